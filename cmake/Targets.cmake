@@ -1,0 +1,72 @@
+# How layers, programs and tests are declared.
+
+# Every target is compiled in one of a few modes, and each mode precompiles its headers once.
+function(queenfall_mode mode)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;HEADERS" ${ARGN})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(mode_${mode} INTERFACE)
+  target_compile_options(mode_${mode} INTERFACE ${ARG_OPTIONS})
+  add_library(pch_${mode} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(pch_${mode} PRIVATE mode_${mode})
+  target_precompile_headers(pch_${mode} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+function(queenfall_use_mode target mode)
+  target_link_libraries(${target} PRIVATE mode_${mode})
+  target_precompile_headers(${target} REUSE_FROM pch_${mode})
+endfunction()
+
+# The sources under the given folders, without their programs' main.cpp.
+function(queenfall_glob result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A layer is linked as objects, not as an archive, so that components and handlers which register
+# themselves are kept although nothing refers to them.
+function(queenfall_layer name)
+  cmake_parse_arguments(ARG "" "MODE;EXCLUDE" "FOLDERS;USES" ${ARGN})
+  queenfall_glob(sources ${ARG_FOLDERS})
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+  endif()
+  add_library(${name} INTERFACE)
+  if(sources)
+    add_library(${name}_objects OBJECT ${sources})
+    queenfall_use_mode(${name}_objects ${ARG_MODE})
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
+    add_dependencies(${name} ${name}_objects)
+  endif()
+  target_link_libraries(${name} INTERFACE ${ARG_USES})
+endfunction()
+
+function(queenfall_program name main)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
+    add_executable(${name} ${main})
+    queenfall_use_mode(${name} plain)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# tests/<folder>/ becomes the program tests/<folder>_tests, with the ctest label <folder>.
+function(queenfall_tests folder)
+  cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
+  queenfall_glob(sources tests/${folder})
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  queenfall_use_mode(${target} test)
+  target_link_libraries(${target} PRIVATE test_support ${ARG_USES})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  foreach(needed ${ARG_NEEDS})
+    if(TARGET ${needed})
+      add_dependencies(${target} ${needed})
+    endif()
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${folder} TIMEOUT 600)
+endfunction()

@@ -1,0 +1,27 @@
+// AES, hashes and secure random bytes.
+#pragma once
+
+#include <optional>
+
+#include "core/bytes.h"
+
+namespace core {
+
+inline constexpr size_t kAesBlockSize = 16;
+
+/// How long `AesEncrypt` makes that many bytes.
+constexpr size_t AesEncryptedSize(size_t size) {
+    return (size / kAesBlockSize + 1) * kAesBlockSize;
+}
+
+/// CBC mode with PKCS#7 padding. The key has 16, 24 or 32 bytes and the IV 16; other sizes throw
+/// `Error`.
+Bytes AesEncrypt(ByteSpan plain, ByteSpan key, ByteSpan iv);
+/// Nothing when the length or the padding is wrong.
+std::optional<Bytes> AesDecrypt(ByteSpan encrypted, ByteSpan key, ByteSpan iv);
+
+Bytes Md5(ByteSpan data);
+Bytes Sha256(ByteSpan data);
+Bytes SecureRandomBytes(size_t count);
+
+}  // namespace core

@@ -1,0 +1,63 @@
+// The debug log. Patterns are fmt's: LogInfo("[Net] : {} = {}", name, error).
+#pragma once
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+void WriteLog(LogLevel level, std::string_view line);
+void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args);
+
+template <typename... Args>
+void LogDebug(fmt::format_string<Args...> pattern, Args&&... args) {
+    WriteLog(LogLevel::Debug, pattern, fmt::make_format_args(args...));
+}
+template <typename... Args>
+void LogInfo(fmt::format_string<Args...> pattern, Args&&... args) {
+    WriteLog(LogLevel::Info, pattern, fmt::make_format_args(args...));
+}
+template <typename... Args>
+void LogWarning(fmt::format_string<Args...> pattern, Args&&... args) {
+    WriteLog(LogLevel::Warning, pattern, fmt::make_format_args(args...));
+}
+template <typename... Args>
+void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
+    WriteLog(LogLevel::Error, pattern, fmt::make_format_args(args...));
+}
+
+/// The terminal shows warnings and errors, or what QUEENFALL_LOG (debug, info, warning, error) asks
+/// for. This also writes every line to a file, which starts empty.
+void LogToFile(const std::filesystem::path& file);
+
+/// Collects every thread's log lines for as long as it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines(LogLevel at_least = LogLevel::Debug) const;
+    std::vector<std::string> Errors() const { return Lines(LogLevel::Error); }
+    bool Contains(std::string_view part) const;
+    void Clear();
+
+private:
+    friend void WriteLog(LogLevel level, std::string_view line);
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+void LogNotBuilt(std::source_location where = std::source_location::current());
+
+}  // namespace core
+
+/// The body of a function that is declared for its callers but not written yet. Logs it once.
+#define NOT_BUILT() ::core::LogNotBuilt()
