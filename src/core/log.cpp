@@ -1,0 +1,106 @@
+#include "core/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "core/text.h"
+
+namespace core {
+namespace {
+
+spdlog::sink_ptr TerminalSink() {
+    auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    const char* wanted = std::getenv("QUEENFALL_LOG");
+    sink->set_level(wanted ? spdlog::level::from_str(wanted) : spdlog::level::warn);
+    return sink;
+}
+
+struct Log {
+    Log() {
+        logger.set_level(spdlog::level::debug);
+        logger.flush_on(spdlog::level::debug);
+    }
+
+    std::mutex mutex;
+    spdlog::logger logger{"", TerminalSink()};
+    std::vector<LogCapture*> captures;
+    std::set<std::string> reported_not_built;
+};
+
+// Never destroyed, because the destructors of other static objects log.
+Log& TheLog() {
+    static Log& log = *new Log;
+    return log;
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view line) {
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info,
+                                                     spdlog::level::warn, spdlog::level::err};
+    Log& log = TheLog();
+    const std::scoped_lock lock(log.mutex);
+    log.logger.log(kLevels[static_cast<int>(level)],
+                   spdlog::string_view_t(line.data(), line.size()));
+    for (LogCapture* capture : log.captures) capture->lines_.emplace_back(level, line);
+}
+
+void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
+    WriteLog(level, fmt::vformat(pattern, args));
+}
+
+void LogToFile(const std::filesystem::path& file) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
+        const std::scoped_lock lock(TheLog().mutex);
+        TheLog().logger.sinks().resize(1);
+        TheLog().logger.sinks().push_back(std::move(sink));
+    } catch (const spdlog::spdlog_ex& error) {
+        LogWarning("No log file: {}", error.what());
+    }
+}
+
+LogCapture::LogCapture() {
+    const std::scoped_lock lock(TheLog().mutex);
+    TheLog().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    const std::scoped_lock lock(TheLog().mutex);
+    std::erase(TheLog().captures, this);
+}
+
+std::vector<std::string> LogCapture::Lines(LogLevel at_least) const {
+    const std::scoped_lock lock(TheLog().mutex);
+    std::vector<std::string> lines;
+    for (const auto& [level, line] : lines_) {
+        if (level >= at_least) lines.push_back(line);
+    }
+    return lines;
+}
+
+bool LogCapture::Contains(std::string_view part) const {
+    return std::ranges::any_of(Lines(),
+                               [&](const auto& line) { return core::Contains(line, part); });
+}
+
+void LogCapture::Clear() {
+    const std::scoped_lock lock(TheLog().mutex);
+    lines_.clear();
+}
+
+void LogNotBuilt(std::source_location where) {
+    {
+        const std::scoped_lock lock(TheLog().mutex);
+        if (!TheLog().reported_not_built.insert(where.function_name()).second) return;
+    }
+    LogWarning("Not built yet: {}", where.function_name());
+}
+
+}  // namespace core
