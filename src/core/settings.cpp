@@ -61,9 +61,9 @@ int Settings::Integer(std::string_view name, int fallback) const {
     return Has(name) ? Integer(name) : fallback;
 }
 
-Bytes Settings::Hex(std::string_view name) const {
-    if (auto bytes = FromHex(Text(name))) return std::move(*bytes);
-    throw SettingsError(fmt::format("the setting {} is not hexadecimal", name));
+Bytes Settings::Hex(std::string_view name, size_t size) const {
+    if (auto bytes = FromHex(Text(name)); bytes && bytes->size() == size) return std::move(*bytes);
+    throw SettingsError(fmt::format("the setting {} needs {} hexadecimal digits", name, size * 2));
 }
 
 std::string Settings::ToYaml() const {

@@ -30,8 +30,8 @@ public:
     std::string Text(std::string_view name, std::string_view fallback) const;
     int Integer(std::string_view name) const;
     int Integer(std::string_view name, int fallback) const;
-    /// A value written in hexadecimal digits.
-    Bytes Hex(std::string_view name) const;
+    /// A key of that many bytes, written in hexadecimal digits.
+    Bytes Hex(std::string_view name, size_t size) const;
 
     void Set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
     /// The settings as a file that `Load` reads.

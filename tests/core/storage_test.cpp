@@ -43,7 +43,7 @@ TEST(Settings, ReadsNestedKeysAndNamesWhatIsWrong) {
     ASSERT_TRUE(WriteFileAtomically(file, Settings::Load(file).ToYaml()));
     const Settings settings = Settings::Load(file);
     EXPECT_EQ(settings.Integer("gate.port"), 80);
-    EXPECT_EQ(settings.Hex("key"), (Bytes{0x0A, 0xFF}));
+    EXPECT_EQ(settings.Hex("key", 2), (Bytes{0x0A, 0xFF}));
     EXPECT_THROW(settings.Integer("key"), SettingsError);
 
     ASSERT_TRUE(WriteFileAtomically(file, "gate: [1, 2"));

@@ -1,0 +1,48 @@
+// Messages and records as JSON text.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "net/packet/record.h"
+
+namespace NetworkLib {
+
+enum class JsonForm {
+    /// The gate, game and chat links: bare values, and dates as "12/31/2016 23:59:00".
+    Lobby,
+    /// Plain records in a replay file: bare values, and ISO 8601 dates.
+    ReplayRecord,
+    /// Battle messages and records in a replay file: each value in an object, such as {"n":3}.
+    ReplayFields,
+};
+
+std::string WriteJson(const CNetObjTypeBase& value, JsonForm form);
+
+/// Throws `core::ParseError` for malformed text or more than 100 levels of nesting.
+nlohmann::json ParseJson(std::string_view text);
+
+/// Fills the members whose keys are there, and skips other keys. Throws `core::ParseError` when
+/// the value is no object or a member's value does not fit it.
+void ReadJson(const nlohmann::json& object, CNetObjTypeBase& into, JsonForm form);
+void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form);
+
+/// Object ids are JSON strings of 24 hexadecimal digits in every form.
+struct ObjectIdConverter {
+    static std::string WriteJson(const ObjectId& id) { return '"' + id.ToString() + '"'; }
+    static ObjectId ReadJson(const nlohmann::json& token);
+};
+
+inline std::string ToJsonString(const CNetObjTypeBase& obj) {
+    return WriteJson(obj, JsonForm::Lobby);
+}
+
+template <typename T>
+Shared<T> ToJsonObject(std::string_view str) {
+    Shared<T> object = New<T>();
+    ReadJsonText(str, *object, JsonForm::Lobby);
+    return object;
+}
+
+}  // namespace NetworkLib

@@ -1,0 +1,23 @@
+// Every message of the game server. A feature compiles faster with its own header alone.
+#pragma once
+
+#include "net/packet/json_form.h"
+#include "net/protocol/game/account_messages.h"
+#include "net/protocol/game/achievement_messages.h"
+#include "net/protocol/game/action_point_messages.h"
+#include "net/protocol/game/armory_messages.h"
+#include "net/protocol/game/campaign_messages.h"
+#include "net/protocol/game/challenge_messages.h"
+#include "net/protocol/game/chat_server_messages.h"
+#include "net/protocol/game/clan_messages.h"
+#include "net/protocol/game/enhance_messages.h"
+#include "net/protocol/game/friend_messages.h"
+#include "net/protocol/game/inventory_messages.h"
+#include "net/protocol/game/mail_messages.h"
+#include "net/protocol/game/manufacture_messages.h"
+#include "net/protocol/game/player_messages.h"
+#include "net/protocol/game/pvp_messages.h"
+#include "net/protocol/game/ranking_messages.h"
+#include "net/protocol/game/replay_messages.h"
+#include "net/protocol/game/shop_messages.h"
+#include "net/protocol/game/tutorial_messages.h"

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "net/protocol/battle/play_messages.h"
+#include "net/protocol/chat_messages.h"
+#include "net/protocol/game_messages.h"
+#include "net/protocol/gate_messages.h"
+#include "net/protocol/match_messages.h"
+#include "tests/support/mutate.h"
+
+namespace Protocol::CGamePacket {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(JsonForm, WritesMembersInOrderWithTheHeaderLast) {
+    EXPECT_EQ(ToJsonString(C_G_SHOP_ENTER()),
+              R"({"packetSequence":0,"packetGameTime":0,"sError":0})");
+    EXPECT_EQ(ToJsonString(CInvenCardAddInfo()),
+              R"({"sAddCount":0,"oiCardIdx":"000000000000000000000000","nRefID":0,"sDeck":[0,0,0],)"
+              R"("bEnhance":0,"sCount":0})");
+    EXPECT_THAT(ToJsonString(ReplayInfo()),
+                HasSubstr(R"("bWinTeam":2,"arrUserInfo":[null,null]})"));
+    EXPECT_THAT(ToJsonString(G_C_TEST1()), StartsWith(R"({"testid":null,)"));
+    EXPECT_THAT(ToJsonString(CGatePacket::C_A_LOGIN()), HasSubstr(R"("nPubType":6)"));
+}
+
+TEST(JsonForm, WritesNumbersTextsAndDatesAsPeersExpect) {
+    C_G_PING_ECHO ping;
+    ping.SetPing(0.05f);
+    EXPECT_THAT(ToJsonString(ping), StartsWith(R"({"dPing":0.0500000007450581,)"));
+    ping.SetPing(3);
+    EXPECT_THAT(ToJsonString(ping), StartsWith(R"({"dPing":3.0,)"));
+
+    CChatPacket::CHAT_C_MESSAGE_SEND line;
+    line.dtTime = {2016, 3, 5, 14, 7, 9};
+    line.strMsg = "가\"\n😀";
+    const std::string text = ToJsonString(line);
+    EXPECT_THAT(text,
+                HasSubstr(R"("dtTime":"03/05/2016 14:07:09","strMsg":"\uAC00\"\n\uD83D\uDE00")"));
+    const auto read = ToJsonObject<CChatPacket::CHAT_C_MESSAGE_SEND>(text);
+    EXPECT_EQ(read->strMsg, line.strMsg);
+    EXPECT_EQ(read->dtTime, line.dtTime);
+}
+
+TEST(JsonForm, KeepsDefaultsSkipsStrangersAndChecksNulls) {
+    const auto reply = ToJsonObject<G_C_PVP_ENTER>(
+        R"({"sError":9,"sub":[{}],"listRankInfo":null,"MyRankInfo":null,"listRewardItem":[null]})");
+    EXPECT_EQ(reply->sError, 9);
+    EXPECT_EQ(reply->sMaxRewardSlot, 5);
+    EXPECT_TRUE(reply->listRankInfo.IsNull());
+    EXPECT_TRUE(reply->listRankInfo.empty());
+    EXPECT_THROW(reply->MyRankInfo->nRank = 1, core::ParseError);
+    EXPECT_THROW(reply->listRewardItem[0]->League = 1, core::ParseError);
+
+    const auto user = ToJsonObject<CUserInfo>(R"({"ulGold":18446744073709551615})");
+    EXPECT_EQ(user->ulGold, UINT64_MAX);
+}
+
+TEST(JsonForm, RefusesValuesThatDoNotFit) {
+    const std::string deep = R"({"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    for (const char* text : {"", "[]", "{", R"({"sLevel":"1"})", R"({"sLevel":1.5})",
+                             R"({"sLevel":32768})", R"({"ulGold":-1})", R"({"nExp":null})",
+                             R"({"ClanIdx":"12"})", R"({"ResetItem":[]})", deep.c_str()}) {
+        EXPECT_THROW(ToJsonObject<CUserInfo>(text), core::ParseError) << text;
+    }
+    EXPECT_THROW(ToJsonObject<CBanner>(R"({"EndTime":"13/01/2016 00:00:00"})"), core::ParseError);
+}
+
+TEST(JsonForm, WrapsBattleFieldsForReplays) {
+    CPVPPacket::PVP_C_MATCH_STAR_COND message;
+    message.packetGameTime = 700;
+    message.arrValues = {0.1f, 2};
+    const char* expected = R"({"unSyncTime":{"n":0},"arrValues":{"array":[{"f":0.1},{"f":2.0}]},)"
+                           R"("packetSequence":0,"packetGameTime":700,"sError":0})";
+    EXPECT_EQ(WriteJson(message, JsonForm::ReplayFields), expected);
+    CPVPPacket::PVP_C_MATCH_STAR_COND read;
+    ReadJsonText(expected, read, JsonForm::ReplayFields);
+    EXPECT_EQ(read.arrValues, message.arrValues);
+    EXPECT_EQ(read.packetGameTime, 700);
+}
+
+TEST(JsonForm, MutatedTextsGiveAMessageOrAParseError) {
+    G_C_MAIN_ENTER reply;
+    reply.listInvenCard.AddNew();
+    reply.listFreeCubeTime = {core::DateTime(2016, 1, 2)};
+    const std::string text = ToJsonString(reply);
+    core::Random random(1);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        try {
+            const auto read =
+                ToJsonObject<G_C_MAIN_ENTER>(core::AsText(Mutated(core::AsBytes(text), random)));
+            EXPECT_THAT(ToJsonString(*read), StartsWith(R"({"UserInfo":)"));
+        } catch (const core::ParseError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 3000);
+}
+
+}  // namespace
+}  // namespace Protocol::CGamePacket
