@@ -1,17 +1,13 @@
 #include "toolkit/drawing/bitmap.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "core/error.h"
 #include "core/numeric.h"
 
 namespace toolkit {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Width, height and the four borders, as little-endian 16-bit numbers. The pixels follow.
 constexpr size_t kHeaderFields = 6;
@@ -24,20 +20,9 @@ glm::u8vec4 Premultiplied(glm::ivec4 color) {
 }  // namespace
 
 Bitmap Bitmap::Decode(core::ByteSpan file) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), core::Count(file)), 1),
-                         &SDL_FreeSurface);
-    const Surface rgba(
-        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-        &SDL_FreeSurface);
-    if (!rgba) throw core::ParseError(std::string("not a picture: ") + SDL_GetError());
-
-    Bitmap bitmap({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* in = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, in += 4) {
-            bitmap.At(x, y) = Premultiplied({in[0], in[1], in[2], in[3]});
-        }
-    }
+    const Image image = Image::Decode(file);
+    Bitmap bitmap(image.size);
+    std::ranges::transform(image.pixels, bitmap.pixels.begin(), Premultiplied);
     return bitmap;
 }
 

@@ -23,15 +23,11 @@ class TagState {
 public:
     void Apply(const Tag& tag) {
         switch (tag.kind) {
-            case Tag::Kind::Color:
-                colors_.push_back(tag.color);
-                break;
+            case Tag::Kind::Color: colors_.push_back(tag.color); break;
             case Tag::Kind::EndColor:
                 if (!colors_.empty()) colors_.pop_back();
                 break;
-            case Tag::Kind::Alpha:
-                alpha_ = tag.color.a;
-                break;
+            case Tag::Kind::Alpha: alpha_ = tag.color.a; break;
         }
     }
 

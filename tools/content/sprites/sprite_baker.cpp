@@ -28,10 +28,11 @@ constexpr float kEdgeWidth = 2;
 constexpr float kGlowSize = 12;
 constexpr int kLongestLikeChain = 16;
 
-const std::set<std::string> kKeys = {
-    "like",   "size", "border", "file",   "layers", "shape",      "points",  "path",      "round",
-    "cut",    "fill", "gradient", "edge", "edge_width", "glow",   "glow_size", "inset",   "at",
-    "rotate", "blur", "clip",   "glyph",  "color",  "glyph_size", "outline"};
+const std::set<std::string> kKeys = {"like",      "size",     "border", "file",       "layers",
+                                     "shape",     "points",   "path",   "round",      "cut",
+                                     "fill",      "gradient", "edge",   "edge_width", "glow",
+                                     "glow_size", "inset",    "at",     "rotate",     "blur",
+                                     "clip",      "glyph",    "color",  "glyph_size", "outline"};
 
 /// The keys of a sprite or of one of its layers. Its readers throw `core::ParseError`.
 class Recipe {
@@ -118,7 +119,8 @@ std::string ShapePath(const Recipe& recipe, const Rect& area) {
     static const std::map<std::string, std::vector<glm::vec2>> kPolygons = {
         {"diamond", {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}},
         {"triangle", {{0.5, 0}, {1, 1}, {0, 1}}},
-        {"hexagon", {{0.5, 0}, {0.933, 0.25}, {0.933, 0.75}, {0.5, 1}, {0.067, 0.75}, {0.067, 0.25}}},
+        {"hexagon",
+         {{0.5, 0}, {0.933, 0.25}, {0.933, 0.75}, {0.5, 1}, {0.067, 0.75}, {0.067, 0.25}}},
         {"shield", {{0.5, 0}, {0.92, 0.14}, {0.88, 0.68}, {0.5, 1}, {0.12, 0.68}, {0.08, 0.14}}},
         {"star", StarPoints()},
     };
@@ -132,7 +134,8 @@ std::string ShapePath(const Recipe& recipe, const Rect& area) {
     }
     const std::string shape = recipe.Text("shape", "box");
     if (shape == "box") {
-        return BoxPath(area, recipe.Numbers(recipe.Has("cut") ? "cut" : "round"), recipe.Has("cut"));
+        return BoxPath(area, recipe.Numbers(recipe.Has("cut") ? "cut" : "round"),
+                       recipe.Has("cut"));
     }
     if (shape == "circle") return EllipsePath(area);
     if (!kPolygons.contains(shape)) throw core::ParseError("unknown shape '" + shape + "'");
@@ -283,9 +286,9 @@ private:
     toolkit::SpriteImage Bake(const Source& source) const {
         const Recipe recipe = Resolve(&source);
         const glm::vec4 border = BorderOf(recipe);
-        toolkit::Bitmap bitmap =
-            recipe.Has("file") ? Load(source.file.parent_path() / recipe.Text("file"))
-                               : Paint(recipe, border);
+        toolkit::Bitmap bitmap = recipe.Has("file")
+                                     ? Load(source.file.parent_path() / recipe.Text("file"))
+                                     : Paint(recipe, border);
         // A pill's corners meet in its middle, and a border must leave something to stretch.
         const glm::vec2 widest = (bitmap.size - 1) / 2;
         const glm::vec4 kept =

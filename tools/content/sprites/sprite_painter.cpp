@@ -91,7 +91,8 @@ void PaintOver(Bitmap& canvas, const Bitmap& layer, bool clipped) {
     for (size_t i = 0; i < canvas.pixels.size(); ++i) {
         const glm::ivec4 above = layer.pixels[i];
         const glm::ivec4 below = canvas.pixels[i];
-        canvas.pixels[i] = (above * (clipped ? below.a : 255) + below * (255 - above.a) + 127) / 255;
+        canvas.pixels[i] =
+            (above * (clipped ? below.a : 255) + below * (255 - above.a) + 127) / 255;
     }
 }
 

@@ -1,0 +1,54 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "core/error.h"
+#include "core/log.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file) {
+    try {
+        return std::make_shared<Texture>(Image::Decode(file), Sampling{.mipmaps = true});
+    } catch (const core::ParseError& error) {
+        core::LogWarning("Cannot load a texture: {}", error.what());
+        return nullptr;
+    }
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Image({1, 1}, glm::u8vec4(255)));
+    return white;
+}
+
+Image& Texture::EditRows(int first, int count) {
+    stale_begin_ = stale_end_ > stale_begin_ ? std::min(stale_begin_, first) : first;
+    stale_end_ = std::max(stale_end_, first + count);
+    return image_;
+}
+
+void Texture::Bind(int unit) {
+    const bool is_new = texture_.Create();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+    if (is_new) Allocate();
+    if (stale_end_ <= stale_begin_) return;
+
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale_begin_, image_.size.x, stale_end_ - stale_begin_,
+                    GL_RGBA, GL_UNSIGNED_BYTE, &image_.At(0, stale_begin_));
+    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    stale_begin_ = stale_end_ = 0;
+}
+
+void Texture::Allocate() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.size.x, image_.size.y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling_.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    Edit();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// An image that shaders sample. Its first row lies at v = 0.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl_object.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    struct Sampling {
+        bool repeat = false;
+        bool mipmaps = false;
+    };
+
+    explicit Texture(Image image) : Texture(std::move(image), Sampling{}) {}
+    Texture(Image image, Sampling sampling) : image_(std::move(image)), sampling_(sampling) {}
+
+    /// From a picture file, such as a download. Null, with a warning, when it is not one.
+    static std::shared_ptr<Texture> Decode(core::ByteSpan file);
+    /// One white pixel.
+    static const std::shared_ptr<Texture>& White();
+
+    glm::ivec2 Size() const { return image_.size; }
+    const Image& Pixels() const { return image_; }
+    /// The pixels for writing. They, or just the given rows, are uploaded before the next draw.
+    Image& Edit() { return EditRows(0, image_.size.y); }
+    Image& EditRows(int first, int count);
+
+    void Bind(int unit);
+
+private:
+    void Allocate();
+
+    Image image_;
+    Sampling sampling_;
+    GlObject texture_{GlObject::Kind::Texture};
+    int stale_begin_ = 0;
+    int stale_end_ = 0;
+};
+
+}  // namespace engine
