@@ -1,0 +1,96 @@
+#include "platform/sdk/json_value.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/parse.h"
+#include "core/text.h"
+
+namespace VPA {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMaxDepth = 32;
+
+std::string Dump(const Json& node) {
+    return node.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsSecret(std::string_view key) {
+    const std::string name = core::ToLower(key);
+    return core::Contains(name, "token") || core::Contains(name, "email") || name == "account_info";
+}
+
+void Mask(Json& node) {
+    if (!node.is_structured()) return;
+    for (auto member = node.begin(); member != node.end(); ++member) {
+        if (node.is_object() && IsSecret(member.key())) {
+            *member = "***";
+        } else {
+            Mask(*member);
+        }
+    }
+}
+
+}  // namespace
+
+JsonValue JsonValue::Parse(std::string_view text) {
+    bool too_deep = false;
+    const auto limit_depth = [&](int depth, Json::parse_event_t, Json&) {
+        too_deep = too_deep || depth > kMaxDepth;
+        return !too_deep;
+    };
+    Json parsed = Json::parse(text, limit_depth, /*allow_exceptions=*/false);
+    JsonValue value;
+    if (!too_deep && !parsed.is_discarded()) value.node_ = std::make_shared<Json>(std::move(parsed));
+    return value;
+}
+
+bool JsonValue::IsNull() const { return !node_ || node_->is_null(); }
+
+bool JsonValue::IsObject() const { return node_ && node_->is_object(); }
+
+JsonValue JsonValue::Child(const Json& node) const {
+    JsonValue child;
+    child.node_ = std::shared_ptr<const Json>(node_, &node);
+    return child;
+}
+
+JsonValue JsonValue::operator[](std::string_view key) const {
+    if (!IsObject()) return {};
+    const auto member = node_->find(std::string(key));
+    return member == node_->end() ? JsonValue() : Child(*member);
+}
+
+JsonValue JsonValue::At(size_t index) const {
+    const bool exists = node_ && node_->is_array() && index < node_->size();
+    return exists ? Child((*node_)[index]) : JsonValue();
+}
+
+std::vector<JsonValue> JsonValue::Items() const {
+    std::vector<JsonValue> items;
+    if (!node_ || !node_->is_array()) return items;
+    for (const Json& element : *node_) items.push_back(Child(element));
+    return items;
+}
+
+std::optional<int> JsonValue::TryInt() const { return core::TryParse<int>(AsText()); }
+
+int64_t JsonValue::AsLong() const { return core::TryParse<int64_t>(AsText()).value_or(0); }
+
+std::string JsonValue::AsText() const {
+    if (IsNull()) return {};
+    return node_->is_string() ? node_->get<std::string>() : Dump(*node_);
+}
+
+std::string JsonValue::ToString() const { return node_ ? Dump(*node_) : "null"; }
+
+std::string JsonValue::ToMaskedString() const {
+    Json copy = node_ ? *node_ : Json();
+    Mask(copy);
+    return Dump(copy);
+}
+
+std::string QuoteJson(std::string_view text) { return Dump(Json(text)); }
+
+}  // namespace VPA
