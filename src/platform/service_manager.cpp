@@ -1,0 +1,206 @@
+#include "platform/service_manager.h"
+
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/log.h"
+#include "platform/analyzer.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/sdk/account.h"
+#include "platform/sdk/error_code.h"
+
+namespace {
+
+using VPA::VPErrorCode;
+using VPA::VPLoginType;
+using enum VPA::VPRequestTypeTag;
+
+constexpr int kGuestLoginAttempts = 4;
+
+/// Cancellations and social failures, which the player needs no word on.
+constexpr int kSilentErrors[] = {10006, 10013, 91001, 91002, 91003, 91004, 91005,
+                                 91006, 91007, 32000, 32001, 32002, 32003, 32004,
+                                 -5,    40011, 40012, 90001, 90809, 90909090};
+/// Lost connections and credentials, which only a restart mends.
+constexpr int kFatalErrors[] = {10004, 10007, 10008, 10009, 10010, 2002,  2003,  2004, 2005,
+                                2006,  2007,  -6,    -9,    -20,   5001,  5002,  5003, 2402,
+                                10102, 10103, 31201, 31202, 40001, 90502, 90707};
+
+bool IsLoginTag(VPA::VPRequestTypeTag tag) {
+    switch (tag) {
+        case VPRequestTypeLoginWithZV:
+        case VPRequestTypeLogin:
+        case VPRequestTypeLoginWithGameCenter:
+        case VPRequestTypeLoginWithZVNet:
+        case VPRequestTypeLoginWithNaver:
+        case VPRequestTypeLoginWithTwitter:
+        case VPRequestTypeLoginWithEmail:
+        case VPRequestTypeLoginWithNaverChannel:
+        case VPRequestTypeLoginWithKakao:
+        case VPRequestTypeLoginWithGPlus:
+        case VPRequestTypeLoginWithFB:
+        case VPRequestTypeLoginWithGuest: return true;
+        default: return false;
+    }
+}
+
+std::unique_ptr<SDKManager> _instance;
+
+}  // namespace
+
+SDKManager* SDKManager::Instance() {
+    if (_instance) return _instance.get();
+    return Create(std::make_unique<DesktopOfferWall>(), std::make_unique<DesktopAttribution>());
+}
+
+SDKManager* SDKManager::Create(std::unique_ptr<OfferWall> offer_wall,
+                               std::unique_ptr<Attribution> attribution) {
+    _instance.reset(new SDKManager(std::move(offer_wall), std::move(attribution)));
+    _instance->Init();
+    return _instance.get();
+}
+
+SDKManager::SDKManager(std::unique_ptr<OfferWall> offer_wall,
+                       std::unique_ptr<Attribution> attribution)
+    : m_cVpAccount(VPA::VPAccount::Instance()),
+      offer_wall_(std::move(offer_wall)),
+      attribution_(std::move(attribution)) {}
+
+void SDKManager::Init() {
+    if (std::exchange(isInitialize, true)) return;
+    PellInit();
+    OfferWallInit();
+    TallyInit();
+    AttributionInit();
+}
+
+void SDKManager::PellInit() {
+    m_cVpAccount.SetOptions(VPA::VPOptions());
+    m_cVpAccount.pushInit(this, ZV::VALUE::SENDER_ID());
+    CancelLocalPush(kAllLocalPushes);
+}
+
+void SDKManager::EnterPell() {
+    vpSn.clear();
+    vpaCode.clear();
+    vpEmail.clear();
+    vpMemType = m_cVpAccount.GetLoginType();
+    isGetUserInfo = false;
+    paymentInfo.reset();
+    failed_guest_logins_ = 0;
+    m_cVpAccount.EnterPell(this);
+}
+
+void SDKManager::Login() { m_cVpAccount.Login(this); }
+
+void SDKManager::LoginWithGuest() { m_cVpAccount.Login(VPLoginType::VPLoginTypeGuest, this); }
+
+void SDKManager::Logout() { m_cVpAccount.Logout(this); }
+
+void SDKManager::SetLocale(const std::string& language) {
+    if (language == "ko") m_cVpAccount.setLocale(VPA::VPLocale::KO_KR);
+    if (language == "en") m_cVpAccount.setLocale(VPA::VPLocale::EN_US);
+}
+
+std::string SDKManager::GetCountryCode() { return m_cVpAccount.GetCountryLetterCode(); }
+
+void SDKManager::CopyToClipboard(const std::string& text) {
+    NOT_BUILT();  // clipboard
+    (void)text;
+}
+
+void SDKManager::PrintSDKLog(const std::string& text) { core::LogInfo("SDKManager Log [{}]", text); }
+
+void SDKManager::HideWait() {
+    NOT_BUILT();  // hide wait
+}
+
+void SDKManager::OnResult(const VPA::VPResult& result) {
+    const VPA::VPRequestTypeTag tag = result.requestTag;
+    const bool failed = result.errorCode != 0;
+    PrintSDKLog(core::Format("{0} ErrorCode : {1}, all json : {2}", tag, result.errorCode,
+                             result.resultJson.ToMaskedString()));
+
+    if (IsLoginTag(tag)) return failed ? OnLoginFailure(result) : OnLoginResult(result);
+    if (tag == VPRequestTypeBillingPayment) return OnPaymentResult(result);
+    if (tag == VPRequestTypeBillingRestore) return OnRestoreResult(result);
+    if (tag == VPRequestTypeBillingRequestProducts) return OnProductsResult(result);
+    if (tag == VPRequestTypeEnterPell && failed) return OnEnterFailure(result);
+    if (failed) return PellErrorProcess(result.errorCode, result.ErrorText());
+
+    switch (tag) {
+        case VPRequestTypeEnterPell: return m_cVpAccount.GetUserInfo(this);
+        case VPRequestTypeGetUserInfo: return OnUserInfo(result.Result());
+        case VPRequestTypeLogout: return NOT_BUILT();  // restart
+        case VPRequestTypeOnPush: return StorePushAgreement(true);
+        case VPRequestTypeOffPush: return StorePushAgreement(false);
+        default: return;
+    }
+}
+
+void SDKManager::OnLoginResult(const VPA::VPResult& result) {
+    failed_guest_logins_ = 0;
+    if (result.requestTag != VPRequestTypeLogin && result.requestTag != VPRequestTypeLoginWithGuest) {
+        isSocialLogin = true;
+    }
+    const std::string member_number = result.Result()["vpSn"].AsText();
+    const bool another_account = !vpSn.empty() && vpSn != member_number;
+    if (another_account) return NOT_BUILT();  // restart
+
+    vpSn = member_number;
+    vpToken = result.Result()["vpToken"].AsText();
+    m_cVpAccount.GetUserInfo(this);
+    m_cVpAccount.pushInit(this, ZV::VALUE::SENDER_ID());
+}
+
+void SDKManager::OnLoginFailure(const VPA::VPResult& result) {
+    const bool may_pass = result.requestTag == VPRequestTypeLoginWithGuest &&
+                          result.errorCode != VPErrorCode::CODE_WITHDRAWAL_PROCESSING_BY_THE_USER &&
+                          result.errorCode != VPErrorCode::CODE_USING_VPSN_USER_NEED_RESOLVE;
+    if (may_pass && ++failed_guest_logins_ < kGuestLoginAttempts) {
+        return NOT_BUILT();  // retry
+    }
+    failed_guest_logins_ = 0;
+    PellErrorProcess(result.errorCode, result.ErrorText());
+}
+
+void SDKManager::OnUserInfo(const VPA::JsonValue& info) {
+    isGetUserInfo = true;
+    vpSn = info["vpsn"].AsText();
+    vpToken = info["vpToken"].AsText();
+    vpaCode = info["vpaCode"].AsText();
+    vpMemType = VPLoginType{info["vpsnUserInfo"]["memType"].AsInt()};
+    vpEmail = info["vpsnUserInfo"]["email"].AsText();
+    StorePushAgreement(info["pushAgree"].AsInt() == VPA::VPPushAgreementType::PushAgree);
+    if (!vpSn.empty()) SetDefaultValues("developer_player_id", vpSn);
+
+    NOT_BUILT();  // settings screen
+    if (productList.empty()) BillingRequestProducts();
+
+    if (!std::exchange(isSocialLogin, false)) return;
+    NOT_BUILT();  // sns account
+    if (vpMemType == VPLoginType::VPLoginTypeFaceBook && !vpEmail.empty()) {
+        CiAnalyzer::Analyzer_Account_Info(vpEmail);
+    }
+}
+
+void SDKManager::OnEnterFailure(const VPA::VPResult& result) {
+    if (m_cVpAccount.isAuthCrashError(result.errorCode)) {
+        vpMemType = m_cVpAccount.GetLoginType();
+        PrintSDKLog("LoginType : " + core::ToString(vpMemType));
+        if (vpMemType == VPLoginType::VPLoginTypeNotLogined) return LoginWithGuest();
+    }
+    PellErrorProcess(result.errorCode, result.ErrorText());
+}
+
+void SDKManager::PellErrorProcess(int error, const std::string& message) {
+    HideWait();
+    // Start-up waits for the login, so there any error has to lead to a restart.
+    const bool starting_up = false;
+    if (starting_up || std::ranges::count(kFatalErrors, error) > 0) {
+        NOT_BUILT();  // sdk error popup
+    } else if (std::ranges::count(kSilentErrors, error) == 0) {
+        NOT_BUILT();  // code popup
+    }
+    (void)message;
+}
