@@ -18,12 +18,12 @@ using enum VPA::VPRequestTypeTag;
 constexpr int kGuestLoginAttempts = 4;
 
 /// Cancellations and social failures, which the player needs no word on.
-constexpr int kSilentErrors[] = {10006, 10013, 91001, 91002, 91003, 91004, 91005,
-                                 91006, 91007, 32000, 32001, 32002, 32003, 32004,
+constexpr int kSilentErrors[] = {10006, 10013, 91001, 91002, 91003, 91004,   91005,
+                                 91006, 91007, 32000, 32001, 32002, 32003,   32004,
                                  -5,    40011, 40012, 90001, 90809, 90909090};
 /// Lost connections and credentials, which only a restart mends.
-constexpr int kFatalErrors[] = {10004, 10007, 10008, 10009, 10010, 2002,  2003,  2004, 2005,
-                                2006,  2007,  -6,    -9,    -20,   5001,  5002,  5003, 2402,
+constexpr int kFatalErrors[] = {10004, 10007, 10008, 10009, 10010, 2002,  2003, 2004, 2005,
+                                2006,  2007,  -6,    -9,    -20,   5001,  5002, 5003, 2402,
                                 10102, 10103, 31201, 31202, 40001, 90502, 90707};
 
 bool IsLoginTag(VPA::VPRequestTypeTag tag) {
@@ -109,7 +109,9 @@ void SDKManager::CopyToClipboard(const std::string& text) {
     (void)text;
 }
 
-void SDKManager::PrintSDKLog(const std::string& text) { core::LogInfo("SDKManager Log [{}]", text); }
+void SDKManager::PrintSDKLog(const std::string& text) {
+    core::LogInfo("SDKManager Log [{}]", text);
+}
 
 void SDKManager::HideWait() {
     NOT_BUILT();  // hide wait
@@ -140,7 +142,8 @@ void SDKManager::OnResult(const VPA::VPResult& result) {
 
 void SDKManager::OnLoginResult(const VPA::VPResult& result) {
     failed_guest_logins_ = 0;
-    if (result.requestTag != VPRequestTypeLogin && result.requestTag != VPRequestTypeLoginWithGuest) {
+    if (result.requestTag != VPRequestTypeLogin &&
+        result.requestTag != VPRequestTypeLoginWithGuest) {
         isSocialLogin = true;
     }
     const std::string member_number = result.Result()["vpSn"].AsText();

@@ -40,10 +40,12 @@ void SDKManager::AttributionTrackEvent(ZV::VALUE::AttributionEventType type) {
 }
 
 void SDKManager::AttributionRevenueEvent(const std::string& token, const ZV::IAPProduct& product) {
-    Attribution::Event event{token, Attribution::Revenue{product.Amount(), product.currencyCode}, {}};
+    Attribution::Event event{
+        token, Attribution::Revenue{product.Amount(), product.currencyCode}, {}};
     AddParameter(event, "vpsn", vpSn);
     attribution_->Track(event);
-    PrintSDKLog(core::Format("Attribution revenue {0} {1}", product.Amount(), product.currencyCode));
+    PrintSDKLog(
+        core::Format("Attribution revenue {0} {1}", product.Amount(), product.currencyCode));
 }
 
 void SDKManager::TallyInit() {

@@ -35,11 +35,11 @@ ZV::IAPProduct SDKManager::GetIAPProduct(const std::string& product_id) const {
 
 void SDKManager::BillingPayment(const std::string& product_id, int shop_id) {
     VPA::ZVPPaymentInfo& payment = paymentInfo.emplace(product_id);
-    payment.meta = VPA::TextMap{{"version", std::string(core::ProjectVersion())},
-                                {"vpaCode", vpaCode},
-                                {"nickname", ""}};
-    payment.servicePayload = VPA::TextMap{
-        {"payload_key", core::Format("{0}|{1}|{2}", product_id, core::Clock::UtcNow().Ticks(), shop_id)}};
+    payment.meta = VPA::TextMap{
+        {"version", std::string(core::ProjectVersion())}, {"vpaCode", vpaCode}, {"nickname", ""}};
+    payment.servicePayload =
+        VPA::TextMap{{"payload_key", core::Format("{0}|{1}|{2}", product_id,
+                                                  core::Clock::UtcNow().Ticks(), shop_id)}};
     payment.itemId = std::to_string(shop_id);
     payment.characterId = vpaCode;
     m_cVpAccount.BillingPayment(payment, this);

@@ -17,9 +17,12 @@ void SDKManager::OfferWallInit() {
 
 void SDKManager::HandleConnectSuccess() {
     PrintSDKLog("Offer wall connected");
-    offer_wall_->on_request_success = std::bind_front(&SDKManager::HandlePlacementRequestSuccess, this);
-    offer_wall_->on_request_failure = std::bind_front(&SDKManager::HandlePlacementRequestFailure, this);
-    offer_wall_->on_content_dismiss = std::bind_front(&SDKManager::HandlePlacementContentdismiss, this);
+    offer_wall_->on_request_success =
+        std::bind_front(&SDKManager::HandlePlacementRequestSuccess, this);
+    offer_wall_->on_request_failure =
+        std::bind_front(&SDKManager::HandlePlacementRequestFailure, this);
+    offer_wall_->on_content_dismiss =
+        std::bind_front(&SDKManager::HandlePlacementContentdismiss, this);
     offer_wall_->on_purchase_request = std::bind_front(&SDKManager::HandleOnPurchaseRequest, this);
 }
 

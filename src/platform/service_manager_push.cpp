@@ -35,7 +35,8 @@ void SDKManager::OnActionPerformedResult(const VPA::VPResult& result) {
 }
 
 void SDKManager::OnRecvNotification(const VPA::JsonValue& notification) {
-    PrintSDKLog(notification.IsNull() ? "OnRecvNotification Failed." : notification.ToMaskedString());
+    PrintSDKLog(notification.IsNull() ? "OnRecvNotification Failed."
+                                      : notification.ToMaskedString());
 }
 
 void SDKManager::OnGCMResult(int error_code) {

@@ -40,13 +40,17 @@ TEST_F(Account, WritesEachKindOfArgument) {
 
     std::vector<std::string> sent;
     for (const auto& call : sdk.calls) sent.push_back(call.method + call.args + call.id);
-    EXPECT_THAT(sent, ElementsAre(R"(login[ "9999" ]Id2)", R"(gcmInit[ "false", "42" ])",
-        R"(showPlate[ "0", "" ]Id3)", R"(showHelpCenter[ "{\"questionInfos\":[ \"q\" ], \"k\":\"v\"}" ])",
-        R"(webShop[ "7" ])", R"(submitScore[ "board", "1099511627776" ])", R"(fbLogEvent[ "e" ])",
-        R"(fbLogEvent[ "e", "2.5", "{\"a\":\"x\"}" ])", R"(billingRequestProducts[ [ "a", "b" ] ]Id4)",
-        R"(dispatchLocalPush{"notificationID":"1", "message":"m", "meta":"", "pushType":"0", )"
-        R"("badgeNumber":"0", "time":{"year":"2024", "month":"5", "day":"17", "hour":"13", )"
-        R"("minute":"5", "sec":"9"}})"));
+    EXPECT_THAT(
+        sent,
+        ElementsAre(
+            R"(login[ "9999" ]Id2)", R"(gcmInit[ "false", "42" ])", R"(showPlate[ "0", "" ]Id3)",
+            R"(showHelpCenter[ "{\"questionInfos\":[ \"q\" ], \"k\":\"v\"}" ])",
+            R"(webShop[ "7" ])", R"(submitScore[ "board", "1099511627776" ])",
+            R"(fbLogEvent[ "e" ])", R"(fbLogEvent[ "e", "2.5", "{\"a\":\"x\"}" ])",
+            R"(billingRequestProducts[ [ "a", "b" ] ]Id4)",
+            R"(dispatchLocalPush{"notificationID":"1", "message":"m", "meta":"", "pushType":"0", )"
+            R"("badgeNumber":"0", "time":{"year":"2024", "month":"5", "day":"17", "hour":"13", )"
+            R"("minute":"5", "sec":"9"}})"));
 }
 
 TEST_F(Account, RefusesEmptyAnalyticsArgumentsBeforeSending) {

@@ -43,7 +43,8 @@ public:
         const std::vector<Call> asked = CallsOf(method);
         ASSERT_FALSE(asked.empty()) << method << " was not called";
         Deliver("OnResult", fmt::format(R"({{"requestTag":{},"errorCode":{},"errorText":"why",)"
-                                        R"("result":{}}}${})", tag, code, result, asked.back().id));
+                                        R"("result":{}}}${})",
+                                        tag, code, result, asked.back().id));
     }
 
     void SetLoginType(VPA::VPLoginType type) { fields_.loginType = type; }

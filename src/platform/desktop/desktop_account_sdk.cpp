@@ -29,10 +29,12 @@ const std::map<std::string, FixedAnswer>& FixedAnswers() {
     constexpr auto kNoServer = CODE_NETWORK_UNAVAILABLE;
     constexpr auto kNoSns = CODE_SNS_NOT_CONNECTED;
     constexpr auto kNoGames = CODE_GOOGLE_PLAY_SERVICE_UNAVAILABLE;
-    constexpr FixedAnswer kNoGameScreen{VPRequestTypeGameServiceScreen, kNoGames, "{}", "OnGameServiceClose"};
+    constexpr FixedAnswer kNoGameScreen{VPRequestTypeGameServiceScreen, kNoGames, "{}",
+                                        "OnGameServiceClose"};
     static const std::map<std::string, FixedAnswer> answers = {
         {"getBanners", {VPRequestTypeGetBannerList, Success, R"({"bannerList":[]})"}},
-        {"getSnsConnectionStatus", {VPRequestTypeGetSnsConnectionStatus, Success, R"({"list":[]})"}},
+        {"getSnsConnectionStatus",
+         {VPRequestTypeGetSnsConnectionStatus, Success, R"({"list":[]})"}},
         {"getSnsTokenList", {VPRequestTypeGetTokenList, Success, R"({"list":[]})"}},
         {"getServiceInfo", {VPRequestTypeGetSvcInfo, Success, R"({"platform":"desktop"})"}},
         {"loginForKakao", {VPRequestTypeLoginWithKakao, CODE_UNAUTHORIZED_LOGIN_TYPE}},
@@ -51,8 +53,10 @@ const std::map<std::string, FixedAnswer>& FixedAnswers() {
         {"registerPush", {VPRequestTypeRegisterPush, kNoServer}},
         {"unregisterPush", {VPRequestTypeUnregisterPush, kNoServer}},
         {"showPushNSmsSetting", {kUntagged, kNoServer}},
-        {"showBanner", {VPRequestTypeGetBannerList, CODE_NOT_REGISTERED_BANNER, "{}", "OnBannerFailed"}},
-        {"showEndingBanner", {VPRequestTypeGetBannerList, CODE_NOT_REGISTERED_BANNER, "{}", "OnEndingBannerFailed"}},
+        {"showBanner",
+         {VPRequestTypeGetBannerList, CODE_NOT_REGISTERED_BANNER, "{}", "OnBannerFailed"}},
+        {"showEndingBanner",
+         {VPRequestTypeGetBannerList, CODE_NOT_REGISTERED_BANNER, "{}", "OnEndingBannerFailed"}},
         {"showInputCoupon", {VPRequestTypePutCouponPin, kNoServer}},
         {"showSettlementFund", {kUntagged, kNoServer}},
         {"getPromotion", {VPRequestTypeGetPromotion, CODE_PROMOTION_DATA_EMPTY}},
@@ -118,10 +122,23 @@ VPA::VPRequestTypeTag SnsUserInfoTag(VPA::VPSnsType type) {
 std::string LetterCode(VPA::VPCountry country) {
     using enum VPA::VPCountry;
     static const std::map<VPA::VPCountry, std::string> codes = {
-        {Brazil, "BR"}, {China, "CN"}, {France, "FR"}, {Germany, "DE"}, {Indonesia, "ID"},
-        {Italy, "IT"}, {Japan, "JP"}, {Korea, "KR"}, {Philippines, "PH"}, {Portugal, "PT"},
-        {Russia, "RU"}, {Spain, "ES"}, {Taiwan, "TW"}, {Thailand, "TH"}, {Turkey, "TR"},
-        {VietNam, "VN"}, {UnitedKingdomofGreatBritainandNorthernIreland, "GB"}};
+        {Brazil, "BR"},
+        {China, "CN"},
+        {France, "FR"},
+        {Germany, "DE"},
+        {Indonesia, "ID"},
+        {Italy, "IT"},
+        {Japan, "JP"},
+        {Korea, "KR"},
+        {Philippines, "PH"},
+        {Portugal, "PT"},
+        {Russia, "RU"},
+        {Spain, "ES"},
+        {Taiwan, "TW"},
+        {Thailand, "TH"},
+        {Turkey, "TR"},
+        {VietNam, "VN"},
+        {UnitedKingdomofGreatBritainandNorthernIreland, "GB"}};
     const auto found = codes.find(country);
     return found == codes.end() ? "US" : found->second;
 }
@@ -141,9 +158,10 @@ std::string DeniedPermissionsJson(const JsonValue& args) {
 }
 
 bool IsQuery(const std::string& method) {
-    for (const char* query : {"loadLoginType", "loadCountry", "getCountryLetterCode", "loadLocale",
-                              "isEnableGamePlatform", "loadUUID", "getTallyFieldDefaultValues",
-                              "getTallyVantorDeviceId", "getTallyJsonClientMetadata", "getOptions"}) {
+    for (const char* query :
+         {"loadLoginType", "loadCountry", "getCountryLetterCode", "loadLocale",
+          "isEnableGamePlatform", "loadUUID", "getTallyFieldDefaultValues",
+          "getTallyVantorDeviceId", "getTallyJsonClientMetadata", "getOptions"}) {
         if (method == query) return true;
     }
     return false;
@@ -152,7 +170,10 @@ bool IsQuery(const std::string& method) {
 }  // namespace
 
 DesktopAccountSdk::DesktopAccountSdk(std::filesystem::path folder, PromptPresenter present)
-    : folder_(std::move(folder)), present_(std::move(present)), journal_(folder_), store_(folder_) {}
+    : folder_(std::move(folder)),
+      present_(std::move(present)),
+      journal_(folder_),
+      store_(folder_) {}
 
 void DesktopAccountSdk::ExecuteMethod(const std::string& method, const std::string& args,
                                       const std::string& call_id) {
@@ -206,7 +227,8 @@ bool DesktopAccountSdk::HandleAccount(const Call& call) {
         }
     } else if (call.method == "getLoginType") {
         FillQueryFields();
-        Succeed(call, VPRequestTypeGetLoginType, VPA::dicToString({{"loginType", ToInt(fields_.loginType)}}));
+        Succeed(call, VPRequestTypeGetLoginType,
+                VPA::dicToString({{"loginType", ToInt(fields_.loginType)}}));
     } else if (call.method == "login") {
         Login(call);
     } else if (call.method == "logout") {
@@ -260,7 +282,8 @@ std::string DesktopAccountSdk::UserInfoJson() const {
 
 bool DesktopAccountSdk::HandleBilling(const Call& call) {
     if (call.method == "billingRequestProducts") {
-        Succeed(call, VPRequestTypeBillingRequestProducts, TestStore::ProductsJson(call.args.At(0).Items()));
+        Succeed(call, VPRequestTypeBillingRequestProducts,
+                TestStore::ProductsJson(call.args.At(0).Items()));
     } else if (call.method == "billingPayment") {
         Pay(call);
     } else if (call.method == "billingRestore") {
@@ -276,15 +299,19 @@ void DesktopAccountSdk::Pay(const Call& call) {
     const JsonValue payment = JsonValue::Parse(call.args.At(0).AsText());
     const auto product = TestStore::FindProduct(payment["productId"].AsText());
     if (!product) {
-        return Fail(call, kTag, CODE_BILLING_VENDOR_ITEM_UNAVAILABLE_ERR, "There is no such product.");
+        return Fail(call, kTag, CODE_BILLING_VENDOR_ITEM_UNAVAILABLE_ERR,
+                    "There is no such product.");
     }
     Present(Prompt::Kind::Payment, product->price, [=, this](bool accepted) {
         if (!accepted) {
-            Fail(call, kTag, CODE_BILLING_VENDOR_PURCHASE_USER_CANCEL, "The purchase was cancelled.");
-        } else if (const auto paid = store_.Pay(product->productId, payment["servicePayload"].AsText())) {
+            Fail(call, kTag, CODE_BILLING_VENDOR_PURCHASE_USER_CANCEL,
+                 "The purchase was cancelled.");
+        } else if (const auto paid =
+                       store_.Pay(product->productId, payment["servicePayload"].AsText())) {
             Succeed(call, kTag, *paid);
         } else {
-            Fail(call, kTag, CODE_BILLING_LOCAL_INVENTORY_SAVE_FAILED, "The purchase cannot be saved.");
+            Fail(call, kTag, CODE_BILLING_LOCAL_INVENTORY_SAVE_FAILED,
+                 "The purchase cannot be saved.");
         }
     });
 }
@@ -309,7 +336,8 @@ bool DesktopAccountSdk::HandleScreen(const Call& call) {
 
 bool DesktopAccountSdk::HandleFixedAnswer(const Call& call) {
     if (call.method == "getSnsUserInfo") {
-        Fail(call, SnsUserInfoTag(VPA::VPSnsType{call.args.At(0).AsInt()}), CODE_SNS_NOT_CONNECTED, kUnavailable);
+        Fail(call, SnsUserInfoTag(VPA::VPSnsType{call.args.At(0).AsInt()}), CODE_SNS_NOT_CONNECTED,
+             kUnavailable);
         return true;
     }
     const auto found = FixedAnswers().find(call.method);

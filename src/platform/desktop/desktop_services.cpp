@@ -58,8 +58,9 @@ void DesktopOfferWall::SetCohortVariable(int index, const std::string& value) {
 
 void DesktopOfferWall::TrackPurchase(const std::string& product_id, const std::string& currency,
                                      double price) {
-    journal_.Record("offer_wall_purchase",
-                    VPA::dicToString({{"product", product_id}, {"currency", currency}, {"price", price}}));
+    journal_.Record(
+        "offer_wall_purchase",
+        VPA::dicToString({{"product", product_id}, {"currency", currency}, {"price", price}}));
 }
 
 void DesktopOfferWall::Later(std::function<void()> work) {

@@ -28,7 +28,8 @@ void VPAccount::Attach(std::unique_ptr<NativeSdk> native) {
     if (native_) receiver_ = std::make_shared<VPAccountReceiver>();
     native_ = std::move(native);
     if (!native_) return;
-    native_->SetMessageSink([weak = std::weak_ptr(receiver_)](std::string handler, std::string message) {
+    native_->SetMessageSink([weak = std::weak_ptr(receiver_)](std::string handler,
+                                                              std::string message) {
         core::MainThread::Post([weak, handler = std::move(handler), message = std::move(message)] {
             if (const auto receiver = weak.lock()) receiver->Receive(handler, message);
         });

@@ -1,8 +1,6 @@
 // Fixed texts and numbers that callers pass to the account SDK.
 #pragma once
 
-
-
 namespace VPA {
 
 namespace VPFBAppEventName {

@@ -58,7 +58,9 @@ NAMED_ENUM(VPBillingTransactionState, int,
 
 struct VPEnum {
     template <core::ListedEnum E>
-    static constexpr int AsInt(E value) { return static_cast<int>(value); }
+    static constexpr int AsInt(E value) {
+        return static_cast<int>(value);
+    }
 };
 
 }  // namespace VPA

@@ -42,7 +42,8 @@ JsonValue JsonValue::Parse(std::string_view text) {
     };
     Json parsed = Json::parse(text, limit_depth, /*allow_exceptions=*/false);
     JsonValue value;
-    if (!too_deep && !parsed.is_discarded()) value.node_ = std::make_shared<Json>(std::move(parsed));
+    if (!too_deep && !parsed.is_discarded())
+        value.node_ = std::make_shared<Json>(std::move(parsed));
     return value;
 }
 

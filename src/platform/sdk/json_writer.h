@@ -24,8 +24,8 @@ using FieldMap = core::OrderedMap<std::string, FieldValue>;
 class Argument {
 public:
     template <typename T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    Argument(T value) : Argument(ScalarText(value)) {}
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T> Argument(T value)
+        : Argument(ScalarText(value)) {}
     Argument(const std::string& text);
     Argument(const char* text) : Argument(std::string(text)) {}
     Argument(const std::vector<std::string>& texts);

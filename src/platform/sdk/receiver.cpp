@@ -17,7 +17,8 @@ WeakListener Weak(const IVPListenerType* listener) {
 template <typename Listener, typename... Parameters, typename... Args>
 void Notify(const WeakListener& weak, void (Listener::*operation)(Parameters...),
             const Args&... args) {
-    if (auto* listener = dynamic_cast<Listener*>(weak.lock().get())) (listener->*operation)(args...);
+    if (auto* listener = dynamic_cast<Listener*>(weak.lock().get()))
+        (listener->*operation)(args...);
 }
 
 JsonValue ParseObject(std::string_view payload) {

@@ -46,7 +46,8 @@ VPOptions VPOptions::FromJson(std::string_view text) {
 
 std::string VPOptions::ToString() const {
     std::vector<std::string> types;
-    for (const VPLoginType type : defaultLoginTypeList) types.push_back(std::to_string(ToInt(type)));
+    for (const VPLoginType type : defaultLoginTypeList)
+        types.push_back(std::to_string(ToInt(type)));
     return fmt::format(R"({{
     "defaultLoginTypeList": [{}],
     "skipPushAgree": {},
