@@ -1,0 +1,234 @@
+#include "engine/templates/expansion.h"
+
+#include "core/format.h"
+#include "engine/templates/schema.h"
+
+namespace engine {
+namespace {
+
+using Parameters = std::map<std::string, Node, std::less<>>;
+
+constexpr int kDeepestInclude = 32;
+constexpr int kMostObjects = 100'000;
+constexpr const char* kStylesFile = "styles.yaml";
+
+Node Like(const Node& place, Node::Kind kind, std::string scalar = {}) {
+    return {kind, place.key, std::move(scalar), {}, place.file, place.line};
+}
+
+std::optional<Node> Take(Node& map, std::string_view key) {
+    const auto found = std::ranges::find(map.items, key, &Node::key);
+    if (found == map.items.end()) return std::nullopt;
+    Node taken = std::move(*found);
+    map.items.erase(found);
+    return taken;
+}
+
+/// Replaces "$name" by that parameter, and "${name}" inside a longer text. Unknown names stay, for
+/// an inner `repeat` to fill.
+void Substitute(Node& node, const Parameters& parameters) {
+    for (Node& item : node.items) Substitute(item, parameters);
+    if (!node.IsScalar() || node.scalar.find('$') == std::string::npos) return;
+    if (const auto whole = parameters.find(node.scalar.substr(1));
+        node.scalar[0] == '$' && whole != parameters.end()) {
+        std::string key = std::move(node.key);
+        node = whole->second;
+        node.key = std::move(key);
+        return;
+    }
+    for (const auto& [name, value] : parameters) {
+        const std::string mark = "${" + name + "}";
+        for (size_t at = 0; (at = node.scalar.find(mark, at)) != std::string::npos;
+             at += value.scalar.size()) {
+            node.scalar.replace(at, mark.size(), value.Text());
+        }
+    }
+}
+
+/// Maps merge key by key; anything else replaces.
+void Merge(Node& base, const Node& over) {
+    if (base.IsMap() && over.IsNull()) return;
+    if (!base.IsMap() || !over.IsMap()) {
+        base = over;
+        return;
+    }
+    for (const Node& entry : over.items) {
+        Node* existing = base.Find(entry.key);
+        existing ? Merge(*existing, entry) : base.items.push_back(entry);
+    }
+}
+
+/// Children and bindings add up; the rest merges.
+void MergeObjects(Node& base, Node over) {
+    for (const char* list : {"children", "bind"}) {
+        Node* existing = base.Find(list);
+        const auto added = existing ? Take(over, list) : std::nullopt;
+        if (!added) continue;
+        existing->items = existing->Elements();
+        existing->kind = Node::Kind::List;
+        for (const Node& element : added->Elements()) existing->items.push_back(element);
+    }
+    Merge(base, over);
+}
+
+Node* FindObject(Node& object, std::string_view name) {
+    Node* children = object.Find("children");
+    if (!children) return nullptr;
+    for (Node& child : children->items) {
+        if (const Node* its_name = child.Find("name"); its_name && its_name->scalar == name)
+            return &child;
+        if (Node* found = FindObject(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class Expander {
+public:
+    explicit Expander(AssetSource& assets) : assets_(assets) {}
+
+    /// A whole file, with the arguments of the `use` that names it.
+    Node ExpandFile(Node file, const Node& arguments, int depth) {
+        if (!file.IsMap()) file.Fail("a template is a map that describes its root object");
+        const Node declared = Take(file, "params").value_or(Node{});
+        Parameters parameters;
+        for (const Node& parameter : declared.Entries()) parameters[parameter.key] = parameter;
+        for (const Node& argument : arguments.Entries()) {
+            if (!parameters.contains(argument.key))
+                argument.Fail("the template has no parameter " + argument.key);
+            parameters[argument.key] = argument;
+        }
+        if (!parameters.empty()) Substitute(file, parameters);
+        return ExpandObject(std::move(file), depth);
+    }
+
+private:
+    Node ExpandObject(Node object, int depth) {
+        if (!object.IsMap()) object.Fail("an object is a map of its keys and components");
+        if (depth > kDeepestInclude) object.Fail("templates include each other without end");
+        if (++objects_ > kMostObjects) object.Fail("the template has too many objects");
+        const auto use = Take(object, "use");
+        const Node arguments = Take(object, "with").value_or(Node{});
+        const Node overrides = Take(object, "override").value_or(Node{});
+        if (!use && !arguments.IsNull()) arguments.Fail("with needs a use");
+
+        for (Node& entry : object.items) {
+            if (entry.key == "children") {
+                ExpandChildren(entry, depth);
+            } else if (const ComponentType* type =
+                           ComponentType::Find(ComponentNameOf(entry.key))) {
+                ExpandComponent(entry, *type, depth);
+            }
+        }
+        if (use) {
+            Node included = ExpandFile(ReadFile(*use, use->Text() + ".yaml"), arguments, depth + 1);
+            MergeObjects(included, std::move(object));
+            object = std::move(included);
+        }
+        for (const Node& changes : overrides.Entries()) {
+            Node* target = FindObject(object, changes.key);
+            if (!target) changes.Fail("there is no object " + changes.key + " to override");
+            Node expanded = ExpandObject(changes, depth);
+            expanded.key.clear();
+            MergeObjects(*target, std::move(expanded));
+        }
+        return object;
+    }
+
+    void ExpandChildren(Node& children, int depth) {
+        std::vector<Node> expanded;
+        for (Node& child : children.Elements()) {
+            for (Node& copy : Repeated(std::move(child))) {
+                const auto condition = Take(copy, "if");
+                if (condition && (condition->Text().empty() || condition->Text() == "false"))
+                    continue;
+                expanded.push_back(ExpandObject(std::move(copy), depth));
+            }
+        }
+        children.kind = Node::Kind::List;
+        children.items = std::move(expanded);
+    }
+
+    /// `repeat` is a count, or a list of values for $item or of maps of parameters. Each copy knows
+    /// $index from 0 and $number from 1, and lies one `step` further, in rows of `columns`.
+    static std::vector<Node> Repeated(Node object) {
+        const auto repeat = object.IsMap() ? Take(object, "repeat") : std::nullopt;
+        if (!repeat) return {std::move(object)};
+        const auto step = Take(object, "step");
+        const auto columns = Take(object, "columns");
+        const int count = repeat->IsList() ? core::Count(repeat->items) : repeat->As<uint16_t>();
+
+        std::vector<Node> copies(count, object);
+        for (int i = 0; i < count; ++i) {
+            Parameters parameters{
+                {"index", Like(*repeat, Node::Kind::Scalar, std::to_string(i))},
+                {"number", Like(*repeat, Node::Kind::Scalar, std::to_string(i + 1))}};
+            if (repeat->IsList()) parameters["item"] = repeat->items[i];
+            if (repeat->IsList() && repeat->items[i].IsMap()) {
+                for (const Node& value : repeat->items[i].items) parameters[value.key] = value;
+            }
+            Substitute(copies[i], parameters);
+            if (!step) continue;
+            const int per_row = columns ? std::max(1, columns->As<int>()) : 0;
+            const Vec3 steps = columns ? Vec3(i % per_row, i / per_row, i / per_row) : Vec3(i);
+            Move(copies[i], Vec3(ReadVector(*step, 3)) * steps);
+        }
+        return copies;
+    }
+
+    static void Move(Node& object, Vec3 offset) {
+        const auto from = Take(object, "at");
+        if (from) offset += Vec3(ReadVector(*from, 3));
+        Node at = Like(object, Node::Kind::List);
+        at.key = "at";
+        for (int axis = 0; axis < 3; ++axis)
+            at.items.push_back(Like(object, Node::Kind::Scalar, core::ToString(offset[axis])));
+        object.items.push_back(std::move(at));
+    }
+
+    /// Spells a bare value out, and puts the values of its styles under the component's own.
+    void ExpandComponent(Node& values, const ComponentType& type, int depth) {
+        if (!values.IsMap() && !values.IsNull() && !type.shorthand.empty()) {
+            Node bare = std::exchange(values, Like(values, Node::Kind::Map));
+            bare.key = type.shorthand;
+            values.items.push_back(std::move(bare));
+        }
+        ApplyStyles(values, depth);
+    }
+
+    void ApplyStyles(Node& values, int depth) {
+        const auto names = values.IsMap() ? Take(values, "style") : std::nullopt;
+        if (!names) return;
+        if (depth > kDeepestInclude) names->Fail("styles include each other without end");
+        Node styled = Like(values, Node::Kind::Map);
+        for (const Node& name : names->Elements()) {
+            const Node* style = ReadFile(name, kStylesFile).Find(name.Text());
+            if (!style || !style->IsMap()) name.Fail("there is no style " + name.Text());
+            Node inherited = *style;
+            ApplyStyles(inherited, depth + 1);
+            Merge(styled, inherited);
+        }
+        Merge(styled, values);
+        values = std::move(styled);
+    }
+
+    const Node& ReadFile(const Node& named_at, const std::string& file) {
+        try {
+            return assets_.ReadYaml(file);
+        } catch (const core::ParseError&) {
+            throw;
+        } catch (const core::Error& error) {
+            named_at.Fail(error.what());
+        }
+    }
+
+    AssetSource& assets_;
+    int objects_ = 0;
+};
+
+}  // namespace
+
+Node ExpandTemplate(const Node& description, AssetSource& assets) {
+    return Expander(assets).ExpandFile(description, {}, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+// A component's list of fields and handlers, which drives template loading, cloning, named messages
+// and the content check:
+//
+//     void TopBar::Describe(Schema<TopBar>& schema) {
+//         schema.Inherit<Window>();
+//         FIELDS(lb_Gold, bt_Shop);
+//         HANDLERS(OnTap_Shop);
+//     }
+//     REGISTER_COMPONENT(TopBar);
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeindex>
+
+#include "core/for_each.h"
+#include "core/numeric.h"
+#include "engine/templates/field_types.h"
+
+namespace engine {
+
+/// Its functions take the component, or for a plain struct the struct itself.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const Node&, const ReadContext&)> read;
+    /// Empty for a key that only sets other fields.
+    std::function<void(const void* from, void* to, const CloneMap&)> copy;
+    /// Set for references and lists of them. False when the object lacks the component.
+    std::function<bool(void* owner, Object&)> bind;
+    /// Set for a single reference that every template has to fill.
+    std::function<bool(const void* owner)> is_unbound;
+};
+
+struct HandlerInfo {
+    std::string name;
+    std::function<void(Component&, const Argument&)> call;
+};
+
+struct ComponentType {
+    /// Its key in templates.
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+    /// The field that a bare value sets, as in `label: Hello`.
+    std::string shorthand;
+    std::vector<std::function<void(Component&)>> after_reading;
+
+    const FieldInfo* FindField(std::string_view wanted) const;
+    const HandlerInfo* FindHandler(std::string_view wanted) const;
+    /// Reads a map of field names and values, or the shorthand's bare value.
+    void ReadFields(void* owner, const Node& values, const ReadContext& context) const;
+
+    static const ComponentType* Find(std::string_view name);
+    static const ComponentType* Find(std::type_index type);
+    static bool Register(std::type_index type, ComponentType description);
+};
+
+/// The nearest component on `object` or above whose class `declares` the name, which may be written
+/// "Class.name"; and the name without the class.
+std::pair<Component*, std::string_view> FindDeclaring(Object* object, std::string_view name,
+                                                      bool (*declares)(const ComponentType&,
+                                                                       std::string_view));
+
+[[noreturn]] void ThrowWrongArgument();
+/// A number of any type, also one written as text, as clip events give theirs.
+std::optional<double> NumberIn(const Argument& argument);
+
+/// A named message's argument as a handler's parameter. Numbers convert; the rest has to match.
+template <typename T>
+T ArgumentAs(const Argument& argument) {
+    if constexpr (std::is_same_v<T, Argument>) {
+        return argument;
+    } else {
+        if (const T* exact = std::any_cast<T>(&argument)) return *exact;
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (const auto* text = std::any_cast<const char*>(&argument)) return *text;
+        } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, bool>) {
+            if (const auto number = NumberIn(argument)) return static_cast<T>(*number);
+        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            if (const auto number = NumberIn(argument))
+                return static_cast<T>(core::Truncate<int64_t>(*number));
+        }
+        ThrowWrongArgument();
+    }
+}
+
+template <typename T>
+inline constexpr bool kIsRef = false;
+template <typename T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+
+template <typename T>
+class Schema {
+public:
+    using Owner = T;
+
+    explicit Schema(ComponentType& type) : type_(type) {}
+
+    /// Takes over what a base class describes.
+    template <typename Base>
+    void Inherit() {
+        Schema<Base> base(type_);
+        Base::Describe(base);
+    }
+
+    /// A single reference has to be filled by every template, unless it is an `OptionalField`.
+    template <typename V, typename Class>
+    void Field(const char* name, V Class::*member) {
+        OptionalField(name, member);
+        if constexpr (kIsRef<V>)
+            type_.fields.back().is_unbound = [member](const void* owner) {
+                return !(Self(owner).*member);
+            };
+    }
+
+    template <typename V, typename Class>
+    void OptionalField(const char* name, V Class::*member) {
+        FieldInfo& field = type_.fields.emplace_back();
+        field.name = name;
+        field.read = [member](void* owner, const Node& node, const ReadContext& context) {
+            FieldType<V>::Read(Self(owner).*member, node, context);
+        };
+        field.copy = [member](const void* from, void* to, const CloneMap& copies) {
+            RemapField(Self(to).*member = Self(from).*member, copies);
+        };
+        if constexpr (Bindable<V>) {
+            field.bind = [member](void* owner, Object& object) {
+                return FieldType<V>::Bind(Self(owner).*member, object);
+            };
+        }
+    }
+
+    /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields.
+    void Key(const char* name, auto read) {
+        type_.fields.push_back(
+            {name, [read](void* owner, const Node& node, const ReadContext& context) {
+                 read(Self(owner), node, context);
+             }});
+    }
+
+    void Shorthand(const char* field) { type_.shorthand = field; }
+
+    /// Runs once on the template itself, when all its fields are read and bound. It may throw
+    /// `core::Error` to refuse them.
+    void AfterReading(void (T::*finish)()) {
+        type_.after_reading.push_back(
+            [finish](Component& component) { (static_cast<T&>(component).*finish)(); });
+    }
+
+    /// The method takes the message's argument or nothing. One that returns a `Routine` is started
+    /// under the handler's name.
+    template <typename Result, typename Class, typename... Parameter>
+    void Handler(const char* name, Result (Class::*method)(Parameter...)) {
+        static_assert(sizeof...(Parameter) <= 1);
+        type_.handlers.push_back(
+            {name, [name, method](Component& component, [[maybe_unused]] const Argument& argument) {
+                 const auto call = [&] {
+                     return (static_cast<T&>(component).*
+                             method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
+                 };
+                 if constexpr (std::is_same_v<Result, Routine>) {
+                     component.StartRoutine(call(), name);
+                 } else {
+                     call();
+                 }
+             }});
+    }
+
+private:
+    static T& Self(const void* owner) {
+        using Passed = std::conditional_t<std::is_base_of_v<Component, T>, Component, T>;
+        return static_cast<T&>(*static_cast<Passed*>(const_cast<void*>(owner)));
+    }
+
+    ComponentType& type_;
+};
+
+template <typename T>
+concept Described = requires(Schema<T>& schema) {
+    T::Describe(schema);
+};
+
+/// A plain struct, as a map of its fields.
+template <Described T>
+struct FieldType<T> {
+    static const ComponentType& Type() {
+        static const ComponentType type = [] {
+            ComponentType described{"this value"};
+            Schema<T> schema(described);
+            T::Describe(schema);
+            return described;
+        }();
+        return type;
+    }
+    static void Read(T& value, const Node& node, const ReadContext& context) {
+        Type().ReadFields(&value, node, context);
+    }
+    static void Remap(T& value, const CloneMap& copies) {
+        for (const FieldInfo& field : Type().fields) {
+            if (field.copy) field.copy(&value, &value, copies);
+        }
+    }
+};
+
+template <typename T, typename Base>
+void DescribeAs(ComponentType& type, void (*describe)(Schema<Base>&)) {
+    Schema<Base> schema(type);
+    describe(schema);
+}
+
+/// A class without a `Describe` of its own is described by its base's.
+template <typename T>
+bool RegisterComponent(const char* name) {
+    ComponentType type{name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+    DescribeAs<T>(type, &Component::Describe);
+    DescribeAs<T>(type, &T::Describe);
+    return ComponentType::Register(typeid(T), std::move(type));
+}
+
+}  // namespace engine
+
+/// In the class's source, inside its namespace. Templates then know it by its class name, or by
+/// `key`.
+#define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
+#define REGISTER_COMPONENT_AS(Type, key) \
+    [[maybe_unused]] static const bool registered_##Type = ::engine::RegisterComponent<Type>(key)
+
+// Inside `Describe(Schema<T>& schema)`: members and methods under their own names.
+#define FIELDS(...) FOR_EACH(SCHEMA_FIELD, __VA_ARGS__) static_assert(true)
+#define OPTIONAL_FIELDS(...) FOR_EACH(SCHEMA_OPTIONAL_FIELD, __VA_ARGS__) static_assert(true)
+#define HANDLERS(...) FOR_EACH(SCHEMA_HANDLER, __VA_ARGS__) static_assert(true)
+#define SCHEMA_MEMBER(member) #member, &std::remove_reference_t < decltype(schema)> ::Owner::member
+#define SCHEMA_FIELD(member) schema.Field(SCHEMA_MEMBER(member));
+#define SCHEMA_OPTIONAL_FIELD(member) schema.OptionalField(SCHEMA_MEMBER(member));
+#define SCHEMA_HANDLER(method) schema.Handler(SCHEMA_MEMBER(method));

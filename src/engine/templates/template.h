@@ -1,0 +1,31 @@
+// A tree of objects read from a YAML file, to be copied into the world. docs/content.md has the
+// format.
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/objects/object.h"
+
+namespace engine {
+
+class Template {
+public:
+    /// Reads "<name>.yaml". Errors name the file and the line.
+    static std::shared_ptr<Template> Load(AssetSource& assets, const std::string& name);
+    /// The root is called `name` unless the description says otherwise.
+    Template(const core::Node& description, AssetSource& assets, const std::string& name);
+
+    /// It never wakes, but can be searched and filled.
+    Object& Root() const { return *root_; }
+    /// As `Root().Clone(parent)`, but the copy keeps the name.
+    Object& Instantiate(Object* parent = nullptr) const;
+    /// Copies the root's children, as a scene load does.
+    void InstantiateChildren(Object* parent = nullptr) const;
+
+private:
+    std::unique_ptr<Object> root_;
+};
+
+/// A copy of the built-in template of that name. Throws `core::Error` when it cannot be loaded.
+Object& Instantiate(const std::string& name, Object* parent = nullptr);
+
+}  // namespace engine

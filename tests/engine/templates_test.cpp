@@ -1,0 +1,119 @@
+#include "engine/templates/schema.h"
+#include "tests/engine/world_test_base.h"
+
+namespace engine {
+namespace {
+
+struct Caption : Component {
+    std::string text;
+    int size = 0;
+    Color color;
+    Callback on_click;
+
+    static void Describe(Schema<Caption>& schema) {
+        FIELDS(text, size, color, on_click);
+        schema.Shorthand("text");
+    }
+};
+REGISTER_COMPONENT_AS(Caption, "test_caption");
+
+struct Menu : Component {
+    Ref<Caption> title;
+    std::vector<Ref<Object>> buttons;
+    Ref<Object> row;
+    int taps = 0;
+
+    void OnTap() { ++taps; }
+    static void Describe(Schema<Menu>& schema) {
+        FIELDS(title, buttons);
+        OPTIONAL_FIELDS(row);
+        HANDLERS(OnTap);
+    }
+};
+REGISTER_COMPONENT(Menu);
+
+struct Templates : WorldTest {
+    Templates() {
+        UseFiles(
+            {{"styles.yaml", "plain: {size: 20, color: FF0000}\nbig: {style: plain, size: 40}"},
+             {"loop.yaml", "use: loop"},
+             {"row.yaml", "test_caption: row"},
+             {"button.yaml", R"(
+params: {caption: none, on_click: , badge: false}
+children:
+  - {name: Text, test_caption: {style: big, text: $caption, on_click: $on_click}}
+  - {name: Badge, if: $badge}
+)"}});
+    }
+};
+
+TEST_F(Templates, IncludeRepeatOverrideAndBind) {
+    Object& root = Build(R"(
+Menu: {row: "@row"}
+children:
+  - {test_caption: Hello, bind: title}
+  - use: button
+    name: Button${number}
+    repeat: [Shop, Deck, Mail]
+    at: [10, 0]
+    step: [100, -50]
+    columns: 2
+    with: {caption: $item, on_click: OnTap}
+    override: {Text: {test_caption: {size: 30}}}
+    bind: buttons
+)");
+    Menu& menu = *root.Get<Menu>();
+    EXPECT_EQ(menu.title->text, "Hello");
+    ASSERT_EQ(menu.buttons.size(), 3u);
+    EXPECT_EQ(menu.buttons[1]->name, "Button2");
+    EXPECT_EQ(menu.buttons[1]->LocalPosition(), Vec3(110, 0, 0));
+    EXPECT_EQ(menu.buttons[2]->LocalPosition(), Vec3(10, -50, 0));
+    EXPECT_FALSE(root.Find("Badge"));
+
+    const Caption& mail = *menu.buttons[2]->GetInChildren<Caption>();
+    EXPECT_EQ(std::tuple(mail.text, mail.size, mail.color),
+              std::tuple("Mail", 30, Color::Rgb(0xFF0000)));
+    mail.on_click();
+    EXPECT_EQ(menu.taps, 1);
+
+    BuiltIn().ReleaseUnused();
+    EXPECT_EQ(menu.row->Clone(&root).Get<Caption>()->text, "row");
+}
+
+TEST_F(Templates, ErrorsNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"name: a\nchildren: [", "test.yaml:"},
+        {"name: a\nNoSuch:", "test.yaml:2: there is no component or key NoSuch"},
+        {"test_caption:\n  sise: 3", "test.yaml:2: test_caption has no field sise"},
+        {"test_caption:\n  size: big", "test.yaml:2: \"big\" is not"},
+        {"\nMenu:", "test.yaml:2: Menu has unbound fields: title"},
+        {"Menu:\nchildren:\n- bind: title", "test.yaml:3: this object lacks"},
+        {"use: button\nwith: {on_click: OnTap}",
+         "test.yaml:2: no component here or above has the handler"},
+        {"use: button\nwith: {captoin: x}", "test.yaml:2: the template has no parameter"},
+        {"\nuse: missing", "test.yaml:2: there is no asset missing.yaml"},
+        {"use: loop", "loop.yaml:1: templates include each other"},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        EXPECT_THAT([&] { Build(yaml); },
+                    testing::ThrowsMessage<core::ParseError>(testing::StartsWith(expected)));
+    }
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {
+    const core::Bytes inner =
+        core::WriteArchive({{"unit.yaml", core::ToBytes("use: row")}, {"empty", {}}});
+    core::Bytes outer = core::WriteArchive({{"inner", inner}});
+    EXPECT_EQ(outer, core::WriteArchive({{"inner", inner}}));
+    const auto unit = Bundle::FromMemory(Bundle::FromMemory(outer, "outer")->Read("inner"), "inner")
+                          ->Load<Template>("unit");
+    EXPECT_EQ(unit->Instantiate().Get<Caption>()->text, "row");
+
+    outer[50] ^= 1;
+    EXPECT_THAT([&] { Bundle::FromMemory(outer, "outer"); },
+                testing::ThrowsMessage<core::ParseError>(testing::StartsWith("outer: ")));
+}
+
+}  // namespace
+}  // namespace engine
