@@ -1,0 +1,79 @@
+#include "engine/services/download_cache.h"
+
+#include <algorithm>
+
+#include "core/cipher.h"
+#include "core/files.h"
+#include "engine/services/device.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStatusOk = 200;
+
+fs::path Root() { return Device::CacheFolder() / "downloads"; }
+
+/// Both names are hashes, so no address can lead outside the cache. The host is left out: the
+/// content hash identifies the file, and a server that moves does not empty the cache.
+fs::path FileOf(const std::string& address, const ContentHash& hash) {
+    const auto url = core::Url::TryParse(address);
+    const std::string& name = url ? url->path : address;
+    return Root() / ContentHash::Of(core::AsBytes(name)).ToString() / hash.ToString();
+}
+
+ContentHash FromBytes(core::ByteSpan bytes) {
+    ContentHash hash;
+    std::ranges::copy(bytes, hash.bytes.begin());
+    return hash;
+}
+
+void Store(const fs::path& file, const ContentHash& hash, HttpResponse& response) {
+    if (!response.Ok()) return;
+    if (ContentHash::Of(response.body) != hash) {
+        response = {response.status, "the download does not match its hash"};
+        return;
+    }
+    std::error_code ignored;
+    fs::remove_all(file.parent_path(), ignored);  // Earlier versions.
+    // A full disk is logged there. The caller still gets its bytes, and `Contains` stays false.
+    std::ignore = core::WriteFileAtomically(file, response.body);
+}
+
+}  // namespace
+
+ContentHash ContentHash::Of(core::ByteSpan contents) { return FromBytes(core::Md5(contents)); }
+
+std::optional<ContentHash> ContentHash::TryParse(std::string_view digits) {
+    const auto parsed = core::FromHex(digits);
+    if (!parsed || parsed->size() != sizeof(bytes)) return std::nullopt;
+    return FromBytes(*parsed);
+}
+
+bool DownloadCache::Contains(const std::string& url, const ContentHash& hash) {
+    std::error_code ignored;
+    return fs::is_regular_file(FileOf(url, hash), ignored);
+}
+
+std::optional<core::Bytes> DownloadCache::Read(const std::string& url, const ContentHash& hash) {
+    const fs::path file = FileOf(url, hash);
+    auto contents = core::ReadFile(file);
+    if (!contents || ContentHash::Of(*contents) == hash) return contents;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    return std::nullopt;
+}
+
+HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash& hash) {
+    if (auto cached = Read(url, hash)) return HttpRequest::Completed({kStatusOk, "", std::move(*cached)});
+    return HttpRequest::Get(url, std::bind_front(Store, FileOf(url, hash), hash));
+}
+
+bool DownloadCache::Clear() {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    return !error;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Downloaded files, kept in the device's cache folder by address and content hash.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/http.h"
+
+namespace engine {
+
+/// The MD5 of a file, which names its version. All zero by default.
+struct ContentHash {
+    static ContentHash Of(core::ByteSpan contents);
+    /// From 32 hexadecimal digits.
+    static std::optional<ContentHash> TryParse(std::string_view digits);
+
+    std::string ToString() const { return core::ToHex(bytes); }
+    bool operator==(const ContentHash&) const = default;
+
+    std::array<uint8_t, 16> bytes{};
+};
+
+/// Holds one version of each address. A file enters only whole and matching its hash. The cache
+/// needs no start-up, and is for the main thread.
+class DownloadCache {
+public:
+    static bool Contains(const std::string& url, const ContentHash& hash);
+    /// Nothing when the file is missing. One that has been damaged is removed.
+    static std::optional<core::Bytes> Read(const std::string& url, const ContentHash& hash);
+    /// The cached file at once, or else a download that is cached when it ends. A download that
+    /// does not match the hash fails.
+    static HttpRequest::Ptr Fetch(const std::string& url, const ContentHash& hash);
+    static bool Clear();
+};
+
+}  // namespace engine

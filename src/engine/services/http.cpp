@@ -1,0 +1,234 @@
+#include "engine/services/http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/cipher.h"
+#include "core/main_thread.h"
+
+namespace engine {
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 15;
+/// A transfer fails when nothing has moved for this long.
+constexpr long kStallSeconds = 30;
+constexpr long kMaxRedirects = 8;
+constexpr long kMaxConnectionsPerHost = 8;
+constexpr size_t kMaxBodySize = 512 << 20;
+constexpr int kIdlePollMs = 1000;
+
+int pending_requests = 0;
+
+void InitialiseCurl() { [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+bool IsLoopback(const std::string& address) {
+    const auto url = core::Url::TryParse(address);
+    return url && (url->host == "127.0.0.1" || url->host == "localhost" || url->host == "::1");
+}
+
+}  // namespace
+
+/// One request's options and the answer so far. It belongs to one thread at a time.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(const std::string& url) {
+        InitialiseCurl();
+        handle_.reset(curl_easy_init());
+        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
+        Set(CURLOPT_WRITEDATA, this);
+        if (IsLoopback(url)) Set(CURLOPT_PROXY, "");
+    }
+
+    CURL* Handle() const { return handle_.get(); }
+    void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+
+    void AddHeader(const std::string& line) {
+        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+        Set(CURLOPT_HTTPHEADER, headers_.get());
+    }
+
+    void SetBody(std::string_view body) {
+        upload_ = body;
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload_.size()));
+        Set(CURLOPT_POSTFIELDS, upload_.c_str());
+    }
+
+    void ReportProgressTo(std::weak_ptr<std::atomic<float>> progress) {
+        progress_ = std::move(progress);
+        Set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
+    }
+
+    HttpResponse TakeResponse(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{static_cast<int>(status), "", std::move(download_)};
+        if (result != CURLE_OK) {
+            response.error = curl_easy_strerror(result);
+        } else if (status < 200 || status > 299) {
+            response.error = fmt::format("HTTP status {}", status);
+        }
+        return response;
+    }
+
+    /// Runs on the main thread.
+    std::function<void(HttpResponse)> deliver;
+
+private:
+    static size_t OnData(char* data, size_t, size_t size, void* transfer) {
+        core::Bytes& body = static_cast<HttpTransfer*>(transfer)->download_;
+        if (body.size() + size > kMaxBodySize) return 0;
+        body.insert(body.end(), data, data + size);
+        return size;
+    }
+
+    static int OnProgress(void* transfer, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        constexpr int kGoOn = 0, kAbort = 1;
+        const auto progress = static_cast<HttpTransfer*>(transfer)->progress_.lock();
+        if (!progress) return kAbort;
+        if (total > 0) *progress = static_cast<float>(now) / static_cast<float>(total);
+        return kGoOn;
+    }
+
+    std::string upload_;
+    core::Bytes download_;
+    std::weak_ptr<std::atomic<float>> progress_;
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_{nullptr, curl_easy_cleanup};
+};
+
+namespace {
+
+/// The thread that moves all transfers along.
+class TransferThread {
+public:
+    TransferThread() : multi_(curl_multi_init(), curl_multi_cleanup) {
+        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+
+    void Add(std::unique_ptr<HttpTransfer> transfer) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(std::move(transfer));
+        curl_multi_wakeup(multi_.get());
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        while (!stop.stop_requested()) {
+            StartWaiting();
+            int running = 0;
+            curl_multi_perform(multi_.get(), &running);
+            DeliverFinished();
+            curl_multi_poll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
+        }
+        for (const auto& [handle, transfer] : active_) curl_multi_remove_handle(multi_.get(), handle);
+    }
+
+    void StartWaiting() {
+        const std::scoped_lock lock(mutex_);
+        for (auto& transfer : std::exchange(waiting_, {})) {
+            CURL* handle = transfer->Handle();
+            curl_multi_add_handle(multi_.get(), handle);
+            active_[handle] = std::move(transfer);
+        }
+    }
+
+    void DeliverFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+            const auto transfer = std::move(active_.extract(message->easy_handle).mapped());
+            HttpResponse response = transfer->TakeResponse(message->data.result);
+            curl_multi_remove_handle(multi_.get(), transfer->Handle());
+            core::MainThread::Post([deliver = std::move(transfer->deliver),
+                                    response = std::move(response)]() mutable {
+                deliver(std::move(response));
+            });
+        }
+    }
+
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<HttpTransfer>> waiting_;
+    std::map<CURL*, std::unique_ptr<HttpTransfer>> active_;
+    std::jthread thread_;
+};
+
+}  // namespace
+
+HttpRequest::Ptr HttpRequest::Get(const std::string& url, Callback done) {
+    return Start(std::make_unique<HttpTransfer>(url), std::move(done));
+}
+
+HttpRequest::Ptr HttpRequest::PostForm(const std::string& url, const core::UrlFields& fields,
+                                       Callback done) {
+    auto transfer = std::make_unique<HttpTransfer>(url);
+    transfer->SetBody(core::EncodeQuery(fields));
+    return Start(std::move(transfer), std::move(done));
+}
+
+HttpRequest::Ptr HttpRequest::PutSigned(const std::string& url, core::Bytes body,
+                                        const std::string& content_type, const ObjectStoreKey& key,
+                                        Callback done) {
+    auto transfer = std::make_unique<HttpTransfer>(url);
+    transfer->SetBody(core::AsText(body));
+    transfer->Set(CURLOPT_CUSTOMREQUEST, "PUT");
+    // The signature covers the address, so it would be wrong anywhere else.
+    transfer->Set(CURLOPT_FOLLOWLOCATION, 0L);
+    transfer->Set(CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:s3", key.region).c_str());
+    transfer->Set(CURLOPT_USERNAME, key.id.c_str());
+    transfer->Set(CURLOPT_PASSWORD, key.secret.c_str());
+    transfer->AddHeader("Content-Type: " + content_type);
+    transfer->AddHeader("x-amz-content-sha256: " + core::ToHex(core::Sha256(body)));
+    return Start(std::move(transfer), std::move(done));
+}
+
+HttpResponse HttpRequest::GetBlocking(const std::string& url) {
+    HttpTransfer transfer(url);
+    return transfer.TakeResponse(curl_easy_perform(transfer.Handle()));
+}
+
+HttpRequest::Ptr HttpRequest::Completed(HttpResponse response) {
+    const auto request = std::make_shared<HttpRequest>();
+    request->response_ = std::move(response);
+    request->done_ = true;
+    return request;
+}
+
+bool HttpRequest::AnyPending() { return pending_requests > 0; }
+
+HttpRequest::Ptr HttpRequest::Start(std::unique_ptr<HttpTransfer> transfer, Callback done) {
+    static TransferThread thread;
+
+    const auto request = std::make_shared<HttpRequest>();
+    const Ptr kept_alive = done ? request : nullptr;
+    transfer->ReportProgressTo(request->progress_);
+    transfer->deliver = [wanted = std::weak_ptr(request), kept_alive,
+                         done = std::move(done)](HttpResponse response) {
+        --pending_requests;
+        const auto self = wanted.lock();
+        if (!self) return;
+        self->response_ = std::move(response);
+        self->done_ = true;
+        if (done) done(self->response_);
+    };
+    ++pending_requests;
+    thread.Add(std::move(transfer));
+    return request;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// HTTP requests that run in the background and are polled, or call back, on the main thread.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/bytes.h"
+#include "core/url.h"
+
+namespace engine {
+
+struct HttpResponse {
+    bool Ok() const { return error.empty(); }
+    std::string Text() const { return std::string(core::AsText(body)); }
+
+    /// 0 when no answer came.
+    int status = 0;
+    /// Empty when the whole of an answer with a status from 200 to 299 arrived.
+    std::string error;
+    core::Bytes body;
+};
+
+/// What a cloud object store needs to accept an upload.
+struct ObjectStoreKey {
+    std::string region;
+    std::string id;
+    std::string secret;
+};
+
+/// Speaks only HTTP and HTTPS, verifies certificates and follows redirects. A request with a
+/// callback always runs to its end; one without is cancelled when its last pointer goes.
+///
+///     const auto request = HttpRequest::Get(url);
+///     while (!request->IsDone()) co_await NextFrame();
+class HttpRequest {
+public:
+    using Ptr = std::shared_ptr<HttpRequest>;
+    /// May turn the response into a failure before anyone who polls sees it.
+    using Callback = std::function<void(HttpResponse&)>;
+
+    static Ptr Get(const std::string& url, Callback done = {});
+    static Ptr PostForm(const std::string& url, const core::UrlFields& fields, Callback done = {});
+    /// Signed with Signature Version 4.
+    static Ptr PutSigned(const std::string& url, core::Bytes body, const std::string& content_type,
+                         const ObjectStoreKey& key, Callback done = {});
+    /// Returns only when the transfer has ended.
+    static HttpResponse GetBlocking(const std::string& url);
+    /// A request whose answer is known already.
+    static Ptr Completed(HttpResponse response);
+
+    static bool AnyPending();
+
+    bool IsDone() const { return done_; }
+    /// From 0 to 1. It stays 0 until the end when the server names no length.
+    float Progress() const { return done_ ? 1 : progress_->load(); }
+    /// Empty until the request is done.
+    const HttpResponse& Response() const { return response_; }
+
+private:
+    static Ptr Start(std::unique_ptr<class HttpTransfer> transfer, Callback done);
+
+    bool done_ = false;
+    /// The transfer watches it, and gives up once it is gone.
+    std::shared_ptr<std::atomic<float>> progress_ = std::make_shared<std::atomic<float>>();
+    HttpResponse response_;
+};
+
+}  // namespace engine

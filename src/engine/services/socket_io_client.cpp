@@ -1,0 +1,174 @@
+#include "engine/services/socket_io_client.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/log.h"
+#include "core/numeric.h"
+#include "core/random.h"
+#include "engine/services/socket_io_link.h"
+
+namespace engine {
+namespace {
+
+using core::SocketIoPacket;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kShutdownLimit(1000);
+
+int connecting_clients = 0;
+
+bool IsConnecting(SocketIoClient::State state) {
+    return state == SocketIoClient::State::Opening || state == SocketIoClient::State::Reconnecting;
+}
+
+/// A server cannot pose as the connection by sending an event with one of these names.
+bool IsConnectionEvent(const std::string& name) {
+    static const std::set<std::string> names = {
+        "connect",      "connecting",        "disconnect",       "reconnect",
+        "reconnecting", "reconnect_attempt", "reconnect_failed",
+    };
+    return names.contains(name);
+}
+
+}  // namespace
+
+SocketIoClient::SocketIoClient(std::string url, SocketIoOptions options)
+    : url_(std::move(url)), options_(options) {}
+
+std::shared_ptr<SocketIoClient> SocketIoClient::Create(std::string url, SocketIoOptions options) {
+    return std::shared_ptr<SocketIoClient>(new SocketIoClient(std::move(url), options));
+}
+
+SocketIoClient::~SocketIoClient() { Close(); }
+
+void SocketIoClient::On(const std::string& event, Handler handler) {
+    handlers_[event].push_back(std::move(handler));
+}
+
+void SocketIoClient::Open() {
+    if (state_ != State::Initial) return;
+    SetState(State::Opening);
+    StartLink(milliseconds(0));
+}
+
+void SocketIoClient::Emit(std::string event, std::string argument) {
+    auto packet = SocketIoPacket::Event(std::move(event), std::move(argument));
+    if (state_ == State::Open) {
+        link_->Send(packet);
+    } else if (state_ != State::Closed) {
+        held_.push_back(std::move(packet));
+    }
+}
+
+void SocketIoClient::Close() {
+    SetState(State::Closed);
+    DropLink();
+    held_.clear();
+    handlers_.clear();
+}
+
+bool SocketIoClient::AnyConnecting() { return connecting_clients > 0; }
+
+void SocketIoClient::Shutdown() { SocketThread::WaitForClosingSockets(kShutdownLimit); }
+
+void SocketIoClient::StartLink(milliseconds delay) {
+    DropLink();
+    listener_ = std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
+    link_ = SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay, options_.timeout},
+                                listener_);
+}
+
+void SocketIoClient::DropLink() {
+    listener_.reset();
+    if (const auto link = std::exchange(link_, nullptr)) link->Close();
+}
+
+std::optional<core::Url> SocketIoClient::HandshakeUrl() const {
+    auto url = core::Url::TryParse(url_);
+    if (!url) return std::nullopt;
+    if (url->path.size() <= 1) url->path = "/socket.io/";
+    if (!url->path.ends_with('/')) url->path += '/';
+
+    core::UrlFields fields = core::DecodeQuery(url->query);
+    fields.emplace_back("EIO", std::to_string(options_.engine_io_version));
+    fields.emplace_back("transport", "websocket");
+    fields.insert(fields.end(), query_.begin(), query_.end());
+    url->query = core::EncodeQuery(fields);
+    return url;
+}
+
+milliseconds SocketIoClient::NextDelay() const {
+    const double spread = options_.randomisation * (2 * core::Random::Shared().NextDouble() - 1);
+    const double delay = std::ldexp(options_.reconnection_delay.count(), attempts_) * (1 + spread);
+    return milliseconds(core::Truncate(std::min<double>(delay, options_.reconnection_delay_max.count())));
+}
+
+void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
+    const auto alive_until_return = shared_from_this();
+    switch (packet.type) {
+        case SocketIoPacket::Type::Open:
+            return OnTryBegun();
+        case SocketIoPacket::Type::Connect:
+            return OnConnected();
+        case SocketIoPacket::Type::Event:
+            if (IsConnectionEvent(packet.text)) return;
+            return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
+        case SocketIoPacket::Type::Disconnect:
+            return CloseWith("disconnect");
+        default:
+            return OnLost(packet.text);
+    }
+}
+
+void SocketIoClient::OnTryBegun() {
+    if (state_ == State::Opening) return Raise("connecting");
+    Raise("reconnect_attempt", std::to_string(attempts_));
+    Raise("reconnecting", std::to_string(attempts_));
+}
+
+void SocketIoClient::OnConnected() {
+    const int attempts = std::exchange(attempts_, 0);
+    SetState(State::Open);
+    for (const auto& packet : std::exchange(held_, {})) link_->Send(packet);
+    Raise("connect");
+    if (attempts > 0) Raise("reconnect", std::to_string(attempts));
+}
+
+void SocketIoClient::OnLost(const std::string& reason) {
+    const bool was_open = state_ == State::Open;
+    SetState(State::Reconnecting);
+    Raise(was_open ? "disconnect" : "error", reason);
+    if (state_ == State::Closed) return;
+    if (attempts_ >= options_.reconnection_attempts) return CloseWith("reconnect_failed");
+    StartLink(NextDelay());
+    ++attempts_;
+}
+
+void SocketIoClient::CloseWith(const std::string& event) {
+    const std::vector<Handler> last_handlers = handlers_[event];
+    Close();
+    for (const Handler& handler : last_handlers) handler("");
+}
+
+void SocketIoClient::Raise(const std::string& event, const std::string& argument) {
+    const auto found = handlers_.find(event);
+    if (found == handlers_.end()) return;
+    // A copy, because a handler may add handlers or close the client.
+    for (const Handler& handler : std::vector(found->second)) {
+        if (state_ == State::Closed) return;
+        try {
+            handler(argument);
+        } catch (const std::exception& error) {
+            core::LogError("[Error] : {} : {}", event, error.what());
+        }
+    }
+}
+
+void SocketIoClient::SetState(State state) {
+    connecting_clients += IsConnecting(state) - IsConnecting(state_);
+    state_ = state;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// A Socket.IO client over WebSocket: named events with text arguments, and reconnection.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/socket_io_packet.h"
+#include "core/url.h"
+
+namespace engine {
+
+class SocketIoLink;
+
+struct SocketIoOptions {
+    /// 4, or 3 for Socket.IO 2 servers.
+    int engine_io_version = 4;
+    /// Tries after a loss or a failed first connect, before giving up.
+    int reconnection_attempts = 3;
+    std::chrono::milliseconds timeout{10'000};
+    /// The pause before a try doubles from the first value up to the second.
+    std::chrono::milliseconds reconnection_delay{1000};
+    std::chrono::milliseconds reconnection_delay_max{5000};
+    /// The share by which a pause may be longer or shorter.
+    double randomisation = 0.5;
+};
+
+/// For the main thread, where handlers run too. A handler may close or drop the client.
+///
+/// Besides the server's events it raises "connecting" for the first try, "reconnect_attempt" and
+/// "reconnecting" for each further one, "error" when a try fails, "connect" and then "reconnect"
+/// when one succeeds, "disconnect" on a loss, and "reconnect_failed" on giving up. A session that
+/// the server ends on purpose is not taken up again.
+class SocketIoClient : public std::enable_shared_from_this<SocketIoClient> {
+public:
+    enum class State { Initial, Opening, Open, Reconnecting, Closed };
+    /// Gets the event's first argument, or an empty text.
+    using Handler = std::function<void(const std::string& argument)>;
+
+    /// The address's path is where the server listens, "/socket.io/" unless given.
+    static std::shared_ptr<SocketIoClient> Create(std::string url, SocketIoOptions options = {});
+    ~SocketIoClient();
+
+    void On(const std::string& event, Handler handler);
+    /// Extra parameters for every later handshake.
+    void SetQuery(core::UrlFields query) { query_ = std::move(query); }
+
+    void Open();
+    /// Held until the connection is open, and dropped once it is closed.
+    void Emit(std::string event, std::string argument);
+    /// What was emitted on the open connection still leaves. No handler is called afterwards.
+    void Close();
+
+    State GetState() const { return state_; }
+
+    /// Whether any client is opening or reconnecting.
+    static bool AnyConnecting();
+    /// Gives closed clients a moment to send their last events, before the program ends.
+    static void Shutdown();
+
+private:
+    SocketIoClient(std::string url, SocketIoOptions options);
+
+    void StartLink(std::chrono::milliseconds delay);
+    void DropLink();
+    std::optional<core::Url> HandshakeUrl() const;
+    std::chrono::milliseconds NextDelay() const;
+
+    void OnPacket(const core::SocketIoPacket& packet);
+    void OnTryBegun();
+    void OnConnected();
+    void OnLost(const std::string& reason);
+    void CloseWith(const std::string& event);
+    void Raise(const std::string& event, const std::string& argument = {});
+    void SetState(State state);
+
+    const std::string url_;
+    const SocketIoOptions options_;
+    core::UrlFields query_;
+    std::map<std::string, std::vector<Handler>> handlers_;
+    std::vector<core::SocketIoPacket> held_;
+    State state_ = State::Initial;
+    int attempts_ = 0;
+    std::shared_ptr<SocketIoLink> link_;
+    /// Exists once per link, so that a dropped link's late reports go nowhere.
+    std::shared_ptr<std::function<void(const core::SocketIoPacket&)>> listener_;
+};
+
+}  // namespace engine

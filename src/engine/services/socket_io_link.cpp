@@ -1,0 +1,115 @@
+#include "engine/services/socket_io_link.h"
+
+#include "core/main_thread.h"
+
+namespace engine {
+namespace {
+
+using core::SocketIoPacket;
+using Type = SocketIoPacket::Type;
+
+/// From this version on the server pings, and the client asks for the root namespace.
+constexpr int kServerPingsSince = 4;
+
+}  // namespace
+
+std::shared_ptr<SocketIoLink> SocketIoLink::Start(Plan plan, std::weak_ptr<Listener> listener) {
+    const auto link = std::make_shared<SocketIoLink>();
+    link->plan_ = std::move(plan);
+    link->listener_ = std::move(listener);
+    // Timers and the socket may refer to the link plainly: it lives until `Close` has released them.
+    SocketThread::Post([link] {
+        link->deadline_ = SocketThread::After(link->plan_.delay, [self = link.get()] { self->Connect(); });
+    });
+    return link;
+}
+
+void SocketIoLink::Send(const SocketIoPacket& packet) {
+    SocketThread::Post([self = shared_from_this(), frame = packet.Encode()]() mutable {
+        if (self->socket_) self->socket_->Send(std::move(frame));
+    });
+}
+
+void SocketIoLink::Close() {
+    SocketThread::Post([self = shared_from_this()] {
+        if (self->socket_ && self->connected_) self->Write(Type::Disconnect);
+        self->Release();
+    });
+}
+
+void SocketIoLink::Connect() {
+    Report({Type::Open});
+    if (!plan_.url) return Fail("malformed address");
+    deadline_ = SocketThread::After(plan_.timeout, [this] { Fail("connection timed out"); });
+    socket_ = WebSocket::Open(*plan_.url, {std::bind_front(&SocketIoLink::OnFrame, this),
+                                           std::bind_front(&SocketIoLink::Fail, this)});
+}
+
+void SocketIoLink::OnFrame(const std::string& frame) {
+    if (connected_) ExpectSignOfLife();
+    auto packet = SocketIoPacket::Decode(frame);
+    if (!packet) return;
+    switch (packet->type) {
+        case Type::Open:
+            return OnHandshake(*packet);
+        case Type::Ping:
+            return Write(Type::Pong);
+        case Type::Pong:
+            return;
+        case Type::Connect:
+            if (std::exchange(connected_, true)) return;
+            ExpectSignOfLife();
+            return Report(std::move(*packet));
+        case Type::Event:
+            return Report(std::move(*packet));
+        case Type::Close:
+            return Fail("closed by the server");
+        case Type::Disconnect:
+        case Type::Error:
+            return End(std::move(*packet));
+    }
+}
+
+void SocketIoLink::OnHandshake(const SocketIoPacket& open) {
+    ping_interval_ = std::chrono::milliseconds(open.ping_interval_ms);
+    ping_timeout_ = std::chrono::milliseconds(open.ping_timeout_ms);
+    if (plan_.engine_io_version >= kServerPingsSince) {
+        Write(Type::Connect);
+    } else {
+        SendPingLater();
+    }
+}
+
+void SocketIoLink::SendPingLater() {
+    next_ping_ = SocketThread::After(ping_interval_, [this] {
+        Write(Type::Ping);
+        SendPingLater();
+    });
+}
+
+void SocketIoLink::ExpectSignOfLife() {
+    deadline_ = SocketThread::After(ping_interval_ + ping_timeout_, [this] { Fail("ping timed out"); });
+}
+
+void SocketIoLink::Write(Type type) { socket_->Send(SocketIoPacket{type}.Encode()); }
+
+void SocketIoLink::Fail(const std::string& reason) { End({Type::Error, reason}); }
+
+void SocketIoLink::End(SocketIoPacket last) {
+    Release();
+    Report(std::move(last));
+}
+
+void SocketIoLink::Release() {
+    deadline_.reset();
+    next_ping_.reset();
+    if (const auto socket = std::exchange(socket_, nullptr)) socket->Close();
+}
+
+void SocketIoLink::Report(SocketIoPacket packet) {
+    core::MainThread::Post([listener = listener_, packet = std::move(packet)] {
+        if (const auto callback = listener.lock()) (*callback)(packet);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// One try at a Socket.IO connection, from the handshake to its loss.
+#pragma once
+
+#include "core/socket_io_packet.h"
+#include "engine/services/web_socket.h"
+
+namespace engine {
+
+/// It works on the socket thread, so that heartbeats go on while a frame takes long. It is called
+/// from, and reports to, the main thread.
+class SocketIoLink : public std::enable_shared_from_this<SocketIoLink> {
+public:
+    struct Plan {
+        /// Complete with the handshake's path and query. Nothing makes the try fail.
+        std::optional<core::Url> url;
+        int engine_io_version = 0;
+        /// The pause before the try, and the time that it may take.
+        std::chrono::milliseconds delay{}, timeout{};
+    };
+
+    /// Gets `Open` when the try begins, `Connect` when it succeeds, and each `Event`. The last one
+    /// is `Disconnect` if the server ended the session, or else `Error` with the reason.
+    using Listener = std::function<void(const core::SocketIoPacket&)>;
+
+    /// The link holds `listener` weakly, and reports only while it exists.
+    static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
+
+    void Send(const core::SocketIoPacket& packet);
+    /// Has to be called, also after a loss.
+    void Close();
+
+private:
+    void Connect();
+    void OnFrame(const std::string& frame);
+    void OnHandshake(const core::SocketIoPacket& open);
+    void SendPingLater();
+    void ExpectSignOfLife();
+    void Write(core::SocketIoPacket::Type type);
+    void Fail(const std::string& reason);
+    void End(core::SocketIoPacket last);
+    void Release();
+    void Report(core::SocketIoPacket packet);
+
+    Plan plan_;
+    std::weak_ptr<Listener> listener_;
+    std::shared_ptr<WebSocket> socket_;
+    bool connected_ = false;
+    std::chrono::milliseconds ping_interval_{}, ping_timeout_{};
+    SocketThread::Timer deadline_;
+    SocketThread::Timer next_ping_;
+};
+
+}  // namespace engine
