@@ -53,7 +53,8 @@ void KeyValueStore::Run(const char* sql, std::initializer_list<std::string_view>
     if (!database_) return;
     sqlite3_stmt* prepared = nullptr;
     int status = sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared,
+                                                                          sqlite3_finalize);
     if (status == SQLITE_OK) {
         int position = 0;
         for (const std::string_view text : parameters) {
@@ -61,7 +62,8 @@ void KeyValueStore::Run(const char* sql, std::initializer_list<std::string_view>
                                 SQLITE_UTF8);
         }
         while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-            if (sqlite3_column_count(prepared) == 2) entries_[Column(prepared, 0)] = Column(prepared, 1);
+            if (sqlite3_column_count(prepared) == 2)
+                entries_[Column(prepared, 0)] = Column(prepared, 1);
         }
     }
     if (status == SQLITE_DONE) return;

@@ -28,7 +28,9 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
-std::string TextOf(const Json& json) { return json.is_string() ? json.get<std::string>() : Dump(json); }
+std::string TextOf(const Json& json) {
+    return json.is_string() ? json.get<std::string>() : Dump(json);
+}
 
 std::string TextMember(const Json& object, const char* name) {
     return object.contains(name) ? TextOf(object[name]) : "";
@@ -72,17 +74,14 @@ std::string WriteBody(const SocketIoPacket& packet) {
                          {"upgrades", Json::array()},
                          {"pingInterval", packet.ping_interval_ms},
                          {"pingTimeout", packet.ping_timeout_ms}});
-        case Type::Connect:
-            return packet.text.empty() ? "" : Dump({{"sid", packet.text}});
-        case Type::Error:
-            return Dump({{"message", packet.text}});
+        case Type::Connect: return packet.text.empty() ? "" : Dump({{"sid", packet.text}});
+        case Type::Error: return Dump({{"message", packet.text}});
         case Type::Event: {
             Json list = packet.arguments;
             list.insert(list.begin(), packet.text);
             return Dump(list);
         }
-        default:
-            return "";
+        default: return "";
     }
 }
 
@@ -98,7 +97,8 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view frame) {
 }
 
 std::string SocketIoPacket::Encode() const {
-    const auto entry = std::ranges::find(kPrefixes, type, &std::pair<Type, std::string_view>::first);
+    const auto entry =
+        std::ranges::find(kPrefixes, type, &std::pair<Type, std::string_view>::first);
     return std::string(entry->second) + WriteBody(*this);
 }
 

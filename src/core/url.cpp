@@ -59,7 +59,8 @@ std::string UrlDecode(std::string_view text) {
 
 std::string EncodeQuery(const UrlFields& fields) {
     std::vector<std::string> pairs;
-    for (const auto& [name, value] : fields) pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
+    for (const auto& [name, value] : fields)
+        pairs.push_back(UrlEncode(name) + "=" + UrlEncode(value));
     return Join(pairs, "&");
 }
 

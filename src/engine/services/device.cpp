@@ -91,7 +91,8 @@ std::string Device::OperatingSystem() {
 
 std::string Device::UniqueIdentifier() {
     if (!Preferences::Has(kIdentifierKey)) {
-        Preferences::SetString(kIdentifierKey, core::ToHex(core::SecureRandomBytes(kIdentifierBytes)));
+        Preferences::SetString(kIdentifierKey,
+                               core::ToHex(core::SecureRandomBytes(kIdentifierBytes)));
     }
     return Preferences::GetString(kIdentifierKey);
 }
@@ -124,6 +125,8 @@ void Device::ScheduleNotification(int id, core::DateTime time, std::string_view 
     core::LogInfo("[Device] : notification {} at {}: {}", id, time.ToString(), text);
 }
 
-void Device::CancelNotification(int id) { core::LogInfo("[Device] : notification {} cancelled", id); }
+void Device::CancelNotification(int id) {
+    core::LogInfo("[Device] : notification {} cancelled", id);
+}
 
 }  // namespace engine

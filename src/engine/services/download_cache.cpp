@@ -66,7 +66,8 @@ std::optional<core::Bytes> DownloadCache::Read(const std::string& url, const Con
 }
 
 HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash& hash) {
-    if (auto cached = Read(url, hash)) return HttpRequest::Completed({kStatusOk, "", std::move(*cached)});
+    if (auto cached = Read(url, hash))
+        return HttpRequest::Completed({kStatusOk, "", std::move(*cached)});
     return HttpRequest::Get(url, std::bind_front(Store, FileOf(url, hash), hash));
 }
 

@@ -23,7 +23,9 @@ constexpr int kIdlePollMs = 1000;
 
 int pending_requests = 0;
 
-void InitialiseCurl() { [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT); }
+void InitialiseCurl() {
+    [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 bool IsLoopback(const std::string& address) {
     const auto url = core::Url::TryParse(address);
@@ -95,7 +97,8 @@ private:
         return size;
     }
 
-    static int OnProgress(void* transfer, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    static int OnProgress(void* transfer, curl_off_t total, curl_off_t now, curl_off_t,
+                          curl_off_t) {
         constexpr int kGoOn = 0, kAbort = 1;
         const auto progress = static_cast<HttpTransfer*>(transfer)->progress_.lock();
         if (!progress) return kAbort;
@@ -136,7 +139,8 @@ private:
             DeliverFinished();
             curl_multi_poll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
         }
-        for (const auto& [handle, transfer] : active_) curl_multi_remove_handle(multi_.get(), handle);
+        for (const auto& [handle, transfer] : active_)
+            curl_multi_remove_handle(multi_.get(), handle);
     }
 
     void StartWaiting() {
@@ -154,10 +158,10 @@ private:
             const auto transfer = std::move(active_.extract(message->easy_handle).mapped());
             HttpResponse response = transfer->TakeResponse(message->data.result);
             curl_multi_remove_handle(multi_.get(), transfer->Handle());
-            core::MainThread::Post([deliver = std::move(transfer->deliver),
-                                    response = std::move(response)]() mutable {
-                deliver(std::move(response));
-            });
+            core::MainThread::Post(
+                [deliver = std::move(transfer->deliver), response = std::move(response)]() mutable {
+                    deliver(std::move(response));
+                });
         }
     }
 

@@ -27,7 +27,8 @@ void IntervalTimer::Start(double milliseconds, bool repeat, std::function<void()
 bool IntervalTimer::IsRunning() const { return alarm_ && !alarm_->spent; }
 
 void IntervalTimer::FireDue() {
-    std::erase_if(alarms_, [](const auto& alarm) { return alarm.expired() || alarm.lock()->spent; });
+    std::erase_if(alarms_,
+                  [](const auto& alarm) { return alarm.expired() || alarm.lock()->spent; });
 
     const core::TimeSpan now = core::Clock::Elapsed();
     std::vector<std::weak_ptr<Alarm>> due;

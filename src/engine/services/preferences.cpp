@@ -31,7 +31,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Store().Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Store().Set(key, value);
+}
 
 void Preferences::Remove(std::string_view key) { Store().Remove(key); }
 

@@ -75,9 +75,10 @@ void SocketIoClient::Shutdown() { SocketThread::WaitForClosingSockets(kShutdownL
 
 void SocketIoClient::StartLink(milliseconds delay) {
     DropLink();
-    listener_ = std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
-    link_ = SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay, options_.timeout},
-                                listener_);
+    listener_ =
+        std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
+    link_ = SocketIoLink::Start(
+        {HandshakeUrl(), options_.engine_io_version, delay, options_.timeout}, listener_);
 }
 
 void SocketIoClient::DropLink() {
@@ -102,23 +103,20 @@ std::optional<core::Url> SocketIoClient::HandshakeUrl() const {
 milliseconds SocketIoClient::NextDelay() const {
     const double spread = options_.randomisation * (2 * core::Random::Shared().NextDouble() - 1);
     const double delay = std::ldexp(options_.reconnection_delay.count(), attempts_) * (1 + spread);
-    return milliseconds(core::Truncate(std::min<double>(delay, options_.reconnection_delay_max.count())));
+    return milliseconds(
+        core::Truncate(std::min<double>(delay, options_.reconnection_delay_max.count())));
 }
 
 void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
     const auto alive_until_return = shared_from_this();
     switch (packet.type) {
-        case SocketIoPacket::Type::Open:
-            return OnTryBegun();
-        case SocketIoPacket::Type::Connect:
-            return OnConnected();
+        case SocketIoPacket::Type::Open: return OnTryBegun();
+        case SocketIoPacket::Type::Connect: return OnConnected();
         case SocketIoPacket::Type::Event:
             if (IsConnectionEvent(packet.text)) return;
             return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
-        case SocketIoPacket::Type::Disconnect:
-            return CloseWith("disconnect");
-        default:
-            return OnLost(packet.text);
+        case SocketIoPacket::Type::Disconnect: return CloseWith("disconnect");
+        default: return OnLost(packet.text);
     }
 }
 

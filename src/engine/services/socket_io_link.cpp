@@ -17,9 +17,11 @@ std::shared_ptr<SocketIoLink> SocketIoLink::Start(Plan plan, std::weak_ptr<Liste
     const auto link = std::make_shared<SocketIoLink>();
     link->plan_ = std::move(plan);
     link->listener_ = std::move(listener);
-    // Timers and the socket may refer to the link plainly: it lives until `Close` has released them.
+    // Timers and the socket may refer to the link plainly: it lives until `Close` has released
+    // them.
     SocketThread::Post([link] {
-        link->deadline_ = SocketThread::After(link->plan_.delay, [self = link.get()] { self->Connect(); });
+        link->deadline_ =
+            SocketThread::After(link->plan_.delay, [self = link.get()] { self->Connect(); });
     });
     return link;
 }
@@ -31,10 +33,8 @@ void SocketIoLink::Send(const SocketIoPacket& packet) {
 }
 
 void SocketIoLink::Close() {
-    SocketThread::Post([self = shared_from_this()] {
-        if (self->socket_ && self->connected_) self->Write(Type::Disconnect);
-        self->Release();
-    });
+    // No `Disconnect` packet is sent: servers drop the events that arrive together with one.
+    SocketThread::Post([self = shared_from_this()] { self->Release(); });
 }
 
 void SocketIoLink::Connect() {
@@ -50,23 +50,17 @@ void SocketIoLink::OnFrame(const std::string& frame) {
     auto packet = SocketIoPacket::Decode(frame);
     if (!packet) return;
     switch (packet->type) {
-        case Type::Open:
-            return OnHandshake(*packet);
-        case Type::Ping:
-            return Write(Type::Pong);
-        case Type::Pong:
-            return;
+        case Type::Open: return OnHandshake(*packet);
+        case Type::Ping: return Write(Type::Pong);
+        case Type::Pong: return;
         case Type::Connect:
             if (std::exchange(connected_, true)) return;
             ExpectSignOfLife();
             return Report(std::move(*packet));
-        case Type::Event:
-            return Report(std::move(*packet));
-        case Type::Close:
-            return Fail("closed by the server");
+        case Type::Event: return Report(std::move(*packet));
+        case Type::Close: return Fail("closed by the server");
         case Type::Disconnect:
-        case Type::Error:
-            return End(std::move(*packet));
+        case Type::Error: return End(std::move(*packet));
     }
 }
 
@@ -88,7 +82,8 @@ void SocketIoLink::SendPingLater() {
 }
 
 void SocketIoLink::ExpectSignOfLife() {
-    deadline_ = SocketThread::After(ping_interval_ + ping_timeout_, [this] { Fail("ping timed out"); });
+    deadline_ =
+        SocketThread::After(ping_interval_ + ping_timeout_, [this] { Fail("ping timed out"); });
 }
 
 void SocketIoLink::Write(Type type) { socket_->Send(SocketIoPacket{type}.Encode()); }

@@ -119,7 +119,8 @@ private:
     }
 
     void Upgrade() {
-        stream_.async_handshake(url_.authority, url_.path + "?" + url_.query, Then(&BeastSocket::Read));
+        stream_.async_handshake(url_.authority, url_.path + "?" + url_.query,
+                                Then(&BeastSocket::Read));
     }
 
     void Read() { stream_.async_read(incoming_, Then(&BeastSocket::OnRead)); }
@@ -131,7 +132,9 @@ private:
         if (!ended_) Read();
     }
 
-    void WriteHead() { stream_.async_write(asio::buffer(outgoing_.front()), Then(&BeastSocket::OnWritten)); }
+    void WriteHead() {
+        stream_.async_write(asio::buffer(outgoing_.front()), Then(&BeastSocket::OnWritten));
+    }
 
     void OnWritten() {
         outgoing_.pop_front();
@@ -142,7 +145,9 @@ private:
         }
     }
 
-    void SayGoodbye() { stream_.async_close(beast::websocket::close_code::normal, Then(&BeastSocket::Abort)); }
+    void SayGoodbye() {
+        stream_.async_close(beast::websocket::close_code::normal, Then(&BeastSocket::Abort));
+    }
 
     void Abort() {
         error_code ignored;
@@ -167,7 +172,8 @@ private:
 };
 
 template <typename Transport>
-std::shared_ptr<WebSocket> OpenOver(const core::Url& url, WebSocket::Listener listener, auto&&... tls) {
+std::shared_ptr<WebSocket> OpenOver(const core::Url& url, WebSocket::Listener listener,
+                                    auto&&... tls) {
     const auto socket = std::make_shared<BeastSocket<Transport>>(url, std::move(listener), tls...);
     socket->Resolve();
     return socket;
@@ -177,7 +183,8 @@ std::shared_ptr<WebSocket> OpenOver(const core::Url& url, WebSocket::Listener li
 
 void SocketThread::Post(std::function<void()> work) { asio::post(Executor(), std::move(work)); }
 
-SocketThread::Timer SocketThread::After(std::chrono::milliseconds delay, std::function<void()> work) {
+SocketThread::Timer SocketThread::After(std::chrono::milliseconds delay,
+                                        std::function<void()> work) {
     const auto timer = std::make_shared<asio::steady_timer>(Executor(), delay);
     timer->async_wait([wanted = std::weak_ptr(timer), work = std::move(work)](error_code) {
         if (!wanted.expired()) work();

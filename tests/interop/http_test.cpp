@@ -1,0 +1,94 @@
+#include "engine/services/http.h"
+
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "engine/services/device.h"
+#include "engine/services/download_cache.h"
+#include "engine/services/services.h"
+#include "tests/interop/node_server.h"
+#include "tests/support/wait.h"
+
+namespace {
+
+using namespace engine;
+
+HttpResponse Finish(const HttpRequest::Ptr& request) {
+    EXPECT_TRUE(Eventually([&] { return request->IsDone(); }));
+    return request->Response();
+}
+
+struct Http : testing::Test {
+    Http() { Device::SetFolders(folder.Path(), folder.Path()); }
+
+    const core::TemporaryFolder folder;
+    NodeServer server{"http_server.js", {"the secret"}};
+    const std::string file = server.Url() + "/file";
+    const ContentHash hash = ContentHash::Of(core::AsBytes("0123456789"));
+};
+
+TEST_F(Http, GetsFilesAndReportsFailures) {
+    EXPECT_EQ(Finish(HttpRequest::Get(server.Url() + "/moved")).Text(), "0123456789");
+    EXPECT_EQ(HttpRequest::GetBlocking(file).Text(), "0123456789");
+
+    const HttpResponse missing = Finish(HttpRequest::Get(server.Url() + "/missing"));
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(missing.Ok());
+    for (const std::string& local : {server.Url() + "/escape", std::string("file:///etc/passwd")}) {
+        const HttpResponse response = Finish(HttpRequest::Get(local));
+        EXPECT_TRUE(!response.Ok() && response.body.empty()) << local;
+    }
+}
+
+TEST_F(Http, PostsAFormAndCallsBackWithoutAHandle) {
+    std::string answer;
+    HttpRequest::PostForm(server.Url() + "/form", {{"b", "1 + 1&"}, {"a", "한글"}},
+                          [&](HttpResponse& response) { answer = response.Text(); });
+    ASSERT_TRUE(Eventually([] { return !ServicesAreBusy(); }));
+    EXPECT_EQ(answer, R"([["b","1 + 1&"],["a","한글"]])");
+}
+
+TEST_F(Http, SignsAnUpload) {
+    const auto put = [&](const std::string& secret) {
+        return Finish(HttpRequest::PutSigned(server.Url() + "/bucket/object", {1, 0, 2},
+                                             "application/zip", {"region", "id", secret}));
+    };
+    const HttpResponse accepted = put("the secret");
+    EXPECT_EQ(accepted.status, 200);
+    EXPECT_EQ(accepted.Text(), "application/zip");
+    EXPECT_EQ(put("another").status, 403);
+}
+
+TEST_F(Http, CancelsARequestThatIsDropped) {
+    auto request = HttpRequest::Get(server.Url() + "/half");
+    ASSERT_TRUE(Eventually([&] { return request->Progress() == 0.5f; }));
+    request.reset();
+    EXPECT_TRUE(Eventually([] { return !ServicesAreBusy(); }));
+}
+
+TEST_F(Http, CachesOnlyWholeDownloadsThatMatchTheirHash) {
+    const std::string half = server.Url() + "/half";
+    const auto interrupted = DownloadCache::Fetch(half, hash);
+    ASSERT_TRUE(Eventually([&] { return interrupted->Progress() == 0.5f; }));
+    HttpRequest::GetBlocking(server.Url() + "/break");
+    EXPECT_FALSE(Finish(interrupted).Ok());
+    EXPECT_FALSE(DownloadCache::Contains(half, hash));
+
+    EXPECT_FALSE(Finish(DownloadCache::Fetch(file, ContentHash{})).Ok());
+    EXPECT_FALSE(DownloadCache::Contains(file, ContentHash{}));
+
+    EXPECT_TRUE(Finish(DownloadCache::Fetch(file, hash)).Ok());
+    EXPECT_EQ(DownloadCache::Fetch(file, hash)->Response().Text(), "0123456789");
+    EXPECT_TRUE(DownloadCache::Clear());
+    EXPECT_FALSE(DownloadCache::Contains(file, hash));
+}
+
+TEST_F(Http, DownloadsADamagedCacheFileAgain) {
+    Finish(DownloadCache::Fetch(file, hash));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) resize_file(entry.path(), 3);
+    }
+    EXPECT_EQ(Finish(DownloadCache::Fetch(file, hash)).Text(), "0123456789");
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// A stock Socket.IO server on the listening socket that it inherits as descriptor 3.
+//   node socket_io_server.js PACKAGE PING_TIMEOUT_MS [CERTIFICATE KEY]
+const fs = require("fs");
+const [name, pingTimeout, certificate, key] = process.argv.slice(2);
+
+const server = certificate
+  ? require("https").createServer({ cert: fs.readFileSync(certificate), key: fs.readFileSync(key) })
+  : require("http").createServer();
+const io = require(name)(server, { pingInterval: 50, pingTimeout: Number(pingTimeout) });
+
+io.on("connection", (socket) => {
+  socket.emit("key", socket.handshake.query.key || "");
+  socket.on("echo", (text) => socket.emit("echo", text));
+  socket.on("tell_all", (text) => io.emit("told", text));
+  socket.on("kick", () => socket.disconnect());
+  socket.conn.on("packet", ({ type }) => {
+    if (type === "ping" || type === "pong") socket.emit("beat", type);
+  });
+});
+server.listen({ fd: 3 });

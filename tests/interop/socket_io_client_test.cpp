@@ -1,0 +1,148 @@
+#include "engine/services/socket_io_client.h"
+
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "engine/services/services.h"
+#include "tests/interop/node_server.h"
+#include "tests/support/wait.h"
+
+namespace {
+
+using engine::SocketIoClient;
+using testing::ElementsAre;
+using namespace std::chrono_literals;
+
+const std::string kPatientPingTimeout = "60000";
+
+/// A client that writes down its connection events and the server's.
+struct Recorder {
+    Recorder(const std::string& url, int version, int attempts = 3)
+        : client(SocketIoClient::Create(url, {.engine_io_version = version,
+                                              .reconnection_attempts = attempts,
+                                              .timeout = 60s,
+                                              .reconnection_delay = 1ms})) {
+        for (const char* event :
+             {"connecting", "connect", "disconnect", "error", "reconnect_attempt", "reconnecting",
+              "reconnect", "reconnect_failed"}) {
+            client->On(event, [this, event](auto&) { events.push_back(event); });
+        }
+        for (const char* event : {"key", "echo", "told", "beat"}) {
+            client->On(event, [this, event](auto& text) { heard[event].push_back(text); });
+        }
+        client->Open();
+    }
+
+    bool Hears(const std::string& event, size_t count = 1) {
+        return Eventually([&] { return heard[event].size() >= count; });
+    }
+    bool Reaches(SocketIoClient::State state) {
+        return Eventually([&] { return client->GetState() == state; });
+    }
+
+    std::shared_ptr<SocketIoClient> client;
+    std::vector<std::string> events;
+    std::map<std::string, std::vector<std::string>> heard;
+};
+
+/// The parameter is the Engine.IO version.
+struct StockServer : testing::TestWithParam<int> {
+    static std::string Package() { return GetParam() == 4 ? "socket.io" : "socket.io-v2"; }
+
+    NodeServer server{"socket_io_server.js", {Package(), kPatientPingTimeout}};
+    Recorder peer{server.Url(), GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(EngineIo, StockServer, testing::Values(4, 3));
+
+TEST_P(StockServer, CarriesEventsHeldWhileOpeningAndHeartbeats) {
+    const std::string korean = R"({"strMsg":"안녕, \"여왕\"\n👑"})";
+    const std::string long_text(300'000, 'x');
+    peer.client->Emit("echo", korean);
+    peer.client->Emit("echo", long_text);
+    EXPECT_TRUE(engine::ServicesAreBusy());
+
+    ASSERT_TRUE(peer.Hears("echo", 2));
+    ASSERT_TRUE(peer.Hears("beat", 3));
+    EXPECT_THAT(peer.heard["echo"], ElementsAre(korean, long_text));
+    EXPECT_THAT(peer.events, ElementsAre("connecting", "connect"));
+    EXPECT_FALSE(engine::ServicesAreBusy());
+}
+
+TEST_P(StockServer, ReconnectsToARestartedServerWithTheNewQuery) {
+    ASSERT_TRUE(peer.Hears("key"));
+    peer.client->SetQuery({{"key", "a&b=열쇠"}});
+    server.Kill();
+    ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Reconnecting));
+    peer.client->Emit("echo", "held");
+    server.Start();
+
+    ASSERT_TRUE(peer.Hears("echo"));
+    EXPECT_THAT(peer.heard["key"], ElementsAre("", "a&b=열쇠"));
+    EXPECT_THAT(peer.events, ElementsAre("connecting", "connect", "disconnect", "reconnect_attempt",
+                                         "reconnecting", "connect", "reconnect"));
+}
+
+TEST_P(StockServer, GivesUpAfterItsAttempts) {
+    ASSERT_TRUE(peer.Hears("key"));
+    server.RefuseConnections();
+    server.Kill();
+
+    ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Closed));
+    EXPECT_EQ(std::ranges::count(peer.events, "reconnect_attempt"), 3);
+    EXPECT_EQ(peer.events.back(), "reconnect_failed");
+    EXPECT_FALSE(engine::ServicesAreBusy());
+}
+
+TEST_P(StockServer, StaysAwayWhenTheServerEndsTheSession) {
+    peer.client->Emit("kick", "");
+    ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Closed));
+    EXPECT_THAT(peer.events, ElementsAre("connecting", "connect", "disconnect"));
+}
+
+TEST_P(StockServer, CanBeDroppedInsideAHandlerAndStillSendsItsLastEvent) {
+    Recorder witness(server.Url(), GetParam());
+    ASSERT_TRUE(witness.Hears("key"));
+    peer.client->On("echo", [&](auto&) {
+        peer.client->Emit("tell_all", "goodbye");
+        peer.client.reset();
+    });
+    peer.client->Emit("echo", "first");
+    peer.client->Emit("echo", "second");
+
+    ASSERT_TRUE(witness.Hears("told"));
+    EXPECT_THAT(peer.heard["echo"], ElementsAre("first"));
+}
+
+TEST(SocketIoClient, NoticesASilentServer) {
+    NodeServer server("socket_io_server.js", {"socket.io", "500"});
+    Recorder peer(server.Url(), 4, /*attempts=*/100);
+    ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Open));
+    server.Freeze();
+    EXPECT_TRUE(peer.Reaches(SocketIoClient::State::Reconnecting));
+}
+
+TEST(SocketIoClient, NeedsATrustedCertificateForItsHost) {
+    const core::TemporaryFolder folder;
+    const std::string certificate = folder.Path() / "certificate.pem",
+                      key = folder.Path() / "key.pem";
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+        "-subj /CN=localhost -out " +
+        certificate + " -keyout " + key + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    NodeServer server("socket_io_server.js", {"socket.io", kPatientPingTimeout, certificate, key});
+    const auto connects = [&](const std::string& origin) {
+        Recorder peer(server.Url(origin), 4, /*attempts=*/0);
+        return Eventually([] { return !SocketIoClient::AnyConnecting(); }) &&
+               peer.events.back() == "connect";
+    };
+
+    EXPECT_FALSE(connects("https://localhost"));
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    EXPECT_TRUE(connects("https://localhost"));
+    EXPECT_FALSE(connects("https://127.0.0.1"));
+    unsetenv("SSL_CERT_FILE");
+}
+
+}  // namespace
