@@ -1,0 +1,31 @@
+// Reads the table pack into the client's record containers, the text table and the reference
+// tables.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/archive.h"
+#include "engine/objects/routine.h"
+
+class CiTableLoader {
+public:
+    /// Downloads or takes from the cache, decrypts, reads and links. It logs a failure, and leaves
+    /// its reason in `error`, which stays empty on success.
+    static engine::Routine LoadPack(std::string fileName, std::shared_ptr<std::string> error);
+
+    // The steps of `LoadPack`. Each throws `core::Error`.
+    static core::ArchiveFiles OpenPack(core::ByteSpan pack, const std::string& assetName);
+    static void ReadTexts(const core::ArchiveFiles& texts);
+    static void Link(const core::ArchiveFiles& texts);
+
+    /// Sends one text to its readers, by its name. A text table is read only in the current
+    /// language.
+    static void parseFileObject(const std::string& name, core::ByteSpan bytes);
+    /// Reads the built-in text table of the current language, and ignores any other.
+    static void ParseDefaultText(const std::string& name, core::ByteSpan bytes);
+
+    /// Empties every reference table but the maps, which a reload reuses.
+    static void ClearReferenceTables();
+};
