@@ -6,7 +6,7 @@ namespace engine {
 
 class GlObject {
 public:
-    enum class Kind { Texture, Buffer, VertexArray, Program, Framebuffer };
+    enum class Kind { Texture, Buffer, VertexArray, Program, Framebuffer, Renderbuffer };
 
     explicit GlObject(Kind kind) : kind_(kind) {}
     ~GlObject();

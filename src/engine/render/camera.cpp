@@ -1,0 +1,101 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/screen.h"
+#include "engine/templates/schema.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+std::vector<Ref<Camera>> running;
+
+}  // namespace
+
+std::optional<Vec3> Ray::HitPlane(Vec3 normal, Vec3 point) const {
+    const float approach = glm::dot(direction, normal);
+    if (std::abs(approach) < kTiny) return std::nullopt;
+    const float distance = glm::dot(point - origin, normal) / approach;
+    return distance < 0 ? std::nullopt : std::optional(origin + direction * distance);
+}
+
+void Camera::Describe(Schema<Camera>& schema) {
+    FIELDS(depth, culling_mask, clear, background, viewport, field_of_view, orthographic_size,
+           near_clip, far_clip);
+    schema.Key("layers", [](Camera& camera, const Node& layers, const ReadContext&) {
+        camera.culling_mask = 0;
+        for (const Node& layer : layers.Elements()) camera.culling_mask |= MaskOf(ReadLayer(layer));
+    });
+}
+REGISTER_COMPONENT_AS(Camera, "camera");
+
+void Camera::OnEnable() { running.emplace_back(this); }
+
+void Camera::OnDisable() { std::erase(running, Ref<Camera>(this)); }
+
+std::vector<Camera*> Camera::All() {
+    std::vector<Camera*> cameras;
+    for (const Ref<Camera>& camera : running) cameras.push_back(camera.get());
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+Camera* Camera::Main() {
+    for (Camera* camera : All()) {
+        if (camera->object().tag == "MainCamera") return camera;
+    }
+    return nullptr;
+}
+
+Vec4 Camera::PixelRect() const {
+    const Vec2 screen = Screen::Size();
+    return {Vec2(viewport) * screen, glm::max(Vec2(viewport.z, viewport.w) * screen, 1.0f)};
+}
+
+Mat4 Camera::View() const {
+    return glm::translate(glm::mat4_cast(glm::conjugate(object().Rotation())), -object().Position());
+}
+
+Mat4 Camera::Projection() const {
+    if (!orthographic_size) {
+        return glm::perspectiveLH_NO(glm::radians(field_of_view), Aspect(), near_clip, far_clip);
+    }
+    const Vec2 half = HalfExtent(0);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near_clip, far_clip);
+}
+
+Vec2 Camera::HalfExtent(float distance) const {
+    const float height =
+        orthographic_size.value_or(distance * std::tan(glm::radians(field_of_view) / 2));
+    return Vec2(Aspect(), 1) * (std::abs(height) < kTiny ? kTiny : height);
+}
+
+Vec3 Camera::WorldToViewport(Vec3 point) const {
+    const Vec3 seen = View() * Vec4(point, 1);
+    return {Vec2(seen) / HalfExtent(seen.z) * 0.5f + 0.5f, seen.z};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    const Vec3 seen = WorldToViewport(point);
+    const Vec4 rect = PixelRect();
+    return {rect.x + seen.x * rect.z, rect.y + seen.y * rect.w, seen.z};
+}
+
+Vec3 Camera::ViewportToWorld(Vec3 point) const {
+    const Vec3 seen((Vec2(point) * 2.0f - 1.0f) * HalfExtent(point.z), point.z);
+    return object().Position() + object().Rotation() * seen;
+}
+
+Vec2 Camera::ScreenToViewport(Vec2 point) const {
+    const Vec4 rect = PixelRect();
+    return (point - Vec2(rect)) / Vec2(rect.z, rect.w);
+}
+
+Ray Camera::ViewportRay(Vec2 point) const {
+    const Vec3 origin = ViewportToWorld({point, near_clip});
+    return {origin, Normalized(ViewportToWorld({point, far_clip}) - origin)};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/rendering.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+std::vector<DrawSource>& Sources() {
+    static std::vector<DrawSource> sources;
+    return sources;
+}
+
+void Clear(ClearMode mode, Color color) {
+    if (mode == ClearMode::Nothing) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | (mode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void DrawCamera(const Camera& camera) {
+    camera.object().Send("OnPreRender");
+    const glm::ivec4 rect = glm::round(camera.PixelRect());
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(camera.clear, camera.background);
+    glDisable(GL_SCISSOR_TEST);
+    for (const DrawCall& call : Rendering::Collect(camera)) call.draw();
+    camera.object().Send("OnPostRender");
+}
+
+}  // namespace
+
+bool Rendering::AddSource(DrawSource source) {
+    Sources().push_back(source);
+    return true;
+}
+
+void Rendering::DrawFrame() {
+    Prepare();
+    // What no viewport covers stays black.
+    Clear(ClearMode::Color, {0, 0, 0, 1});
+    for (const Camera* camera : Camera::All()) DrawCamera(*camera);
+}
+
+void Rendering::Prepare() {
+    for (const DrawSource& source : Sources()) {
+        if (source.prepare) source.prepare();
+    }
+}
+
+DrawList Rendering::Collect(const Camera& camera) {
+    DrawList calls;
+    for (const DrawSource& source : Sources()) source.collect(camera, calls);
+    std::ranges::stable_sort(calls, [](const DrawCall& a, const DrawCall& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+    return calls;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Draws a frame: every camera in turn gets the draw calls of all sources, sorted by render queue.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+struct DrawCall {
+    int queue = kOpaqueQueue;
+    /// From the camera. Within a queue, far calls come first, and equal ones keep their order.
+    float distance = 0;
+    std::function<void()> draw;
+};
+
+using DrawList = std::vector<DrawCall>;
+
+/// One kind of thing that is drawn, such as the widgets or the meshes.
+struct DrawSource {
+    /// Once a frame, before any camera. It may be null, and it may not use OpenGL.
+    void (*prepare)() = nullptr;
+    /// Adds what the camera sees. Only the calls that it adds may use OpenGL; one that binds a
+    /// framebuffer of its own restores the binding and the viewport.
+    void (*collect)(const Camera& camera, DrawList& calls) = nullptr;
+};
+
+class Rendering {
+public:
+    /// It returns true so that a static variable can register the source.
+    static bool AddSource(DrawSource source);
+
+    /// Into the bound framebuffer, which has the screen's size.
+    static void DrawFrame();
+
+    /// The two steps of `DrawFrame` that need no window.
+    static void Prepare();
+    static DrawList Collect(const Camera& camera);
+};
+
+}  // namespace engine
