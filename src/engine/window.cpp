@@ -110,7 +110,8 @@ void Window::Run(const std::function<bool()>& keep_running) {
         World::RunFrame();
         if (!minimized_) Draw();
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-        next_frame = std::max(next_frame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        next_frame =
+            std::max(next_frame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(next_frame);
     }
 }
@@ -144,18 +145,12 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             return Input::Post(WheelEvent{MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
                                           event.wheel.preciseY});
-        case SDL_FINGERDOWN:
-            return post_finger(Down);
-        case SDL_FINGERMOTION:
-            return post_finger(Move);
-        case SDL_FINGERUP:
-            return post_finger(Up);
-        case SDL_KEYDOWN:
-            return PostKey(event.key);
-        case SDL_TEXTINPUT:
-            return Input::Post(TextEvent{event.text.text});
-        case SDL_TEXTEDITING:
-            return Input::Post(TextEvent{event.edit.text, true});
+        case SDL_FINGERDOWN: return post_finger(Down);
+        case SDL_FINGERMOTION: return post_finger(Move);
+        case SDL_FINGERUP: return post_finger(Up);
+        case SDL_KEYDOWN: return PostKey(event.key);
+        case SDL_TEXTINPUT: return Input::Post(TextEvent{event.text.text});
+        case SDL_TEXTEDITING: return Input::Post(TextEvent{event.edit.text, true});
     }
 }
 

@@ -55,7 +55,8 @@ Vec4 Camera::PixelRect() const {
 }
 
 Mat4 Camera::View() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(object().Rotation())), -object().Position());
+    return glm::translate(glm::mat4_cast(glm::conjugate(object().Rotation())),
+                          -object().Position());
 }
 
 Mat4 Camera::Projection() const {

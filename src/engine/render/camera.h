@@ -49,7 +49,9 @@ public:
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
-    Vec3 ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToViewport(point), point.z}); }
+    Vec3 ScreenToWorld(Vec3 point) const {
+        return ViewportToWorld({ScreenToViewport(point), point.z});
+    }
     Vec2 ScreenToViewport(Vec2 point) const;
     /// These start on the near plane.
     Ray ViewportRay(Vec2 point) const;

@@ -17,6 +17,7 @@ GlObject::~GlObject() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &name_); break;
         case Kind::Program: glDeleteProgram(name_); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &name_); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name_); break;
     }
 }
 
@@ -29,6 +30,7 @@ bool GlObject::Create() {
         case Kind::VertexArray: glGenVertexArrays(1, &name_); break;
         case Kind::Program: name_ = glCreateProgram(); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &name_); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name_); break;
     }
     return true;
 }

@@ -20,7 +20,9 @@ public:
     Shader* shader;
 
     /// The shader's, unless one was set.
-    int RenderQueue() const { return queue_.value_or(shader ? shader->DefaultQueue() : kOpaqueQueue); }
+    int RenderQueue() const {
+        return queue_.value_or(shader ? shader->DefaultQueue() : kOpaqueQueue);
+    }
     void SetRenderQueue(int queue) { queue_ = queue; }
 
     /// What was never set reads as 0, or for a colour as white.

@@ -26,7 +26,8 @@ constexpr float kLargestGlyph = 256;
 constexpr float kOutlineStepsPerEm = 64;
 
 int GlyphPixelSize(float screen_size) {
-    const float wanted = std::clamp(screen_size * kGlyphOversampling, kSmallestGlyph, kLargestGlyph);
+    const float wanted =
+        std::clamp(screen_size * kGlyphOversampling, kSmallestGlyph, kLargestGlyph);
     const float step = core::Round(std::log2(wanted) * kGlyphSizesPerOctave);
     return core::RoundToInt(std::exp2(step / kGlyphSizesPerOctave));
 }
