@@ -1,0 +1,34 @@
+// The content server's list of files with their versions.
+#pragma once
+
+#include "core/ordered_map.h"
+#include "engine/services/download_cache.h"
+
+struct HashSizePair {
+    engine::ContentHash Hash;
+    /// In bytes.
+    int Size = 0;
+};
+
+/// By path below the bundle folder.
+using HashTable = core::OrderedMap<std::string, HashSizePair>;
+
+/// From lines of "name|hash|size". A faulty or repeated line is skipped.
+HashTable TabletoDictionary(std::string_view text);
+std::string DictinoarytoTable(const HashTable& table);
+
+/// The last component of a path or URL.
+std::string FileNameOf(std::string_view path);
+
+/// The current version of each file, by its name without folders.
+class CiHashContainer {
+public:
+    /// All zero, with a log line, for a name that it does not hold.
+    static engine::ContentHash Get(const std::string& key);
+    static void Add(const std::string& key, engine::ContentHash hash) { container[key] = hash; }
+    static void Remove(const std::string& key) { container.erase(key); }
+    static void Clear() { container.clear(); }
+
+private:
+    static inline std::map<std::string, engine::ContentHash> container;
+};

@@ -1,0 +1,80 @@
+// Sound clips and the sources that play them. Until an `AudioDevice` is open, and on a machine
+// without one, they keep their state and make no sound.
+#pragma once
+
+#include "core/bytes.h"
+#include "engine/objects/component.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AssetSource;
+
+/// The sound card, for as long as it lives. One exists at a time.
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    static bool IsOpen();
+};
+
+class AudioClip {
+public:
+    /// Reads "sounds/<name>.wav".
+    static std::shared_ptr<AudioClip> Load(AssetSource& assets, const std::string& name);
+    /// Throws `core::ParseError` when the bytes are no WAV file.
+    AudioClip(std::string name, core::Bytes wav);
+
+    const std::string& Name() const { return name_; }
+    /// In seconds.
+    float Length() const { return length_; }
+
+private:
+    friend class AudioSource;
+
+    /// Converted to the device's format on first use. Null when that fails.
+    Mix_Chunk* Samples();
+
+    std::string name_;
+    core::Bytes wav_;
+    float length_ = 0;
+    std::shared_ptr<Mix_Chunk> samples_;
+};
+
+/// Plays one clip at a time, and any number of one-shots over it. It falls silent when disabled.
+class AudioSource final : public Component {
+public:
+    std::shared_ptr<AudioClip> clip;
+    bool loop = false;
+    bool play_on_enable = false;
+
+    /// From the start, in place of the clip that was playing.
+    void Play();
+    void PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volume_scale = 1);
+    /// Ends the one-shots too.
+    void Stop();
+    /// Whether the clip is playing, by the game's clock.
+    bool IsPlaying() const;
+
+    /// From 0 to 1. It applies at once to all that the source is playing.
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+
+    static void Describe(Schema<AudioSource>& schema);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+    void StartVoice(const std::shared_ptr<AudioClip>& sound, bool one_shot, float volume_scale);
+
+    float volume_ = 1;
+    /// In real time.
+    float ends_at_ = 0;
+};
+
+}  // namespace engine

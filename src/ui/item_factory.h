@@ -1,0 +1,43 @@
+// Makes list rows by cloning. Its children are the inactive originals, one for each class of row.
+#pragma once
+
+#include "engine/engine.h"
+#include "ui/prebuilt.h"
+
+/// A clone has no offset, turn or scale, and is as active as what it was cloned from, unless
+/// `active` says otherwise.
+class NUItemFactory : public engine::Component, public Prebuilt<NUItemFactory> {
+public:
+    template <typename T>
+    static engine::Ref<T> CreateItem(const T& base, engine::Ref<engine::Object> parent,
+                                     std::optional<bool> active = {}) {
+        return Clone(base.object(), parent.get(), active).template Get<T>();
+    }
+
+    /// Null, with nothing made, for a null parent.
+    template <typename T>
+    static engine::Ref<T> CreateItem(engine::Ref<engine::Object> parent,
+                                     std::optional<bool> active = {}) {
+        return parent ? CreateItem<T>(Prototype<T>(), parent, active) : nullptr;
+    }
+
+    /// At the top level of the scene.
+    template <typename T>
+    static engine::Ref<T> CreateItem() {
+        return CreateItem<T>(Prototype<T>(), nullptr);
+    }
+
+private:
+    /// A row of its own wins over one that is nested in another row.
+    template <typename T>
+    static const T& Prototype() {
+        const engine::Object& factory = Instance()->object();
+        for (const engine::Object* row : factory.Children()) {
+            if (const T* found = row->Get<T>(); found && typeid(*found) == typeid(T)) return *found;
+        }
+        return *engine::Ref<T>(factory.GetInChildren<T>(engine::Include::Inactive));
+    }
+
+    static engine::Object& Clone(const engine::Object& prototype, engine::Object* parent,
+                                 std::optional<bool> active);
+};

@@ -1,0 +1,47 @@
+// The popup with one message and no choice. Closing a system failure restarts the game.
+#pragma once
+
+#include "ui/window.h"
+
+namespace toolkit {
+class Label;
+class Sprite;
+}  // namespace toolkit
+
+class NL_Simple : public Window<NL_Simple> {
+public:
+    enum TYPE : int {
+        NONE = 0,
+        LAB_RESULT = 1,
+        BREAK_RESULT = 2,
+        CONNECTION_CLOSED = 200,
+        FAIL_DOWNLOAD = 201,
+        FAIL_DOWNLOAD_BYDEVICE = 202,
+        RESOURCE_DOWNLOAD_ALERT = 203,
+        WRONG_VERSION = 204,
+        SYSTEM = 255,
+    };
+
+    /// The type, then the message or, for a result, its reply. A short notice may add a number of
+    /// seconds, but it too stays until it is closed.
+    void Show(const Args& args = {}) override;
+    void Hide(const Args& args = {}) override;
+    void OnClick_Close() { Hide(); }
+
+    /// Shows the text with that id.
+    static void ShowText(int text_id, TYPE type = NONE);
+
+    static void Describe(engine::Schema<NL_Simple>& schema);
+
+    TYPE openType = NONE;
+
+private:
+    void ShowMessage(const std::string& message);
+    void ShowLabResult(const Arg& reply);
+    void ShowBreakResult(const Arg& reply);
+    void ShowIconGroup(const std::string& frame, int count);
+
+    engine::Ref<engine::Object> go_Icon, go_Contents;
+    engine::Ref<toolkit::Sprite> sp_Icon, sp_Type;
+    engine::Ref<toolkit::Label> lb_Count, lb_Name, lb_Contents;
+};
