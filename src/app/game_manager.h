@@ -80,8 +80,7 @@ public:
     static void LetterBox();
 
     /// Shows the picture from the banner cache, or downloads it.
-    static engine::Routine SetBannerTexture(std::string url,
-                                            engine::Ref<toolkit::Picture> widget);
+    static engine::Routine SetBannerTexture(std::string url, engine::Ref<toolkit::Picture> widget);
     /// Empties the banner cache a month after its first picture.
     static void CheckDeleteBannerTexture();
 

@@ -1,4 +1,5 @@
-// Plays the music and the sound effects, and mutes them as the options say. It outlives every scene.
+// Plays the music and the sound effects, and mutes them as the options say. It outlives every
+// scene.
 #pragma once
 
 #include "engine/audio/audio.h"

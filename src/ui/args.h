@@ -59,12 +59,15 @@ private:
     using AnyComponent = engine::Ref<engine::Component>;
 
     template <typename T>
-    static constexpr bool kIsShared = requires { typename T::weak_type; };
+    static constexpr bool kIsShared = requires {
+        typename T::weak_type;
+    };
 
     template <typename T>
     std::optional<T> TryAs() const {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            if (const auto* integer = std::get_if<int64_t>(&value_)) return static_cast<T>(*integer);
+            if (const auto* integer = std::get_if<int64_t>(&value_))
+                return static_cast<T>(*integer);
             if constexpr (std::is_floating_point_v<T>) {
                 if (const auto* real = std::get_if<double>(&value_)) return static_cast<T>(*real);
             }

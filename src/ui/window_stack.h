@@ -14,7 +14,8 @@ class NUStack {
 public:
     using TYPE = WindowKind;
 
-    /// A window that is stacked already moves to the top. A notice closes those that would cover it.
+    /// A window that is stacked already moves to the top. A notice closes those that would cover
+    /// it.
     static void Push(NIWindow& window);
     /// Deactivates the top notice, or else the top main window. False when there is none.
     static bool Pop();

@@ -44,7 +44,8 @@ public:
     static engine::HttpRequest::Ptr Request(QD::ResourceExtType type, std::string_view name);
     /// The bundle in those bytes or, if that is an envelope, the one that it holds under
     /// `resourceName`. Throws `core::Error`.
-    static std::shared_ptr<engine::Bundle> Open(core::ByteSpan file, const std::string& resourceName);
+    static std::shared_ptr<engine::Bundle> Open(core::ByteSpan file,
+                                                const std::string& resourceName);
 
     static inline QD::LoaderState State = QD::LoaderState::None;
 

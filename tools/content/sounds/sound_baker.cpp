@@ -98,7 +98,8 @@ float PlayVoice(const YAML::Node& voice, const Instruments& instruments, float b
         for (const std::string& word : words) {
             if (word == "|") continue;
             const auto pieces = core::Split(word, ":");
-            const float steps = pieces.size() > 1 ? core::TryParse<float>(pieces[1]).value_or(0) : 1;
+            const float steps =
+                pieces.size() > 1 ? core::TryParse<float>(pieces[1]).value_or(0) : 1;
             if (!(steps > 0)) Reject(voice["notes"], "bad length in '" + word + "'");
             if (time + steps * step > kLongestSound) Reject(voice, "the sound is too long");
             for (const std::string& name : core::Split(pieces[0], "+")) {
@@ -125,7 +126,8 @@ core::Bytes BakeSound(const YAML::Node& recipe, const Instruments& instruments) 
     if (const float echo = Number(recipe, "echo", 0, 0, 0.6f); echo > 0) {
         AddEcho(track, Number(recipe, "echo_beats", 0.75f, 0, 4) * beat, echo);
     }
-    if (const float reverb = Number(recipe, "reverb", 0, 0, 2); reverb > 0) AddReverb(track, reverb);
+    if (const float reverb = Number(recipe, "reverb", 0, 0, 2); reverb > 0)
+        AddReverb(track, reverb);
 
     const bool loop = recipe["loop"] && recipe["loop"].as<bool>();
     if (loop) FoldIntoLoop(track, length);
@@ -150,7 +152,8 @@ BakedSounds BakeSounds(const std::filesystem::path& folder) {
 
     std::map<std::filesystem::path, const YAML::Node> files;
     std::error_code missing_folder;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing_folder)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(folder, missing_folder)) {
         if (entry.path().extension() != ".yaml") continue;
         reporting(entry.path(), [&] {
             const YAML::Node root = YAML::LoadFile(entry.path().string());
@@ -164,7 +167,8 @@ BakedSounds BakeSounds(const std::filesystem::path& folder) {
             for (const auto& entry : file.second[section]) {
                 reporting(file.first, [&] {
                     const std::string& name = entry.first.Scalar();
-                    if (results.contains(name)) Reject(entry.first, "'" + name + "' exists already");
+                    if (results.contains(name))
+                        Reject(entry.first, "'" + name + "' exists already");
                     results.emplace(name, read(entry.second));
                 });
             }

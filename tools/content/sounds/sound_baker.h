@@ -1,4 +1,5 @@
-// Turns the recipes under content/sounds/ into WAV files. content/sounds/README.md lists their keys.
+// Turns the recipes under content/sounds/ into WAV files. content/sounds/README.md lists their
+// keys.
 #pragma once
 
 #include <filesystem>

@@ -40,24 +40,21 @@ float EdgeCorrection(float phase, float step) {
 
 class Oscillator {
 public:
-    Oscillator(const Instrument& instrument, float phase) : instrument_(instrument), phase_(phase) {}
+    Oscillator(const Instrument& instrument, float phase)
+        : instrument_(instrument), phase_(phase) {}
 
     float Next(float frequency, float brightness) {
         const float step = std::min(frequency * kSampleTime, 0.5f);
         phase_ += step;
         phase_ -= std::floor(phase_);
         switch (instrument_.wave) {
-            case Wave::Sine:
-                return std::sin(kTwoPi * phase_ + Modulation(step, brightness));
-            case Wave::Triangle:
-                return 4 * std::abs(phase_ - 0.5f) - 1;
+            case Wave::Sine: return std::sin(kTwoPi * phase_ + Modulation(step, brightness));
+            case Wave::Triangle: return 4 * std::abs(phase_ - 0.5f) - 1;
             case Wave::Square:
                 return (phase_ < 0.5f ? 1.0f : -1.0f) + EdgeCorrection(phase_, step) -
                        EdgeCorrection(phase_ < 0.5f ? phase_ + 0.5f : phase_ - 0.5f, step);
-            case Wave::Saw:
-                return 2 * phase_ - 1 - EdgeCorrection(phase_, step);
-            case Wave::Noise:
-                return noise_.Range(-1, 1);
+            case Wave::Saw: return 2 * phase_ - 1 - EdgeCorrection(phase_, step);
+            case Wave::Noise: return noise_.Range(-1, 1);
         }
         return 0;
     }
