@@ -1,0 +1,152 @@
+#include "data/stage/map.h"
+
+#include <algorithm>
+
+#include "core/files.h"
+#include "core/text.h"
+#include "data/table/table_text.h"
+#include "net/common/ex_check.h"
+
+namespace BattleServer {
+
+using NetDefine::TEAM;
+using PVPServer::TableCell;
+
+namespace {
+
+/// Lines 0 and 2 are labels.
+constexpr size_t kQueensLine = 1;
+constexpr size_t kFirstAreaLine = 3;
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines =
+        core::Split(core::Replace(core::Replace(text, "\r\n", "\n"), "\r", "\n"), "\n");
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+/// "x,z" as a point on the ground.
+CVector3 GroundPoint(const TableCell& cell) { return {cell.Part(0, ','), 0, cell.Part(1, ',')}; }
+
+}  // namespace
+
+bool CRefMap::Shape::IsIn(const CVector3& _pos) const {
+    if (kind == Kind::Circle) return CVector3::Distance(pos, _pos) <= radius;
+    const CVector3 bottom = pos - halfSize;
+    const CVector3 top = pos + halfSize;
+    return bottom.x <= _pos.x && _pos.x <= top.x &&
+           (kind == Kind::Line || (bottom.z <= _pos.z && _pos.z <= top.z));
+}
+
+void CRefMap::GiveMeBytes(core::ByteSpan bytes) {
+    const std::vector<std::string> lines = SplitLines(PVPServer::DecodeTableText(bytes));
+    if (lines.size() < kFirstAreaLine) throw core::ParseError("a map needs three lines or more");
+    for (size_t team = 0; team < m_HQPosition.size(); ++team) {
+        const TableCell point = TableCell("HQ", lines[kQueensLine]).Part(team);
+        m_HQPosition[team] = {point.Part(0, ','), point.Part(1, ','), point.Part(2, ',')};
+    }
+    for (const std::string& line : std::span(lines).subspan(kFirstAreaLine)) AddArea(line);
+}
+
+// id|kind|team|position|size. The map tool also writes kinds that mean nothing to a battle.
+void CRefMap::AddArea(std::string_view line) {
+    const TableCell fields("area", line);
+    const auto id = static_cast<ID>(fields.Part(0).As<uint8_t>());
+    const std::string kind = fields.Part(1).Text();
+    const auto team = static_cast<TEAM>(fields.Part(2).As<int16_t>());
+
+    std::vector<Shape>& shapes = m_AreaData[{team, id}];
+    if (kind == "l") {
+        shapes.push_back(
+            {Shape::Kind::Line, {0, 0, fields.Part(3)}, {fields.Part(4).As<float>() * 0.5f, 0, 0}});
+    } else if (kind == "r") {
+        shapes.push_back(
+            {Shape::Kind::Rect, GroundPoint(fields.Part(3)), GroundPoint(fields.Part(4)) * 0.5f});
+    } else if (kind == "c") {
+        shapes.push_back({Shape::Kind::Circle, GroundPoint(fields.Part(3)), {}, fields.Part(4)});
+    }
+}
+
+void CRefMap::ReadDetailMapFile(const std::string& strRefID, const std::string& strFileName) {
+    m_strStageName = strRefID;
+    if (const auto bytes = core::ReadFile(strFileName)) {
+        GiveMeBytes(*bytes);
+    } else {
+        CommonSvr::CExCheck::AssertXA(false,
+                                      core::Format("LoadFile {0}", "cannot read " + strFileName));
+    }
+}
+
+std::span<const CRefMap::Shape> CRefMap::Shapes(TEAM team, ID area) const {
+    const auto found = m_AreaData.find({team, area});
+    if (found == m_AreaData.end()) return {};
+    return found->second;
+}
+
+CVector3 CRefMap::GetHQPos(TEAM _team) const {
+    return core::HasIndex(m_HQPosition, ToInt(_team)) ? m_HQPosition[ToInt(_team)] : CVector3();
+}
+
+CVector3 CRefMap::GetEnemyHQPos(TEAM _team) const {
+    return GetHQPos(static_cast<TEAM>(1 - ToInt(_team)));
+}
+
+bool CRefMap::GetPlayGroundSize(CVector3& _center, CVector3& _halfSize) const {
+    const auto shapes = Shapes(TEAM::BOTH, ID::Play);
+    if (shapes.empty()) return false;
+    _center = shapes.front().pos;
+    _halfSize = shapes.front().halfSize;
+    return true;
+}
+
+bool CRefMap::GetDefaultSpawnPos(TEAM _team, CVector3& _pos) const {
+    const auto shapes = Shapes(_team, ID::Spawn);
+    if (shapes.empty()) return false;
+    const Shape& line = shapes.front();
+    _pos = {-line.halfSize.x, line.halfSize.x, line.pos.z};
+    return true;
+}
+
+bool CRefMap::GetRandomSpawnPos(core::Random& _randomizer, TEAM _team, uint8_t _id,
+                                CVector3& _pos) const {
+    const auto area = static_cast<ID>(_id);
+    switch (area) {
+        case ID::HQ_Enemy: _pos = GetEnemyHQPos(_team); return true;
+        case ID::HQ_My: _pos = GetHQPos(_team); return true;
+        case ID::None: _team = TEAM::NONE; break;
+        case ID::Bound:
+        case ID::Play: _team = TEAM::BOTH; break;
+        default: break;
+    }
+    const auto shapes = Shapes(_team, area);
+    if (shapes.empty()) return false;
+    const Shape& shape = shapes[_randomizer.Next(core::Count(shapes))];
+    const auto offset = [&](float half) {
+        const int reach = core::Truncate(half);
+        return static_cast<float>(_randomizer.Next(-reach, reach));
+    };
+    _pos = shape.pos + CVector3{offset(shape.halfSize.x), 0, offset(shape.halfSize.z)};
+    return true;
+}
+
+bool CRefMap::IsIn(TEAM _team, uint8_t _areaID, const CVector3& _pos) const {
+    return std::ranges::any_of(Shapes(_team, static_cast<ID>(_areaID)),
+                               [&](const Shape& shape) { return shape.IsIn(_pos); });
+}
+
+}  // namespace BattleServer
+
+namespace PVPServer {
+
+void CTableMap::LoadFile(const std::string& strMapDataDir) {
+    Clear();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strMapDataDir)) {
+        if (entry.path().extension() != ".ccs") continue;
+        const std::string file = entry.path().filename();
+        auto map = std::make_shared<BattleServer::CRefMap>();
+        map->ReadDetailMapFile(file.substr(0, file.find('.')), entry.path());
+        Insert(map);
+    }
+}
+
+}  // namespace PVPServer

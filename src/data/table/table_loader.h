@@ -1,0 +1,82 @@
+// The base of every reference table, which turns a table text into rows.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/bytes.h"
+#include "core/ordered_map.h"
+#include "data/table/singleton.h"
+#include "data/table/table_row.h"
+
+namespace PVPServer {
+
+/// Tables are filled on the main thread while no battle runs, and only read afterwards. A bad row
+/// throws a `core::ParseError` that names sheet, row and column; the rows before it stay.
+class CTableLoader {
+public:
+    virtual ~CTableLoader() = default;
+
+    /// Adds the rows of every sheet with that name, or of all sheets for the name "All".
+    void GiveMeBytes(core::ByteSpan bytes, std::string_view strSheet);
+    void LoadFile(const std::string& strFileName, std::string_view strTableName);
+
+protected:
+    virtual void Parser_Card(std::string_view _buffer);
+    virtual void Parser_CardAll(std::string_view _buffer);
+    virtual void parse_record_row(const TableRow& dicData, const std::string& strSheet) = 0;
+
+    std::string m_strFileName;
+    std::string m_strTableName;
+
+private:
+    void parse_record(const std::vector<std::string>& _records);
+};
+
+/// Logs `assertion` and throws.
+[[noreturn]] void FailDuplicateKey(std::string_view assertion, int key);
+
+/// A table of `Row`s that read themselves with `SetRawData`, in reading order under `Row::*Key`.
+template <typename Row, auto Key = &Row::m_nRefID>
+class RowTable : public CTableLoader {
+public:
+    using Rows = core::OrderedMap<int, std::shared_ptr<Row>>;
+
+    using CTableLoader::LoadFile;
+    void LoadFile(const std::string& strFileName) {
+        Clear();
+        LoadFile(strFileName, sheet_);
+    }
+    virtual void Clear() { rows_.Clear(); }
+
+    /// Null when there is no such row.
+    std::shared_ptr<Row> Find(int key) const { return rows_.Get(key); }
+
+protected:
+    /// `sheet` is what `LoadFile` reads, and `duplicate` the line that a repeated key logs.
+    RowTable(const char* sheet, const char* duplicate) : sheet_(sheet), duplicate_(duplicate) {}
+
+    void parse_record_row(const TableRow& dicData, const std::string&) override {
+        auto row = std::make_shared<Row>();
+        row->SetRawData(dicData);
+        if (!rows_.TryAdd((*row).*Key, row)) FailDuplicateKey(duplicate_, (*row).*Key);
+        OnRowAdded(row);
+    }
+    virtual void OnRowAdded(const std::shared_ptr<Row>&) {}
+
+    /// The first row in reading order that `matches`, or null.
+    std::shared_ptr<Row> FindFirst(const auto& matches) const {
+        for (const auto& [key, row] : rows_) {
+            if (matches(*row)) return row;
+        }
+        return nullptr;
+    }
+
+    Rows rows_;
+
+private:
+    const char* sheet_;
+    const char* duplicate_;
+};
+
+}  // namespace PVPServer

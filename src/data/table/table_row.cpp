@@ -1,0 +1,40 @@
+#include "data/table/table_row.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace PVPServer {
+
+std::vector<TableCell> TableCell::Parts(char separator) const {
+    std::vector<TableCell> parts;
+    for (size_t start = 0; start <= text_.size();) {
+        const size_t end = std::min(text_.find(separator, start), text_.size());
+        parts.emplace_back(column_, text_.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+TableCell TableCell::Part(size_t index, char separator) const {
+    const std::vector<TableCell> parts = Parts(separator);
+    if (index >= parts.size()) Fail(fmt::format("has fewer than {} parts", index + 1));
+    return parts[index];
+}
+
+void TableCell::Fail(std::string_view problem) const {
+    throw core::ParseError(fmt::format("column {}: \"{}\" {}", column_, text_, problem));
+}
+
+bool TableRow::Has(std::string_view column) const {
+    return std::ranges::find(columns_, column) != columns_.end();
+}
+
+TableCell TableRow::operator[](std::string_view column) const {
+    for (size_t i = columns_.size(); i-- > 0;) {
+        if (columns_[i] == column) return {columns_[i], fields_[i]};
+    }
+    throw core::ParseError(fmt::format("column {} is missing", column));
+}
+
+}  // namespace PVPServer
