@@ -1,0 +1,61 @@
+// The script that plays the red side of a stage: one sheet of commands, run in order, once.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/table/table_loader.h"
+
+namespace BattleServer {
+class CTeam;
+}
+
+namespace PVPServer {
+
+class CConnection;
+class CRefAICommand;
+
+/// Repeat blocks are written out while the sheet is read.
+class CTablePVEAI : public CTableLoader {
+public:
+    using Commands = std::vector<std::shared_ptr<const CRefAICommand>>;
+
+    void LoadFile(const std::string& _fileName, std::string_view _sheetName);
+    void Clear() { *this = {}; }
+    /// The same commands with a cursor of its own, so that battles can run side by side.
+    std::shared_ptr<CTablePVEAI> Clone() const { return std::make_shared<CTablePVEAI>(*this); }
+
+    /// Every card that the script names, once each, in the order of their first use.
+    std::vector<int> GetTotalCardList() const;
+
+    void Start();
+    /// Runs the commands that are due. Each one's delay counts from the end of the one before.
+    void Run(CConnection& ConRed, BattleServer::CTeam& TeamRed, BattleServer::CTeam& TeamBlue);
+    /// Paused time does not count towards a delay.
+    void Pause();
+    void Resume();
+
+    Commands commandList;
+
+private:
+    struct Block {
+        Commands commands;
+        uint16_t count = 0;
+    };
+
+    void Parser_Card(std::string_view _buffer) override;
+    void parse_record_row(const TableRow& _rawData, const std::string& strSheet) override;
+    void addMakeList(std::shared_ptr<const CRefAICommand> _command);
+    void CloseBlock();
+
+    size_t cursor = 0;
+    /// The tick count at which the last command ended.
+    uint32_t lastTick = 0;
+    /// How much of the present delay had passed when the pause began.
+    uint32_t pauseDelta = 0;
+    bool isPaused = false;
+    /// The repeat blocks that are open, the innermost last.
+    std::vector<Block> makeList;
+};
+
+}  // namespace PVPServer

@@ -1,0 +1,243 @@
+#include "battle/replay/replay_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/cipher.h"
+#include "core/compression.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "net/packet/json_form.h"
+#include "net/packet/serialize.h"
+#include "net/protocol/battle_messages.h"
+
+namespace PVPServer {
+
+using Protocol::CGamePacket::ReplayInfo;
+using Protocol::CGamePacket::ReplayUserInfo;
+
+namespace {
+
+/// The magic number and the header's length.
+constexpr size_t kPreambleSize = 8;
+constexpr int kCompressionLevel = 3;
+constexpr std::string_view kSummaryTag = "ReplayInfo";
+constexpr std::string_view kTeamsTag = "CReplayTeamInfo";
+
+core::Bytes Key() { return core::Settings::Current().Hex("replay.key", 32); }
+core::Bytes IV() { return core::Settings::Current().Hex("replay.iv", core::kAesBlockSize); }
+
+bool BelongsInReplay(const CPacketUnit& packet) {
+    return packet.GetSUP() == SUP::PVP_C && packet.GetSUB() >= C_PVP_MATCH_USE_SLOT::kSub &&
+           packet.GetSUB() <= PVP_C_MATCH_RESULT::kSub;
+}
+
+std::string IdentityLine(const ObjectId& id) {
+    return fmt::format("{{\"_ver\":{},\"_replayidx\":\"{}\"}}\r\n", CMgrReplayFile::kVersion,
+                       id.ToString());
+}
+
+std::string TaggedLine(std::string_view tag, const CNetObjTypeBase& value,
+                       JsonForm form = JsonForm::ReplayFields) {
+    return fmt::format("{{\"_t\":\"{}\",\"_d\":{}}}\r\n", tag, WriteJson(value, form));
+}
+
+Shared<ReplayUserInfo> Summarize(const PResultUserInfo& player) {
+    auto user = New<ReplayUserInfo>();
+    user->UserIdx = player.oiUserIdx;
+    user->strNickName = player.strNickName;
+    user->nProfileID = player.nProfileID;
+    user->strClanName = player.strClanName;
+    user->sClanMark = player.sClanMark;
+    user->nPvpPoint = player.nPvpPoint;
+    return user;
+}
+
+ReplayInfo Summarize(const ObjectId& game, const PVP_C_MATCH_RESULT& result) {
+    ReplayInfo summary;
+    summary.ReplayIdx = game;
+    summary.dtPlayTime = game.CreationTime().ToLocalTime();
+    summary.bWinTeam = result.bWinTeam;
+    summary.arrUserInfo = {Summarize(result.ResultInfo), Summarize(result.OtherResultInfo)};
+    if (result.ResultInfo.bTeamType != TEAM::BLUE)
+        std::swap(summary.arrUserInfo[0], summary.arrUserInfo[1]);
+    return summary;
+}
+
+/// Hands out the JSON objects of a text, one per line. Lines that hold none are passed over.
+class ObjectLines {
+public:
+    explicit ObjectLines(std::string_view text) : rest_(text) {}
+
+    std::optional<nlohmann::json> Next() {
+        while (!rest_.empty()) {
+            const std::string_view line = rest_.substr(0, rest_.find('\n'));
+            rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
+            if (core::Trim(line).empty()) continue;
+            if (nlohmann::json value = ParseJson(line); value.is_object()) return value;
+        }
+        return std::nullopt;
+    }
+
+    nlohmann::json Require() {
+        std::optional<nlohmann::json> object = Next();
+        if (!object) throw core::ParseError("a line is missing");
+        return std::move(*object);
+    }
+
+    void ReadIdentity(int& version, ObjectId& id) {
+        const nlohmann::json line = Require();
+        if (!line.at("_ver").is_number_integer())
+            throw core::ParseError("the version is no integer");
+        version = line.at("_ver").get<int>();
+        id = ObjectIdConverter::ReadJson(line.at("_replayidx"));
+    }
+
+    void ReadTagged(std::string_view tag, CNetObjTypeBase& into,
+                    JsonForm form = JsonForm::ReplayFields) {
+        const nlohmann::json line = Require();
+        if (line.at("_t").get<std::string>() != tag)
+            throw core::ParseError(fmt::format("{} is missing", tag));
+        ReadJson(line.at("_d"), into, form);
+    }
+
+private:
+    std::string_view rest_;
+};
+
+PacketPtr ReadMessage(const nlohmann::json& line) {
+    const PacketPtr packet = CreateByName(line.at("_t").get<std::string>());
+    if (!packet || !BelongsInReplay(*packet))
+        throw core::ParseError("it holds something other than battle messages");
+    ReadJson(line.at("_d"), *packet, JsonForm::ReplayFields);
+    return packet;
+}
+
+/// The header and the encrypted body.
+std::pair<core::ByteSpan, core::ByteSpan> SplitFile(core::ByteSpan file) {
+    if (NetObjSerialize::ByteArrToInt(file, 0) != CMgrReplayFile::FILE_VALID)
+        throw core::ParseError("it is no replay");
+    const size_t header_size = NetObjSerialize::ByteArrToUInt(file, sizeof(int32_t));
+    if (header_size > file.size() - kPreambleSize) throw core::ParseError("its header is cut off");
+    return {file.subspan(kPreambleSize, header_size), file.subspan(kPreambleSize + header_size)};
+}
+
+core::Bytes Unpack(core::ByteSpan encrypted) {
+    const auto compressed = core::AesDecrypt(encrypted, Key(), IV());
+    auto text = compressed ? core::BZip2Decompress(*compressed, CMgrReplayFile::kMaxBodySize)
+                           : std::nullopt;
+    if (!text) throw core::ParseError("its body is damaged or too large");
+    return std::move(*text);
+}
+
+}  // namespace
+
+void CMgrReplayFile::SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> packet) {
+    m_bPacketSet = true;
+    header_.m_ReplayIdx = packet->LoadStart.oiGameID;
+    recorded_start_ = std::move(packet);
+    recorded_.clear();
+}
+
+void CMgrReplayFile::SetPacket(const PacketPtr& o) {
+    if (!m_bPacketSet || !BelongsInReplay(*o)) return;
+    recorded_.push_back(o);
+    if (o->As<PVP_C_MATCH_RESULT>()) m_bPacketSet = false;
+}
+
+std::optional<core::Bytes> CMgrReplayFile::GetZipEncryptReplayJsonData() const {
+    const auto* result = recorded_.empty() ? nullptr : recorded_.back()->As<PVP_C_MATCH_RESULT>();
+    if (!result) return std::nullopt;
+    const CSingleLoadStart& start = recorded_start_->LoadStart;
+
+    CReplayTeamInfo teams;
+    teams.m_arrMatchTeamInfo = start.arrMatchTeamInfo;
+    const std::string header =
+        IdentityLine(start.oiGameID) +
+        TaggedLine(kSummaryTag, Summarize(start.oiGameID, *result), JsonForm::ReplayRecord) +
+        TaggedLine(kTeamsTag, teams);
+
+    std::string body =
+        IdentityLine(start.oiGameID) + TaggedLine(recorded_start_->Name(), *recorded_start_);
+    for (const PacketPtr& packet : recorded_) body += TaggedLine(packet->Name(), *packet);
+    const core::Bytes encrypted =
+        core::AesEncrypt(core::BZip2Compress(core::AsBytes(body), kCompressionLevel), Key(), IV());
+
+    core::Bytes file(kPreambleSize);
+    NetObjSerialize::IntToByteArr(FILE_VALID, file, 0);
+    NetObjSerialize::IntToByteArr(core::Count(header), file, sizeof(int32_t));
+    file.insert(file.end(), header.begin(), header.end());
+    file.insert(file.end(), encrypted.begin(), encrypted.end());
+    return file;
+}
+
+Shared<ReplayInfo> CMgrReplayFile::GetReplayListInfo(const std::filesystem::path& strFile) {
+    return Read(strFile, /*bHeader=*/true) ? header_.m_ReplayInfo : nullptr;
+}
+
+std::shared_ptr<CReplayUserAndTeamInfo> CMgrReplayFile::GetReplayTeamInfo(
+    const std::filesystem::path& strFile) {
+    if (!Read(strFile, /*bHeader=*/false)) return nullptr;
+    return std::make_shared<CReplayUserAndTeamInfo>(header_.m_ReplayInfo->arrUserInfo,
+                                                    header_.m_ReplayTeamInfo.m_arrMatchTeamInfo);
+}
+
+bool CMgrReplayFile::Read(const std::filesystem::path& strFile, bool bHeader) {
+    const auto refuse = [&](const std::exception& error) {
+        core::LogWarning("Cannot read the replay {}: {}", strFile.string(), error.what());
+        return false;
+    };
+    try {
+        const std::optional<core::Bytes> file = core::ReadFile(strFile);
+        if (!file) throw core::Error("it cannot be opened");
+        const auto [header_text, encrypted_body] = SplitFile(*file);
+        Header header = ParseHeader(core::AsText(header_text));
+        if (!bHeader) body_ = ParseBody(core::AsText(Unpack(encrypted_body)), header);
+        header_ = std::move(header);
+        return true;
+    } catch (const core::Error& error) {
+        return refuse(error);
+    } catch (const nlohmann::json::exception& error) {
+        return refuse(error);
+    }
+}
+
+CMgrReplayFile::Header CMgrReplayFile::ParseHeader(std::string_view text) {
+    Header header;
+    ObjectLines lines(text);
+    lines.ReadIdentity(header.m_nVer, header.m_ReplayIdx);
+    lines.ReadTagged(kSummaryTag, *header.m_ReplayInfo, JsonForm::ReplayRecord);
+    lines.ReadTagged(kTeamsTag, header.m_ReplayTeamInfo);
+    return header;
+}
+
+CMgrReplayFile::Body CMgrReplayFile::ParseBody(std::string_view text, Header& header) {
+    Body body;
+    ObjectLines lines(text);
+    lines.ReadIdentity(header.m_nVer, header.m_ReplayIdx);
+    lines.ReadTagged(PVP_C_MATCH_LOAD_START::kName, *body.m_LoadStartPacket);
+    while (const auto line = lines.Next()) {
+        PacketPtr packet = ReadMessage(*line);
+        if (auto result = std::dynamic_pointer_cast<PVP_C_MATCH_RESULT>(packet)) {
+            body.m_MatchResult = std::move(result);
+        } else {
+            body.m_listPacket.push_back(std::move(packet));
+        }
+    }
+    return body;
+}
+
+std::vector<int> CMgrReplayFile::GetAllUseUnitList(TEAM teamFlag) const {
+    std::vector<int> cards;
+    for (const PacketPtr& packet : body_.m_listPacket) {
+        const auto* play = packet->As<PVP_C_MATCH_USE_SLOT>();
+        if (play && play->sError == Protocol::ErrorNum::SUCCESS && play->bRet == USE_SLOT_RET::OK &&
+            play->bTeam == teamFlag) {
+            cards.push_back(play->nRefCardID);
+        }
+    }
+    return cards;
+}
+
+}  // namespace PVPServer

@@ -1,0 +1,89 @@
+// Records a battle's messages and writes them as a replay file, and reads such files back. The
+// format is described in docs/replay-format.md.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "battle/types.h"
+#include "core/bytes.h"
+#include "net/protocol/battle/match_messages.h"
+#include "net/protocol/game/pvp_records.h"
+
+namespace PVPServer {
+
+struct CReplayTeamInfo : CNetObjTypeBase {
+    PArray<PMatchTeamInfo> m_arrMatchTeamInfo;
+    NET_RECORD(CReplayTeamInfo, m_arrMatchTeamInfo);
+};
+
+/// What the replay information screen shows. Blue comes first in both lists.
+struct CReplayUserAndTeamInfo {
+    List<Protocol::CGamePacket::ReplayUserInfo> m_arrUserInfo;
+    PArray<PMatchTeamInfo> m_arrMatchTeamInfo;
+};
+
+/// The recording and the replay that was read are kept apart, so watching one cannot alter it.
+class CMgrReplayFile {
+public:
+    static constexpr int FILE_VALID = 0x0C05E1C6;
+    static constexpr int kVersion = 1;
+    /// The most that a body may expand to. A long battle between large armies takes a tenth of it.
+    static constexpr size_t kMaxBodySize = size_t{128} << 20;
+
+    /// Starts a new recording.
+    void SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> packet);
+    /// Keeps a message of the battle itself while recording. The result is the last one.
+    void SetPacket(const PacketPtr& o);
+    /// The recording as a file, or nothing while it has no result.
+    std::optional<core::Bytes> GetZipEncryptReplayJsonData() const;
+
+    // Files come from strangers. For a bad one these log why, give null and change nothing.
+    /// Reads the header alone, which replaces the version, the id and the winner.
+    Shared<Protocol::CGamePacket::ReplayInfo> GetReplayListInfo(
+        const std::filesystem::path& strFile);
+    /// Loads the whole replay.
+    std::shared_ptr<CReplayUserAndTeamInfo> GetReplayTeamInfo(const std::filesystem::path& strFile);
+
+    int nVer() const { return header_.m_nVer; }
+    const ObjectId& ReplayIdx() const { return header_.m_ReplayIdx; }
+    TEAM GetReplayWinTeam() const { return static_cast<TEAM>(header_.m_ReplayInfo->bWinTeam); }
+
+    // The loaded replay. The messages are empty ones until a file has been read.
+    /// What lies between the load-start and the result.
+    const std::vector<PacketPtr>& listPacket() const { return body_.m_listPacket; }
+    std::shared_ptr<PVP_C_MATCH_LOAD_START> GetLoadStartPacket() const {
+        return body_.m_LoadStartPacket;
+    }
+    std::shared_ptr<PVP_C_MATCH_RESULT> GetReplayResult() const { return body_.m_MatchResult; }
+    /// The reference id of each card that the team played, in order.
+    std::vector<int> GetAllUseUnitList(TEAM teamFlag) const;
+
+private:
+    struct Header {
+        int m_nVer = 0;
+        ObjectId m_ReplayIdx;
+        Shared<Protocol::CGamePacket::ReplayInfo> m_ReplayInfo =
+            New<Protocol::CGamePacket::ReplayInfo>();
+        CReplayTeamInfo m_ReplayTeamInfo;
+    };
+    struct Body {
+        std::shared_ptr<PVP_C_MATCH_LOAD_START> m_LoadStartPacket =
+            std::make_shared<PVP_C_MATCH_LOAD_START>();
+        std::vector<PacketPtr> m_listPacket;
+        std::shared_ptr<PVP_C_MATCH_RESULT> m_MatchResult = std::make_shared<PVP_C_MATCH_RESULT>();
+    };
+
+    bool Read(const std::filesystem::path& strFile, bool bHeader);
+    static Header ParseHeader(std::string_view text);
+    static Body ParseBody(std::string_view text, Header& header);
+
+    bool m_bPacketSet = false;
+    std::shared_ptr<PVP_C_MATCH_LOAD_START> recorded_start_;
+    std::vector<PacketPtr> recorded_;
+    Header header_;
+    Body body_;
+};
+
+}  // namespace PVPServer

@@ -1,0 +1,18 @@
+// Where a player's battle messages go: the client's receive queue, or a socket.
+#pragma once
+
+#include "net/packet/packet_unit.h"
+
+namespace PVPServer {
+
+class MessageSink {
+public:
+    /// Called with the room locked, on whichever thread ticks it or makes a request, so it only
+    /// queues or writes. Both players get the same object.
+    virtual void AddPacketToQ(NetworkLib::PacketPtr packet) = 0;
+
+protected:
+    ~MessageSink() = default;
+};
+
+}  // namespace PVPServer
