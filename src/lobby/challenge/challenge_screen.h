@@ -1,0 +1,11 @@
+// The challenges.
+#pragma once
+
+#include "core/log.h"
+#include "ui/window.h"
+
+class LH_Challenge : public Window<LH_Challenge> {
+public:
+    void RewardResult() { NOT_BUILT(); }
+    void Show(const Args& = {}) override { NOT_BUILT(); }
+};

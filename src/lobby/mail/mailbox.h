@@ -1,0 +1,12 @@
+// The three mailboxes.
+#pragma once
+
+#include "core/log.h"
+#include "net/define/social_enums.h"
+#include "ui/window.h"
+
+class LH_Mail : public Window<LH_Mail> {
+public:
+    void RefreshNew(NetDefine::NEW_NOTICE, bool) { NOT_BUILT(); }
+    void Show(const Args& = {}) override { NOT_BUILT(); }
+};
