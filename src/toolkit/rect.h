@@ -3,9 +3,11 @@
 
 #include <glm/glm.hpp>
 
+#include "core/named_enum.h"
+
 namespace toolkit {
 
-enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+NAMED_ENUM(Pivot, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight );
 
 /// From (0, 0) for the bottom left to (1, 1) for the top right.
 inline glm::vec2 PivotOffset(Pivot pivot) {

@@ -40,7 +40,10 @@ const std::vector<InputEvent>& Input::Events() {
     return current;
 }
 
-bool Input::WasPressed(Key key) { return pressed.contains(key); }
+bool Input::WasPressed(Key key) {
+    TakePosted();
+    return pressed.contains(key);
+}
 
 void Input::Consume(Key key) { pressed.erase(key); }
 

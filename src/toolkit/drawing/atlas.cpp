@@ -54,18 +54,24 @@ Atlas& Atlas::Instance() {
 }
 
 Atlas::Region Atlas::SpriteRegion(const std::shared_ptr<const SpriteImage>& sprite, float scale) {
-    const int halvings = Halvings(sprite->bitmap.size, scale);
+    const int halvings = Halvings(sprite->size, scale);
     const auto [entry, is_new] = sprites_.try_emplace({sprite, halvings});
     if (is_new) {
-        Bitmap bitmap = sprite->bitmap;
+        Bitmap bitmap = sprite->paint();
         for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
         Region region = Insert(bitmap);
         // Halving an odd size adds a sliver at the right and the bottom, which is left out.
-        const glm::vec2 used = glm::vec2(sprite->bitmap.size) / glm::vec2(bitmap.size << halvings);
+        const glm::vec2 used = glm::vec2(sprite->size) / glm::vec2(bitmap.size << halvings);
         region.uv = {region.uv.At({0, 1 - used.y}), region.uv.At({used.x, 1})};
         entry->second = region;
     }
     return entry->second;
+}
+
+Atlas::Region Atlas::SolidRegion() {
+    static const auto solid = std::make_shared<const SpriteImage>(
+        SpriteImage{{1, 1}, {}, [] { return Bitmap({1, 1}, glm::u8vec4(255)); }});
+    return SpriteRegion(solid, 1);
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(Font& font, char32_t character, float screen_size,

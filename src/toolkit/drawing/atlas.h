@@ -32,6 +32,8 @@ public:
 
     /// `scale` is the number of screen pixels that one of the sprite's pixels will cover.
     Region SpriteRegion(const std::shared_ptr<const SpriteImage>& sprite, float scale);
+    /// Plain white.
+    Region SolidRegion();
     /// `screen_size` is the em in screen pixels, and `outline` is in ems.
     const Glyph& FindGlyph(Font& font, char32_t character, float screen_size, float outline);
 

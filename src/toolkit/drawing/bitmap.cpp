@@ -1,17 +1,10 @@
 #include "toolkit/drawing/bitmap.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "core/error.h"
-#include "core/numeric.h"
 
 namespace toolkit {
 namespace {
-
-/// Width, height and the four borders, as little-endian 16-bit numbers. The pixels follow.
-constexpr size_t kHeaderFields = 6;
-constexpr size_t kHeaderBytes = kHeaderFields * 2;
 
 glm::u8vec4 Premultiplied(glm::ivec4 color) {
     return {(glm::ivec3(color) * color.a + 127) / 255, color.a};
@@ -38,30 +31,12 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-core::Bytes SpriteImage::Encode() const {
-    core::Bytes bytes;
-    const glm::vec2 size = bitmap.size;
-    for (float field : {size.x, size.y, border.left, border.top, border.right, border.bottom}) {
-        const auto value = core::Truncate<uint16_t>(field);
-        bytes.push_back(value & 0xFF);
-        bytes.push_back(value >> 8);
+engine::Image Bitmap::Straightened() const {
+    Image image = *this;
+    for (glm::u8vec4& pixel : image.pixels) {
+        if (pixel.a > 0) pixel = {glm::min(glm::ivec3(pixel) * 255 / int{pixel.a}, 255), pixel.a};
     }
-    const auto pixels = reinterpret_cast<const uint8_t*>(bitmap.pixels.data());
-    bytes.insert(bytes.end(), pixels, pixels + bitmap.pixels.size() * sizeof(glm::u8vec4));
-    return bytes;
-}
-
-SpriteImage SpriteImage::Decode(core::ByteSpan bytes) {
-    if (bytes.size() <= kHeaderBytes) throw core::ParseError("the sprite is cut short");
-    const auto field = [&](size_t i) { return bytes[2 * i] | bytes[2 * i + 1] << 8; };
-    const core::ByteSpan pixels = bytes.subspan(kHeaderBytes);
-    if (pixels.size() != sizeof(glm::u8vec4) * field(0) * field(1)) {
-        throw core::ParseError("the sprite's pixels do not match its size");
-    }
-    const glm::vec4 border(field(2), field(3), field(4), field(5));
-    SpriteImage sprite{Bitmap({field(0), field(1)}), {border.x, border.y, border.z, border.w}};
-    std::memcpy(sprite.bitmap.pixels.data(), pixels.data(), pixels.size());
-    return sprite;
+    return image;
 }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 // A picture in memory, and a sprite: a picture with the border that it is sliced at.
 #pragma once
 
+#include <functional>
+
 #include "core/bytes.h"
 #include "engine/render/image.h"
 #include "toolkit/rect.h"
@@ -21,16 +23,16 @@ struct Bitmap : engine::Image {
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
+    /// With the alpha divided out of the colours again.
+    engine::Image Straightened() const;
 };
 
 /// One pixel is one layout unit.
 struct SpriteImage {
-    Bitmap bitmap;
+    glm::ivec2 size{0};
     Border border;
-
-    /// The form in which sprites are packed. `Decode` throws `core::ParseError`.
-    core::Bytes Encode() const;
-    static SpriteImage Decode(core::ByteSpan bytes);
+    /// Slow; the atlas calls it when the sprite is first drawn.
+    std::function<Bitmap()> paint;
 };
 
 }  // namespace toolkit

@@ -59,9 +59,8 @@ void QuadBuffer::Clear() {
     uploaded_ = false;
 }
 
-void QuadBuffer::Add(const Quad& quad, const glm::mat4& to_world, float alpha, bool gray) {
-    const glm::vec4 faded = quad.color * glm::vec4(1, 1, 1, alpha);
-    const glm::u8vec4 color = glm::clamp(faded, 0.0f, 1.0f) * 255.0f + 0.5f;
+void QuadBuffer::Add(const Quad& quad, const glm::mat4& to_world, glm::vec4 tint, bool gray) {
+    const glm::u8vec4 color = glm::clamp(quad.color * tint, 0.0f, 1.0f) * 255.0f + 0.5f;
     const glm::vec3 right = to_world[0], up = to_world[1], origin = to_world[3];
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 local = quad.positions[i];

@@ -28,6 +28,7 @@ struct Batch {
     /// Atlas pages are; pictures loaded at run time are not.
     bool premultiplied = true;
     Clip clip;
+    int layer = 0;
     int render_queue = 0;
     int first_quad = 0;
     int quad_count = 0;
@@ -36,7 +37,7 @@ struct Batch {
 class QuadBuffer {
 public:
     void Clear();
-    void Add(const Quad& quad, const glm::mat4& to_world, float alpha, bool gray);
+    void Add(const Quad& quad, const glm::mat4& to_world, glm::vec4 tint, bool gray);
     int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
 
     void Draw(const Batch& batch, const glm::mat4& view_projection);

@@ -1,23 +1,17 @@
-#include "tools/content/sprites/sprite_baker.h"
-
-#include <fmt/core.h>
-#include <yaml-cpp/yaml.h>
+#include "toolkit/sprites/sprite_library.h"
 
 #include <glm/gtc/constants.hpp>
+#include <set>
 
-#include "core/error.h"
-#include "core/files.h"
+#include "core/log.h"
 #include "core/numeric.h"
-#include "core/parse.h"
+#include "toolkit/sprites/sprite_painter.h"
 #include "toolkit/text/markup.h"
-#include "tools/content/sprites/sprite_painter.h"
 
-namespace content {
+namespace toolkit {
 namespace {
 
-namespace fs = std::filesystem;
-using toolkit::Rect;
-
+constexpr const char* kFolder = "sprites/";
 constexpr float kIconSize = 128;
 constexpr float kLargestSize = 2000;
 /// The stretchable middle of a box that gives no size.
@@ -26,7 +20,7 @@ constexpr float kGlyphShareAlone = 0.88f;
 constexpr float kGlyphShareOnShape = 0.6f;
 constexpr float kEdgeWidth = 2;
 constexpr float kGlowSize = 12;
-constexpr int kLongestLikeChain = 16;
+constexpr size_t kLongestLikeChain = 16;
 
 const std::set<std::string> kKeys = {"like",      "size",     "border", "file",       "layers",
                                      "shape",     "points",   "path",   "round",      "cut",
@@ -34,53 +28,51 @@ const std::set<std::string> kKeys = {"like",      "size",     "border", "file", 
                                      "glow_size", "inset",    "at",     "rotate",     "blur",
                                      "clip",      "glyph",    "color",  "glyph_size", "outline"};
 
-/// The keys of a sprite or of one of its layers. Its readers throw `core::ParseError`.
+/// The keys of a sprite or of one of its layers. Its readers fail with the file and the line.
 class Recipe {
 public:
-    /// Keeps the keys that it already has.
-    void Inherit(const YAML::Node& node) {
-        if (!node.IsMap()) throw core::ParseError("expected keys and values");
-        for (const auto& entry : node) {
-            const std::string& key = entry.first.Scalar();
-            if (!kKeys.contains(key)) throw core::ParseError("unknown key '" + key + "'");
-            values_.emplace(key, entry.second);
+    /// Of several values for one key, the first counts.
+    explicit Recipe(const std::vector<const core::Node*>& maps) : place_(*maps.front()) {
+        for (const core::Node* map : maps) {
+            if (map->IsScalar()) continue;
+            for (const core::Node& entry : map->Entries()) {
+                if (!kKeys.contains(entry.key)) entry.Fail("a sprite has no key " + entry.key);
+                values_.emplace(entry.key, &entry);
+            }
         }
     }
 
-    bool Has(const std::string& key) const { return values_.contains(key); }
+    bool Has(const std::string& key) const { return values_.contains(key) && !At(key).IsNull(); }
+    [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
+        (Has(key) ? At(key) : place_).Fail(what);
+    }
 
     /// A single value counts as a list of one.
-    std::vector<YAML::Node> List(const std::string& key) const {
-        if (!Has(key)) return {};
-        const YAML::Node& node = values_.at(key);
-        if (!node.IsSequence()) return {node};
-        return {node.begin(), node.end()};
+    std::vector<core::Node> List(const std::string& key) const {
+        return Has(key) ? At(key).Elements() : std::vector<core::Node>();
     }
-
     std::string Text(const std::string& key, const std::string& fallback = {}) const {
-        return Has(key) ? values_.at(key).Scalar() : fallback;
+        return Has(key) ? At(key).Text() : fallback;
     }
     float Number(const std::string& key, float fallback = 0) const {
-        return Has(key) ? core::Parse<float>(Text(key)) : fallback;
+        return Has(key) ? At(key).As<float>() : fallback;
     }
 
     /// One, two or four numbers, repeated to make four.
     glm::vec4 Numbers(const std::string& key, float fallback = 0) const {
         if (!Has(key)) return glm::vec4(fallback);
-        const std::vector<YAML::Node> list = List(key);
-        if (list.empty() || 4 % list.size() != 0) {
-            throw core::ParseError("'" + key + "' takes 1, 2 or 4 numbers");
-        }
+        const std::vector<core::Node> list = List(key);
+        if (list.empty() || 4 % list.size() != 0) Fail(key, key + " takes 1, 2 or 4 numbers");
         glm::vec4 numbers;
-        for (int i = 0; i < 4; ++i) numbers[i] = core::Parse<float>(list[i % list.size()].Scalar());
+        for (int i = 0; i < 4; ++i) numbers[i] = list[i % list.size()].As<float>();
         return numbers;
     }
 
     std::vector<glm::vec4> Colors(const std::string& key) const {
         std::vector<glm::vec4> colors;
-        for (const YAML::Node& node : List(key)) {
-            const auto color = toolkit::ParseHexColor(node.Scalar());
-            if (!color) throw core::ParseError("'" + node.Scalar() + "' is not RRGGBB[AA]");
+        for (const core::Node& node : List(key)) {
+            const auto color = ParseHexColor(node.Text());
+            if (!color) node.Fail(node.Text() + " is not a colour such as 4F95EF or 4F95EF80");
             colors.push_back(*color);
         }
         return colors;
@@ -101,7 +93,10 @@ public:
     }
 
 private:
-    std::map<std::string, YAML::Node> values_;
+    const core::Node& At(const std::string& key) const { return *values_.at(key); }
+
+    const core::Node& place_;
+    std::map<std::string, const core::Node*> values_;
 };
 
 std::vector<glm::vec2> StarPoints() {
@@ -127,8 +122,9 @@ std::string ShapePath(const Recipe& recipe, const Rect& area) {
     if (recipe.Has("path")) return recipe.Text("path");
     if (recipe.Has("points")) {
         std::vector<glm::vec2> points;
-        for (const YAML::Node& point : recipe.List("points")) {
-            points.emplace_back(point[0].as<float>(), point[1].as<float>());
+        for (const core::Node& point : recipe.List("points")) {
+            if (point.items.size() != 2) point.Fail("a point is [x, y]");
+points.emplace_back(point.items[0].As<float>(), point.items[1].As<float>());
         }
         return PolygonPath(area, points);
     }
@@ -138,7 +134,7 @@ std::string ShapePath(const Recipe& recipe, const Rect& area) {
                        recipe.Has("cut"));
     }
     if (shape == "circle") return EllipsePath(area);
-    if (!kPolygons.contains(shape)) throw core::ParseError("unknown shape '" + shape + "'");
+    if (!kPolygons.contains(shape)) recipe.Fail("shape", "there is no shape " + shape);
     return PolygonPath(area, kPolygons.at(shape));
 }
 
@@ -147,7 +143,7 @@ SpriteLayer::Gradient GradientOf(const Recipe& recipe) {
     static const std::map<std::string, SpriteLayer::Gradient> kGradients = {
         {"down", Down}, {"right", Right}, {"diagonal", Diagonal}, {"radial", Radial}};
     const auto found = kGradients.find(recipe.Text("gradient", "down"));
-    if (found == kGradients.end()) throw core::ParseError("unknown gradient");
+    if (found == kGradients.end()) recipe.Fail("gradient", "there is no such gradient");
     return found->second;
 }
 
@@ -164,7 +160,7 @@ void AddGlyph(std::vector<SpriteLayer>& layers, const Recipe& recipe, SpriteLaye
         recipe.Number("glyph_size", recipe.PaintsShape() ? kGlyphShareOnShape : kGlyphShareAlone);
     layer.area = Rect::Around(layer.area.Center(), layer.area.Size() * share);
     layer.path = GlyphPath(recipe.Text("glyph"), layer.area);
-    if (layer.path.empty()) throw core::ParseError("unknown glyph '" + recipe.Text("glyph") + "'");
+    if (layer.path.empty()) recipe.Fail("glyph", "there is no glyph " + recipe.Text("glyph"));
     if (recipe.Has("outline")) {
         SpriteLayer& outline = layers.emplace_back(layer);
         outline.edge = recipe.Color("outline");
@@ -179,7 +175,7 @@ void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, glm::vec2
     const SpriteLayer base{.area = AreaOf(recipe, size),
                            .rotation = recipe.Number("rotate"),
                            .blur = core::RoundToInt(recipe.Number("blur")),
-                           .clipped = core::Parse<bool>(recipe.Text("clip", "false"))};
+                           .clipped = recipe.Text("clip") == "true"};
     if (recipe.PaintsShape()) {
         SpriteLayer& shape = layers.emplace_back(base);
         shape.path = ShapePath(recipe, base.area);
@@ -197,10 +193,8 @@ void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, glm::vec2
         if (!glow.fill.empty()) glow.fill = {glow.edge};
         layers.insert(layers.begin() + first, glow);
     }
-    for (const YAML::Node& node : recipe.List("layers")) {
-        Recipe layer;
-        layer.Inherit(node);
-        AddLayers(layers, layer, size);
+    for (const core::Node& node : recipe.List("layers")) {
+        AddLayers(layers, Recipe({&node}), size);
     }
 }
 
@@ -213,113 +207,110 @@ glm::vec4 BorderOf(const Recipe& recipe) {
     return glm::ceil(recipe.Numbers("inset") + corner + recipe.EdgeWidth() + soft + 2.0f);
 }
 
-toolkit::Bitmap Paint(const Recipe& recipe, glm::vec4 border) {
+SpriteImage FromFile(const Recipe& recipe) {
+    try {
+        Bitmap bitmap = Bitmap::Decode(engine::BuiltIn().Read(kFolder + recipe.Text("file")));
+        return {bitmap.size, {}, [bitmap] { return bitmap; }};
+    } catch (const core::Error& error) {
+        recipe.Fail("file", error.what());
+    }
+}
+
+SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
     const glm::vec2 sliced(border.x + border.z, border.y + border.w);
     const glm::vec2 size = recipe.IsBox() && !recipe.Has("size")
                                ? sliced + kMiddleSize
                                : glm::vec2(recipe.Numbers("size", kIconSize));
     if (!(size.x >= 1 && size.y >= 1 && size.x <= kLargestSize && size.y <= kLargestSize)) {
-        throw core::ParseError(fmt::format("a size is between 1 and {}", kLargestSize));
+        recipe.Fail("size", fmt::format("a size is between 1 and {}", kLargestSize));
     }
     std::vector<SpriteLayer> layers;
     AddLayers(layers, recipe, size);
-    return PaintSprite(size, layers);
+    return {size, {}, [size, layers] { return PaintSprite(size, layers); }};
 }
 
-class Baker {
-public:
-    void Read(const fs::path& file) {
-        try {
-            const YAML::Node document = YAML::LoadFile(file);
-            if (!document.IsMap()) return Report(file, 0, "expected names and their recipes");
-            for (const auto& entry : document) Add(file, entry.first, entry.second);
-        } catch (const YAML::Exception& error) {
-            Report(file, error.mark.line, error.msg);
-        }
+SpriteImage ImageOf(const Recipe& recipe) {
+    glm::vec4 border = BorderOf(recipe);
+    SpriteImage image = recipe.Has("file") ? FromFile(recipe) : FromLayers(recipe, border);
+    // A pill's corners meet in its middle, and a border must leave something to stretch.
+    const glm::vec2 widest = (image.size - 1) / 2;
+    if (!recipe.Has("border")) border = glm::min(border, glm::vec4(widest, widest));
+    if (border.x + border.z >= image.size.x || border.y + border.w >= image.size.y) {
+        recipe.Fail("border", "the border leaves no middle");
     }
-
-    BakedSprites Finish() {
-        for (const auto& [name, source] : sources_) {
-            try {
-                result_.sprites.emplace(name, Bake(source));
-            } catch (const std::runtime_error& error) {
-                Report(source.file, source.line, name + ": " + error.what());
-            }
-        }
-        return std::move(result_);
-    }
-
-private:
-    struct Source {
-        YAML::Node node;
-        fs::path file;
-        int line = 0;
-    };
-
-    void Report(const fs::path& file, int line_from_zero, const std::string& problem) {
-        result_.problems.push_back(
-            fmt::format("{}:{}: {}", file.string(), line_from_zero + 1, problem));
-    }
-
-    void Add(const fs::path& file, const YAML::Node& name, const YAML::Node& node) {
-        const auto [entry, is_new] =
-            sources_.try_emplace(name.Scalar(), Source{node, file, name.Mark().line});
-        if (is_new) return;
-        Report(file, name.Mark().line,
-               name.Scalar() + " is already defined in " + entry->second.file.string());
-    }
-
-    /// Follows `like`, for which a bare name is short.
-    Recipe Resolve(const Source* source) const {
-        Recipe recipe;
-        for (int i = 0; i < kLongestLikeChain; ++i) {
-            const YAML::Node& node = source->node;
-            if (!node.IsScalar()) recipe.Inherit(node);
-            if (!node.IsScalar() && !node["like"]) return recipe;
-            const std::string like = node.IsScalar() ? node.Scalar() : node["like"].Scalar();
-            if (!sources_.contains(like)) throw core::ParseError("unknown sprite '" + like + "'");
-            source = &sources_.at(like);
-        }
-        throw core::ParseError("it is like itself");
-    }
-
-    toolkit::SpriteImage Bake(const Source& source) const {
-        const Recipe recipe = Resolve(&source);
-        const glm::vec4 border = BorderOf(recipe);
-        toolkit::Bitmap bitmap = recipe.Has("file")
-                                     ? Load(source.file.parent_path() / recipe.Text("file"))
-                                     : Paint(recipe, border);
-        // A pill's corners meet in its middle, and a border must leave something to stretch.
-        const glm::vec2 widest = (bitmap.size - 1) / 2;
-        const glm::vec4 kept =
-            recipe.Has("border") ? border : glm::min(border, glm::vec4(widest, widest));
-        if (kept.x + kept.z >= bitmap.size.x || kept.y + kept.w >= bitmap.size.y) {
-            throw core::ParseError("the border leaves no middle");
-        }
-        return {std::move(bitmap), {kept.x, kept.y, kept.z, kept.w}};
-    }
-
-    static toolkit::Bitmap Load(const fs::path& file) {
-        const std::optional<core::Bytes> bytes = core::ReadFile(file);
-        if (!bytes) throw core::ParseError("cannot read " + file.string());
-        return toolkit::Bitmap::Decode(*bytes);
-    }
-
-    std::map<std::string, Source> sources_;
-    BakedSprites result_;
-};
+    image.border = {border.x, border.y, border.z, border.w};
+    return image;
+}
 
 }  // namespace
 
-BakedSprites BakeSprites(const fs::path& folder) {
-    std::set<fs::path> files;
-    std::error_code no_folder;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, no_folder)) {
-        if (entry.path().extension() == ".yaml") files.insert(entry.path());
+std::shared_ptr<SpriteLibrary> SpriteLibrary::Load(engine::AssetSource& assets, const std::string& folder) {
+    const auto library = std::make_shared<SpriteLibrary>();
+    for (const std::string& file : assets.Files(folder)) {
+        if (!file.ends_with(".yaml")) continue;
+        try {
+            library->ReadFile(core::Node::Parse(core::AsText(assets.Read(file)), file));
+        } catch (const core::Error& error) {
+            core::LogWarning("Cannot read sprites: {}", error.what());
+            library->problems_.push_back(error.what());
+        }
     }
-    Baker baker;
-    for (const fs::path& file : files) baker.Read(file);
-    return baker.Finish();
+    return library;
 }
 
-}  // namespace content
+void SpriteLibrary::ReadFile(const core::Node& document) {
+    for (const core::Node& recipe : document.Entries()) {
+        const auto [first, is_new] = recipes_.emplace(recipe.key, recipe);
+        if (is_new) continue;
+        problems_.push_back(fmt::format("{}: {} is already defined at {}", recipe.Where(), recipe.key, first->second.Where()));
+    }
+}
+
+std::shared_ptr<SpriteLibrary> SpriteLibrary::Current() { return engine::BuiltIn().Load<SpriteLibrary>(kFolder); }
+
+std::vector<const core::Node*> SpriteLibrary::Lineage(const core::Node& recipe) const {
+    std::vector<const core::Node*> lineage{&recipe};
+    while (lineage.size() < kLongestLikeChain) {
+        // A bare name is short for {like: name}.
+        const core::Node* like = lineage.back()->IsScalar() ? lineage.back() : lineage.back()->Find("like");
+        if (!like) return lineage;
+        const auto found = recipes_.find(like->Text());
+        if (found == recipes_.end()) like->Fail("there is no sprite " + like->Text());
+        lineage.push_back(&found->second);
+    }
+    recipe.Fail(recipe.key + " is like itself");
+}
+
+std::shared_ptr<const SpriteImage> SpriteLibrary::Find(std::string_view name) {
+    const std::shared_ptr<SpriteLibrary> library = Current();
+    auto image = library->images_.find(name);
+    if (image == library->images_.end()) {
+        const auto recipe = library->recipes_.find(name);
+        if (recipe == library->recipes_.end()) throw core::Error("there is no sprite " + std::string(name));
+        image = library->images_.emplace(name, ImageOf(Recipe(library->Lineage(recipe->second)))).first;
+    }
+    // Each sprite keeps the library loaded, so a name stands for one image while any is in use.
+    return {library, &image->second};
+}
+
+bool SpriteLibrary::Has(std::string_view name) { return Current()->recipes_.contains(name); }
+
+std::vector<std::string> SpriteLibrary::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : Current()->recipes_) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> SpriteLibrary::Check() {
+    std::vector<std::string> problems = Current()->problems_;
+    for (const std::string& name : Names()) {
+        try {
+            Find(name);
+        } catch (const core::Error& error) {
+            problems.push_back(error.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace toolkit

@@ -6,14 +6,14 @@
 
 #include "toolkit/drawing/bitmap.h"
 
-namespace content {
+namespace toolkit {
 
 /// One outline and how it is painted. Lengths are pixels, and y points down.
 struct SpriteLayer {
     /// SVG path data in the sprite's pixels.
     std::string path;
     /// What a gradient spans.
-    toolkit::Rect area;
+    Rect area;
     /// None, a colour, or the evenly spaced colours of a gradient.
     std::vector<glm::vec4> fill;
     enum class Gradient { Down, Right, Diagonal, Radial } gradient = Gradient::Down;
@@ -26,14 +26,14 @@ struct SpriteLayer {
     bool clipped = false;
 };
 
-toolkit::Bitmap PaintSprite(glm::ivec2 size, const std::vector<SpriteLayer>& layers);
+Bitmap PaintSprite(glm::ivec2 size, const std::vector<SpriteLayer>& layers);
 
 /// `radii` go clockwise from the top left. `cut` makes the corners straight instead of round.
-std::string BoxPath(const toolkit::Rect& area, glm::vec4 radii, bool cut);
-std::string EllipsePath(const toolkit::Rect& area);
+std::string BoxPath(const Rect& area, glm::vec4 radii, bool cut);
+std::string EllipsePath(const Rect& area);
 /// Through points given as shares of `area`.
-std::string PolygonPath(const toolkit::Rect& area, const std::vector<glm::vec2>& points);
+std::string PolygonPath(const Rect& area, const std::vector<glm::vec2>& points);
 /// An icon of the icon font, fitted to `area`. Empty when the font has none of that name.
-std::string GlyphPath(const std::string& name, const toolkit::Rect& area);
+std::string GlyphPath(const std::string& name, const Rect& area);
 
-}  // namespace content
+}  // namespace toolkit

@@ -1,4 +1,4 @@
-#include "tools/content/sprites/sprite_painter.h"
+#include "toolkit/sprites/sprite_painter.h"
 
 #include <fmt/core.h>
 #include <font_paths.h>
@@ -9,11 +9,8 @@
 #include "core/numeric.h"
 #include "toolkit/text/font.h"
 
-namespace content {
+namespace toolkit {
 namespace {
-
-using toolkit::Bitmap;
-using toolkit::Rect;
 
 std::string Point(glm::vec2 point) { return fmt::format("{:.3f} {:.3f} ", point.x, point.y); }
 
@@ -155,7 +152,7 @@ std::string PolygonPath(const Rect& area, const std::vector<glm::vec2>& points) 
 }
 
 std::string GlyphPath(const std::string& name, const Rect& area) {
-    static const toolkit::Font icons(font_paths::kIcons);
+    static const Font icons(font_paths::kIcons);
     const FT_Face face = icons.Face();
     const FT_UInt index = FT_Get_Name_Index(face, name.c_str());
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) return {};
@@ -175,4 +172,4 @@ std::string GlyphPath(const std::string& name, const Rect& area) {
     return writer.path;
 }
 
-}  // namespace content
+}  // namespace toolkit

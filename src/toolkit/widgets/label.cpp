@@ -1,0 +1,150 @@
+#include "toolkit/widgets/label.h"
+
+#include "engine/templates/schema.h"
+#include "toolkit/drawing/atlas.h"
+#include "toolkit/text/font.h"
+
+namespace toolkit {
+namespace {
+
+/// The caret, in ems from the pen.
+constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
+
+constinit std::string (*text_source)(int) = nullptr;
+
+}  // namespace
+
+void Label::Describe(Schema<Label>& schema) {
+    schema.Inherit<Widget>();
+    schema.Field("text", &Label::text_);
+    schema.Field("id", &Label::id_);
+    schema.Field("font_size", &Label::font_size_);
+    schema.Field("line_height", &Label::line_height_);
+    schema.Field("max_lines", &Label::max_lines_);
+    schema.Field("bold", &Label::bold_);
+    schema.Field("markup", &Label::markup_);
+    schema.Field("align", &Label::align_);
+    schema.Field("outline", &Label::outline_);
+    schema.Field("outline_width", &Label::outline_width_);
+    schema.Shorthand("text");
+}
+REGISTER_COMPONENT_AS(Label, "label");
+
+bool Label::SetTextSource(std::string (*source)(int id)) {
+    text_source = source;
+    return true;
+}
+
+std::string Label::TextOf(int id) { return text_source ? text_source(id) : std::to_string(id); }
+
+const std::string& Label::Text() const {
+    if (id_ != 0) StoreText(TextOf(id_));
+    return text_;
+}
+
+void Label::SetText(std::string_view text) {
+    id_ = 0;
+    StoreText(text);
+}
+
+void Label::StoreText(std::string_view text) const {
+    if (text == text_) return;
+    text_ = text;
+    laid_out_for_.reset();
+}
+
+void Label::SetFontSize(float size) {
+    if (std::exchange(font_size_, size) != size) laid_out_for_.reset();
+}
+
+void Label::SetMarkup(bool markup) {
+    if (std::exchange(markup_, markup) != markup) laid_out_for_.reset();
+}
+
+TextStyle Label::Style() const {
+    return {bold_ ? &Font::Bold() : &Font::Regular(), font_size_, line_height_, markup_};
+}
+
+const TextLayout& Label::Layout() const {
+    const std::string& text = Text();
+    const Vec2 box = GivenSize();
+    if (laid_out_for_ == box) return layout_;
+
+    const bool has_height = box.y > 0;
+    if (box.x > 0 && (has_height || max_lines_ > 0)) {
+        const float height = has_height ? box.y : std::numeric_limits<float>::infinity();
+        layout_ = ShrinkTextToFit(text, Style(), {box.x, height}, max_lines_);
+    } else {
+        layout_ = LayOutText(text, Style(), box.x);
+    }
+    laid_out_for_ = box;
+    Invalidate();
+    return layout_;
+}
+
+Vec2 Label::Size() const {
+    const Vec2 box = GivenSize();
+    if (box.x > 0 && box.y > 0) return box;
+    const Vec2 printed = glm::ceil(PrintedSize());
+    return {box.x > 0 ? box.x : printed.x, box.y > 0 ? box.y : printed.y};
+}
+
+float Label::Measure(std::string_view text) const { return LayOutText(text, Style()).Size().x; }
+
+Vec2 Label::LineStart(int line) const {
+    Vec2 side = PivotOffset(GetPivot());
+    if (align_ != Align::Auto) side.x = align_ == Align::Left ? 0 : align_ == Align::Center ? 0.5f : 1;
+    const Vec2 block(layout_.line_widths[line], layout_.Size().y);
+    return LocalRect().At(side) - block * side + Vec2(0, block.y - layout_.Baseline(line));
+}
+
+void Label::BuildQuads(Quads& quads, float pixels_per_unit) const {
+    if (outline_.a > 0) AddGlyphs(quads, pixels_per_unit, true);
+    AddGlyphs(quads, pixels_per_unit, false);
+    if (caret_) AddCaret(quads);
+}
+
+void Label::AddGlyphs(Quads& quads, float pixels_per_unit, bool outlines) const {
+    const float em = layout_.font_size;
+    Font& font = *Style().font;
+    int line = -1;
+    Vec2 start(0);
+    for (const PlacedCharacter& placed : layout_.characters) {
+        if (std::exchange(line, placed.line) != placed.line) start = LineStart(line);
+        const Atlas::Glyph& glyph = Atlas::Instance().FindGlyph(
+            font, placed.character, em * pixels_per_unit, outlines ? outline_width_ : 0);
+        if (glyph.area.IsEmpty() || placed.alpha == 0) continue;
+
+        const Vec2 pen = start + Vec2(placed.x, 0);
+        Quad quad = MakeQuad({pen + glyph.area.min * em, pen + glyph.area.max * em}, glyph.region.uv);
+        const glm::vec4 color = placed.color.value_or(Tint());
+        quad.color = outlines ? outline_.ToVec4() * glm::vec4(1, 1, 1, color.a) : color;
+        quad.color.a *= placed.alpha;
+        quad.page = glyph.region.page;
+        quads.push_back(quad);
+    }
+}
+
+void Label::AddCaret(Quads& quads) const {
+    const auto& characters = layout_.characters;
+    const auto next = std::ranges::lower_bound(characters, *caret_, {}, &PlacedCharacter::offset);
+    int line = 0;
+    float x = 0;
+    size_t after = 0;
+    if (next != characters.begin()) {
+        line = next[-1].line;
+        x = next[-1].x + next[-1].advance;
+        after = next[-1].offset;
+    }
+    for (const char character : std::string_view(text_).substr(0, *caret_).substr(after)) {
+        if (character == '\n') ++line, x = 0;
+    }
+    const Vec2 pen = LineStart(line) + Vec2(x, 0);
+    const float em = layout_.font_size;
+    const Atlas::Region solid = Atlas::Instance().SolidRegion();
+    quads.push_back(MakeQuad({pen + kCaret.min * em, pen + kCaret.max * em}, solid.uv));
+    quads.back().color = Tint();
+    quads.back().page = solid.page;
+}
+
+}  // namespace toolkit
