@@ -10,7 +10,7 @@ namespace {
 /// The caret, in ems from the pen.
 constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
 
-constinit std::string (*text_source)(int) = nullptr;
+std::string (*text_source)(int) = nullptr;
 
 }  // namespace
 
