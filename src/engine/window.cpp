@@ -13,6 +13,8 @@
 #include "engine/objects/world.h"
 #include "engine/render/frame_target.h"
 #include "engine/render/rendering.h"
+#include "engine/services/device.h"
+#include "engine/services/services.h"
 
 namespace engine {
 namespace {
@@ -107,6 +109,7 @@ void Window::Run(const std::function<bool()>& keep_running) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point next_frame = Clock::now();
     while (PollEvents() && keep_running()) {
+        PumpServices();
         World::RunFrame();
         if (!minimized_) Draw();
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
@@ -124,7 +127,10 @@ bool Window::PollEvents() {
     }
     Screen::SetNativeSize(DrawableSize(window_.get()));
     const bool minimized = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
-    if (std::exchange(minimized_, minimized) != minimized) World::NotifyPause(minimized);
+    if (std::exchange(minimized_, minimized) != minimized) {
+Device::Paused().Set(minimized);
+World::NotifyPause(minimized);
+}
     return true;
 }
 

@@ -22,6 +22,14 @@ struct engine::FieldType<toolkit::Sprite::Source> {
     }
 };
 
+template <>
+struct engine::FieldType<toolkit::Picture::Source> {
+    static void Read(toolkit::Picture::Source& source, const Node& node, const ReadContext&) {
+        const auto image = toolkit::SpriteLibrary::Find(node.Text());
+        source.texture = std::make_shared<Texture>(image->paint().Straightened());
+    }
+};
+
 namespace toolkit {
 
 Sprite::Source Sprite::Source::Find(std::string_view name, std::string_view user) {
@@ -88,17 +96,13 @@ void Sprite::BuildQuads(Quads& quads, float pixels_per_unit) const {
 
 void Picture::Describe(Schema<Picture>& schema) {
     schema.Inherit<Widget>();
-    schema.Field("texture", &Picture::texture_);
+    schema.Field("sprite", &Picture::source_);
     schema.Field("uv", &Picture::uv_);
-    schema.Key("sprite", [](Picture& picture, const core::Node& node, const engine::ReadContext&) {
-        const auto image = SpriteLibrary::Find(node.Text());
-        picture.texture_ = std::make_shared<engine::Texture>(image->paint().Straightened());
-    });
 }
 REGISTER_COMPONENT_AS(Picture, "picture");
 
 void Picture::BuildQuads(Quads& quads, float) const {
-    if (!texture_) return;
+    if (!source_.texture) return;
     // A picture's first row is its top.
     const Rect flipped{{uv_.min.x, 1 - uv_.min.y}, {uv_.max.x, 1 - uv_.max.y}};
     quads.push_back(MakeQuad(LocalRect(), flipped));

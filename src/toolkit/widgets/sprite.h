@@ -56,9 +56,14 @@ private:
 /// Shows a texture that was loaded at run time, such as a banner. It is a draw call of its own.
 class Picture final : public Widget {
 public:
+    /// A layout can start it with a texture made from a sprite.
+    struct Source {
+        std::shared_ptr<engine::Texture> texture;
+    };
+
     /// Null draws nothing.
-    const std::shared_ptr<engine::Texture>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<engine::Texture> texture) { Change(texture_, texture); }
+    const std::shared_ptr<engine::Texture>& GetTexture() const { return source_.texture; }
+    void SetTexture(std::shared_ptr<engine::Texture> texture) { Change(source_.texture, texture); }
 
     /// The part of the texture that is shown: (0, 0) is its bottom left and (1, 1) its top right.
     /// Beyond that its edge repeats.
@@ -69,9 +74,9 @@ public:
 
 private:
     void BuildQuads(Quads& quads, float pixels_per_unit) const override;
-    std::shared_ptr<engine::Texture> OwnTexture() const override { return texture_; }
+    std::shared_ptr<engine::Texture> OwnTexture() const override { return source_.texture; }
 
-    std::shared_ptr<engine::Texture> texture_;
+    Source source_;
     Rect uv_{{0, 0}, {1, 1}};
 };
 
