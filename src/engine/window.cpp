@@ -128,9 +128,9 @@ bool Window::PollEvents() {
     Screen::SetNativeSize(DrawableSize(window_.get()));
     const bool minimized = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(minimized_, minimized) != minimized) {
-Device::Paused().Set(minimized);
-World::NotifyPause(minimized);
-}
+        Device::Paused().Set(minimized);
+        World::NotifyPause(minimized);
+    }
     return true;
 }
 

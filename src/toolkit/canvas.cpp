@@ -60,8 +60,8 @@ private:
             return false;
         }
         for (CanvasItem& item : std::span(items).subspan(first)) {
-            item = {item.widget, item.collider, inherited.depth, inherited.layer, inherited.alpha,
-                    inherited.shade};
+            item = {item.widget,     item.collider,   inherited.depth,
+                    inherited.layer, inherited.alpha, inherited.shade};
         }
         return true;
     }

@@ -28,7 +28,8 @@ void ForEachVisible(const Object* root, const auto& visit) {
             if (root && !IsOrIsWithin(item.object(), *root)) continue;
             const Rect shown = item.WorldRect().Intersection(panel.clip.area).Intersection(view);
             if (shown.IsEmpty() || !(camera.culling_mask & engine::MaskOf(item.layer))) continue;
-            visit(item, Rect{camera.WorldToScreen({shown.min, 0}), camera.WorldToScreen({shown.max, 0})});
+            visit(item,
+                  Rect{camera.WorldToScreen({shown.min, 0}), camera.WorldToScreen({shown.max, 0})});
         }
     }
 }

@@ -7,7 +7,8 @@
 
 namespace toolkit {
 
-NAMED_ENUM(Pivot, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight );
+NAMED_ENUM(Pivot, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
+           BottomRight);
 
 /// From (0, 0) for the bottom left to (1, 1) for the top right.
 inline glm::vec2 PivotOffset(Pivot pivot) {

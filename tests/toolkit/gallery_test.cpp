@@ -6,7 +6,9 @@ namespace toolkit {
 namespace {
 
 struct Gallery : UiTest {
-    Gallery() { Show(core::ReadTextFile(core::SourceFolder() / "tests/toolkit/gallery.yaml").value()); }
+    Gallery() {
+        Show(core::ReadTextFile(core::SourceFolder() / "tests/toolkit/gallery.yaml").value());
+    }
 
     static glm::ivec3 ColorAt(const engine::Image& image, Vec2 position) {
         const glm::ivec2 pixel = ToScreen(position);
@@ -51,7 +53,8 @@ TEST_F(Gallery, AnswersRealPointerAndKeyEvents) {
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Queen 여왕", "Row 9"}));
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Row 2")));
 
-    const auto prompt = Prompt::Open({.text = "A notice that is long enough to wrap in its box", .multiline = true});
+    const auto prompt = Prompt::Open(
+        {.text = "A notice that is long enough to wrap in its box", .multiline = true});
     RunFrames();
     Capture("toolkit/prompt");
 }

@@ -49,7 +49,9 @@ good: {fill: FFFFFF})"},
     log.Clear();
 }
 
-TEST_F(Sprites, TheGamesOwnRecipesAreSound) { EXPECT_THAT(SpriteLibrary::Check(), testing::IsEmpty()); }
+TEST_F(Sprites, TheGamesOwnRecipesAreSound) {
+    EXPECT_THAT(SpriteLibrary::Check(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace toolkit

@@ -24,12 +24,14 @@ protected:
     /// The component of the first object with that name.
     template <typename T>
     static T& Named(std::string_view name) {
-        const engine::Ref<engine::Object> object = engine::World::Find(name, engine::Include::Inactive);
+        const engine::Ref<engine::Object> object =
+            engine::World::Find(name, engine::Include::Inactive);
         return *engine::Ref<T>(object->Get<T>());
     }
 
     static engine::Vec2 ToScreen(engine::Vec2 position) {
-        return position / toolkit::Root::UnitsPerPixel() + engine::Vec2(engine::Screen::Size()) / 2.0f;
+        return position / toolkit::Root::UnitsPerPixel() +
+               engine::Vec2(engine::Screen::Size()) / 2.0f;
     }
 
     void Send(engine::InputEvent event) {
@@ -55,7 +57,8 @@ protected:
     /// Holding still before the release leaves no momentum.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10, int frames_held = 0) {
         Pointer(Action::Down, from);
-        for (int i = 1; i <= steps; ++i) Pointer(Action::Move, glm::mix(from, to, 1.0f * i / steps));
+        for (int i = 1; i <= steps; ++i)
+            Pointer(Action::Move, glm::mix(from, to, 1.0f * i / steps));
         RunFrames(frames_held);
         Pointer(Action::Up, to);
     }

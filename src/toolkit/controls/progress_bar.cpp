@@ -14,7 +14,8 @@ constexpr float kLeastBarSize = 0.06f;
 class SliderGrip final : public Control {
 public:
     void Pressed(bool down) override {
-        if (Slider* slider = EnabledSlider(); slider && down) slider->Grab(CurrentTouch().world_position);
+        if (Slider* slider = EnabledSlider(); slider && down)
+            slider->Grab(CurrentTouch().world_position);
     }
     void Dragged() override {
         if (Slider* slider = EnabledSlider()) slider->DragTo(CurrentTouch().world_position);

@@ -38,7 +38,8 @@ private:
     void Cancel() { Close(Prompt::Status::Cancelled); }
 
     void Close(Prompt::Status status) {
-        if (const auto answer = std::exchange(answer_, {}).lock()) *answer = {status, input->Text()};
+        if (const auto answer = std::exchange(answer_, {}).lock())
+            *answer = {status, input->Text()};
         object().SetActive(false);
         object().Destroy();
     }

@@ -93,7 +93,8 @@ void TextInput::KeyPressed(const engine::KeyEvent& event) {
     switch (event.key) {
         case engine::Key::Backspace: return Replace(Previous(text_, caret_), caret_, "");
         case engine::Key::Delete: return Replace(caret_, Next(text_, caret_), "");
-        case engine::Key::Enter: return multiline && event.shift ? Replace(caret_, caret_, "\n") : on_submit();
+        case engine::Key::Enter:
+            return multiline && event.shift ? Replace(caret_, caret_, "\n") : on_submit();
         case engine::Key::Back: return Select(nullptr);
         case engine::Key::Left: caret_ = Previous(text_, caret_); break;
         case engine::Key::Right: caret_ = Next(text_, caret_); break;

@@ -69,8 +69,10 @@ Atlas::Region Atlas::SpriteRegion(const std::shared_ptr<const SpriteImage>& spri
 }
 
 Atlas::Region Atlas::SolidRegion() {
-    static const auto solid = std::make_shared<const SpriteImage>(
-        SpriteImage{{1, 1}, {}, [] { return Bitmap({1, 1}, glm::u8vec4(255)); }});
+    static const auto solid =
+        std::make_shared<const SpriteImage>(SpriteImage{{1, 1}, {}, [] {
+                                                            return Bitmap({1, 1}, glm::u8vec4(255));
+                                                        }});
     return SpriteRegion(solid, 1);
 }
 

@@ -43,8 +43,9 @@ public:
         const engine::Mat4 view_projection = camera.Projection() * camera.View();
         for (const Batch& batch : batches_) {
             if (!(camera.culling_mask & engine::MaskOf(batch.layer))) continue;
-            calls.push_back({batch.render_queue, 0,
-                             [this, &batch, view_projection] { quads_.Draw(batch, view_projection); }});
+            calls.push_back({batch.render_queue, 0, [this, &batch, view_projection] {
+                                 quads_.Draw(batch, view_projection);
+                             }});
         }
     }
 
@@ -76,16 +77,18 @@ private:
         closed_ |= widget.stands_alone_;
         for (const Quad& quad : quads) {
             const auto& texture = own_texture ? own_texture : atlas.PageTexture(quad.page);
-            if (closed_ || batches_.back().texture != texture || batches_.back().layer != item.layer) {
-                batches_.push_back({texture, !own_texture, clip, item.layer, TakeQueue(),
-                                    quads_.QuadCount()});
+            if (closed_ || batches_.back().texture != texture ||
+                batches_.back().layer != item.layer) {
+                batches_.push_back(
+                    {texture, !own_texture, clip, item.layer, TakeQueue(), quads_.QuadCount()});
                 closed_ = false;
             }
             quads_.Add(quad, to_world, tint, gray);
             ++batches_.back().quad_count;
         }
         // One that draws nothing still marks a place in the order.
-        widget.render_queue_ = quads.empty() && widget.stands_alone_ ? TakeQueue() : next_queue_ - kQueueStep;
+        widget.render_queue_ =
+            quads.empty() && widget.stands_alone_ ? TakeQueue() : next_queue_ - kQueueStep;
         closed_ |= widget.stands_alone_;
     }
 
@@ -100,8 +103,7 @@ private:
 
 [[maybe_unused]] static const bool registered = engine::Rendering::AddSource(
     {.prepare = [] { Batcher::Instance().Prepare(); },
-     .collect = [](const engine::Camera& camera, engine::DrawList& calls) {
-         Batcher::Instance().Collect(camera, calls);
-     }});
+     .collect = [](const engine::Camera& camera,
+                   engine::DrawList& calls) { Batcher::Instance().Collect(camera, calls); }});
 
 }  // namespace toolkit

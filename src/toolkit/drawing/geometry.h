@@ -19,7 +19,7 @@ struct Quad {
 
 using Quads = std::vector<Quad>;
 
-NAMED_ENUM(Fill, int, None, Horizontal, Vertical, Radial );
+NAMED_ENUM(Fill, int, None, Horizontal, Vertical, Radial);
 
 /// `uv.min` goes to `area.min`.
 Quad MakeQuad(const Rect& area, const Rect& uv);

@@ -12,7 +12,9 @@ REGISTER_COMPONENT_AS(Anchor, "anchor");
 
 void Anchor::Apply() {
     const Object* parent = object().Parent();
-    const Widget* followed = target ? target.get() : parent ? parent->GetInParents<Widget>() : nullptr;
+    const Widget* followed = target   ? target.get()
+                             : parent ? parent->GetInParents<Widget>()
+                                      : nullptr;
     if (!followed || !parent) return;
 
     Rect rect = followed->LocalRect();

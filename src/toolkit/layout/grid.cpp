@@ -20,7 +20,8 @@ void Arrangement::Describe(Schema<Arrangement>& schema) {
 
 std::vector<Object*> Arrangement::Items() const {
     std::vector<Object*> items = object().Children();
-    std::erase_if(items, [](const Object* item) { return !item->IsActive() || item->IsBeingDestroyed(); });
+    std::erase_if(items,
+                  [](const Object* item) { return !item->IsActive() || item->IsBeingDestroyed(); });
     if (compare) {
         std::ranges::stable_sort(items, [&](Object* a, Object* b) { return compare(*a, *b) < 0; });
     } else if (sort_by_name) {

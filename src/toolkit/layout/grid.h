@@ -31,7 +31,8 @@ private:
     virtual void Place(const std::vector<Object*>& items, int column_count) = 0;
 };
 
-/// Equal cells. The pivot refers to the cells' middles, so at `TopLeft` the first item is at (0, 0).
+/// Equal cells. The pivot refers to the cells' middles, so at `TopLeft` the first item is at (0,
+/// 0).
 class Grid final : public Arrangement {
 public:
     Vec2 cell{100, 100};

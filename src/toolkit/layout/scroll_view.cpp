@@ -31,9 +31,10 @@ constexpr float kFlickLeadSeconds = 0.25f;
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     OPTIONAL_FIELDS(movement, start, scroll_bar);
     const auto panel_key = [&](const char* key, Vec2 Panel::*field) {
-        schema.Key(key, [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
-            view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
-        });
+        schema.Key(key,
+                   [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
+                       view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
+                   });
     };
     panel_key("size", &Panel::clip_size);
     panel_key("softness", &Panel::clip_softness);
@@ -69,7 +70,8 @@ void ScrollView::SetOffset(float offset) {
 
 float ScrollView::OffsetAt(Vec3 local_position) const {
     const float scale = object().LocalScale()[Axis()];
-    return Offset() - (scale == 0 ? 0 : (local_position - object().LocalPosition())[Axis()] / scale);
+    return Offset() -
+           (scale == 0 ? 0 : (local_position - object().LocalPosition())[Axis()] / scale);
 }
 
 void ScrollView::Stop() {
@@ -88,7 +90,8 @@ void ScrollView::ResetPosition() {
 
 float ScrollView::Progress() const {
     const auto [low, high] = OffsetRange();
-    return Axis() == 1 ? engine::InverseLerp(high, low, Offset()) : engine::InverseLerp(low, high, Offset());
+    return Axis() == 1 ? engine::InverseLerp(high, low, Offset())
+                       : engine::InverseLerp(low, high, Offset());
 }
 
 void ScrollView::SetProgress(float progress) {
@@ -126,7 +129,8 @@ void ScrollView::Press(bool down) {
     } else if (!down && touch_id_ == touch.id) {
         touch_id_.reset();
         CenterOnChild* centering = Centering();
-        if (std::exchange(dragging_, false) && centering) centering->Recenter(velocity_ * kFlickLeadSeconds);
+        if (std::exchange(dragging_, false) && centering)
+            centering->Recenter(velocity_ * kFlickLeadSeconds);
     }
 }
 
@@ -138,7 +142,8 @@ void ScrollView::Drag() {
     last_touch_ = touch.world_position;
 
     const auto [low, high] = OffsetRange();
-    const float allowed = std::clamp(Offset() + step, std::min(low, Offset()), std::max(high, Offset())) - Offset();
+    const float allowed =
+        std::clamp(Offset() + step, std::min(low, Offset()), std::max(high, Offset())) - Offset();
     step = glm::mix(allowed, step, kOverscrollShare);
     SetOffset(Offset() + step);
     dragged_this_frame_ += step;
@@ -212,7 +217,8 @@ void ScrollView::Coast(float delta_time) {
 }
 
 void ScrollView::FollowScrollBar() {
-    if (shown_.first == scroll_bar && shown_.second != scroll_bar->Value()) SetProgress(scroll_bar->Value());
+    if (shown_.first == scroll_bar && shown_.second != scroll_bar->Value())
+        SetProgress(scroll_bar->Value());
     const auto [low, high] = OffsetRange();
     const float view = GetPanel().View().Size()[Axis()];
     scroll_bar->SetBarSize(view / (view + high - low));

@@ -25,7 +25,9 @@ Vec3 SpringLerp(Vec3 from, Vec3 to, float strength, float delta_time) {
     return engine::Lerp(from, to, CoveredShare(strength, delta_time));
 }
 
-void SpringPosition::Describe(Schema<SpringPosition>& schema) { FIELDS(target, strength, on_finished); }
+void SpringPosition::Describe(Schema<SpringPosition>& schema) {
+    FIELDS(target, strength, on_finished);
+}
 REGISTER_COMPONENT_AS(SpringPosition, "spring_position");
 
 SpringPosition& SpringPosition::Begin(Object& object, Vec3 target, float strength) {
@@ -38,7 +40,8 @@ SpringPosition& SpringPosition::Begin(Object& object, Vec3 target, float strengt
 }
 
 void SpringPosition::Update() {
-    const Vec3 position = SpringLerp(object().LocalPosition(), target, strength, engine::Time::UnscaledDelta());
+    const Vec3 position =
+        SpringLerp(object().LocalPosition(), target, strength, engine::Time::UnscaledDelta());
     const bool arrived = glm::distance(position, target) <= kArrival;
     object().SetLocalPosition(arrived ? target : position);
     if (!arrived) return;

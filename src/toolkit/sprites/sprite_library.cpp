@@ -124,7 +124,7 @@ std::string ShapePath(const Recipe& recipe, const Rect& area) {
         std::vector<glm::vec2> points;
         for (const core::Node& point : recipe.List("points")) {
             if (point.items.size() != 2) point.Fail("a point is [x, y]");
-points.emplace_back(point.items[0].As<float>(), point.items[1].As<float>());
+            points.emplace_back(point.items[0].As<float>(), point.items[1].As<float>());
         }
         return PolygonPath(area, points);
     }
@@ -244,7 +244,8 @@ SpriteImage ImageOf(const Recipe& recipe) {
 
 }  // namespace
 
-std::shared_ptr<SpriteLibrary> SpriteLibrary::Load(engine::AssetSource& assets, const std::string& folder) {
+std::shared_ptr<SpriteLibrary> SpriteLibrary::Load(engine::AssetSource& assets,
+                                                   const std::string& folder) {
     const auto library = std::make_shared<SpriteLibrary>();
     for (const std::string& file : assets.Files(folder)) {
         if (!file.ends_with(".yaml")) continue;
@@ -262,17 +263,21 @@ void SpriteLibrary::ReadFile(const core::Node& document) {
     for (const core::Node& recipe : document.Entries()) {
         const auto [first, is_new] = recipes_.emplace(recipe.key, recipe);
         if (is_new) continue;
-        problems_.push_back(fmt::format("{}: {} is already defined at {}", recipe.Where(), recipe.key, first->second.Where()));
+        problems_.push_back(fmt::format("{}: {} is already defined at {}", recipe.Where(),
+                                        recipe.key, first->second.Where()));
     }
 }
 
-std::shared_ptr<SpriteLibrary> SpriteLibrary::Current() { return engine::BuiltIn().Load<SpriteLibrary>(kFolder); }
+std::shared_ptr<SpriteLibrary> SpriteLibrary::Current() {
+    return engine::BuiltIn().Load<SpriteLibrary>(kFolder);
+}
 
 std::vector<const core::Node*> SpriteLibrary::Lineage(const core::Node& recipe) const {
     std::vector<const core::Node*> lineage{&recipe};
     while (lineage.size() < kLongestLikeChain) {
         // A bare name is short for {like: name}.
-        const core::Node* like = lineage.back()->IsScalar() ? lineage.back() : lineage.back()->Find("like");
+        const core::Node* like =
+            lineage.back()->IsScalar() ? lineage.back() : lineage.back()->Find("like");
         if (!like) return lineage;
         const auto found = recipes_.find(like->Text());
         if (found == recipes_.end()) like->Fail("there is no sprite " + like->Text());
@@ -286,8 +291,10 @@ std::shared_ptr<const SpriteImage> SpriteLibrary::Find(std::string_view name) {
     auto image = library->images_.find(name);
     if (image == library->images_.end()) {
         const auto recipe = library->recipes_.find(name);
-        if (recipe == library->recipes_.end()) throw core::Error("there is no sprite " + std::string(name));
-        image = library->images_.emplace(name, ImageOf(Recipe(library->Lineage(recipe->second)))).first;
+        if (recipe == library->recipes_.end())
+            throw core::Error("there is no sprite " + std::string(name));
+        image =
+            library->images_.emplace(name, ImageOf(Recipe(library->Lineage(recipe->second)))).first;
     }
     // Each sprite keeps the library loaded, so a name stands for one image while any is in use.
     return {library, &image->second};

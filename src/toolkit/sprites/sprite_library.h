@@ -20,7 +20,8 @@ public:
     /// Every fault of every recipe, as "file:line: what is wrong".
     static std::vector<std::string> Check();
 
-    static std::shared_ptr<SpriteLibrary> Load(engine::AssetSource& assets, const std::string& folder);
+    static std::shared_ptr<SpriteLibrary> Load(engine::AssetSource& assets,
+                                               const std::string& folder);
 
 private:
     static std::shared_ptr<SpriteLibrary> Current();

@@ -18,7 +18,8 @@ public:
 
 class BoxCollider final : public Collider {
 public:
-    /// Without a size, it follows its object's widget, or else its panel, or else the widgets below.
+    /// Without a size, it follows its object's widget, or else its panel, or else the widgets
+    /// below.
     std::optional<Vec2> size;
     Vec2 offset{0};
     /// Added on every side.

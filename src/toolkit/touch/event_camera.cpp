@@ -17,11 +17,13 @@ constexpr float kCameraReach = 10;
 
 void EventCamera::Describe(Schema<EventCamera>& schema) {
     FIELDS(event_mask);
-    schema.Key("layers", [](EventCamera& self, const core::Node& layers, const engine::ReadContext&) {
-        self.EnsureCamera();
-        engine::LayerMask& mask = self.GetCamera().culling_mask = 0;
-        for (const core::Node& layer : layers.Elements()) mask |= engine::MaskOf(engine::ReadLayer(layer));
-    });
+    schema.Key("layers",
+               [](EventCamera& self, const core::Node& layers, const engine::ReadContext&) {
+                   self.EnsureCamera();
+                   engine::LayerMask& mask = self.GetCamera().culling_mask = 0;
+                   for (const core::Node& layer : layers.Elements())
+                       mask |= engine::MaskOf(engine::ReadLayer(layer));
+               });
     schema.AfterReading(&EventCamera::EnsureCamera);
 }
 REGISTER_COMPONENT_AS(EventCamera, "event_camera");
@@ -57,7 +59,8 @@ bool EventCamera::Reaches(int layer) const {
 
 std::vector<Object*> EventCamera::ObjectsAt(Vec2 screen_position) const {
     std::vector<Object*> objects;
-    if (!Rect{{0, 0}, {1, 1}}.Contains(GetCamera().ScreenToViewport(screen_position))) return objects;
+    if (!Rect{{0, 0}, {1, 1}}.Contains(GetCamera().ScreenToViewport(screen_position)))
+        return objects;
 
     const Vec3 point = ScreenToWorld(screen_position);
     const std::vector<CanvasPanel> canvas = FlattenCanvas();

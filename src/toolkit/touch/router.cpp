@@ -25,7 +25,8 @@ void ToControls(const Ref<Object>& target, const std::function<void(Control&)>& 
     }
 }
 
-void Send(const Ref<Object>& target, std::string_view message, const engine::Argument& argument = {}) {
+void Send(const Ref<Object>& target, std::string_view message,
+          const engine::Argument& argument = {}) {
     if (target) target->Send(message, argument);
 }
 
@@ -58,7 +59,8 @@ public:
 
     void operator()(const engine::WheelEvent& event) {
         const Object* over = TopAt(event.position);
-        if (ScrollView* view = over ? DragForwarder::ViewFor(*over) : nullptr) view->Wheel(event.notches);
+        if (ScrollView* view = over ? DragForwarder::ViewFor(*over) : nullptr)
+            view->Wheel(event.notches);
     }
 
     void operator()(const engine::KeyEvent& event) {
@@ -73,7 +75,8 @@ public:
         if (object == selected) return;
         const Ref<Object> previous = std::exchange(selected, object);
         for (const auto& [target, is_selected] : {std::pair(previous, false), {object, true}}) {
-            ToControls(target, [state = is_selected](Control& control) { control.Selected(state); });
+            ToControls(target,
+                       [state = is_selected](Control& control) { control.Selected(state); });
             Send(target, "OnSelect", is_selected);
         }
     }

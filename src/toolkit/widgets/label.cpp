@@ -93,7 +93,8 @@ float Label::Measure(std::string_view text) const { return LayOutText(text, Styl
 
 Vec2 Label::LineStart(int line) const {
     Vec2 side = PivotOffset(GetPivot());
-    if (align_ != Align::Auto) side.x = align_ == Align::Left ? 0 : align_ == Align::Center ? 0.5f : 1;
+    if (align_ != Align::Auto)
+        side.x = align_ == Align::Left ? 0 : align_ == Align::Center ? 0.5f : 1;
     const Vec2 block(layout_.line_widths[line], layout_.Size().y);
     return LocalRect().At(side) - block * side + Vec2(0, block.y - layout_.Baseline(line));
 }
@@ -116,7 +117,8 @@ void Label::AddGlyphs(Quads& quads, float pixels_per_unit, bool outlines) const 
         if (glyph.area.IsEmpty() || placed.alpha == 0) continue;
 
         const Vec2 pen = start + Vec2(placed.x, 0);
-        Quad quad = MakeQuad({pen + glyph.area.min * em, pen + glyph.area.max * em}, glyph.region.uv);
+        Quad quad =
+            MakeQuad({pen + glyph.area.min * em, pen + glyph.area.max * em}, glyph.region.uv);
         const glm::vec4 color = placed.color.value_or(Tint());
         quad.color = outlines ? outline_.ToVec4() * glm::vec4(1, 1, 1, color.a) : color;
         quad.color.a *= placed.alpha;

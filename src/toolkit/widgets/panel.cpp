@@ -35,7 +35,8 @@ void Panel::SetDepth(int depth) {
 }
 
 Rect Panel::View() const {
-    return Clips() ? Rect::Around(clip_offset, clip_size) : Rect::Around({0, 0}, Root::kReferenceSize);
+    return Clips() ? Rect::Around(clip_offset, clip_size)
+                   : Rect::Around({0, 0}, Root::kReferenceSize);
 }
 
 std::array<Vec3, 4> Panel::WorldCorners() const { return CornersInWorld(View(), object()); }

@@ -82,8 +82,8 @@ void Sprite::BuildQuads(Quads& quads, float pixels_per_unit) const {
     if (!source_.image || area.IsEmpty()) return;
     const bool sliced = source_.image->border != Border{};
     const Vec2 stretch = sliced ? Vec2(1) : area.Size() / NativeSize();
-    const Atlas::Region region =
-        Atlas::Instance().SpriteRegion(source_.image, pixels_per_unit * std::max(stretch.x, stretch.y));
+    const Atlas::Region region = Atlas::Instance().SpriteRegion(
+        source_.image, pixels_per_unit * std::max(stretch.x, stretch.y));
 
     AddSliced(quads, area, region.uv, NativeSize(), source_.image->border);
     if (flip_x_ || flip_y_) Mirror(quads, area, flip_x_, flip_y_);

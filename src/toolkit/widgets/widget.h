@@ -1,4 +1,5 @@
-// A rectangle of the interface. By itself it draws nothing, and serves to size, fade or group others.
+// A rectangle of the interface. By itself it draws nothing, and serves to size, fade or group
+// others.
 #pragma once
 
 #include <array>
