@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "net/protocol/game/player_records.h"
+#include "net/protocol/game/shop_records.h"
 
 struct Gain;
 namespace toolkit {

@@ -118,7 +118,7 @@ private:
     bool ConfirmPurchase();
     bool ConfirmLobbyAction();
     bool ConfirmClanAction();
-    bool ConfirmLeaving();
+    void ConfirmLeaving();
     void RefuseFriendMatch();
     /// What the close button and the back key have in common.
     void Dismiss();
