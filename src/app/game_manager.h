@@ -14,8 +14,7 @@ class Sprite;
 class Picture;
 }  // namespace toolkit
 
-class DiCard;
-class GH_GlobalNotice;
+struct DiCard;
 class NUScreen;
 
 class MeGM : public engine::Component {
@@ -40,6 +39,9 @@ public:
     static void SetInputBlockAll(bool block);
     static bool InputBlockAll() { return _inputblockall; }
     static void RefreshInputBlock();
+    /// Builds every built-in template under `folder`, in name order, as the children of a new object
+    /// under the interface's root. None of them wakes until all exist.
+    static engine::Object& BuildGroup(const std::string& name, std::string_view folder);
     /// Removes the interface cameras that other scenes carry.
     static void DisableEditCameras();
 
@@ -63,8 +65,11 @@ public:
     static engine::Routine ApplyLocalSettings();
     static void Initialize();
     static engine::Routine DownloadResources();
+    /// These two throw `core::Error` when their pack cannot be loaded.
     static engine::Routine LoadTables();
     static engine::Routine LoadEffectPack();
+    /// The popup for content that is missing or damaged. Closing it restarts the game.
+    static void ShowContentFailure();
 
     /// Clears the window stack and loads a built-in scene in place of the loaded ones.
     static void LoadScene(const std::string& sceneName);
@@ -97,7 +102,6 @@ public:
     /// Whether this process has been through a restart.
     static inline bool bRestart = false;
 
-    engine::Ref<GH_GlobalNotice> gr_Notice;
     engine::Ref<toolkit::EventCamera> uiCam;
     /// The parent of the windows, in layout units.
     engine::Ref<engine::Object> go_UIRoot;
@@ -111,11 +115,11 @@ private:
 
     static void InitResolution();
     static void PrepareDefaultText();
-    static void ClearTables();
 
     engine::Routine loadmainscene(float duration);
     engine::Routine RunResolutionChange();
     engine::Routine RunLanguageChange();
+    engine::Routine ReloadLobby();
 
     static inline engine::Ref<MeGM> instance_;
     static inline bool _inputblockall = false;

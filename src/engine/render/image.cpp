@@ -32,16 +32,36 @@ Image Image::Decode(core::ByteSpan file) {
     return image;
 }
 
+namespace {
+
+/// It shares the image's pixels, which SDL takes as writable but only reads.
+Surface ViewOf(const Image& image) {
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(image.pixels.data()),
+                                                  image.size.x, image.size.y, 32, image.size.x * 4,
+                                                  SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
 bool Image::SavePng(const std::filesystem::path& file) const {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    // SDL takes the pixels as writable but only reads them.
-    const Surface surface =
-        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(pixels.data()), size.x,
-                                               size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = ViewOf(*this);
     if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
     core::LogError("Cannot write {}: {}", file.string(), SDL_GetError());
     return false;
+}
+
+core::Bytes Image::EncodeJpeg() const {
+    constexpr int kQuality = 90;
+    constexpr size_t kRoomForHeaders = 4096;
+    core::Bytes file(pixels.size() * sizeof(glm::u8vec4) + kRoomForHeaders);
+    const Surface surface = ViewOf(*this);
+    SDL_RWops* out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    const bool written = surface && IMG_SaveJPG_RW(surface.get(), out, 0, kQuality) == 0;
+    file.resize(written ? SDL_RWtell(out) : 0);
+    SDL_RWclose(out);
+    return file;
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Image {
     static Image Decode(core::ByteSpan file);
     /// Creates the folder too. A failure is logged.
     bool SavePng(const std::filesystem::path& file) const;
+    /// Without the alpha. Empty on failure.
+    core::Bytes EncodeJpeg() const;
 
     glm::u8vec4& At(int x, int y) { return pixels[y * size.x + x]; }
     glm::u8vec4 At(int x, int y) const { return pixels[y * size.x + x]; }

@@ -1,0 +1,73 @@
+// The game manager's cache of banner pictures.
+#include "app/constants.h"
+#include "app/game_manager.h"
+#include "app/patch/hash_table.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "engine/render/texture.h"
+#include "engine/services/preferences.h"
+#include "toolkit/widgets/sprite.h"
+
+using engine::Preferences;
+
+namespace {
+
+constexpr char kSaveTimeKey[] = "BannerSaveTime";
+
+/// The last day of the next month where that is too short.
+core::DateTime OneMonthAfter(core::DateTime time) {
+    const auto first_of_next_month = [](core::DateTime day) {
+        const core::DateTime later = day.AddDays(32 - day.Day());
+        return later.AddDays(1 - later.Day());
+    };
+    const core::DateTime next = first_of_next_month(time);
+    return std::min(next.AddDays(time.Day() - 1), first_of_next_month(next).AddDays(-1));
+}
+
+void ShowOn(const engine::Ref<toolkit::Picture>& widget, std::shared_ptr<engine::Texture> picture) {
+    if (!widget) return;
+    widget->SetSize(picture->Size());
+    widget->SetTexture(std::move(picture));
+}
+
+void Store(const std::filesystem::path& file, const engine::Image& picture) {
+    if (!core::WriteFileAtomically(file, picture.EncodeJpeg())) return;
+    if (Preferences::GetString(kSaveTimeKey).empty()) {
+        Preferences::SetString(kSaveTimeKey, core::Clock::Now().ToString());
+    }
+}
+
+}  // namespace
+
+engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Picture> widget) {
+    const std::string name = FileNameOf(url);
+    if (!core::IsPlainFileName(name)) {
+        core::LogWarning("The banner address {} names no file", url);
+        co_return;
+    }
+    const std::filesystem::path file = QD::CONST::BannerDataPath() / name;
+    if (const auto stored = core::ReadFile(file)) {
+        if (const auto picture = engine::Texture::Decode(*stored)) co_return ShowOn(widget, picture);
+    }
+
+    const auto request = engine::HttpRequest::Get(url);
+    while (!request->IsDone()) co_await engine::NextFrame();
+    if (!request->Response().Ok()) {
+        core::LogError("{}", request->Response().error);
+    } else if (const auto picture = engine::Texture::Decode(request->Response().body)) {
+        ShowOn(widget, picture);
+        Store(file, picture->Pixels());
+    }
+}
+
+void MeGM::CheckDeleteBannerTexture() {
+    const std::string saved = Preferences::GetString(kSaveTimeKey);
+    if (saved.empty()) return;
+    const auto first_saved = core::DateTime::TryParse(saved);
+    if (first_saved && OneMonthAfter(*first_saved) > core::Clock::Now()) return;
+
+    std::error_code error;
+    std::filesystem::remove_all(QD::CONST::BannerDataPath(), error);
+    if (!error) Preferences::Remove(kSaveTimeKey);
+}

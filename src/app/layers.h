@@ -1,0 +1,12 @@
+// The game's own layers. Layouts name them as `layer: UI_System`.
+#pragma once
+
+namespace QD {
+
+inline constexpr int kSystemUiLayer = 8;
+inline constexpr int kTutorialUiLayer = 9;
+inline constexpr int kUnitLayer = 10;
+inline constexpr int kProjectileLayer = 11;
+inline constexpr int kWarFogLayer = 30;
+
+}  // namespace QD

@@ -1,0 +1,202 @@
+#include "app/patch/updater.h"
+
+#include "app/game_manager.h"
+#include "app/patch/service_config.h"
+#include "app/resources/data_loader.h"
+#include "app/scenes/entry_scene.h"
+#include "core/encryptor.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "data/client/text_container.h"
+#include "engine/services/device.h"
+#include "engine/templates/schema.h"
+#include "ui/popups/simple_popup.h"
+#include "ui/popups/yes_no_popup.h"
+
+using engine::DownloadCache;
+using engine::NextFrame;
+using engine::Routine;
+
+namespace {
+
+constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
+constexpr int kHttpOk = 200;
+constexpr float kFreeSpaceToleranceMB = 3;
+
+constexpr int kTextNoConnection = 180202;
+constexpr int kTextStorageFull = 189000;
+constexpr int kTextDownloading = 229000;
+constexpr int kTextCheckingFiles = 229001;
+
+float GetMB(int64_t bytes) { return static_cast<float>(bytes) / 1000 / 1000; }
+
+std::string UrlOf(const std::string& name) { return QD::CONST::ResourcePath + "/" + name; }
+
+std::string HashTableUrl() { return QD::CONST::HashTablePath + "/HashTable.ccs"; }
+
+/// Shows the popup when it did not.
+bool Arrived(const engine::HttpResponse& response, std::string_view log_tag) {
+    if (response.Ok() && response.status == kHttpOk) return true;
+    core::LogError("[{}][Error] : {}", log_tag, response.status);
+    NL_Simple::ShowText(kTextNoConnection, NL_Simple::CONNECTION_CLOSED);
+    return false;
+}
+
+void ApplyConfig(core::ByteSpan encrypted) {
+    const auto text = PatchTool::Encryptor::DecryptByteArray(encrypted);
+    if (!text) throw core::ParseError("it cannot be decrypted");
+    const ServiceChoice choice =
+        ChooseService(core::AsText(*text), QD::Config::Version(engine::Device::AppVersion()));
+    QD::Config::CurrentServiceState = choice.service;
+    if (choice.refusal == ServiceChoice::Refusal::NeedsUpdate) {
+        NL_YN::Instance()->Show({NL_YN::Q_MARKET_UPDATE});
+    } else if (choice.refusal == ServiceChoice::Refusal::WrongVersion) {
+        NL_Simple::Instance()->Show({NL_Simple::WRONG_VERSION});
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CiUpdater);
+
+Routine CiUpdater::GetConfig() {
+    QD::Config::CurrentServiceState = &QD::Config::ErrorState;
+    const auto request =
+        engine::HttpRequest::Get(core::Settings::Current().Text("content.host") + kConfigPath);
+    while (!request->IsDone()) co_await NextFrame();
+    if (!Arrived(request->Response(), "Config")) co_return;
+    try {
+        ApplyConfig(request->Response().body);
+    } catch (const core::Error& error) {
+        core::LogError("[Config][Error] : {}", error.what());
+        MeGM::ShowContentFailure();
+    }
+}
+
+Routine CiUpdater::GetPatchInfo() {
+    requestList.clear();
+    failedList.clear();
+    SH_Entry::Instance()->SetGauge(0);
+    SH_Entry::Instance()->SetLoadingText(CiTextContainer::Get(kTextCheckingFiles));
+    co_await downloadNetTable();
+    if (dicNet.empty()) core::LogError("[HashTable] : Download Fail ({})", HashTableUrl());
+}
+
+Routine CiUpdater::downloadNetTable() {
+    const auto request = engine::HttpRequest::Get(HashTableUrl());
+    while (!request->IsDone()) co_await NextFrame();
+    if (!Arrived(request->Response(), "NetHashTable")) co_return;
+    const auto text = PatchTool::Encryptor::DecryptByteArray(request->Response().body);
+    if (!text) co_return;
+
+    dicNet = TabletoDictionary(core::AsText(*text));
+    CiHashContainer::Clear();
+    for (const auto& [name, file] : dicNet) CiHashContainer::Add(FileNameOf(name), file.Hash);
+}
+
+Routine CiUpdater::DownloadResources() {
+    prepareDownload();
+    while (DownloadState == Decision::Waiting) co_await NextFrame();
+    if (DownloadState == Decision::Download) co_await DownloadAsset();
+    if (!dicNet.empty()) CiDataLoader::SetFileInfo(dicNet);
+}
+
+void CiUpdater::prepareDownload() {
+    DownloadState = Decision::Nothing;
+    if (dicNet.empty()) return;
+    collectDownloadFiles();
+    if (dicPatch.empty()) return;
+
+    DownloadState = Decision::Waiting;
+    const float needed = GetMB(TotalPatchFileSize);
+    if (engine::Device::FreeMegabytes() + kFreeSpaceToleranceMB < needed) {
+        NL_Simple::ShowText(kTextStorageFull, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
+    } else if (engine::Device::NetworkReachability() == engine::Reachability::CarrierData) {
+        NL_YN::Instance()->Show({NL_YN::Q_DOWNLOAD_RESOURCE, core::Format("{0:F2}", needed)});
+    } else {
+        DownloadState = Decision::Download;
+    }
+}
+
+void CiUpdater::collectDownloadFiles() {
+    dicPatch.Clear();
+    TotalPatchFileSize = 0;
+    for (const auto& [name, file] : dicNet) {
+        if (DownloadCache::Contains(UrlOf(name), file.Hash)) continue;
+        dicPatch.Add(name, file);
+        TotalPatchFileSize += file.Size;
+    }
+    if (dicPatch.empty()) {
+        core::LogInfo("This Client is the Latest Version!");
+    } else if (dicPatch.size() == dicNet.size() && DownloadCache::Clear()) {
+        core::LogInfo("Cache Clean");
+    }
+}
+
+Routine CiUpdater::DownloadAsset() {
+    SH_Entry::Instance()->ShowProgress(true);
+    SH_Entry::Instance()->SetGauge(0);
+    core::LogInfo("Download : StartTime : {}", engine::Time::Now());
+    co_await NextFrame();
+
+    for (const auto& [name, file] : dicPatch) StartRoutine(RequestDownload(UrlOf(name), file.Hash));
+    co_await NextFrame();
+    while (failedList.size() < requestList.size()) {
+        ShowDownloadProgress();
+        co_await NextFrame();
+    }
+    if (!failedList.empty()) {
+        NL_Simple::ShowText(kTextStorageFull, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
+        co_return;
+    }
+
+    ShowDownloadProgress();
+    co_await NextFrame();
+    core::LogInfo("Download : EndTime : {}", engine::Time::Now());
+    core::LogInfo("-- Patch and Table Update Complete!! --");
+}
+
+void CiUpdater::ShowDownloadProgress() const {
+    const int total = dicPatch.Count();
+    const int done = total - core::Count(requestList);
+    SH_Entry::Instance()->SetLoadingText(
+        core::Format("{0} ({1}/{2})", CiTextContainer::Get(kTextDownloading), done, total));
+    SH_Entry::Instance()->SetGauge(static_cast<float>(done) / static_cast<float>(total));
+}
+
+Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash) {
+    if (DownloadCache::Contains(uri, hash)) co_return;
+    requestList.insert(uri);
+    const auto request = DownloadCache::Fetch(uri, hash);
+    while (!request->IsDone()) co_await NextFrame();
+
+    if (!request->Response().Ok()) {
+        core::LogError("[Error] : {} => {}", uri, request->Response().error);
+        failedList.insert(uri);
+    } else if (!DownloadCache::Contains(uri, hash)) {
+        core::LogError("Not Cached [{}]", uri);
+        failedList.insert(uri);
+    } else {
+        requestList.erase(uri);
+    }
+}
+
+bool CiUpdater::CheckDownloadResources() const {
+    int cached = 0;
+    for (const auto& [name, file] : dicNet) cached += DownloadCache::Contains(UrlOf(name), file.Hash);
+    core::LogInfo("[CheckDownloadResources] : {}, {}", dicNet.Count(), cached);
+    return cached > 0 && cached == dicNet.Count();
+}
+
+void CiUpdater::Cancel() {
+    StopAllRoutines();
+    MeGM::RestartGame();
+}
+
+void CiUpdater::SetError() {
+    const float free = engine::Device::FreeMegabytes();
+    const float needed = GetMB(dicNet.Get(CurDownKey).Size);
+    if (free > needed) return MeGM::ShowContentFailure();
+    core::LogInfo("용량정보 : Name - {}  Free - {}  Need - {}", CurDownKey, free, needed);
+    NL_Simple::ShowText(kTextStorageFull, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
+}

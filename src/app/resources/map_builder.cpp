@@ -1,0 +1,71 @@
+#include "app/resources/map_builder.h"
+
+#include "app/resources/data_loader.h"
+#include "core/log.h"
+#include "core/text.h"
+
+using engine::NextFrame;
+using engine::Routine;
+using QD::LoaderState;
+
+namespace {
+
+/// The download fills the first half of the range, and the scene load the second.
+void Report(const std::optional<CiMapBuilder::ProgressRange>& range, float halves) {
+    if (range) QD::LOADINGSCREEN::SetProgress(range->beginProgress + halves * range->maxProgress / 2);
+}
+
+void Fail(const std::string& address, std::string_view reason) {
+    core::LogError("[맵 로딩 실패] : {} : {}", address, reason);
+    CiMapBuilder::State = LoaderState::Error;
+}
+
+}  // namespace
+
+Routine CiMapBuilder::Build(QD::ResourceExtType type, std::string mapName,
+                            std::optional<ProgressRange> range) {
+    co_await BuildFrom(CiDataLoader::Request(type, mapName),
+                       QD::CONST::GetResourcePath(type, mapName), mapName, range);
+}
+
+Routine CiMapBuilder::Build(std::string path, std::string mapName,
+                            std::optional<ProgressRange> range) {
+    const std::string address = QD::CONST::GetResourcePath(QD::ResourceExtType::None, path);
+    co_await BuildFrom(engine::HttpRequest::Get(address), address, mapName, range);
+}
+
+Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string address,
+                                std::string mapName, std::optional<ProgressRange> range) {
+    State = LoaderState::Loading;
+    while (!download->IsDone()) {
+        Report(range, download->Progress());
+        co_await NextFrame();
+    }
+
+    std::shared_ptr<const engine::Template> scene;
+    try {
+        const engine::HttpResponse& response = download->Response();
+        if (!response.Ok()) throw core::Error(response.error);
+        const auto bundle = CiDataLoader::Open(response.body, mapName);
+        scene = bundle->Load<engine::Template>(core::ToLower(mapName));
+    } catch (const core::Error& error) {
+        co_return Fail(address, error.what());
+    }
+    Report(range, 1);
+    co_await NextFrame();
+
+    const auto load = engine::World::LoadScene(mapName, scene, engine::SceneMode::Alone);
+    while (!load->done) co_await NextFrame();
+    if (!load->error.empty()) co_return Fail(address, load->error);
+    Report(range, 2);
+    co_await NextFrame();
+
+    Triggers.clear();
+    NOT_BUILT();  // triggers
+    State = LoaderState::Done;
+}
+
+void CiMapBuilder::Dispose() {
+    State = LoaderState::None;
+    Triggers.clear();
+}

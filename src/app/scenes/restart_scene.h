@@ -1,0 +1,9 @@
+// The scene between two runs of start-up: it forgets the last one and loads the entry scene.
+#pragma once
+
+#include "engine/engine.h"
+
+class SH_Restart : public engine::Component {
+private:
+    void OnStart() override;
+};

@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "core/build_info.h"
+
+int main(int argc, char** argv) {
+    Application::Options options;
+    options.settings = core::SourceFolder() / "sandbox/settings.yaml";
+
+    CLI::App arguments("Queenfall, a real-time strategy card battle game.", "queenfall");
+    arguments.option_defaults()->always_capture_default();
+    arguments.add_option("--settings", options.settings, "The YAML file of addresses and keys");
+    arguments.add_option("--profile", options.profile, "Each profile is a separate player");
+    arguments.add_option("--scene", options.scene, "The scene to start in");
+
+    try {
+        arguments.parse(argc, argv);
+        Application(options).Run();
+    } catch (const CLI::Success& help) {
+        return arguments.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "queenfall: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
