@@ -5,6 +5,9 @@
 #include "app/loading_screen.h"
 #include "app/options.h"
 #include "app/sound_manager.h"
+#include "connection/chat_proxy.h"
+#include "connection/game_proxy.h"
+#include "connection/network_manager.h"
 #include "core/log.h"
 #include "data/client/card_records.h"
 #include "data/client/info_records.h"
@@ -82,11 +85,11 @@ void MeGM::OnCreate() {
 }
 
 void MeGM::OnDestroy() {
-    NOT_BUILT();  // network fini
+    CiNetworkMgr::Fini();
 }
 
 void MeGM::Update() {
-    NOT_BUILT();  // network update
+    CiNetworkMgr::Update();
     NOT_BUILT();  // CiResourcePool::CheckLifeCycle
     if (!engine::Input::WasPressed(engine::Key::Back) || IsBlocked() || NUStack::Escape()) return;
     NOT_BUILT();  // pass BiBattleInfo's game mode and replay flag
@@ -100,7 +103,8 @@ void MeGM::FixedUpdate() {
 }
 
 void MeGM::OnPause(bool pause) {
-    NOT_BUILT();  // client activity
+    NiProxy_C2G::Request_C_G_CLIENT_ACTIVITY(pause);
+    NiProxy_C2Chat::Request_C_G_CLIENT_ACTIVITY(pause);
     if (pause) {
         CiSoundMgr::SetBGM(false);
         CiSoundMgr::SetSE(false);

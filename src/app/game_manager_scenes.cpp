@@ -121,7 +121,7 @@ Routine MeGM::RunResolutionChange() {
 }
 
 void MeGM::LetterBox() {
-    instance_->uiCam->GetCamera().viewport = NUResolutionCorrector::Viewport(engine::Screen::Size());
+    instance_->uiCam->object().GetOrAdd<NUResolutionCorrector>().OnChangeResolution();
 }
 
 void MeGM::ChangeLanguage() {
