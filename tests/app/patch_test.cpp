@@ -1,0 +1,81 @@
+#include "app/patch/service_config.h"
+#include "app/resources/data_loader.h"
+#include "core/encryptor.h"
+#include "tests/app/shell_test_base.h"
+
+namespace {
+
+using QD::Config;
+using Refusal = ServiceChoice::Refusal;
+
+TEST(ServiceConfig, ChoosesByVersionAmongTheListedStates) {
+    const std::string live = "IOS@@,live,9.0.0,x,x&&AOS,,@@,LIVE2,1.2.5,gate,files/@@,beta";
+    const std::string all = live + "@@,review,1.3.0,r,r/@@,stage,1.10.0,s,s/";
+    const struct {
+        std::string text;
+        const char* build;
+        Config::State state;
+        Refusal refusal = Refusal::None;
+    } cases[] = {
+        {all, "1.2", Config::State::LIVE},
+        {all, "1.2.5.7", Config::State::LIVE},
+        {all, "1.1.9", Config::State::ERROR, Refusal::NeedsUpdate},
+        {all, "1.3.0", Config::State::REVIEW},
+        {all, "1.9.9", Config::State::ERROR, Refusal::WrongVersion},
+        {all, "1.10.0", Config::State::STAGE},
+        {live, "1.3.0", Config::State::ERROR, Refusal::WrongVersion},
+        {live, "2.0.0", Config::State::ERROR, Refusal::WrongVersion},
+    };
+    for (const auto& each : cases) {
+        const ServiceChoice choice = ChooseService(each.text, Config::Version(each.build));
+        EXPECT_EQ(choice.service->state(), each.state) << each.build;
+        EXPECT_EQ(choice.refusal, each.refusal) << each.build;
+    }
+    EXPECT_EQ(Config::ServiceState_Live.gateURL, "gate");
+    EXPECT_EQ(Config::ServiceState_Live.resourceURL, "files/");
+
+    for (const char* text : {"", "IOS@@,live,1,g,r", "AOS@@x", "AOS@@,live,1", "AOS@@,live,1.x,g,r"}) {
+        EXPECT_THROW(ChooseService(text, {}), core::ParseError) << text;
+    }
+}
+
+TEST(HashTable, SkipsFaultyLinesAndLetsTheLaterFileNameWin) {
+    const std::string hash(32, 'a');
+    std::string text = "\nnothing\nshort.sd|abc|1\n";
+    for (const char* line : {"a/unit.sd|{}|10\r", "a/unit.sd|{}|11", "b/unit.sd|{}|12", "size|{}",
+                             "size|{}|x", "../up|{}|1", "/root|{}|1", "|{}|1"}) {
+        text += fmt::format(fmt::runtime(line), hash) + "\n";
+    }
+    const HashTable table = TabletoDictionary(text);
+    EXPECT_EQ(DictinoarytoTable(table), fmt::format("a/unit.sd|{0}|10\nb/unit.sd|{0}|12\n", hash));
+
+    CiDataLoader::SetFileInfo(table);
+    QD::CONST::ResourcePath = "host/aos";
+    EXPECT_EQ(QD::CONST::GetResourcePath(QD::ResourceExtType::SD, "Unit.x"), "host/aos/b/unit.sd");
+    EXPECT_EQ(QD::CONST::GetResourcePath(QD::ResourceExtType::None, "Unit"), "host/aos/");
+}
+
+using DataLoader = ShellTest;
+
+TEST_F(DataLoader, OpensPlainBundlesAndEnvelopesAndEndsABadOneWithAnError) {
+    const core::Bytes plain = core::WriteArchive({{"crate.yaml", core::ToBytes("tag: loaded")}});
+    const core::Bytes sealed = PatchTool::Encryptor::EncryptByteArray(plain).value();
+    const std::pair<core::Bytes, bool> cases[] = {
+        {plain, true},
+        {core::WriteArchive({{"crate.bytes", sealed}}), true},
+        {core::WriteArchive({{"other.bytes", sealed}}), false},
+        {core::WriteArchive({{"crate.bytes", core::ToBytes("noise")}}), false},
+        {core::ToBytes("noise"), false},
+    };
+    for (const auto& [file, loads] : cases) {
+        ASSERT_TRUE(core::WriteFileAtomically(home.Path() / "bundle", file));
+        CiDataLoader::Load(home.Path() / "bundle", "Crate");
+        EXPECT_EQ(CiDataLoader::State, loads ? QD::LoaderState::Done : QD::LoaderState::Error);
+        const auto asset = CiDataLoader::CurrentObject();
+        EXPECT_EQ(asset ? asset->Root().tag : "", loads ? "loaded" : "");
+        EXPECT_EQ(log.Errors().empty(), loads);
+        log.Clear();
+    }
+}
+
+}  // namespace
