@@ -24,8 +24,8 @@ public:
         bool offscreen = false;
     };
 
-    /// Throws `core::Error`, with one line that says what is wrong. The scene is loaded by the first
-    /// frame.
+    /// Throws `core::Error`, with one line that says what is wrong. The scene is loaded by the
+    /// first frame.
     explicit Application(const Options& options);
     /// Unloads everything, which also closes the connections.
     ~Application();

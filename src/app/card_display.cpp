@@ -33,7 +33,9 @@ Frames FramesOf(const DiCard* card) {
 }  // namespace
 
 std::string_view GetSpriteNameByCardType(const DiCard* card) { return FramesOf(card).lobby; }
-std::string_view GetSpriteNameByCardType_Battle(const DiCard* card) { return FramesOf(card).battle; }
+std::string_view GetSpriteNameByCardType_Battle(const DiCard* card) {
+    return FramesOf(card).battle;
+}
 
 std::optional<std::string_view> GetSpriteNameByEnhance_Battle(int index, uint8_t enhance) {
     if (enhance > 2 * kStarsInRow || index < enhance - kStarsInRow) return EnhanceStar_2_Battle;

@@ -84,9 +84,7 @@ void MeGM::OnCreate() {
     CiAnalyzer::Analyzer_Initalize();
 }
 
-void MeGM::OnDestroy() {
-    CiNetworkMgr::Fini();
-}
+void MeGM::OnDestroy() { CiNetworkMgr::Fini(); }
 
 void MeGM::Update() {
     CiNetworkMgr::Update();
@@ -157,7 +155,8 @@ void MeGM::SetInputBlockAll(bool block) {
 void MeGM::RefreshInputBlock() {
     if (!instance_) return;
     NOT_BUILT();  // with a tutorial manager: return its GlobalBlockRefresh()
-    constexpr auto kInterface = engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kSystemUiLayer);
+    constexpr auto kInterface =
+        engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kSystemUiLayer);
     instance_->uiCam->event_mask = _inputblockall ? 0 : kInterface;
 }
 

@@ -39,8 +39,8 @@ public:
     static void SetInputBlockAll(bool block);
     static bool InputBlockAll() { return _inputblockall; }
     static void RefreshInputBlock();
-    /// Builds every built-in template under `folder`, in name order, as the children of a new object
-    /// under the interface's root. None of them wakes until all exist.
+    /// Builds every built-in template under `folder`, in name order, as the children of a new
+    /// object under the interface's root. None of them wakes until all exist.
     static engine::Object& BuildGroup(const std::string& name, std::string_view folder);
     /// Removes the interface cameras that other scenes carry.
     static void DisableEditCameras();

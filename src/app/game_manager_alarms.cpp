@@ -33,8 +33,9 @@ void ScheduleAll() {
     if (!QD::OPTION::PUSH::Reward) return;
 
     for (int position = 0; const auto& cube : NiStub_G2C::cPVPRewardList) {
-        Schedule(PVP_CUBE, position++, cube->dtOpenTime,
-                 CiTextContainer::Format(kTextRewardCubeReady, CiTextContainer::Get(cube->nItemID)));
+        Schedule(
+            PVP_CUBE, position++, cube->dtOpenTime,
+            CiTextContainer::Format(kTextRewardCubeReady, CiTextContainer::Get(cube->nItemID)));
     }
     for (int position = 0; const core::DateTime time : NiStub_G2C::tFreeCubeList) {
         Schedule(SHOP_FREE_CUBE, position++, time, CiTextContainer::Get(kTextFreeCubeReady));
@@ -50,8 +51,8 @@ void MeGM::SetLocalPush(bool pause) {
 }
 
 bool MeGM::IsRegistLocalPush(core::DateTime time) {
-    const bool at_night = time.Hour() >= QD::CONST::NightPush_StartHour ||
-                          time.Hour() < QD::CONST::NightPush_EndHour;
+    const bool at_night =
+        time.Hour() >= QD::CONST::NightPush_StartHour || time.Hour() < QD::CONST::NightPush_EndHour;
     return time > core::Clock::Now() && (!at_night || QD::OPTION::PUSH::NightAlarm);
 }
 

@@ -48,7 +48,8 @@ engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Pic
     }
     const std::filesystem::path file = QD::CONST::BannerDataPath() / name;
     if (const auto stored = core::ReadFile(file)) {
-        if (const auto picture = engine::Texture::Decode(*stored)) co_return ShowOn(widget, picture);
+        if (const auto picture = engine::Texture::Decode(*stored))
+            co_return ShowOn(widget, picture);
     }
 
     const auto request = engine::HttpRequest::Get(url);

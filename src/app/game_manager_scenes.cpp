@@ -45,7 +45,8 @@ bool ReadTextTables(const engine::HttpResponse& pack) {
         if (!pack.Ok()) throw core::Error(pack.error);
         const auto bundle = engine::Bundle::FromMemory(pack.body, QD::CONST::TablePack);
         for (const std::string& name : bundle->Files()) {
-            if (core::Contains(name, "text_")) CiTableLoader::parseFileObject(name, bundle->Read(name));
+            if (core::Contains(name, "text_"))
+                CiTableLoader::parseFileObject(name, bundle->Read(name));
         }
         return true;
     } catch (const core::Error& error) {

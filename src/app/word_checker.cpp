@@ -23,10 +23,11 @@ public:
     explicit Pattern(std::string text) : text_(std::move(text)) {
         int error = 0;
         PCRE2_SIZE error_at = 0;
-        code_.reset(pcre2_compile(Units(text_), text_.size(),
-                                  PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_CASELESS | PCRE2_EXTENDED,
-                                  &error, &error_at, nullptr),
-                    pcre2_code_free);
+        code_.reset(
+            pcre2_compile(Units(text_), text_.size(),
+                          PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_CASELESS | PCRE2_EXTENDED,
+                          &error, &error_at, nullptr),
+            pcre2_code_free);
     }
 
     const std::string& Text() const { return text_; }
@@ -81,7 +82,9 @@ void ReadSheet(const std::string& language, std::span<const std::string> records
         const bool is_nick = core::Contains(fields[0], nick);
         if (!is_nick && !core::Contains(fields[0], chat)) continue;
         for (std::string& word : std::span(fields).subspan(1)) {
-            std::erase_if(word, [](char letter) { return core::Contains("*[]\\|/", {&letter, 1}); });
+            std::erase_if(word, [](char letter) {
+                return core::Contains("*[]\\|/", {&letter, 1});
+            });
             if (!word.empty()) (is_nick ? nick_list : chat_list).emplace_back(word);
         }
     }

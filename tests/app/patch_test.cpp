@@ -34,7 +34,8 @@ TEST(ServiceConfig, ChoosesByVersionAmongTheListedStates) {
     EXPECT_EQ(Config::ServiceState_Live.gateURL, "gate");
     EXPECT_EQ(Config::ServiceState_Live.resourceURL, "files/");
 
-    for (const char* text : {"", "IOS@@,live,1,g,r", "AOS@@x", "AOS@@,live,1", "AOS@@,live,1.x,g,r"}) {
+    for (const char* text :
+         {"", "IOS@@,live,1,g,r", "AOS@@x", "AOS@@,live,1", "AOS@@,live,1.x,g,r"}) {
         EXPECT_THROW(ChooseService(text, {}), core::ParseError) << text;
     }
 }

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(WindowStack, DialogsRiseByTenAndTheBackKeyClosesEachInTurn) {
-    Probe *dialogs[] = {&Shown(), &Shown(), &Shown()};
+    Probe* dialogs[] = {&Shown(), &Shown(), &Shown()};
     for (int i = 2; i >= 0; --i) {
         EXPECT_THAT(dialogs[i]->Depths(), ElementsAre(20 + 10 * i, 23 + 10 * i));
         EXPECT_TRUE(NUStack::Escape());
@@ -116,7 +116,8 @@ TEST_F(WindowStack, PopAllSkipsDestroyedWindowsAndStopsAtOneThatStays) {
 
 TEST_F(WindowStack, ArgumentsConvertWithinTheirFamilyOnly) {
     const auto shared = NetworkLib::New<ObjectId>();
-    const Args args{WindowKind::NOTICE, uint8_t{7}, "text", ObjectId::GenerateNewId(), shared, &home};
+    const Args args{WindowKind::NOTICE,        uint8_t{7}, "text",
+                    ObjectId::GenerateNewId(), shared,     &home};
     EXPECT_EQ(args.Get<int>(0), 100);
     EXPECT_EQ(args.Get<float>(1), 7);
     EXPECT_EQ(args.Get<std::string>(2), "text");

@@ -183,7 +183,8 @@ Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash) {
 
 bool CiUpdater::CheckDownloadResources() const {
     int cached = 0;
-    for (const auto& [name, file] : dicNet) cached += DownloadCache::Contains(UrlOf(name), file.Hash);
+    for (const auto& [name, file] : dicNet)
+        cached += DownloadCache::Contains(UrlOf(name), file.Hash);
     core::LogInfo("[CheckDownloadResources] : {}, {}", dicNet.Count(), cached);
     return cached > 0 && cached == dicNet.Count();
 }

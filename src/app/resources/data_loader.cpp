@@ -35,8 +35,9 @@ std::string CiDataLoader::GetFilePath(std::string_view fileNameWithExtention) {
 }
 
 engine::HttpRequest::Ptr CiDataLoader::Request(QD::ResourceExtType type, std::string_view name) {
-    return engine::DownloadCache::Fetch(QD::CONST::GetResourcePath(type, name),
-                                        CiHashContainer::Get(QD::CONST::GetHashTableName(type, name)));
+    return engine::DownloadCache::Fetch(
+        QD::CONST::GetResourcePath(type, name),
+        CiHashContainer::Get(QD::CONST::GetHashTableName(type, name)));
 }
 
 std::shared_ptr<engine::Bundle> CiDataLoader::Open(core::ByteSpan file,

@@ -12,7 +12,8 @@ namespace {
 
 /// The download fills the first half of the range, and the scene load the second.
 void Report(const std::optional<CiMapBuilder::ProgressRange>& range, float halves) {
-    if (range) QD::LOADINGSCREEN::SetProgress(range->beginProgress + halves * range->maxProgress / 2);
+    if (range)
+        QD::LOADINGSCREEN::SetProgress(range->beginProgress + halves * range->maxProgress / 2);
 }
 
 void Fail(const std::string& address, std::string_view reason) {

@@ -36,9 +36,7 @@ void Open(StayWhere place) {
             const auto next = NiStub_G2C::GetNextStage(stage);
             return ShowChapterOf(next ? next->refID : stage);
         }
-        case StayWhere::EditDeck:
-            ShowChapterOf(stage);
-            return NOT_BUILT();  // LH_Deck::Show()
+        case StayWhere::EditDeck: ShowChapterOf(stage); return NOT_BUILT();  // LH_Deck::Show()
         case StayWhere::Shop:
         case StayWhere::Lab:
             ShowChapterOf(stage);

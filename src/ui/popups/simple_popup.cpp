@@ -109,7 +109,8 @@ void NL_Simple::ShowBreakResult(const Arg& reply) {
 
     const int particle = kTextParticleNames[grade - 1];
     // A lab result may have left its own icon behind.
-    if (const auto info = CiContainer<DiInfo>::Get(particle)) MeGM::SetIcon(sp_Icon, info->iconName);
+    if (const auto info = CiContainer<DiInfo>::Get(particle))
+        MeGM::SetIcon(sp_Icon, info->iconName);
     const std::string name = CiTextContainer::Get(particle);
     lb_Name->SetText(name);
     lb_Contents->SetText(QD::SB::Make(kTextParticlesGained, QD::UI::GetColorTagByCardGrade(grade),
