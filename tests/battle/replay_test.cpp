@@ -1,0 +1,159 @@
+#include "battle/replay/replay_file.h"
+#include "core/cipher.h"
+#include "core/compression.h"
+#include "core/files.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "net/packet/json_form.h"
+#include "net/packet/serialize.h"
+#include "tests/battle/arena.h"
+
+namespace {
+
+std::vector<std::string> AsJson(std::span<const PacketPtr> packets) {
+    std::vector<std::string> lines;
+    for (const PacketPtr& packet : packets) lines.push_back(std::string(packet->Name()) + WriteJson(*packet, JsonForm::ReplayFields));
+    return lines;
+}
+
+/// Records a short match that blue wins, as the red player's client would.
+class ReplayTest : public Arena {
+protected:
+    ReplayTest() {
+        start->LoadStart = LoadStart(GAME_MODE::PVP_FRIEND);
+        Begin(start->LoadStart, {.blue = &blue, .red = &red, .ticked_by_owner = true});
+        CRefUnit raider = Soldier();
+        raider.m_nAtt = 400;
+        raider.m_fMovSpd = 33.3f;
+        Play(kBlue, *Deal(kBlue, raider));
+        while (battle->IsPlaying()) Tick();
+        played = red.Take();
+
+        const auto result = std::make_shared<PVP_C_MATCH_RESULT>();
+        result->bWinTeam = ToByte(kBlue);
+        result->ResultInfo.bTeamType = ToByte(kRed);
+        result->ResultInfo.strNickName = "빨강";
+        result->OtherResultInfo.strNickName = "Blue";
+
+        recorder.SetLoadStartPacket(start);
+        recorder.SetPacket(std::make_shared<PVP_C_KEEP_ALIVE>());
+        recorder.SetPacket(std::make_shared<PVP_C_GAME_PAUSE>());
+        for (const PacketPtr& packet : played) recorder.SetPacket(packet);
+        EXPECT_FALSE(recorder.GetZipEncryptReplayJsonData());
+        recorder.SetPacket(result);
+        recorder.SetPacket(played.front());
+        file = recorder.GetZipEncryptReplayJsonData().value();
+        body_offset = 8 + NetObjSerialize::ByteArrToUInt(file, 4);
+    }
+
+    std::filesystem::path Save(core::ByteSpan bytes) {
+        EXPECT_TRUE(core::WriteFileAtomically(folder.Path() / "replay", bytes));
+        return folder.Path() / "replay";
+    }
+
+    core::Bytes WithBody(core::ByteSpan text) const {
+        const core::Settings& settings = core::Settings::Current();
+        core::Bytes bytes(file.begin(), file.begin() + body_offset);
+        const core::Bytes body = core::AesEncrypt(core::BZip2Compress(text), settings.Hex("replay.key", 32), settings.Hex("replay.iv", 16));
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        return bytes;
+    }
+
+    std::string BodyByStockTools() {
+        const core::Settings& settings = core::Settings::Current();
+        const std::string path = Save(file);
+        const std::string command = fmt::format("tail -c +{} '{}' | openssl enc -d -aes-256-cbc -K {} -iv {} | bzip2 -d > '{}.txt'", body_offset + 1, path, settings.Text("replay.key"), settings.Text("replay.iv"), path);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return core::ReadTextFile(path + ".txt").value();
+    }
+
+    void Watch(const CMgrReplayFile& replay) {
+        Begin(replay.GetLoadStartPacket()->LoadStart, {.blue = &blue, .replay = replay.listPacket(), .ticked_by_owner = true});
+    }
+
+    std::shared_ptr<PVP_C_MATCH_LOAD_START> start = std::make_shared<PVP_C_MATCH_LOAD_START>();
+    std::vector<PacketPtr> played;
+    CMgrReplayFile recorder;
+    core::Bytes file;
+    size_t body_offset = 0;
+    core::TemporaryFolder folder;
+};
+
+TEST_F(ReplayTest, TheFileOpensWithStockTools) {
+    EXPECT_EQ(core::ToHex(std::span(file).first(4)), "0c05e1c6");
+    const auto header = core::Split(core::AsText(file).substr(8, body_offset - 8), "\r\n", true);
+    ASSERT_EQ(header.size(), 3u);
+    EXPECT_EQ(header[0], R"({"_ver":1,"_replayidx":")" + start->LoadStart.oiGameID.ToString() + "\"}");
+    EXPECT_THAT(header[2], testing::StartsWith(R"({"_t":"CReplayTeamInfo","_d":{"m_arrMatchTeamInfo":{"array":[{)"));
+
+    const auto body = core::Split(BodyByStockTools(), "\r\n", true);
+    ASSERT_EQ(body.size(), played.size() + 3);
+    EXPECT_EQ(body[0], header[0]);
+    EXPECT_THAT(body[2], testing::StartsWith(R"({"_t":"PVP_C_MATCH_USE_SLOT","_d":{)"));
+    EXPECT_THAT(body[2], testing::HasSubstr(R"("nHQEnergy":{"n":70})"));
+}
+
+TEST_F(ReplayTest, ReadingGivesTheBattleBack) {
+    CMgrReplayFile reader;
+    EXPECT_EQ(reader.GetReplayListInfo(Save(file))->ReplayIdx, start->LoadStart.oiGameID);
+    EXPECT_THAT(reader.listPacket(), IsEmpty());
+
+    const auto info = reader.GetReplayTeamInfo(Save(file));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->m_arrUserInfo[0]->strNickName, "Blue");
+    EXPECT_EQ(info->m_arrMatchTeamInfo[1]->strNickName, "빨강");
+    EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played));
+    EXPECT_EQ(reader.nVer(), 1);
+    EXPECT_EQ(reader.GetReplayWinTeam(), kBlue);
+    EXPECT_EQ(reader.GetReplayResult()->ResultInfo.strNickName, "빨강");
+    EXPECT_THAT(reader.GetAllUseUnitList(kBlue), ElementsAre(Soldier().m_nRefID));
+    EXPECT_THAT(reader.GetAllUseUnitList(kRed), IsEmpty());
+}
+
+TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
+    const std::string body = BodyByStockTools();
+    std::vector<core::Bytes> bad;
+    for (const size_t size : {size_t{0}, size_t{7}, body_offset - 1, body_offset, file.size() - 16, file.size() - 1}) bad.emplace_back(file.begin(), file.begin() + size);
+    for (const size_t at : {size_t{0}, size_t{4}, size_t{7}, size_t{8}, body_offset, file.size() - 40}) bad.emplace_back(file)[at] ^= 0x80;
+    for (const char* line : {R"({"_t":"PVP_C_LOGOUT","_d":{}})", R"({"_t":"PVP_C_MATCH_LOAD_START","_d":{}})", R"({"_t":"C_PVP_MATCH_END","_d":{}})", R"({"_t":"Unknown","_d":{}})", R"({"_t":7})", R"({"_t":"PVP_C_MATCH_END"})", "{"}) {
+        bad.push_back(WithBody(core::AsBytes(body + line)));
+    }
+    bad.push_back(WithBody(core::AsBytes(body + std::string(CMgrReplayFile::kMaxBodySize, ' '))));
+
+    CMgrReplayFile reader;
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithBody(core::AsBytes(body)))));
+    const auto state = [&] { return std::tuple(reader.listPacket(), reader.GetLoadStartPacket(), reader.GetReplayResult(), reader.ReplayIdx(), reader.nVer()); };
+    const auto loaded = state();
+    for (size_t i = 0; i < bad.size(); ++i) {
+        EXPECT_FALSE(reader.GetReplayTeamInfo(Save(bad[i]))) << i;
+        EXPECT_EQ(state(), loaded) << i;
+    }
+}
+
+TEST_F(ReplayTest, ARoomPlaysAllButTheMatchEndOnceAndAtTheChosenSpeed) {
+    CMgrReplayFile replay;
+    replay.SetLoadStartPacket(start);  // Left on by a battle that never got its result.
+    ASSERT_TRUE(replay.GetReplayTeamInfo(Save(file)));
+    // Without the match end's own time, which a match between players does not stamp.
+    const int length = played[played.size() - 2]->packetGameTime;
+
+    for (const auto& [speed, step] : {std::pair{REPLAY_SPEED::NONE, 100}, {REPLAY_SPEED::UPx2, 200}, {REPLAY_SPEED::DOWNx2, 50}}) {
+        Watch(replay);
+        C_PVP_REPLAY_GAME_SPEED request;
+        request.bSpeed = ToByte(speed);
+        battle->Handle(kBlue, request);
+        blue.Take();
+        int ticks = 0;
+        for (; battle->IsReplay(); ++ticks) Tick();
+        EXPECT_EQ(ticks, length / step + 1);
+
+        const auto shown = blue.Take();
+        ASSERT_EQ(shown.size(), played.size());
+        for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i]->Name(), played[i]->Name());
+        EXPECT_EQ(shown.back()->Name(), "PVP_C_REPLAY_END");
+        for (const PacketPtr& packet : shown) replay.SetPacket(packet);
+        EXPECT_EQ(AsJson(replay.listPacket()), AsJson(played));
+    }
+}
+
+}  // namespace
