@@ -10,15 +10,20 @@ constexpr int kChapter = 1;
 constexpr int kStage = 2;
 constexpr int kQueen = 900;
 
-constexpr std::string_view kCards =
-    "Queen,refID,equipCost,useCost,useCooldown,UnitType,activeType,useMethod,useArea,Grade,"
-    "enchantType,resourceName,projName,radius,size,hp,att,addAttHP,addAttMaxHP,def,pierce,sight,"
-    "rangeTransform,rangeMin,rangeMax,attackAction,attackType,moveType,battleType,atkSpd,skillSpd,"
-    "movSpd,dashDist,TransformDelayS,TransformSearchDelay,TransformDelayE,Enhance,Level,SpawnTime,"
+/// The columns that units, Queens and skills need between them, and a Queen's values for them.
+constexpr std::string_view kCardColumns =
+    "refID,equipCost,useCost,useCooldown,UnitType,activeType,useMethod,useArea,Grade,enchantType,"
+    "resourceName,projName,radius,size,hp,att,addAttHP,addAttMaxHP,def,pierce,sight,rangeTransform,"
+    "rangeMin,rangeMax,attackAction,attackType,moveType,battleType,atkSpd,skillSpd,movSpd,dashDist,"
+    "TransformDelayS,TransformSearchDelay,TransformDelayE,Enhance,Level,SpawnTime,"
     "SpawnInvincibility,SpawnDef,SpawnHP,SpawnMoveType,abilityIDs,abilityStates,Availability,"
-    "ProjectileDelay,teamType,targetUnitType,maxEnergy,initEnergy,energyRegen,Default@@"
-    ",900,0,0,0,1,0|0,1|0,5,1,0,Q,0,0,4,1000,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,1,0,0,0,0,1,"
-    "0,0,0,0,0,0,500,100,10,1";
+    "ProjectileDelay,teamType,targetUnitType,maxEnergy,initEnergy,energyRegen,Default,useCostAdd,"
+    "duration,needGrade";
+constexpr std::string_view kCardValues =
+    "0,0,0,1,0|0,1|0,5,1,0,Q,0,0,4,1000,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,1,0,0,0,0,1,0,0,0,"
+    "0,0,0,500,100,10,1,0,0,0";
+constexpr std::string_view kAbility =
+    "Ability,refID,useCondition,applyType,projName,duration,effectIDs,effectValues@@,903,0|0,0|0,0,0,0,0";
 constexpr std::string_view kUpgrades =
     "Type,refID,UpgradeType,value,duration@@,1,1,100,0@@,2,2,2.5,0&&"
     "Upgrade,refID,TypeRefID,useCost,QueenRefID,Grade@@,1,1,30,900,1@@,2,2,20,900,1";
@@ -44,10 +49,12 @@ Table& Load(std::string_view text, std::string_view sheet) {
 
 void LoadTables() {
     Load<CTableProjectile>(kProjectiles, "");
-    Load<CTableQueen>(kCards, "Queen").MakeTablePointer();
-    Fresh<CTableUnit>();
-    Fresh<CTableSkill>();
-    Fresh<CTableAbility>();
+    const auto card = [](int id) { return fmt::format("Card,{}@@,{},{}", kCardColumns, id, kCardValues); };
+    Load<CTableQueen>(card(kQueen), "Card").MakeTablePointer();
+    // The union wants a row of each kind.
+    Load<CTableUnit>(card(901), "Card");
+    Load<CTableSkill>(card(902), "Card");
+    Load<CTableAbility>(kAbility, "Ability");
     Fresh<CTableEnhance>();
     Fresh<CTableLvExp>();
     Fresh<CTableCard>().UnionFile();
@@ -137,7 +144,6 @@ Arena::Arena() {
     LoadTables();
     Stage().m_refMap = std::make_shared<CRefMap>();
     Stage().m_refMap->GiveMeBytes(core::AsBytes(kMap));
-    log.Clear();  // The union has complained of its empty tables.
     BeginMatch();
 }
 

@@ -99,10 +99,11 @@ TEST_F(CombatTest, AChainJumpsFromTargetToTarget) {
         Root(row).m_Targeting = CProjectileUnit::TARGETING::NEXT;
         Root(row).m_LinkTo = link;
         row.m_Projectile->m_dicProjectileUnit.Add(1, Shot()->GetFirstProj());
-        const auto attacker = Spawn(kBlue, row, 0, 0);
         const auto first = Spawn(kRed, Dummy(), 0, 3);
         const auto behind = Spawn(kRed, Dummy(), 0, -4);
         const auto beyond = Spawn(kRed, Dummy(), 0, 7);
+        Tick(2);  // A chain passes over units that are still arriving.
+        const auto attacker = Spawn(kBlue, row, 0, 0);
         Tick(2);
         const bool jumps = link == CProjectileUnit::LINK_TO::OBJECT;
         EXPECT_EQ(first->m_nCurHP, 990);

@@ -221,6 +221,7 @@ TEST_F(RoomTest, TakesRequestsFromAnotherThreadWhileItTicks) {
     std::atomic<int> requests = 0;
     std::jthread ticker([&] {
         while (!battle->HasEnded()) {
+            std::this_thread::yield();
             if (ticks > requests) continue;
             Tick();
             ++ticks;

@@ -47,14 +47,16 @@ TEST_F(SpecialUnitTest, TheBombExplodesOnItsTargetOrWhereItIsShotDown) {
     row.m_AttackAction = ATTACK_ACTION::FINAL_SUICIDE;
     row.m_fSight = 20;
     row.m_fRangeMax = 1;
-    row.m_Projectile = Shot(3);
+    CRefUnit wide = Dummy();
+    wide.m_fRadius = 1;  // The blast has no radius, and reaches only what it is inside of.
     const auto runner = Spawn(kBlue, row, 0, 0);
-    const auto target = Spawn(kRed, Dummy(), 3, 6);
+    const auto target = Spawn(kRed, wide, 3, 6);
     Tick(20);
     EXPECT_EQ(runner->m_vecPosition, target->m_vecPosition);
     EXPECT_THAT(DamageReportedTo(*target), ElementsAre(10));
     EXPECT_EQ(LastSubCommand(blue), UNIT_SUB_CMD::SUICIDE);
 
+    row.m_Projectile = Shot(3);
     const auto shot_down = Spawn(kBlue, row, 3, 3.5f);
     Tick();
     shot_down->CalcDemage(500, 1, Soldier());
@@ -79,7 +81,7 @@ TEST_F(SpecialUnitTest, TheDecapedeDashesPastEnemiesToItsPoint) {
 TEST_F(SpecialUnitTest, AMineHidesUntilADetectorSeesItAndExplodesUnderfoot) {
     CRefUnit row = Special(110029, "U_RedMine", 50), detector_row = Special(110027, "U_ReconWing");
     row.m_fRangeMax = 2;
-    row.m_Projectile = Shot(0);  // Only the victim's own size is left to hit.
+    row.m_Projectile = Shot(3);
     detector_row.m_UnitType = UNIT_TYPE::TOWER;
     detector_row.m_fSight = 20;
     const auto mine = Spawn(kBlue, row, 0, -5, {});
@@ -96,9 +98,7 @@ TEST_F(SpecialUnitTest, AMineHidesUntilADetectorSeesItAndExplodesUnderfoot) {
     EXPECT_EQ(mine->m_nCurHP, 90);
     EXPECT_THAT(EffectsShownOn(*mine), ElementsAre(INVISIBLE, VISIBLE, INVISIBLE));
 
-    CRefUnit wide = Dummy();
-    wide.m_fRadius = 3;
-    const auto victim = Spawn(kRed, wide, 0, 1);
+    const auto victim = Spawn(kRed, Dummy(), 0, 1);
     Tick(3);
     EXPECT_THAT(DamageReportedTo(*victim), ElementsAre(10));
     EXPECT_FALSE(IsOnField(*mine));
