@@ -28,15 +28,19 @@ protected:
     /// "card@milliseconds" for each play.
     std::vector<std::string> Plays() const {
         std::vector<std::string> plays;
-        for (const auto& play : blue.Of<PVP_C_MATCH_USE_SLOT>()) plays.push_back(fmt::format("{}@{}", play->nRefCardID, play->packetGameTime));
+        for (const auto& play : blue.Of<PVP_C_MATCH_USE_SLOT>())
+            plays.push_back(fmt::format("{}@{}", play->nRefCardID, play->packetGameTime));
         return plays;
     }
 };
 
 TEST_F(AiTest, AScriptRepeatsNestedBlocksAndCountsEachDelayFromTheCommandBefore) {
-    BeginScript({"100,0,0,0,0,0,0,2,0", "1,1,0,1,1,1,1,1,a", "100,0,0,0,0,0,0,3,0", "2,0,0,1,1,3,1,1,0|0", "101,0,0,0,0,0,0,0,0", "101,0,0,0,0,0,0,0,0", "1,70,0,1,1,1|2,200|100,2|1,r", "1,0,0,1,1,404,1,1,a"});
+    BeginScript({"100,0,0,0,0,0,0,2,0", "1,1,0,1,1,1,1,1,a", "100,0,0,0,0,0,0,3,0",
+                 "2,0,0,1,1,3,1,1,0|0", "101,0,0,0,0,0,0,0,0", "101,0,0,0,0,0,0,0,0",
+                 "1,70,0,1,1,1|2,200|100,2|1,r", "1,0,0,1,1,404,1,1,a"});
     Tick(100);
-    EXPECT_THAT(Plays(), ElementsAre("1@1000", "3@1000", "3@1000", "3@1000", "1@2000", "3@2000", "3@2000", "3@2000", "1@6500", "1@6500"));
+    EXPECT_THAT(Plays(), ElementsAre("1@1000", "3@1000", "3@1000", "3@1000", "1@2000", "3@2000",
+                                     "3@2000", "3@2000", "1@6500", "1@6500"));
     EXPECT_THAT(Stage().m_TablePVEAI->GetTotalCardList(), ElementsAre(1, 3, 2, 404));
 }
 
@@ -47,7 +51,8 @@ TEST_F(AiTest, UnmatchedRepeatsAreLogged) {
 }
 
 TEST_F(AiTest, AScriptWaitsOutPausesJammingAndTheQueensHP) {
-    BeginScript({"1,1,0,1,1,1,1,1,a", "1,1,0,1,1,1,1,1,a", "10,500,2,0,0,0,0,0,0", "2,0,0,1,1,3,1,1,0|0", "1,0,0,1,1,2,1,1,0|9"});
+    BeginScript({"1,1,0,1,1,1,1,1,a", "1,1,0,1,1,1,1,1,a", "10,500,2,0,0,0,0,0,0",
+                 "2,0,0,1,1,3,1,1,0|0", "1,0,0,1,1,2,1,1,0|9"});
     Tick(5);
     Pause(true);
     Tick(50);
@@ -62,7 +67,8 @@ TEST_F(AiTest, AScriptWaitsOutPausesJammingAndTheQueensHP) {
 }
 
 TEST_F(AiTest, AScriptPlacesUnitsInItsBoundsAndDrawsByWeight) {
-    BeginScript({"1,0,0,1,1,2,1,30,BC|0|10|5", "1,0,0,1,1,2,1,30,bb|4|-9|-4|-20", "100,0,0,0,0,0,0,400,0", "1,0,0,1,1,1|2,25|75,1|1,3", "101,0,0,0,0,0,0,0,0"});
+    BeginScript({"1,0,0,1,1,2,1,30,BC|0|10|5", "1,0,0,1,1,2,1,30,bb|4|-9|-4|-20",
+                 "100,0,0,0,0,0,0,400,0", "1,0,0,1,1,1|2,25|75,1|1,3", "101,0,0,0,0,0,0,0,0"});
     Tick();
     const auto units = blue.Records(&PVP_C_MATCH_EVENT_CREATE::arrUnitCreate);
     ASSERT_EQ(units.size(), 460u);
@@ -76,7 +82,8 @@ TEST_F(AiTest, AScriptPlacesUnitsInItsBoundsAndDrawsByWeight) {
 }
 
 TEST_F(AiTest, AScriptSetsThePlayersEnergyAndPausesTheTutorial) {
-    BeginScript({"90,0,0,1,60,0,0,0,0", "90,0,0,2,0,0,0,0,0", "90,1,0,3,10,0,0,0,0", "90,0,0,4,15,0,0,0,0", "200,0,0,0,0,0,0,0,0", "1,1,0,1,1,1,1,1,a"});
+    BeginScript({"90,0,0,1,60,0,0,0,0", "90,0,0,2,0,0,0,0,0", "90,1,0,3,10,0,0,0,0",
+                 "90,0,0,4,15,0,0,0,0", "200,0,0,0,0,0,0,0,0", "1,1,0,1,1,1,1,1,a"});
     Tick();
     EXPECT_EQ(Queen(kBlue).m_fEnergy, 60);
     Tick(40);

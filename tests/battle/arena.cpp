@@ -20,10 +20,12 @@ constexpr std::string_view kCardColumns =
     "ProjectileDelay,teamType,targetUnitType,maxEnergy,initEnergy,energyRegen,Default,useCostAdd,"
     "duration,needGrade";
 constexpr std::string_view kCardValues =
-    "0,0,0,1,0|0,1|0,5,1,0,Q,0,0,4,1000,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,1,0,0,0,0,1,0,0,0,"
+    "0,0,0,1,0|0,1|0,5,1,0,Q,0,0,4,1000,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,1,0,0,0,0,1,0,0,"
+    "0,"
     "0,0,0,500,100,10,1,0,0,0";
 constexpr std::string_view kAbility =
-    "Ability,refID,useCondition,applyType,projName,duration,effectIDs,effectValues@@,903,0|0,0|0,0,0,0,0";
+    "Ability,refID,useCondition,applyType,projName,duration,effectIDs,effectValues@@,903,0|0,0|0,0,"
+    "0,0,0";
 constexpr std::string_view kUpgrades =
     "Type,refID,UpgradeType,value,duration@@,1,1,100,0@@,2,2,2.5,0&&"
     "Upgrade,refID,TypeRefID,useCost,QueenRefID,Grade@@,1,1,30,900,1@@,2,2,20,900,1";
@@ -49,7 +51,9 @@ Table& Load(std::string_view text, std::string_view sheet) {
 
 void LoadTables() {
     Load<CTableProjectile>(kProjectiles, "");
-    const auto card = [](int id) { return fmt::format("Card,{}@@,{},{}", kCardColumns, id, kCardValues); };
+    const auto card = [](int id) {
+        return fmt::format("Card,{}@@,{},{}", kCardColumns, id, kCardValues);
+    };
     Load<CTableQueen>(card(kQueen), "Card").MakeTablePointer();
     // The union wants a row of each kind.
     Load<CTableUnit>(card(901), "Card");
@@ -60,7 +64,9 @@ void LoadTables() {
     Fresh<CTableCard>().UnionFile();
     Load<CTableQueenUpgradeType>(kUpgrades, "Type");
     Load<CTableQueenUpgrade>(kUpgrades, "Upgrade").MakeTablePointer();
-    Load<CTablePVEStage>("S,refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost@@,2,0,10|60,0,0,A,M,1", "All");
+    Load<CTablePVEStage>(
+        "S,refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost@@,2,0,10|60,0,0,A,M,1",
+        "All");
     Load<CTablePVEChapter>("C,refID,sheetID,aiName@@,1,S,A", "All").MakeTablePointer();
 }
 
@@ -96,7 +102,8 @@ CRefUnit Soldier() {
     unit.m_nAtt = 10;
     unit.m_fRangeMax = 5;
     unit.m_fMovSpd = 0;
-    unit.m_AttackType = unit.m_MoveType = unit.m_SpawnMoveType = unit.m_BattleType = MOVE_TYPE::LAND;
+    unit.m_AttackType = unit.m_MoveType = unit.m_SpawnMoveType = unit.m_BattleType =
+        MOVE_TYPE::LAND;
     return unit;
 }
 
@@ -127,7 +134,8 @@ CRefSkill Skill(EFFECT_TYPE effect, CBuffFunc buff) {
     return skill;
 }
 
-void Give(CRefUnit& unit, ABILITY_CONDITION_ID condition, int count, ABILITY_EFFECT_ID effect, int value, float duration) {
+void Give(CRefUnit& unit, ABILITY_CONDITION_ID condition, int count, ABILITY_EFFECT_ID effect,
+          int value, float duration) {
     auto ability = std::make_shared<CRefAbility>();
     ability->m_nRefID = NextRefID();
     ability->m_strProjName = "P_Ability";
@@ -171,7 +179,9 @@ CSingleLoadStart Arena::LoadStart(GAME_MODE mode, PVP_MODE pvp_mode) {
     return start;
 }
 
-CRefStage& Arena::Stage() { return *CSingleton<CTablePVEChapter>::Instance().FindStage(kChapter, kStage); }
+CRefStage& Arena::Stage() {
+    return *CSingleton<CTablePVEChapter>::Instance().FindStage(kChapter, kStage);
+}
 
 void Arena::SetScript(std::initializer_list<std::string_view> rows) {
     std::string text = "A,type,delay,active,level,enhance,refid,rate,count,pos";
@@ -194,19 +204,22 @@ void Arena::Tick(int ticks) {
     }
 }
 
-std::shared_ptr<CActor> Arena::Spawn(TEAM team, const CRefUnit& row, float x, float z, CVector3 dash_target) {
+std::shared_ptr<CActor> Arena::Spawn(TEAM team, const CRefUnit& row, float x, float z,
+                                     CVector3 dash_target) {
     const auto card = Deal(team, row);
     return Team(team).QueueUnit(card, card->UnitRow(), {x, 0, z}, dash_target);
 }
 
-USE_SLOT_RET Arena::Play(TEAM team, const CCard& card, std::optional<CVector3> at, const CCard* related) {
+USE_SLOT_RET Arena::Play(TEAM team, const CCard& card, std::optional<CVector3> at,
+                         const CCard* related) {
     C_PVP_MATCH_USE_SLOT request;
     request.lCardIdx = card.m_lCardIdx;
     request.bUseUserPosition = at.has_value();
     request.vecTargetPos.Set(at.value_or(CVector3()));
     if (related) request.lRelateCardIdx = related->m_lCardIdx;
     battle->Handle(team, request);
-    return static_cast<USE_SLOT_RET>((team == kBlue ? blue : red).Last<PVP_C_MATCH_USE_SLOT>().bRet);
+    return static_cast<USE_SLOT_RET>(
+        (team == kBlue ? blue : red).Last<PVP_C_MATCH_USE_SLOT>().bRet);
 }
 
 void Arena::Pause(bool paused) {
@@ -235,7 +248,8 @@ std::vector<UNIT_STAT_TYPE> Arena::EffectsShownOn(const CActor& actor) const {
     std::vector<UNIT_STAT_TYPE> effects;
     for (const PUnitStat& stat : blue.Records(&PVP_C_MATCH_UNIT_STAT::arrUnitStat)) {
         if (stat.nUnitIdx != actor.m_nUnitIdx) continue;
-        for (const PByte effect : stat.arrStatType) effects.push_back(static_cast<UNIT_STAT_TYPE>(effect));
+        for (const PByte effect : stat.arrStatType)
+            effects.push_back(static_cast<UNIT_STAT_TYPE>(effect));
     }
     return effects;
 }

@@ -26,7 +26,8 @@ CRefUnit Dummy();
 /// Costs 10, covers a radius of 5 and lasts 3 s.
 CRefSkill Skill(EFFECT_TYPE effect);
 CRefSkill Skill(EFFECT_TYPE effect, CBuffFunc buff);
-void Give(CRefUnit& unit, ABILITY_CONDITION_ID condition, int count, ABILITY_EFFECT_ID effect, int value, float duration = 0);
+void Give(CRefUnit& unit, ABILITY_CONDITION_ID condition, int count, ABILITY_EFFECT_ID effect,
+          int value, float duration = 0);
 
 /// The Queens stand at z = -47 and 47 with 1000 HP and 100 of 500 energy, and regain 10 a second.
 /// The spawn lines are at z = -40 and 40, from x = -6 to 6. A test fails if an error is logged
@@ -45,7 +46,9 @@ protected:
     static void SetScript(std::initializer_list<std::string_view> rows);
 
     /// Begins a match between two players, as the constructor has.
-    void BeginMatch() { Begin(LoadStart(GAME_MODE::PVP), {.blue = &blue, .red = &red, .ticked_by_owner = true}); }
+    void BeginMatch() {
+        Begin(LoadStart(GAME_MODE::PVP), {.blue = &blue, .red = &red, .ticked_by_owner = true});
+    }
     void BeginAgainstComputer(GAME_MODE mode, PVP_MODE pvp_mode = PVP_MODE::NORMAL) {
         Begin(LoadStart(mode, pvp_mode), {.blue = &blue, .ticked_by_owner = true});
     }
@@ -65,17 +68,23 @@ protected:
         return card;
     }
     /// Free of charge. It enters the field in the next tick, and first acts in the one after.
-    std::shared_ptr<CActor> Spawn(TEAM team, const CRefUnit& row, float x, float z, CVector3 dash_target = {});
+    std::shared_ptr<CActor> Spawn(TEAM team, const CRefUnit& row, float x, float z,
+                                  CVector3 dash_target = {});
     /// Returns the answer's result code.
-    USE_SLOT_RET Play(TEAM team, const CCard& card, std::optional<CVector3> at = {}, const CCard* related = nullptr);
-    USE_SLOT_RET Cast(TEAM team, const CRefSkill& skill, CVector3 at = {}) { return Play(team, *Deal(team, skill), at); }
+    USE_SLOT_RET Play(TEAM team, const CCard& card, std::optional<CVector3> at = {},
+                      const CCard* related = nullptr);
+    USE_SLOT_RET Cast(TEAM team, const CRefSkill& skill, CVector3 at = {}) {
+        return Play(team, *Deal(team, skill), at);
+    }
     void Pause(bool paused);
     void TutorialPause(TUTORIAL_PAUSE pause);
 
     /// What the attack and skill records have said of one unit so far.
     std::vector<int> DamageReportedTo(const CActor& target) const;
     std::vector<UNIT_STAT_TYPE> EffectsShownOn(const CActor& actor) const;
-    bool IsOnField(const CActor& actor) const { return actor.m_MyTeam->m_dicActor.Contains(actor.m_nUnitIdx); }
+    bool IsOnField(const CActor& actor) const {
+        return actor.m_MyTeam->m_dicActor.Contains(actor.m_nUnitIdx);
+    }
     std::vector<std::string> TakeErrors();
 
     core::ManualClock clock;

@@ -10,7 +10,10 @@ TEST_F(CardPlayTest, PlacesAUnitByItsMethodAndTellsBothPlayers) {
     const struct {
         CARD_USE_METHOD method;
         CVector3 position, dash_target;
-    } cases[] = {{CARD_USE_METHOD::SIMPLE, {5, 3, -40}, {}}, {CARD_USE_METHOD::SELECT, {5, 3, 20}, {}}, {CARD_USE_METHOD::HOLD, {}, {}}, {CARD_USE_METHOD::SIMPLE_SELECT, {5, 0, -40}, {5, 0, 20}}};
+    } cases[] = {{CARD_USE_METHOD::SIMPLE, {5, 3, -40}, {}},
+                 {CARD_USE_METHOD::SELECT, {5, 3, 20}, {}},
+                 {CARD_USE_METHOD::HOLD, {}, {}},
+                 {CARD_USE_METHOD::SIMPLE_SELECT, {5, 0, -40}, {5, 0, 20}}};
     for (const auto& c : cases) {
         BeginMatch();
         CRefUnit row = Dummy();
@@ -19,13 +22,16 @@ TEST_F(CardPlayTest, PlacesAUnitByItsMethodAndTellsBothPlayers) {
         ASSERT_EQ(Play(kBlue, *Deal(kBlue, row), {{5, 3, 20}}), OK);
         EXPECT_EQ(red.Last<PVP_C_MATCH_USE_SLOT>().nHQEnergy, 70);
         Tick();
-        EXPECT_EQ(red.Records(&PVP_C_MATCH_EVENT_CREATE::arrUnitCreate).at(0).UnitInfo.vecPosition.Getc(), c.position);
+        EXPECT_EQ(
+            red.Records(&PVP_C_MATCH_EVENT_CREATE::arrUnitCreate).at(0).UnitInfo.vecPosition.Getc(),
+            c.position);
         EXPECT_EQ(Team(kBlue).m_dicActor.At(3)->m_vecDashTargetPos, c.dash_target);
     }
 }
 
 TEST_F(CardPlayTest, ARefusalGoesToTheRequesterAloneAndCostsNothing) {
-    CRefUnit dear = Dummy(), late = Dummy(), homeless = Dummy(), unplaceable = Dummy(), misnamed = Dummy();
+    CRefUnit dear = Dummy(), late = Dummy(), homeless = Dummy(), unplaceable = Dummy(),
+             misnamed = Dummy();
     dear.m_sUseCost = 101;
     late.m_ActiveType = CARD_ACTIVETYPE::TIME;
     late.m_fActiveValue = 5;
@@ -56,7 +62,8 @@ TEST_F(CardPlayTest, SpreadsUnitsAlongTheSpawnLine) {
         Team(kRed).m_SpawnGrid.GetSpawnPosition(kRed, Dummy(), position);
         return position.x;
     };
-    for (const float x : {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, 0.0f, -2.5f}) EXPECT_NEAR(next_x(), x, 0.501);
+    for (const float x : {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, 0.0f, -2.5f})
+        EXPECT_NEAR(next_x(), x, 0.501);
     clock.AdvanceSeconds(20);
     EXPECT_NEAR(next_x(), 0, 0.501);
 }

@@ -17,7 +17,8 @@ CRefUnit Weakling() {
 TEST_F(CombatTest, DamageFormula) {
     const struct {
         int attack, hits, defence, pierce, percent_of_hp, damage;
-    } cases[] = {{20, 1, 5, 0, 0, 15}, {20, 2, 5, 2, 0, 34}, {3, 2, 0, 5, 0, 6}, {4, 3, 10, 0, 0, 3}, {20, 1, -15, 9, 0, 21}, {20, 2, 0, 0, 10, 140}};
+    } cases[] = {{20, 1, 5, 0, 0, 15}, {20, 2, 5, 2, 0, 34},   {3, 2, 0, 5, 0, 6},
+                 {4, 3, 10, 0, 0, 3},  {20, 1, -15, 9, 0, 21}, {20, 2, 0, 0, 10, 140}};
     for (const auto& c : cases) {
         CRefUnit attacker = Soldier();
         attacker.m_nPierce = c.pierce;
@@ -39,7 +40,8 @@ TEST_F(CombatTest, WalksChasesKillsAndWalksOn) {
     std::vector<UNIT_STATE> states;
     for (int tick = 0; tick < 70; ++tick) {
         Tick();
-        if (states.empty() || states.back() != hunter->GetState()) states.push_back(hunter->GetState());
+        if (states.empty() || states.back() != hunter->GetState())
+            states.push_back(hunter->GetState());
     }
     using enum UNIT_STATE;
     EXPECT_THAT(states, ElementsAre(CREATE, MOVE, CHASE, ATTACK, MOVE));
@@ -62,7 +64,8 @@ TEST_F(CombatTest, AttacksTheNearestThatItCanHitAndOfEqualsTheOldest) {
     const auto expected = Spawn(kRed, Dummy(), 3, 0);
     Spawn(kRed, Dummy(), -3, 0);
     Tick(2);
-    EXPECT_EQ(blue.Records(&PVP_C_MATCH_EVENT_ATTACK::arrUnitAttack).at(0).nUnitIdxTarget, expected->m_nUnitIdx);
+    EXPECT_EQ(blue.Records(&PVP_C_MATCH_EVENT_ATTACK::arrUnitAttack).at(0).nUnitIdxTarget,
+              expected->m_nUnitIdx);
 }
 
 TEST_F(CombatTest, ASphereFallsOffTowardsItsRim) {
@@ -71,7 +74,8 @@ TEST_F(CombatTest, ASphereFallsOffTowardsItsRim) {
     row.m_Projectile = Shot(4);
     Root(row).m_nDmgTo = 50;
     Spawn(kBlue, row, 0, -1);
-    const std::array targets{Spawn(kRed, Dummy(), 0, 0), Spawn(kRed, Dummy(), 0, 2), Spawn(kRed, Dummy(), 0, 4)};
+    const std::array targets{Spawn(kRed, Dummy(), 0, 0), Spawn(kRed, Dummy(), 0, 2),
+                             Spawn(kRed, Dummy(), 0, 4)};
     Tick(2);
     EXPECT_THAT(DamageReportedTo(*targets[0]), ElementsAre(100));
     EXPECT_THAT(DamageReportedTo(*targets[1]), ElementsAre(75));
@@ -85,9 +89,16 @@ TEST(ProjectileTest, ABoxReachesFromTheAttackerTowardsItsAimInEveryDirection) {
     box.box_HalfWidth = 1;
     for (const CVector3 origin : {CVector3(), CVector3(3.3f, 0, -7.1f)}) {
         for (int degrees = 0; degrees < 360; degrees += 15) {
-            const auto at = [&](float aside, float ahead) { return origin + CVector3::RotateY({aside, 0, ahead}, static_cast<float>(degrees)); };
-            const auto hits = [&](float aside, float ahead) { return box.IsHitProjectile(origin, at(0, 4), at(aside, ahead), 0) >= 0; };
-            EXPECT_THAT((std::array{hits(0, 4), hits(0.9f, 7), hits(1.1f, 4), hits(0, 8.5f), hits(0, -1)}), ElementsAre(true, true, false, false, false)) << degrees;
+            const auto at = [&](float aside, float ahead) {
+                return origin + CVector3::RotateY({aside, 0, ahead}, static_cast<float>(degrees));
+            };
+            const auto hits = [&](float aside, float ahead) {
+                return box.IsHitProjectile(origin, at(0, 4), at(aside, ahead), 0) >= 0;
+            };
+            EXPECT_THAT(
+                (std::array{hits(0, 4), hits(0.9f, 7), hits(1.1f, 4), hits(0, 8.5f), hits(0, -1)}),
+                ElementsAre(true, true, false, false, false))
+                << degrees;
         }
     }
 }

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> AsJson(std::span<const PacketPtr> packets) {
     std::vector<std::string> lines;
-    for (const PacketPtr& packet : packets) lines.push_back(std::string(packet->Name()) + WriteJson(*packet, JsonForm::ReplayFields));
+    for (const PacketPtr& packet : packets)
+        lines.push_back(std::string(packet->Name()) + WriteJson(*packet, JsonForm::ReplayFields));
     return lines;
 }
 
@@ -54,7 +55,9 @@ protected:
     core::Bytes WithBody(core::ByteSpan text) const {
         const core::Settings& settings = core::Settings::Current();
         core::Bytes bytes(file.begin(), file.begin() + body_offset);
-        const core::Bytes body = core::AesEncrypt(core::BZip2Compress(text), settings.Hex("replay.key", 32), settings.Hex("replay.iv", 16));
+        const core::Bytes body =
+            core::AesEncrypt(core::BZip2Compress(text), settings.Hex("replay.key", 32),
+                             settings.Hex("replay.iv", 16));
         bytes.insert(bytes.end(), body.begin(), body.end());
         return bytes;
     }
@@ -62,13 +65,16 @@ protected:
     std::string BodyByStockTools() {
         const core::Settings& settings = core::Settings::Current();
         const std::string path = Save(file);
-        const std::string command = fmt::format("tail -c +{} '{}' | openssl enc -d -aes-256-cbc -K {} -iv {} | bzip2 -d > '{}.txt'", body_offset + 1, path, settings.Text("replay.key"), settings.Text("replay.iv"), path);
+        const std::string command = fmt::format(
+            "tail -c +{} '{}' | openssl enc -d -aes-256-cbc -K {} -iv {} | bzip2 -d > '{}.txt'",
+            body_offset + 1, path, settings.Text("replay.key"), settings.Text("replay.iv"), path);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return core::ReadTextFile(path + ".txt").value();
     }
 
     void Watch(const CMgrReplayFile& replay) {
-        Begin(replay.GetLoadStartPacket()->LoadStart, {.blue = &blue, .replay = replay.listPacket(), .ticked_by_owner = true});
+        Begin(replay.GetLoadStartPacket()->LoadStart,
+              {.blue = &blue, .replay = replay.listPacket(), .ticked_by_owner = true});
     }
 
     std::shared_ptr<PVP_C_MATCH_LOAD_START> start = std::make_shared<PVP_C_MATCH_LOAD_START>();
@@ -83,8 +89,11 @@ TEST_F(ReplayTest, TheFileOpensWithStockTools) {
     EXPECT_EQ(core::ToHex(std::span(file).first(4)), "0c05e1c6");
     const auto header = core::Split(core::AsText(file).substr(8, body_offset - 8), "\r\n", true);
     ASSERT_EQ(header.size(), 3u);
-    EXPECT_EQ(header[0], R"({"_ver":1,"_replayidx":")" + start->LoadStart.oiGameID.ToString() + "\"}");
-    EXPECT_THAT(header[2], testing::StartsWith(R"({"_t":"CReplayTeamInfo","_d":{"m_arrMatchTeamInfo":{"array":[{)"));
+    EXPECT_EQ(header[0],
+              R"({"_ver":1,"_replayidx":")" + start->LoadStart.oiGameID.ToString() + "\"}");
+    EXPECT_THAT(
+        header[2],
+        testing::StartsWith(R"({"_t":"CReplayTeamInfo","_d":{"m_arrMatchTeamInfo":{"array":[{)"));
 
     const auto body = core::Split(BodyByStockTools(), "\r\n", true);
     ASSERT_EQ(body.size(), played.size() + 3);
@@ -113,16 +122,26 @@ TEST_F(ReplayTest, ReadingGivesTheBattleBack) {
 TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
     const std::string body = BodyByStockTools();
     std::vector<core::Bytes> bad;
-    for (const size_t size : {size_t{0}, size_t{7}, body_offset - 1, body_offset, file.size() - 16, file.size() - 1}) bad.emplace_back(file.begin(), file.begin() + size);
-    for (const size_t at : {size_t{0}, size_t{4}, size_t{7}, size_t{8}, body_offset, file.size() - 40}) bad.emplace_back(file)[at] ^= 0x80;
-    for (const char* line : {R"({"_t":"PVP_C_LOGOUT","_d":{}})", R"({"_t":"PVP_C_MATCH_LOAD_START","_d":{}})", R"({"_t":"C_PVP_MATCH_END","_d":{}})", R"({"_t":"Unknown","_d":{}})", R"({"_t":7})", R"({"_t":"PVP_C_MATCH_END"})", "{"}) {
+    for (const size_t size :
+         {size_t{0}, size_t{7}, body_offset - 1, body_offset, file.size() - 16, file.size() - 1})
+        bad.emplace_back(file.begin(), file.begin() + size);
+    for (const size_t at :
+         {size_t{0}, size_t{4}, size_t{7}, size_t{8}, body_offset, file.size() - 40})
+        bad.emplace_back(file)[at] ^= 0x80;
+    for (const char* line :
+         {R"({"_t":"PVP_C_LOGOUT","_d":{}})", R"({"_t":"PVP_C_MATCH_LOAD_START","_d":{}})",
+          R"({"_t":"C_PVP_MATCH_END","_d":{}})", R"({"_t":"Unknown","_d":{}})", R"({"_t":7})",
+          R"({"_t":"PVP_C_MATCH_END"})", "{"}) {
         bad.push_back(WithBody(core::AsBytes(body + line)));
     }
     bad.push_back(WithBody(core::AsBytes(body + std::string(CMgrReplayFile::kMaxBodySize, ' '))));
 
     CMgrReplayFile reader;
     ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithBody(core::AsBytes(body)))));
-    const auto state = [&] { return std::tuple(reader.listPacket(), reader.GetLoadStartPacket(), reader.GetReplayResult(), reader.ReplayIdx(), reader.nVer()); };
+    const auto state = [&] {
+        return std::tuple(reader.listPacket(), reader.GetLoadStartPacket(),
+                          reader.GetReplayResult(), reader.ReplayIdx(), reader.nVer());
+    };
     const auto loaded = state();
     for (size_t i = 0; i < bad.size(); ++i) {
         EXPECT_FALSE(reader.GetReplayTeamInfo(Save(bad[i]))) << i;
@@ -137,7 +156,9 @@ TEST_F(ReplayTest, ARoomPlaysAllButTheMatchEndOnceAndAtTheChosenSpeed) {
     // Without the match end's own time, which a match between players does not stamp.
     const int length = played[played.size() - 2]->packetGameTime;
 
-    for (const auto& [speed, step] : {std::pair{REPLAY_SPEED::NONE, 100}, {REPLAY_SPEED::UPx2, 200}, {REPLAY_SPEED::DOWNx2, 50}}) {
+    for (const auto& [speed, step] : {std::pair{REPLAY_SPEED::NONE, 100},
+                                      {REPLAY_SPEED::UPx2, 200},
+                                      {REPLAY_SPEED::DOWNx2, 50}}) {
         Watch(replay);
         C_PVP_REPLAY_GAME_SPEED request;
         request.bSpeed = ToByte(speed);
@@ -149,7 +170,8 @@ TEST_F(ReplayTest, ARoomPlaysAllButTheMatchEndOnceAndAtTheChosenSpeed) {
 
         const auto shown = blue.Take();
         ASSERT_EQ(shown.size(), played.size());
-        for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i]->Name(), played[i]->Name());
+        for (size_t i = 0; i + 1 < shown.size(); ++i)
+            EXPECT_EQ(shown[i]->Name(), played[i]->Name());
         EXPECT_EQ(shown.back()->Name(), "PVP_C_REPLAY_END");
         for (const PacketPtr& packet : shown) replay.SetPacket(packet);
         EXPECT_EQ(AsJson(replay.listPacket()), AsJson(played));

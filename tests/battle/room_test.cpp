@@ -56,14 +56,23 @@ TEST_F(RoomTest, SendsATicksMessagesInOrder) {
     Cast(kBlue, Skill(EFFECT_TYPE::MASS_TELEPORT), {-14, 0, -10});
     blue.Take();
     Tick();
-    EXPECT_THAT(Names(blue.All()),
-                ElementsAre("PVP_C_SKILL_MASSTELEPORT", "PVP_C_MATCH_EVENT_CREATE", "PVP_C_MATCH_EVENT_BUILD", "PVP_C_MATCH_UNIT_STAT", "PVP_C_MATCH_EVENT_MOVE", "PVP_C_MATCH_EVENT_SIEGE", "PVP_C_MATCH_EVENT_CHASE", "PVP_C_MATCH_UPDATE", "PVP_C_MATCH_EVENT_ATTACK", "PVP_C_MATCH_INFO_UNIT_SKILL", "PVP_C_MATCH_EVENT_DIE"));
+    EXPECT_THAT(
+        Names(blue.All()),
+        ElementsAre("PVP_C_SKILL_MASSTELEPORT", "PVP_C_MATCH_EVENT_CREATE",
+                    "PVP_C_MATCH_EVENT_BUILD", "PVP_C_MATCH_UNIT_STAT", "PVP_C_MATCH_EVENT_MOVE",
+                    "PVP_C_MATCH_EVENT_SIEGE", "PVP_C_MATCH_EVENT_CHASE", "PVP_C_MATCH_UPDATE",
+                    "PVP_C_MATCH_EVENT_ATTACK", "PVP_C_MATCH_INFO_UNIT_SKILL",
+                    "PVP_C_MATCH_EVENT_DIE"));
 }
 
 TEST_F(RoomTest, DecidesAMatchByTheQueensHP) {
     const struct {
         int blue_hp, red_hp, ticks, blue_result, red_result;
-    } cases[] = {{500, 600, 3000, 3, 1}, {601, 600, 3000, 1, 3}, {600, 600, 3000, 2, 2}, {1, 0, 1, 1, 3}, {0, 0, 1, 3, 1}};
+    } cases[] = {{500, 600, 3000, 3, 1},
+                 {601, 600, 3000, 1, 3},
+                 {600, 600, 3000, 2, 2},
+                 {1, 0, 1, 1, 3},
+                 {0, 0, 1, 3, 1}};
     for (const auto& c : cases) {
         BeginMatch();
         Tick(c.ticks - 1);
@@ -78,7 +87,8 @@ TEST_F(RoomTest, DecidesAMatchByTheQueensHP) {
 }
 
 TEST_F(RoomTest, DecidesAStageByItsClearType) {
-    for (const auto& [clear_type, result] : {std::pair{20, GAME_RESULT::WIN}, {10, GAME_RESULT::LOSS}, {0, GAME_RESULT::LOSS}}) {
+    for (const auto& [clear_type, result] :
+         {std::pair{20, GAME_RESULT::WIN}, {10, GAME_RESULT::LOSS}, {0, GAME_RESULT::LOSS}}) {
         Stage().m_nClearType = static_cast<uint8_t>(clear_type);
         BeginAgainstComputer(GAME_MODE::SINGLE);
         Tick(600);
@@ -104,7 +114,11 @@ TEST_F(RoomTest, AwardsTheStarsThatAWinEarns) {
         uint16_t code;
         const char* met;
         const char* missed;
-    } cases[] = {{10, "10", "9"}, {70, "10", "9"}, {71, "10", "11"}, {30, "1", "0"}, {31, "1", "2"}, {40, "1", "0"}, {41, "1", "2"}, {50, "2", "1"}, {51, "2", "3"}, {60, "1,2", "1,-1"}, {61, "7,-1", "1,3"}, {80, "900", "899"}, {81, "900", "901"}, {90, "1", "0"}, {91, "1", "2"}, {100, "6,0", "5,0"}, {101, "5,1", "6,1"}, {110, "1", "0"}, {111, "1", "2"}};
+    } cases[] = {{10, "10", "9"},     {70, "10", "9"},     {71, "10", "11"},    {30, "1", "0"},
+                 {31, "1", "2"},      {40, "1", "0"},      {41, "1", "2"},      {50, "2", "1"},
+                 {51, "2", "3"},      {60, "1,2", "1,-1"}, {61, "7,-1", "1,3"}, {80, "900", "899"},
+                 {81, "900", "901"},  {90, "1", "0"},      {91, "1", "2"},      {100, "6,0", "5,0"},
+                 {101, "5,1", "6,1"}, {110, "1", "0"},     {111, "1", "2"}};
     CRefSkill skill = Skill(EFFECT_TYPE::UNIT_CRUSH);
     skill.m_nRefID = 5;
     for (const auto& c : cases) {
@@ -121,7 +135,9 @@ TEST_F(RoomTest, AwardsTheStarsThatAWinEarns) {
         Queen(kRed).m_nCurHP = 0;
         Tick();
         const auto end = blue.Last<PVP_C_MATCH_END>();
-        EXPECT_THAT((std::array{end.bStar1, end.bStar2, end.bStar3}), ElementsAre(true, false, true)) << c.code;
+        EXPECT_THAT((std::array{end.bStar1, end.bStar2, end.bStar3}),
+                    ElementsAre(true, false, true))
+            << c.code;
     }
 }
 
@@ -143,7 +159,10 @@ TEST_F(RoomTest, PausesStopTheRightClocks) {
     walker.m_fMovSpd = 1;
     const auto unit = Spawn(kBlue, walker, 0, 0);
     Tick(10);
-    const auto state = [&] { return std::tuple(unit->m_vecPosition.z, Queen(kBlue).m_fEnergy, Room().m_PveGameTime.ElapsedMilliseconds()); };
+    const auto state = [&] {
+        return std::tuple(unit->m_vecPosition.z, Queen(kBlue).m_fEnergy,
+                          Room().m_PveGameTime.ElapsedMilliseconds());
+    };
     const auto before = state();
 
     Pause(true);
@@ -174,7 +193,9 @@ TEST_F(RoomTest, RefusesALoadStartThatTheTablesCannotServe) {
              [](CSingleLoadStart& start) { start.nCurStage = 99; },
              [](CSingleLoadStart& start) { start.arrMatchTeamInfo.pop_back(); },
              [](CSingleLoadStart& start) { start.arrMatchTeamInfo[1]->nHQRefID = 99; },
-             [](CSingleLoadStart& start) { start.arrMatchTeamInfo[0]->arrCardInfo.AddNew().nRefID = 99; }}) {
+             [](CSingleLoadStart& start) {
+                 start.arrMatchTeamInfo[0]->arrCardInfo.AddNew().nRefID = 99;
+             }}) {
         CSingleLoadStart start = LoadStart(GAME_MODE::SINGLE);
         damage(start);
         EXPECT_THROW(Battle::Create(start, {.blue = &blue}), core::Error);
@@ -214,7 +235,8 @@ TEST_F(RoomTest, TakesRequestsFromAnotherThreadWhileItTicks) {
     BeginAgainstComputer(GAME_MODE::PVP, PVP_MODE::AI);
     Deal(kRed, Soldier());
     battle->Red().Session().m_MgrMatch.UseAutoAI();
-    const std::array cards{Deal(kBlue, Soldier()), Deal(kBlue, Skill(EFFECT_TYPE::FROST_NOVA)), Deal(kBlue, Skill(EFFECT_TYPE::SMOKE_BOMB)), Queen(kBlue).m_Card};
+    const std::array cards{Deal(kBlue, Soldier()), Deal(kBlue, Skill(EFFECT_TYPE::FROST_NOVA)),
+                           Deal(kBlue, Skill(EFFECT_TYPE::SMOKE_BOMB)), Queen(kBlue).m_Card};
     Room().m_IsRecMode_time = true;
 
     std::atomic<int> ticks = 0;

@@ -20,7 +20,35 @@ protected:
 
 TEST_F(SkillTest, EachEffectHasItsMessage) {
     const std::pair<EFFECT_TYPE, std::string> cases[] = {
-        {ADD_DAMAGE, "NUCLEAR"}, {INCREASE_MAXENERGY, "INCREASE_MAXENERGY"}, {INCREASE_ENERGY_REGEN, "INCREASE_ENERGYREGEN"}, {FULL_MAXENERGY, "FULL_MAXENERGY"}, {QUEEN_SHIELD, "QUEEN_SHIELD"}, {OUT_OF_CONTROL, "OUTOFCONTROL"}, {SKILL_BLOCKADE, "BLOCKADE"}, {RESOURCE_BLOCKADE, "RESOURCEBLOCKADE"}, {HEALING_WAVE, "HEALINGWAVE"}, {ENERGY_SHIELD, "ENERGYSHIELD"}, {POWER_UP, "POWERUP"}, {DEFENSE_UP, "DEFENSEUP"}, {SPEED_UP, "SPEEDUP"}, {TOWER_NEUTRALIZATION, "TOWERNEUTRALIZATION"}, {SMOKE_BOMB, "SMOKEBOMB"}, {UNIT_CRUSH, "UNITCRUSH"}, {OVERWORK_22, "OVERWORK22"}, {OVERWORK_23, "OVERWORK23"}, {OVERWORK_24, "OVERWORK24"}, {MASS_TELEPORT, "MASSTELEPORT"}, {POWER_UP_B, "POWERUP_B"}, {DEFENSE_UP_B, "DEFENSEUP_B"}, {SPEED_UP_B, "SPEEDUP_B"}, {ENERGY_SHIELD_B, "ENERGYSHIELD_B"}, {STICKY_BOMB, "STICKY_BOMB"}, {FROST_NOVA, "FROST_NOVA"}, {SHOCK_WAVE, "SHOCK_WAVE"}, {DEFENSE_DOWN, "DEFENSEDOWN"}, {SPEED_UP_C, "SPEEDUP"}};
+        {ADD_DAMAGE, "NUCLEAR"},
+        {INCREASE_MAXENERGY, "INCREASE_MAXENERGY"},
+        {INCREASE_ENERGY_REGEN, "INCREASE_ENERGYREGEN"},
+        {FULL_MAXENERGY, "FULL_MAXENERGY"},
+        {QUEEN_SHIELD, "QUEEN_SHIELD"},
+        {OUT_OF_CONTROL, "OUTOFCONTROL"},
+        {SKILL_BLOCKADE, "BLOCKADE"},
+        {RESOURCE_BLOCKADE, "RESOURCEBLOCKADE"},
+        {HEALING_WAVE, "HEALINGWAVE"},
+        {ENERGY_SHIELD, "ENERGYSHIELD"},
+        {POWER_UP, "POWERUP"},
+        {DEFENSE_UP, "DEFENSEUP"},
+        {SPEED_UP, "SPEEDUP"},
+        {TOWER_NEUTRALIZATION, "TOWERNEUTRALIZATION"},
+        {SMOKE_BOMB, "SMOKEBOMB"},
+        {UNIT_CRUSH, "UNITCRUSH"},
+        {OVERWORK_22, "OVERWORK22"},
+        {OVERWORK_23, "OVERWORK23"},
+        {OVERWORK_24, "OVERWORK24"},
+        {MASS_TELEPORT, "MASSTELEPORT"},
+        {POWER_UP_B, "POWERUP_B"},
+        {DEFENSE_UP_B, "DEFENSEUP_B"},
+        {SPEED_UP_B, "SPEEDUP_B"},
+        {ENERGY_SHIELD_B, "ENERGYSHIELD_B"},
+        {STICKY_BOMB, "STICKY_BOMB"},
+        {FROST_NOVA, "FROST_NOVA"},
+        {SHOCK_WAVE, "SHOCK_WAVE"},
+        {DEFENSE_DOWN, "DEFENSEDOWN"},
+        {SPEED_UP_C, "SPEEDUP"}};
     for (const auto& [effect, name] : cases) {
         BeginMatch();
         const auto card = Deal(kRed, Skill(effect));
@@ -30,7 +58,8 @@ TEST_F(SkillTest, EachEffectHasItsMessage) {
         EXPECT_EQ(shown->Name(), "PVP_C_SKILL_" + name);
         EXPECT_EQ(shown->SkillBase.bTeam, kRed);
         EXPECT_EQ(shown->SkillBase.lCardIdx, card->m_lCardIdx);
-        for (const auto& placed : blue.Of<PositionedSkillResult>()) EXPECT_EQ(placed->vecPosition.z, effect == QUEEN_SHIELD ? 47 : 2);
+        for (const auto& placed : blue.Of<PositionedSkillResult>())
+            EXPECT_EQ(placed->vecPosition.z, effect == QUEEN_SHIELD ? 47 : 2);
     }
 }
 
@@ -105,7 +134,8 @@ TEST_F(SkillTest, TheRallySpeedsUpTheWholeTeam) {
 
 TEST_F(SkillTest, SomeSkillsStopAllDamageForTheirDuration) {
     // A blue tower shoots at a dummy beside the red Queen.
-    for (const EFFECT_TYPE effect : {QUEEN_SHIELD, ENERGY_SHIELD, SMOKE_BOMB, TOWER_NEUTRALIZATION, FROST_NOVA}) {
+    for (const EFFECT_TYPE effect :
+         {QUEEN_SHIELD, ENERGY_SHIELD, SMOKE_BOMB, TOWER_NEUTRALIZATION, FROST_NOVA}) {
         SCOPED_TRACE(EnumName(effect));
         BeginMatch();
         CRefUnit tower = Soldier();
@@ -128,7 +158,8 @@ TEST_F(SkillTest, HealingIsReportedOnceASecondAndStopsAtTheMaximum) {
     Cast(kBlue, Skill(HEALING_WAVE, {Buff::HP, {}, 35}));
     Tick(50);
     std::vector<int> gains;
-    for (const PUnitStat& stat : blue.Records(&PVP_C_MATCH_UNIT_STAT::arrUnitStat)) gains.push_back(stat.nAddHP);
+    for (const PUnitStat& stat : blue.Records(&PVP_C_MATCH_UNIT_STAT::arrUnitStat))
+        gains.push_back(stat.nAddHP);
     EXPECT_THAT(gains, ElementsAre(35, 15, 0));
 }
 
@@ -204,7 +235,8 @@ TEST_F(SkillTest, ATeleportTakesUnitsToTheOtherHalfsQueenAndShakesOffPursuers) {
 TEST_F(SkillTest, ASurpriseAttackNeedsAUnitThatCanBePlayed) {
     const auto skill = Deal(kBlue, Skill(SURPRISE_ATTACK));
     const auto unit = Deal(kBlue, Dummy());
-    EXPECT_EQ(Play(kBlue, *skill, {{0, 0, 0}}, Queen(kBlue).m_Card.get()), USE_SLOT_RET::NOT_EXIT_CARD);
+    EXPECT_EQ(Play(kBlue, *skill, {{0, 0, 0}}, Queen(kBlue).m_Card.get()),
+              USE_SLOT_RET::NOT_EXIT_CARD);
     EXPECT_EQ(Play(kBlue, *skill, {{10, 0, 0}}, unit.get()), USE_SLOT_RET::INVALID_SPAWN_POSITION);
     EXPECT_THAT(red.All(), IsEmpty());
     EXPECT_EQ(Play(kBlue, *skill, {{3, 0, 0}}, unit.get()), USE_SLOT_RET::OK);

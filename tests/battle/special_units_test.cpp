@@ -19,11 +19,14 @@ CRefUnit WithHP(int hp) {
     return unit;
 }
 
-PByte LastSubCommand(const Inbox& inbox) { return inbox.Records(&PVP_C_MATCH_EVENT_ATTACK::arrUnitAttack).back().bSubCmd; }
+PByte LastSubCommand(const Inbox& inbox) {
+    return inbox.Records(&PVP_C_MATCH_EVENT_ATTACK::arrUnitAttack).back().bSubCmd;
+}
 
 TEST_F(SpecialUnitTest, TheBansheeGrowsWithEachKillAndVanishesAtTheFirstSurvivor) {
     const auto banshee = Spawn(kBlue, Special(110017, "U_Banshee"), 0, 0);
-    const std::array targets{Spawn(kRed, WithHP(10), 0, 0), Spawn(kRed, WithHP(40), 0, 4), Spawn(kRed, Dummy(), 0, 8)};
+    const std::array targets{Spawn(kRed, WithHP(10), 0, 0), Spawn(kRed, WithHP(40), 0, 4),
+                             Spawn(kRed, Dummy(), 0, 8)};
     Tick(30);
     EXPECT_THAT(DamageReportedTo(*targets[1]), ElementsAre(40));
     EXPECT_THAT(DamageReportedTo(*targets[2]), ElementsAre(70));
@@ -129,7 +132,8 @@ TEST_F(SpecialUnitTest, TheKentaChargesAndStrikesTheChosenPoint) {
     EXPECT_EQ(kenta->m_vecPosition.z, 18);
     EXPECT_EQ(kenta->GetMovSpd(), 10);
     EXPECT_THAT(DamageReportedTo(*target), ElementsAre(70, 10));
-    EXPECT_EQ(blue.Records(&PVP_C_MATCH_INFO_UNIT_SKILL::arrUnitSkill).at(0).nRefAbilityID, row.m_dicAbility.begin()->first);
+    EXPECT_EQ(blue.Records(&PVP_C_MATCH_INFO_UNIT_SKILL::arrUnitSkill).at(0).nRefAbilityID,
+              row.m_dicAbility.begin()->first);
 }
 
 TEST_F(SpecialUnitTest, EveryThirdBlowOfTheTonfaIsAClubStrike) {

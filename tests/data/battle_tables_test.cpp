@@ -25,8 +25,10 @@ Table Read(std::string_view text, std::string_view sheet) {
 
 TEST(TableLoaderTest, ReadsExactlyTheNamedSheetsAndWholeRecords) {
     const auto table = Read<CTableCardEx>(
-        "\xEF\xBB\xBFUnit,refID,UnitID,UnitID@@@@,1,0,10@@,2,20@@,3,0,30,&&UnitInfo,refID,UnitID@@,4,0&&"
-        "\nUnit,refID,UnitID@@,5,0&&Unit,UnitID,refID@@,60, 6 &&", "Unit");
+        "\xEF\xBB\xBFUnit,refID,UnitID,UnitID@@@@,1,0,10@@,2,20@@,3,0,30,&&UnitInfo,refID,UnitID@@,"
+        "4,0&&"
+        "\nUnit,refID,UnitID@@,5,0&&Unit,UnitID,refID@@,60, 6 &&",
+        "Unit");
     EXPECT_THAT(table.dicCardEx().Keys(), ElementsAre(1, 6));
     EXPECT_EQ(table.Find(1)->m_nUnitID, 10);
 
@@ -36,19 +38,24 @@ TEST(TableLoaderTest, ReadsExactlyTheNamedSheetsAndWholeRecords) {
 }
 
 TEST(TableLoaderTest, ABadRowIsNamedAndKeepsTheRowsBeforeIt) {
-    for (const auto& [rows, reason] : {std::pair{",2,x", "sheet Unit, row 2: column UnitID"}, {",1,2", "id 1 occurs twice"}, {"&&Unit,refID@@,2", "UnitID is missing"}}) {
+    for (const auto& [rows, reason] : {std::pair{",2,x", "sheet Unit, row 2: column UnitID"},
+                                       {",1,2", "id 1 occurs twice"},
+                                       {"&&Unit,refID@@,2", "UnitID is missing"}}) {
         const core::LogCapture log;
         CTableCardEx table;
         const std::string text = std::string("Unit,refID,UnitID@@,1,1@@") + rows + "@@,3,3";
-        EXPECT_THAT([&] { table.GiveMeBytes(core::AsBytes(text), "Unit"); }, ThrowsMessage<core::ParseError>(HasSubstr(reason)));
+        EXPECT_THAT([&] { table.GiveMeBytes(core::AsBytes(text), "Unit"); },
+                    ThrowsMessage<core::ParseError>(HasSubstr(reason)));
         EXPECT_THAT(table.dicCardEx().Keys(), ElementsAre(1));
     }
 }
 
 TEST(CardTableTest, ReadsASkillsBuffsByPosition) {
     const std::string start =
-        "Skill,refID,equipCost,useCost,useCostAdd,useCooldown,activeType,useMethod,useArea,Grade,enchantType,projName,"
-        "duration,needGrade,Availability,teamType,attackType,targetUnitType,effectIDs,effectValues,buffFunction,"
+        "Skill,refID,equipCost,useCost,useCostAdd,useCooldown,activeType,useMethod,useArea,Grade,"
+        "enchantType,projName,"
+        "duration,needGrade,Availability,teamType,attackType,targetUnitType,effectIDs,effectValues,"
+        "buffFunction,"
         "valueType,buffValue@@,1,0,0,0,0,1|2.5|x,2|8,0,0,0,Nothing,0,0,0,0,0,258,1,0,0|5,";
     auto table = Read<CTableSkill>(start + "0|1,0|30", "Skill");
     const CTableProjectile no_projectiles;
@@ -63,9 +70,12 @@ TEST(CardTableTest, ReadsASkillsBuffsByPosition) {
 }
 
 TEST(ProjectileTableTest, ReadsPartsAndLaysOutBoxes) {
-    const std::string header = "_ProjName|ID|Parent|FireTo|Targeting|ContAtk|LinkTo|ColType|ColStretch|ColPos|ColRot|ColScl|DmgFrom|DmgTo|HitCount|HitDelay\r\n";
+    const std::string header =
+        "_ProjName|ID|Parent|FireTo|Targeting|ContAtk|LinkTo|ColType|ColStretch|ColPos|ColRot|"
+        "ColScl|DmgFrom|DmgTo|HitCount|HitDelay\r\n";
     const std::string rest = "|-1|u|d|1|o|b|s|0,1,5|0,90,0|3,1,4|100|50|2|0.5";
-    const auto table = Read<CTableProjectile>(header + "Tail|1" + rest + "@Beam|0" + rest + "@\r\n", "");
+    const auto table =
+        Read<CTableProjectile>(header + "Tail|1" + rest + "@Beam|0" + rest + "@\r\n", "");
     const CProjectileUnit& root = *table.GetRefPrjectile("Beam")->GetFirstProj();
     EXPECT_EQ(root.m_FireTo, CProjectileUnit::FIRE_TO::UNIT);
     EXPECT_EQ(root.m_Targeting, CProjectileUnit::TARGETING::DEAD_NEXT);
@@ -77,7 +87,9 @@ TEST(ProjectileTableTest, ReadsPartsAndLaysOutBoxes) {
 
 TEST(MapTest, AnswersAreaQueries) {
     CRefMap map;
-    map.GiveMeBytes(core::AsBytes("\r\n0,0,-47|1,2,47|\r\n\r\n10|l|0|-40|26|\r100|r|0|5,5|3,1\n100|c|1|5,5|2\n101|s|0|?|?\n"));
+    map.GiveMeBytes(
+        core::AsBytes("\r\n0,0,-47|1,2,47|\r\n\r\n10|l|0|-40|26|\r100|r|0|5,5|3,1\n100|c|1|5,5|"
+                      "2\n101|s|0|?|?\n"));
     EXPECT_EQ(map.GetEnemyHQPos(TEAM::BLUE), CVector3(1, 2, 47));
     EXPECT_TRUE(map.IsIn(TEAM::BLUE, 10, {13, 9, 9}));
     EXPECT_TRUE(map.IsIn(TEAM::BLUE, 100, {6.5f, 9, 5.5f}));
@@ -88,7 +100,8 @@ TEST(MapTest, AnswersAreaQueries) {
     core::Random random(1);
     CVector3 point;
     std::set<float> xs;
-    for (int draw = 0; draw < 50 && map.GetRandomSpawnPos(random, TEAM::BLUE, 100, point); ++draw) xs.insert(point.x);
+    for (int draw = 0; draw < 50 && map.GetRandomSpawnPos(random, TEAM::BLUE, 100, point); ++draw)
+        xs.insert(point.x);
     EXPECT_THAT(xs, ElementsAre(4, 5));
     EXPECT_FALSE(map.GetRandomSpawnPos(random, TEAM::BLUE, 101, point));
     EXPECT_FALSE(map.GetDefaultSpawnPos(TEAM::RED, point));
@@ -97,7 +110,10 @@ TEST(MapTest, AnswersAreaQueries) {
 
 TEST(StageTableTest, LinksChaptersToTheirStages) {
     const core::LogCapture log;
-    const auto stages = Read<CTablePVEStage>("One,refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost@@,12,0,20|180,60|30,1001##5|30,A,Stage_05,1@@,11,0,10|9,0,0,A,Stage_01,1", "All");
+    const auto stages = Read<CTablePVEStage>(
+        "One,refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost@@,12,0,20|180,60|30,1001##"
+        "5|30,A,Stage_05,1@@,11,0,10|9,0,0,A,Stage_01,1",
+        "All");
     auto chapters = Read<CTablePVEChapter>("C,refID,sheetID,aiName@@,2,Missing,A@@,1,One,A", "All");
     chapters.MakeTablePointer(&stages);
     EXPECT_THAT(log.Errors(), ElementsAre("null == m_refStageS"));
@@ -109,8 +125,13 @@ TEST(StageTableTest, LinksChaptersToTheirStages) {
 }
 
 TEST(LevelTableTest, AddsUpTheSpans) {
-    const auto levels = Read<CTableLvExp>("LvExp,level,exp,energy,health,OpenCondition@@,1,100,10,0,7@@,2,150,20,5,0@@,3,200,30,9,8", "LvExp");
-    for (const auto& [exp, expected] : {std::pair{99, std::tuple(1, 0, 100)}, {100, {2, 100, 150}}, {449, {3, 250, 200}}, {450, {3, 250, 0}}}) {
+    const auto levels = Read<CTableLvExp>(
+        "LvExp,level,exp,energy,health,OpenCondition@@,1,100,10,0,7@@,2,150,20,5,0@@,3,200,30,9,8",
+        "LvExp");
+    for (const auto& [exp, expected] : {std::pair{99, std::tuple(1, 0, 100)},
+                                        {100, {2, 100, 150}},
+                                        {449, {3, 250, 200}},
+                                        {450, {3, 250, 0}}}) {
         int16_t level;
         int before, span;
         levels.LevelByExp(exp, level, before, span);
@@ -124,15 +145,19 @@ TEST(LevelTableTest, AddsUpTheSpans) {
 
 TEST(ProgressionTableTest, AMissingLinkSpoilsOnlyItsOwnRow) {
     const core::LogCapture log;
-    const auto types = Read<CTableQueenUpgradeType>("Type,refID,UpgradeType,value,duration@@,1,1,100,0", "Type");
-    auto upgrades = Read<CTableQueenUpgrade>("Upgrade,refID,TypeRefID,useCost,QueenRefID,Grade@@,1,1,30,9,1@@,2,404,40,9,1@@,3,1,50,9,2", "Upgrade");
+    const auto types =
+        Read<CTableQueenUpgradeType>("Type,refID,UpgradeType,value,duration@@,1,1,100,0", "Type");
+    auto upgrades = Read<CTableQueenUpgrade>(
+        "Upgrade,refID,TypeRefID,useCost,QueenRefID,Grade@@,1,1,30,9,1@@,2,404,40,9,1@@,3,1,50,9,2",
+        "Upgrade");
     upgrades.MakeTablePointer(&types);
     EXPECT_THAT(log.Errors(), ElementsAre("null == m_RefQueenUpgradeType"));
     EXPECT_EQ(upgrades.GetTotalMaxEnergy(9), 200);
     EXPECT_EQ(upgrades.GetUpgradeEnerygy(9, 1), 70);
     EXPECT_EQ(upgrades.GetUpgradeEnerygy(9, 3), -1);
 
-    auto levels = Read<CTableEnhance>("Enhance,refID,refCardID,Enhance,Grade@@,1,5,2,77", "Enhance");
+    auto levels =
+        Read<CTableEnhance>("Enhance,refID,refCardID,Enhance,Grade@@,1,5,2,77", "Enhance");
     levels.MakeTablePointer();
     EXPECT_EQ(levels.GetRefCard(5, 2)->m_refEnhanceCost->GetCalcCoolDown(30), 30);
 }
