@@ -1,0 +1,74 @@
+#include "ui/popups/box_popup.h"
+
+#include "app/sound_manager.h"
+#include "engine/templates/schema.h"
+#include "list_items/rewards/box_cell.h"
+#include "net/protocol/game/friend_messages.h"
+#include "net/protocol/game/mail_messages.h"
+#include "toolkit/toolkit.h"
+#include "ui/item_factory.h"
+
+using namespace Protocol::CGamePacket;
+
+namespace {
+
+constexpr int kTextMailTitle = 200224;
+constexpr int kTextPresentTitle = 200225;
+constexpr int kMailSound = 7;
+
+}  // namespace
+
+void LH_GetBox::Describe(engine::Schema<LH_GetBox>& schema) {
+    schema.Inherit<NIWindow>();
+    FIELDS(it_GetBox, lb_Title, sv_Items, gd_Items);
+    HANDLERS(OnClick_Close, OnClick_OK);
+}
+REGISTER_COMPONENT(LH_GetBox);
+
+void LH_GetBox::Show(const Args& args) {
+    NIWindow::Show(args);
+    // The stack can close a window without calling its `Hide`.
+    ClearRows();
+    switch (args.Get<TYPE>(0)) {
+        case CASH_ONE: ListMail<G_C_POST_CASH_RECV>(args[1]); break;
+        case CASH_ALL: ListMail<G_C_POST_CASH_ALL_RECV>(args[1]); break;
+        case MAIL_ONE: ListMail<G_C_POST_REWARD_RECV>(args[1]); break;
+        case MAIL_ALL: ListMail<G_C_POST_REWARD_ALL_RECV>(args[1]); break;
+        case FRIEND_ONE: ListPresents<G_C_FRIEND_PRESENT_RECV>(args[1]); break;
+        case FRIEND_ALL: ListPresents<G_C_FRIEND_PRESENT_RECV_ALL>(args[1]); break;
+    }
+    gd_Items->Reposition();
+    sv_Items->ResetPosition();
+}
+
+void LH_GetBox::Hide(const Args& args) {
+    ClearRows();
+    NIWindow::Hide(args);
+}
+
+template <typename Reply>
+void LH_GetBox::ListMail(const Arg& argument) {
+    const auto reply = argument.As<Shared<Reply>>();
+    for (const auto& card : reply->listCard) NextRow().SetData(card);
+    for (const auto& goods : reply->listGoods) NextRow().SetData(goods);
+    lb_Title->SetTextId(kTextMailTitle);
+    CiSoundMgr::PlayOneShot(kMailSound);
+}
+
+template <typename Reply>
+void LH_GetBox::ListPresents(const Arg& argument) {
+    const auto reply = argument.As<Shared<Reply>>();
+    for (const auto& goods : reply->listGoods) NextRow().SetData(goods);
+    lb_Title->SetTextId(kTextPresentTitle);
+}
+
+IH_GetBox& LH_GetBox::NextRow() {
+    if (rows_in_use_ == itemList.size())
+        itemList.push_back(NUItemFactory::CreateItem(*it_GetBox, gd_Items->object(), true));
+    return *itemList[rows_in_use_++];
+}
+
+void LH_GetBox::ClearRows() {
+    for (const auto& row : itemList) row->Clear();
+    rows_in_use_ = 0;
+}
