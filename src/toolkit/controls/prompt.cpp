@@ -4,6 +4,7 @@
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
 #include "toolkit/controls/text_input.h"
+#include "toolkit/touch/event_camera.h"
 
 namespace toolkit {
 namespace {
@@ -67,6 +68,9 @@ std::shared_ptr<const Prompt> Prompt::Open(const Options& options) {
     if (open_box) open_box->object().Destroy();
     const auto answer = std::make_shared<Prompt>();
     open_box = engine::Instantiate(kLayout).Get<PromptBox>();
+    if (const EventCamera* camera = EventCamera::Current()) {
+        PlaceAt(open_box->object(), camera->object().Position());
+    }
     open_box->Ask(options, answer);
     return answer;
 }
