@@ -31,7 +31,8 @@ children:
 /// Everything before rasterising, while a card's fill and text change in every frame.
 void WidgetFrame(benchmark::State& state) {
     engine::Object& screen =
-        engine::Template(core::Node::Parse(kScreen, "bench"), engine::BuiltIn(), "Screen").Instantiate();
+        engine::Template(core::Node::Parse(kScreen, "bench"), engine::BuiltIn(), "Screen")
+            .Instantiate();
     const auto bars = screen.GetAllInChildren<toolkit::ProgressBar>();
     const auto labels = screen.GetAllInChildren<toolkit::Label>();
     size_t frame = 0, draw_calls = 0;
@@ -41,7 +42,8 @@ void WidgetFrame(benchmark::State& state) {
         labels[frame % labels.size()]->SetText(std::to_string(frame));
         engine::World::RunFrame();
         engine::Rendering::Prepare();
-        draw_calls = engine::Rendering::Collect(toolkit::EventCamera::Current()->GetCamera()).size();
+        draw_calls =
+            engine::Rendering::Collect(toolkit::EventCamera::Current()->GetCamera()).size();
     }
     state.counters["draw_calls"] = static_cast<double>(draw_calls);
     if (draw_calls > kMostDrawCalls) state.SkipWithError("the widgets take too many draw calls");

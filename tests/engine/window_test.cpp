@@ -14,7 +14,8 @@ using Cameras = WorldTest;
 
 TEST_F(Cameras, RaysAndProjectionsAgreeInALetterboxedViewport) {
     const Camera& camera =
-        *Build("{at: [0, 10, -10], rotate: [45, 0, 0], camera: {viewport: [0.2, 0.1, 0.6, 0.5]}}").Get<Camera>();
+        *Build("{at: [0, 10, -10], rotate: [45, 0, 0], camera: {viewport: [0.2, 0.1, 0.6, 0.5]}}")
+             .Get<Camera>();
     const Vec2 middle = Vec2(0.5f, 0.35f) * Vec2(Screen::Size());
     EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen({0, 0, 0})), middle), 0.01f);
 
@@ -24,7 +25,8 @@ TEST_F(Cameras, RaysAndProjectionsAgreeInALetterboxedViewport) {
     EXPECT_LT(glm::distance(camera.ScreenRay(seen).HitPlane(kUp).value(), ground), 0.01f);
 
     const Vec4 drawn = camera.Projection() * camera.View() * Vec4(ground, 1);
-    EXPECT_LT(glm::distance(Vec2(drawn) / drawn.w * 0.5f + 0.5f, camera.ScreenToViewport(seen)), 1e-4f);
+    EXPECT_LT(glm::distance(Vec2(drawn) / drawn.w * 0.5f + 0.5f, camera.ScreenToViewport(seen)),
+              1e-4f);
 }
 
 using Windows = WorldTest;
@@ -40,7 +42,11 @@ TEST_F(Windows, ALowerResolutionStillFillsTheWindowAndScalesItsPointer) {
     window.Draw();
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 
-    SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 270, .y = 240}};
+    SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                               .button = SDL_BUTTON_LEFT,
+                               .state = SDL_PRESSED,
+                               .x = 270,
+                               .y = 240}};
     SDL_PushEvent(&click);
     EXPECT_TRUE(window.PollEvents());
     ASSERT_EQ(Input::Events().size(), 1u);

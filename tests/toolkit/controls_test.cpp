@@ -22,7 +22,8 @@ button: {hover: {color: FF0000}, pressed: {sprite: solid_circle}, disabled: {spr
     EXPECT_EQ(sprite.Name(), "solid_circle");
     Pointer(Action::Up, {0, 0});
     Drag({0, 0}, {300, 0});
-    EXPECT_EQ(std::tuple(clicks, sprite.Name(), sprite.GetColor()), std::tuple(1, "solid", Color()));
+    EXPECT_EQ(std::tuple(clicks, sprite.Name(), sprite.GetColor()),
+              std::tuple(1, "solid", Color()));
 
     object.SetActive(false);
     button.SetEnabled(false);
@@ -32,7 +33,8 @@ button: {hover: {color: FF0000}, pressed: {sprite: solid_circle}, disabled: {spr
 }
 
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
-    Object& object = Show("{name: Name, widget: 400, input: {limit: 6}, children: [{label: Hint}]}");
+    Object& object =
+        Show("{name: Name, widget: 400, input: {limit: 6}, children: [{label: Hint}]}");
     TextInput& input = *object.Get<TextInput>();
     int submits = 0;
     input.on_submit = [&] { ++submits; };

@@ -23,7 +23,8 @@ struct TouchProbe : Component {
     void OnDrop(Ref<Object> dragged) { Note("drop " + dragged->name); }
 
     static void Describe(Schema<TouchProbe>& schema) {
-        HANDLERS(OnPress, OnClick, OnDoubleClick, OnDragStart, OnDrag, OnDragEnd, OnDragOver, OnDragOut, OnDrop);
+        HANDLERS(OnPress, OnClick, OnDoubleClick, OnDragStart, OnDrag, OnDragEnd, OnDragOver,
+                 OnDragOut, OnDrop);
     }
 };
 REGISTER_COMPONENT(TouchProbe);
@@ -50,13 +51,15 @@ TEST_F(Touches, ReleaseComesBeforeClickAndDrop) {
     EXPECT_THAT(Heard(), ElementsAre("Card down #0", "Card up #0", "Card click #0", "Card down #0",
                                      "Card up #0", "Card click #0", "Card double #0"));
     Drag({0, 0}, {300, 0}, 1);
-    EXPECT_THAT(Heard(), ElementsAre("Card down #0", "Card start #0", "Card out Card #0", "Field over Card #0",
-                                     "Card drag 150 #0", "Card end #0", "Card up #0", "Field drop Card #0"));
+    EXPECT_THAT(Heard(), ElementsAre("Card down #0", "Card start #0", "Card out Card #0",
+                                     "Field over Card #0", "Card drag 150 #0", "Card end #0",
+                                     "Card up #0", "Field drop Card #0"));
 }
 
 TEST_F(Touches, ADragThatEndsWhereItBeganIsNeitherDropNorClick) {
     Drag({-80, 0}, {80, 0}, 1);
-    EXPECT_THAT(Heard(), ElementsAre("Card down #0", "Card start #0", "Card drag 80 #0", "Card end #0", "Card up #0"));
+    EXPECT_THAT(Heard(), ElementsAre("Card down #0", "Card start #0", "Card drag 80 #0",
+                                     "Card end #0", "Card up #0"));
 }
 
 TEST_F(Touches, FingersAreFollowedApartAndOutliveWhatTheyPress) {
@@ -67,7 +70,8 @@ TEST_F(Touches, FingersAreFollowedApartAndOutliveWhatTheyPress) {
     RunFrames();
     Pointer(Action::Move, {400, 0}, 1);
     Pointer(Action::Up, {400, 0}, 1);
-    EXPECT_THAT(Heard(), ElementsAre("Card down #1", "Field down #2", "Field up #2", "Field click #2"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("Card down #1", "Field down #2", "Field up #2", "Field click #2"));
 }
 
 TEST_F(Touches, TheMaskBlocksLayersAndAClickThatItOvertakes) {
@@ -89,9 +93,9 @@ children:
   - {name: Flat, at: [0, -300], scale: 0, touch_box: 500}
   - {at: [0, -600], panel: {clip_size: 100}, children: [{name: Clipped, touch_box: 400}]})");
     const std::pair<Vec2, std::string> cases[] = {
-        {{0, 300}, "Raised"}, {{80, 300}, "Later"},  {{0, 600}, "Faint"},    {{100, 600}, "Field"},
-        {{90, -300}, "Disc"}, {{90, -210}, "Field"}, {{0, -600}, "Clipped"}, {{100, -600}, "Field"},
-        {{0, -300}, "Disc"}};
+        {{0, 300}, "Raised"},   {{80, 300}, "Later"},   {{0, 600}, "Faint"},
+        {{100, 600}, "Field"},  {{90, -300}, "Disc"},   {{90, -210}, "Field"},
+        {{0, -600}, "Clipped"}, {{100, -600}, "Field"}, {{0, -300}, "Disc"}};
     for (const auto& [position, name] : cases) EXPECT_EQ(TopAt(position), name);
 }
 
@@ -119,7 +123,8 @@ TEST_F(Touches, TheQueryTellsHiddenFromCovered) {
 TEST_F(Touches, ShiftingEveryPanelOfAWindowKeepsTheNestedOnesAbove) {
     Object& window = Show("{panel: 0, children: [{name: Nested, panel: }]}");
     for (const int shift : {20, -20}) {
-        for (Panel* panel : window.GetAllInChildren<Panel>()) panel->SetDepth(panel->Depth() + shift);
+        for (Panel* panel : window.GetAllInChildren<Panel>())
+            panel->SetDepth(panel->Depth() + shift);
         EXPECT_EQ(Named<Panel>("Nested").Depth(), window.Get<Panel>()->Depth() + 1);
     }
 }
