@@ -26,24 +26,6 @@ constexpr int kFatalErrors[] = {10004, 10007, 10008, 10009, 10010, 2002,  2003, 
                                 2006,  2007,  -6,    -9,    -20,   5001,  5002, 5003, 2402,
                                 10102, 10103, 31201, 31202, 40001, 90502, 90707};
 
-bool IsLoginTag(VPA::VPRequestTypeTag tag) {
-    switch (tag) {
-        case VPRequestTypeLoginWithZV:
-        case VPRequestTypeLogin:
-        case VPRequestTypeLoginWithGameCenter:
-        case VPRequestTypeLoginWithZVNet:
-        case VPRequestTypeLoginWithNaver:
-        case VPRequestTypeLoginWithTwitter:
-        case VPRequestTypeLoginWithEmail:
-        case VPRequestTypeLoginWithNaverChannel:
-        case VPRequestTypeLoginWithKakao:
-        case VPRequestTypeLoginWithGPlus:
-        case VPRequestTypeLoginWithFB:
-        case VPRequestTypeLoginWithGuest: return true;
-        default: return false;
-    }
-}
-
 std::unique_ptr<SDKManager> _instance;
 
 }  // namespace

@@ -6,6 +6,25 @@
 
 namespace VPA {
 
+bool IsLoginTag(VPRequestTypeTag tag) {
+    using enum VPRequestTypeTag;
+    switch (tag) {
+        case VPRequestTypeLoginWithZV:
+        case VPRequestTypeLogin:
+        case VPRequestTypeLoginWithGameCenter:
+        case VPRequestTypeLoginWithZVNet:
+        case VPRequestTypeLoginWithNaver:
+        case VPRequestTypeLoginWithTwitter:
+        case VPRequestTypeLoginWithEmail:
+        case VPRequestTypeLoginWithNaverChannel:
+        case VPRequestTypeLoginWithKakao:
+        case VPRequestTypeLoginWithGPlus:
+        case VPRequestTypeLoginWithFB:
+        case VPRequestTypeLoginWithGuest: return true;
+        default: return false;
+    }
+}
+
 std::string VPCSInfo::ToString() const {
     std::vector<std::pair<std::string, Argument>> members;
     if (questionInfos) members.emplace_back("questionInfos", *questionInfos);

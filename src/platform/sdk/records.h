@@ -12,6 +12,9 @@
 
 namespace VPA {
 
+/// Whether the tag is that of a login which the game supports.
+bool IsLoginTag(VPRequestTypeTag tag);
+
 struct VPResult {
     VPRequestTypeTag requestTag{};
     /// 0 is success. A result whose JSON has no readable code carries `CODE_PARSE_ERR1`.
