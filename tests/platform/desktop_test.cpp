@@ -10,7 +10,7 @@ struct DesktopSdk : testing::Test {
 
     void StartProgram() {
         account.Attach(std::make_unique<DesktopAccountSdk>(
-            folder.Path(), [this](const Prompt& prompt) { prompt.on_answer(accept); }));
+            folder.Path(), [this](const ServicePrompt& prompt) { prompt.on_answer(accept); }));
     }
 
     VPResult Ask(void (VPAccount::*operation)(IVPListener*)) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/objects/component.h"
-#include "engine/services/http_request.h"
+#include "engine/services/http.h"
 #include "platform/sdk/json_writer.h"
 
 /// It ends with the scene that first used it, and so do its subscriptions and requests.

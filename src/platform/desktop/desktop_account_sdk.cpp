@@ -261,7 +261,7 @@ void DesktopAccountSdk::Login(const Call& call) {
                VPA::dicToString({{"vpSn", changed.member_number}, {"vpToken", access_token_}}));
     };
     if (!type) {
-        Present(Prompt::Kind::SignIn, account_->member_code, [=, this](bool accepted) {
+        Present(ServicePrompt::Kind::SignIn, account_->member_code, [=, this](bool accepted) {
             if (accepted) return sign_in(VPLoginType::VPLoginTypeZVAccount);
             Fail(call, tag, CODE_LOGIN_USER_CANCELED, "The login was cancelled.");
         });
@@ -302,7 +302,7 @@ void DesktopAccountSdk::Pay(const Call& call) {
         return Fail(call, kTag, CODE_BILLING_VENDOR_ITEM_UNAVAILABLE_ERR,
                     "There is no such product.");
     }
-    Present(Prompt::Kind::Payment, product->price, [=, this](bool accepted) {
+    Present(ServicePrompt::Kind::Payment, product->price, [=, this](bool accepted) {
         if (!accepted) {
             Fail(call, kTag, CODE_BILLING_VENDOR_PURCHASE_USER_CANCEL,
                  "The purchase was cancelled.");
@@ -320,9 +320,9 @@ bool DesktopAccountSdk::HandleScreen(const Call& call) {
     const std::string& method = call.method;
     if (method == "showPlate" || method == "showCustomerService" || method == "showHelpCenter" ||
         method == "showFAQ") {
-        Present(Prompt::Kind::CustomerService, account_ ? account_->member_code : "");
+        Present(ServicePrompt::Kind::CustomerService, account_ ? account_->member_code : "");
     } else if (method == "showWeb" || method == "showEventWeb") {
-        Present(Prompt::Kind::WebAddress, call.args.At(method == "showWeb" ? 1 : 0).AsText());
+        Present(ServicePrompt::Kind::WebAddress, call.args.At(method == "showWeb" ? 1 : 0).AsText());
     } else if (method == "showNotice") {
         // There are no notices, so the screen is over at once.
         Send("OnClose", R"({"errorCode":0,"requestTag":52,"screenName":"notice"}$)" + call.id);
@@ -377,7 +377,7 @@ void DesktopAccountSdk::Commit(const LocalAccount& changed, const Call& call, Ta
     Succeed(call, tag, result);
 }
 
-void DesktopAccountSdk::Present(Prompt::Kind kind, std::string subject,
+void DesktopAccountSdk::Present(ServicePrompt::Kind kind, std::string subject,
                                 std::function<void(bool)> on_answer) {
     present_({kind, std::move(subject), [alive = std::weak_ptr(alive_), on_answer](bool accepted) {
                   if (on_answer && !alive.expired()) on_answer(accepted);

@@ -39,7 +39,7 @@ void DesktopOfferWall::RequestContent(const std::string& placement) {
 void DesktopOfferWall::ShowContent(const Placement& placement) {
     const std::optional<ZV::IAPProduct> product = MonthlyPackage();
     if (!product) return;
-    present_({Prompt::Kind::MonthlyOffer, product->price,
+    present_({ServicePrompt::Kind::MonthlyOffer, product->price,
               [=, this, alive = std::weak_ptr(alive_)](bool accepted) {
                   if (alive.expired()) return;
                   Raise(on_content_dismiss, placement);

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 
-void ShowPrompt(Prompt prompt) {
+void ShowPrompt(ServicePrompt prompt) {
     NOT_BUILT();
     prompt.on_answer(false);
 }

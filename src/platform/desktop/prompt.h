@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-struct Prompt {
+struct ServicePrompt {
     enum class Kind { SignIn, Payment, MonthlyOffer, CustomerService, WebAddress };
 
     Kind kind{};
@@ -14,7 +14,7 @@ struct Prompt {
     std::function<void(bool accepted)> on_answer;
 };
 
-using PromptPresenter = std::function<void(Prompt)>;
+using PromptPresenter = std::function<void(ServicePrompt)>;
 
 /// Shows the prompt above every window of the game.
-void ShowPrompt(Prompt prompt);
+void ShowPrompt(ServicePrompt prompt);
