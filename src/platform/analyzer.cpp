@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/services/preferences.h"
 #include "net/protocol/battle/match_messages.h"
 #include "net/protocol/game/enhance_messages.h"
 #include "net/protocol/game/player_records.h"
@@ -42,8 +43,9 @@ void Attribute(AttributionEventType type) { SDKManager::Instance()->AttributionT
 
 /// True the first time that this device asks about the key.
 bool FirstTime(std::string_view key) {
-    NOT_BUILT();  // key store
-    return !key.empty();
+    if (engine::Preferences::Has(key)) return false;
+engine::Preferences::SetInt(key, 1);
+return true;
 }
 
 void ReportStepOnce(EventCheckType check, const std::string& step) {

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "app/constants.h"
+#include "app/game_manager.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "engine/services/device.h"
+#include "lobby/settings/settings_screen.h"
 #include "platform/analyzer.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/sdk/account.h"
 #include "platform/sdk/error_code.h"
+#include "ui/popups/ok_popup.h"
+#include "ui/popups/simple_popup.h"
 
 namespace {
 
@@ -15,7 +21,10 @@ using VPA::VPErrorCode;
 using VPA::VPLoginType;
 using enum VPA::VPRequestTypeTag;
 
+constexpr char kGuestRetryRoutine[] = "RetryGuestLogin";
 constexpr int kGuestLoginAttempts = 4;
+/// Each further attempt waits this much longer than the one before.
+constexpr float kGuestRetrySeconds = 1;
 
 /// Cancellations and social failures, which the player needs no word on.
 constexpr int kSilentErrors[] = {10006, 10013, 91001, 91002, 91003, 91004,   91005,
@@ -26,7 +35,7 @@ constexpr int kFatalErrors[] = {10004, 10007, 10008, 10009, 10010, 2002,  2003, 
                                 2006,  2007,  -6,    -9,    -20,   5001,  5002, 5003, 2402,
                                 10102, 10103, 31201, 31202, 40001, 90502, 90707};
 
-std::unique_ptr<SDKManager> _instance;
+engine::Ref<SDKManager> _instance;
 
 }  // namespace
 
@@ -37,7 +46,12 @@ SDKManager* SDKManager::Instance() {
 
 SDKManager* SDKManager::Create(std::unique_ptr<OfferWall> offer_wall,
                                std::unique_ptr<Attribution> attribution) {
-    _instance.reset(new SDKManager(std::move(offer_wall), std::move(attribution)));
+    if (_instance) _instance->object().Destroy();
+engine::Object& host = engine::Object::Create("SDKManager");
+engine::World::KeepAcrossScenes(host);
+std::unique_ptr<SDKManager> manager(new SDKManager(std::move(offer_wall), std::move(attribution)));
+_instance = manager.get();
+host.Add(std::move(manager));
     _instance->Init();
     return _instance.get();
 }
@@ -70,7 +84,8 @@ void SDKManager::EnterPell() {
     isGetUserInfo = false;
     paymentInfo.reset();
     failed_guest_logins_ = 0;
-    m_cVpAccount.EnterPell(this);
+StopRoutine(kGuestRetryRoutine);
+m_cVpAccount.EnterPell(this);
 }
 
 void SDKManager::Login() { m_cVpAccount.Login(this); }
@@ -87,8 +102,7 @@ void SDKManager::SetLocale(const std::string& language) {
 std::string SDKManager::GetCountryCode() { return m_cVpAccount.GetCountryLetterCode(); }
 
 void SDKManager::CopyToClipboard(const std::string& text) {
-    NOT_BUILT();  // clipboard
-    (void)text;
+    engine::Device::SetClipboard(text);
 }
 
 void SDKManager::PrintSDKLog(const std::string& text) {
@@ -96,7 +110,7 @@ void SDKManager::PrintSDKLog(const std::string& text) {
 }
 
 void SDKManager::HideWait() {
-    NOT_BUILT();  // hide wait
+    if (MeGM::Instance()) MeGM::ResponseWait()->Hide();
 }
 
 void SDKManager::OnResult(const VPA::VPResult& result) {
@@ -115,7 +129,7 @@ void SDKManager::OnResult(const VPA::VPResult& result) {
     switch (tag) {
         case VPRequestTypeEnterPell: return m_cVpAccount.GetUserInfo(this);
         case VPRequestTypeGetUserInfo: return OnUserInfo(result.Result());
-        case VPRequestTypeLogout: return NOT_BUILT();  // restart
+        case VPRequestTypeLogout: return MeGM::RestartGame();
         case VPRequestTypeOnPush: return StorePushAgreement(true);
         case VPRequestTypeOffPush: return StorePushAgreement(false);
         default: return;
@@ -130,7 +144,7 @@ void SDKManager::OnLoginResult(const VPA::VPResult& result) {
     }
     const std::string member_number = result.Result()["vpSn"].AsText();
     const bool another_account = !vpSn.empty() && vpSn != member_number;
-    if (another_account) return NOT_BUILT();  // restart
+    if (another_account) return MeGM::RestartGame();
 
     vpSn = member_number;
     vpToken = result.Result()["vpToken"].AsText();
@@ -143,10 +157,16 @@ void SDKManager::OnLoginFailure(const VPA::VPResult& result) {
                           result.errorCode != VPErrorCode::CODE_WITHDRAWAL_PROCESSING_BY_THE_USER &&
                           result.errorCode != VPErrorCode::CODE_USING_VPSN_USER_NEED_RESOLVE;
     if (may_pass && ++failed_guest_logins_ < kGuestLoginAttempts) {
-        return NOT_BUILT();  // retry
+        StartRoutine(RetryGuestLogin(kGuestRetrySeconds * failed_guest_logins_), kGuestRetryRoutine);
+return;
     }
     failed_guest_logins_ = 0;
     PellErrorProcess(result.errorCode, result.ErrorText());
+}
+
+engine::Routine SDKManager::RetryGuestLogin(float delay) {
+co_await engine::RealSeconds(delay);
+LoginWithGuest();
 }
 
 void SDKManager::OnUserInfo(const VPA::JsonValue& info) {
@@ -159,7 +179,7 @@ void SDKManager::OnUserInfo(const VPA::JsonValue& info) {
     StorePushAgreement(info["pushAgree"].AsInt() == VPA::VPPushAgreementType::PushAgree);
     if (!vpSn.empty()) SetDefaultValues("developer_player_id", vpSn);
 
-    NOT_BUILT();  // settings screen
+    if (const auto settings = LH_Setting::IfActive()) settings->Refresh();
     if (productList.empty()) BillingRequestProducts();
 
     if (!std::exchange(isSocialLogin, false)) return;
@@ -181,11 +201,10 @@ void SDKManager::OnEnterFailure(const VPA::VPResult& result) {
 void SDKManager::PellErrorProcess(int error, const std::string& message) {
     HideWait();
     // Start-up waits for the login, so there any error has to lead to a restart.
-    const bool starting_up = false;
+    const bool starting_up = engine::World::SceneName() == QD::CONST::EntryScene;
     if (starting_up || std::ranges::count(kFatalErrors, error) > 0) {
-        NOT_BUILT();  // sdk error popup
+        NL_OK::Instance()->Show({NL_OK::SDK_ERROR, message});
     } else if (std::ranges::count(kSilentErrors, error) == 0) {
-        NOT_BUILT();  // code popup
+        NL_Simple::Instance()->Show({NL_Simple::NONE, core::Format("Error Code : {0}\n{1}", error, message)});
     }
-    (void)message;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "engine/objects/component.h"
 #include "platform/sdk/listeners.h"
 #include "platform/service_values.h"
 #include "platform/services/attribution.h"
@@ -19,7 +20,7 @@ class VPAccount;
 
 /// Lives from the logo scene to the end of the program, across restarts of the game. It holds the
 /// signed-in account's identity, and turns the platform's errors into popups or a restart.
-class SDKManager : public VPA::IVPListener,
+class SDKManager : public engine::Component, public VPA::IVPListener,
                    public VPA::IVPOnCloseListener,
                    public VPA::IVPRecvNotificationListener,
                    public VPA::IVPBannerListener,
@@ -115,13 +116,15 @@ public:
 private:
     SDKManager(std::unique_ptr<OfferWall> offer_wall, std::unique_ptr<Attribution> attribution);
 
+
     static void PrintSDKLog(const std::string& text);
     static void HideWait();
 
     void PellInit();
     void OnLoginResult(const VPA::VPResult& result);
     void OnLoginFailure(const VPA::VPResult& result);
-    void OnUserInfo(const VPA::JsonValue& info);
+    engine::Routine RetryGuestLogin(float delay);
+void OnUserInfo(const VPA::JsonValue& info);
     void OnEnterFailure(const VPA::VPResult& result);
     void StorePushAgreement(bool agree);
 
@@ -141,7 +144,8 @@ private:
     void HandlePlacementContentdismiss(const OfferWall::Placement& placement);
     void HandleOnPurchaseRequest(const OfferWall::Placement& placement,
                                  const std::string& product_id);
-    void EndPlacementWait();
+    engine::Routine OfferWallRequestWaiting();
+void EndPlacementWait();
 
     void AttributionInit();
     void TallyInit();

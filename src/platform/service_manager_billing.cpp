@@ -4,10 +4,12 @@
 #include "core/build_info.h"
 #include "core/clock.h"
 #include "core/parse.h"
+#include "data/client/text_container.h"
 #include "net/protocol/game/shop_records.h"
 #include "platform/sdk/account.h"
 #include "platform/sdk/error_code.h"
 #include "platform/service_manager.h"
+#include "ui/popups/ok_popup.h"
 
 namespace {
 
@@ -111,7 +113,6 @@ void SDKManager::LogFailedTransaction(const JsonValue& transaction) {
 }
 
 void SDKManager::ShowBillingFailure(int text_id, int error_code) {
-    NOT_BUILT();  // billing popup
-    (void)text_id, (void)error_code;
+    NL_OK::Instance()->Show({NL_OK::NONE, CiTextContainer::Format(text_id, error_code)});
     HideWait();
 }

@@ -1,11 +1,14 @@
 // The offer wall, which shows the monthly package and can start its purchase.
+#include "app/game_manager.h"
 #include "core/text.h"
 #include "platform/sdk/account.h"
 #include "platform/service_manager.h"
+#include "ui/popups/simple_popup.h"
 
 namespace {
 
 constexpr int kPushCohortVariable = 5;
+constexpr int kTextOfferUnavailable = 180211;
 
 }  // namespace
 
@@ -29,10 +32,23 @@ void SDKManager::HandleConnectSuccess() {
 void SDKManager::HandleConnectFailure() { PrintSDKLog("Offer wall failed to connect"); }
 
 void SDKManager::OfferWallRequestPlacement(const std::string& placement) {
-    NOT_BUILT();  // show wait
+    MeGM::ResponseWait()->Show();
     offer_wall_->RequestContent(placement);
-    bWaiting = true;  // waiting routine
+    StartRoutine(OfferWallRequestWaiting());
     PrintSDKLog("Placement requested: " + placement);
+}
+
+engine::Routine SDKManager::OfferWallRequestWaiting() {
+bWaiting = true;
+for (float remaining = OFFERWALL_TIMEOUT_SEC; bWaiting;) {
+remaining -= engine::Time::Delta();
+if (remaining < 0) {
+EndPlacementWait();
+NL_Simple::ShowText(kTextOfferUnavailable);
+co_return;
+}
+co_await engine::NextFrame();
+}
 }
 
 void SDKManager::EndPlacementWait() {

@@ -1,4 +1,5 @@
 // Push consent, local notifications, and the answers of the platform's screens.
+#include "app/options.h"
 #include "platform/sdk/account.h"
 #include "platform/service_manager.h"
 
@@ -9,7 +10,7 @@ void SDKManager::SetPushAgreement(bool agree) {
 
 void SDKManager::StorePushAgreement(bool agree) {
     OfferWallPushSetting(agree);
-    NOT_BUILT();  // push option
+    QD::OPTION::PUSH::Event = agree;
 }
 
 void SDKManager::SetLocalPush(int id, core::DateTime time, const std::string& message) {

@@ -1,12 +1,13 @@
 #include "platform/demo/demo_screen.h"
 
+#include "app/game_manager.h"
+#include "app/options.h"
 #include "core/log.h"
 #include "core/parse.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "engine/engine.h"
 #include "engine/templates/schema.h"
-#include "engine/window.h"
 #include "platform/demo/web_helper.h"
 #include "platform/desktop/local_account.h"
 #include "toolkit/toolkit.h"
@@ -40,12 +41,15 @@ bool IsWholeNumber(std::string_view text) {
 }  // namespace
 
 void VPASDKDemo::Describe(engine::Schema<VPASDKDemo>& schema) {
-    FIELDS(webShopDialog, webShopTitle, webShopInput, msgText, openers, menu);
+    FIELDS(webShopDialog, webShopTitle, webShopInput, msgText, logView, openers, menu);
     HANDLERS(DialogBtnOk, DialogBtnCancel);
 }
 REGISTER_COMPONENT(VPASDKDemo);
 
 void VPASDKDemo::OnStart() {
+// The desktop SDK's prompts need the texts.
+QD::OPTION::Load();
+MeGM::PrepareDefaultText();
     BuildPanels();
     core::LogInfo("Register Push OnStart");
     account.pushInit(this, DemoSetting("push_sender_id"));
@@ -83,7 +87,7 @@ void VPASDKDemo::Update() {
     if (engine::Input::WasPressed(engine::Key::Back)) account.ShowEndingBanner(this);
 }
 
-void VPASDKDemo::OnEndingBannerExit() { engine::Window::Quit(); }
+void VPASDKDemo::OnEndingBannerExit() { MeGM::Quit(); }
 
 void VPASDKDemo::MenuOpen(int panel) {
     const bool was_open = !selectedMenu.empty() && selectedMenu[MAIN_MENU_INDEX] == panel;
@@ -135,7 +139,10 @@ void VPASDKDemo::PrintLog(std::string text) {
     ShowLog(fmt::format("{}[{:06x}]{}[-]", log, core::Random::Shared().Next(kColorLimit), text));
 }
 
-void VPASDKDemo::ShowLog(const std::string& text) { msgText->SetText(text); }
+void VPASDKDemo::ShowLog(const std::string& text) {
+msgText->SetText(text);
+logView->SetProgress(1);
+}
 
 void VPASDKDemo::GenerateCharacterId() {
     currentCharacterId = DemoSetting("character_prefix") + RandomDigits(12);

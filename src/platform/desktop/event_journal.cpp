@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "engine/services/device.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr uintmax_t kMaxBytes = 1 << 20;
 
 }  // namespace
 
-std::filesystem::path DesktopServicesFolder() { return core::UserDataFolder() / "platform"; }
+std::filesystem::path DesktopServicesFolder() { return engine::Device::DataFolder() / "platform"; }
 
 EventJournal::EventJournal(const std::filesystem::path& folder) : file_(folder / "events.jsonl") {}
 
