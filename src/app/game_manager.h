@@ -62,7 +62,7 @@ public:
 
     // The steps of start-up, which the entry scene chains.
     static void FirstEnter();
-static void PrepareDefaultText();
+    static void PrepareDefaultText();
     static engine::Routine ApplyLocalSettings();
     static void Initialize();
     static engine::Routine DownloadResources();
@@ -115,7 +115,6 @@ private:
     void OnDestroy() override;
 
     static void InitResolution();
-    
 
     engine::Routine loadmainscene(float duration);
     engine::Routine RunResolutionChange();

@@ -44,8 +44,8 @@ void Attribute(AttributionEventType type) { SDKManager::Instance()->AttributionT
 /// True the first time that this device asks about the key.
 bool FirstTime(std::string_view key) {
     if (engine::Preferences::Has(key)) return false;
-engine::Preferences::SetInt(key, 1);
-return true;
+    engine::Preferences::SetInt(key, 1);
+    return true;
 }
 
 void ReportStepOnce(EventCheckType check, const std::string& step) {

@@ -47,11 +47,12 @@ SDKManager* SDKManager::Instance() {
 SDKManager* SDKManager::Create(std::unique_ptr<OfferWall> offer_wall,
                                std::unique_ptr<Attribution> attribution) {
     if (_instance) _instance->object().Destroy();
-engine::Object& host = engine::Object::Create("SDKManager");
-engine::World::KeepAcrossScenes(host);
-std::unique_ptr<SDKManager> manager(new SDKManager(std::move(offer_wall), std::move(attribution)));
-_instance = manager.get();
-host.Add(std::move(manager));
+    engine::Object& host = engine::Object::Create("SDKManager");
+    engine::World::KeepAcrossScenes(host);
+    std::unique_ptr<SDKManager> manager(
+        new SDKManager(std::move(offer_wall), std::move(attribution)));
+    _instance = manager.get();
+    host.Add(std::move(manager));
     _instance->Init();
     return _instance.get();
 }
@@ -84,8 +85,8 @@ void SDKManager::EnterPell() {
     isGetUserInfo = false;
     paymentInfo.reset();
     failed_guest_logins_ = 0;
-StopRoutine(kGuestRetryRoutine);
-m_cVpAccount.EnterPell(this);
+    StopRoutine(kGuestRetryRoutine);
+    m_cVpAccount.EnterPell(this);
 }
 
 void SDKManager::Login() { m_cVpAccount.Login(this); }
@@ -101,9 +102,7 @@ void SDKManager::SetLocale(const std::string& language) {
 
 std::string SDKManager::GetCountryCode() { return m_cVpAccount.GetCountryLetterCode(); }
 
-void SDKManager::CopyToClipboard(const std::string& text) {
-    engine::Device::SetClipboard(text);
-}
+void SDKManager::CopyToClipboard(const std::string& text) { engine::Device::SetClipboard(text); }
 
 void SDKManager::PrintSDKLog(const std::string& text) {
     core::LogInfo("SDKManager Log [{}]", text);
@@ -157,16 +156,17 @@ void SDKManager::OnLoginFailure(const VPA::VPResult& result) {
                           result.errorCode != VPErrorCode::CODE_WITHDRAWAL_PROCESSING_BY_THE_USER &&
                           result.errorCode != VPErrorCode::CODE_USING_VPSN_USER_NEED_RESOLVE;
     if (may_pass && ++failed_guest_logins_ < kGuestLoginAttempts) {
-        StartRoutine(RetryGuestLogin(kGuestRetrySeconds * failed_guest_logins_), kGuestRetryRoutine);
-return;
+        StartRoutine(RetryGuestLogin(kGuestRetrySeconds * failed_guest_logins_),
+                     kGuestRetryRoutine);
+        return;
     }
     failed_guest_logins_ = 0;
     PellErrorProcess(result.errorCode, result.ErrorText());
 }
 
 engine::Routine SDKManager::RetryGuestLogin(float delay) {
-co_await engine::RealSeconds(delay);
-LoginWithGuest();
+    co_await engine::RealSeconds(delay);
+    LoginWithGuest();
 }
 
 void SDKManager::OnUserInfo(const VPA::JsonValue& info) {
@@ -205,6 +205,7 @@ void SDKManager::PellErrorProcess(int error, const std::string& message) {
     if (starting_up || std::ranges::count(kFatalErrors, error) > 0) {
         NL_OK::Instance()->Show({NL_OK::SDK_ERROR, message});
     } else if (std::ranges::count(kSilentErrors, error) == 0) {
-        NL_Simple::Instance()->Show({NL_Simple::NONE, core::Format("Error Code : {0}\n{1}", error, message)});
+        NL_Simple::Instance()->Show(
+            {NL_Simple::NONE, core::Format("Error Code : {0}\n{1}", error, message)});
     }
 }

@@ -20,7 +20,8 @@ class VPAccount;
 
 /// Lives from the logo scene to the end of the program, across restarts of the game. It holds the
 /// signed-in account's identity, and turns the platform's errors into popups or a restart.
-class SDKManager : public engine::Component, public VPA::IVPListener,
+class SDKManager : public engine::Component,
+                   public VPA::IVPListener,
                    public VPA::IVPOnCloseListener,
                    public VPA::IVPRecvNotificationListener,
                    public VPA::IVPBannerListener,
@@ -116,7 +117,6 @@ public:
 private:
     SDKManager(std::unique_ptr<OfferWall> offer_wall, std::unique_ptr<Attribution> attribution);
 
-
     static void PrintSDKLog(const std::string& text);
     static void HideWait();
 
@@ -124,7 +124,7 @@ private:
     void OnLoginResult(const VPA::VPResult& result);
     void OnLoginFailure(const VPA::VPResult& result);
     engine::Routine RetryGuestLogin(float delay);
-void OnUserInfo(const VPA::JsonValue& info);
+    void OnUserInfo(const VPA::JsonValue& info);
     void OnEnterFailure(const VPA::VPResult& result);
     void StorePushAgreement(bool agree);
 
@@ -145,7 +145,7 @@ void OnUserInfo(const VPA::JsonValue& info);
     void HandleOnPurchaseRequest(const OfferWall::Placement& placement,
                                  const std::string& product_id);
     engine::Routine OfferWallRequestWaiting();
-void EndPlacementWait();
+    void EndPlacementWait();
 
     void AttributionInit();
     void TallyInit();

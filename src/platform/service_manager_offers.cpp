@@ -39,16 +39,16 @@ void SDKManager::OfferWallRequestPlacement(const std::string& placement) {
 }
 
 engine::Routine SDKManager::OfferWallRequestWaiting() {
-bWaiting = true;
-for (float remaining = OFFERWALL_TIMEOUT_SEC; bWaiting;) {
-remaining -= engine::Time::Delta();
-if (remaining < 0) {
-EndPlacementWait();
-NL_Simple::ShowText(kTextOfferUnavailable);
-co_return;
-}
-co_await engine::NextFrame();
-}
+    bWaiting = true;
+    for (float remaining = OFFERWALL_TIMEOUT_SEC; bWaiting;) {
+        remaining -= engine::Time::Delta();
+        if (remaining < 0) {
+            EndPlacementWait();
+            NL_Simple::ShowText(kTextOfferUnavailable);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 void SDKManager::EndPlacementWait() {

@@ -47,9 +47,9 @@ void VPASDKDemo::Describe(engine::Schema<VPASDKDemo>& schema) {
 REGISTER_COMPONENT(VPASDKDemo);
 
 void VPASDKDemo::OnStart() {
-// The desktop SDK's prompts need the texts.
-QD::OPTION::Load();
-MeGM::PrepareDefaultText();
+    // The desktop SDK's prompts need the texts.
+    QD::OPTION::Load();
+    MeGM::PrepareDefaultText();
     BuildPanels();
     core::LogInfo("Register Push OnStart");
     account.pushInit(this, DemoSetting("push_sender_id"));
@@ -68,16 +68,19 @@ void VPASDKDemo::BuildPanels() {
         const std::string& title = panel.name = description.title;
         menuOpenObjects.emplace_back(panel);
         panel.FindChild("Title")->Get<toolkit::Label>()->SetText(title);
-        panel.FindChild("Button")->Get<toolkit::Button>()->on_click = [=, this] { CloseMenu(index); };
+        panel.FindChild("Button")->Get<toolkit::Button>()->on_click = [=, this] {
+            CloseMenu(index);
+        };
         for (const DemoButton& button : description.buttons) {
             AddButton("operation", *panel.FindChild("Grid"), button.label, button.label,
                       [this, label = button.label] { PellSdkBtn(label); });
         }
         if (description.parent.empty()) {
-            AddButton("opener", *openers, title + "_menuOpen", title, [=, this] { MenuOpen(index); });
+            AddButton("opener", *openers, title + "_menuOpen", title,
+                      [=, this] { MenuOpen(index); });
         } else {
-            AddButton("operation", *menu->FindChild(description.parent + "/Grid"), title + "_subOpen",
-                      title + "  >", [=, this] { SubMenuOpen(index); });
+            AddButton("operation", *menu->FindChild(description.parent + "/Grid"),
+                      title + "_subOpen", title + "  >", [=, this] { SubMenuOpen(index); });
         }
     }
     openers->Get<toolkit::Grid>()->Reposition();
@@ -114,7 +117,8 @@ void VPASDKDemo::CloseMenu(int panel) {
 }
 
 void VPASDKDemo::CloseOpenMenus() {
-    for (const int panel : std::exchange(selectedMenu, {})) menuOpenObjects.at(panel)->SetActive(false);
+    for (const int panel : std::exchange(selectedMenu, {}))
+        menuOpenObjects.at(panel)->SetActive(false);
 }
 
 void VPASDKDemo::PellSdkBtn(const std::string& label) {
@@ -140,8 +144,8 @@ void VPASDKDemo::PrintLog(std::string text) {
 }
 
 void VPASDKDemo::ShowLog(const std::string& text) {
-msgText->SetText(text);
-logView->SetProgress(1);
+    msgText->SetText(text);
+    logView->SetProgress(1);
 }
 
 void VPASDKDemo::GenerateCharacterId() {

@@ -92,7 +92,7 @@ private:
     engine::Ref<toolkit::Label> webShopTitle;
     engine::Ref<toolkit::TextInput> webShopInput;
     engine::Ref<toolkit::Label> msgText;
-engine::Ref<toolkit::ScrollView> logView;
+    engine::Ref<toolkit::ScrollView> logView;
     engine::Ref<engine::Object> openers, menu;
 
     VPA::VPAccount& account = VPA::VPAccount::Instance();

@@ -62,16 +62,22 @@ std::string DescribePlainResult(const VPResult& result) {
         case VPRequestTypeGetPromotion: return "getPromotion : " + Shown(result);
         case VPRequestTypeShowPromotion: return "showPromotion : " + Shown(result);
         case VPRequestTypeGetAdId:
-            return succeeded ? "Success adId = " + result.Result()["adId"].AsText() : "Fail : " + Shown(result);
+            return succeeded ? "Success adId = " + result.Result()["adId"].AsText()
+                             : "Fail : " + Shown(result);
         case VPRequestTypeWebShop: return succeeded ? Shown(result) : "WebShop Callback Fail";
         case VPRequestTypeShowAccountMenu:
-            return Outcome(result, "OnResult : ", result.errorCode == VPErrorCode::CODE_USER_CANCEL ? "User Cancel : " : "Error : ");
-        case VPRequestTypeMigrationForGcid: return Outcome(result, "Success migration : ", "Fail : ");
-        case VPRequestTypeRecoverUserWithGcid: return Outcome(result, "Success Gcid RecoverUser : ", "Fail : ");
+            return Outcome(
+                result, "OnResult : ",
+                result.errorCode == VPErrorCode::CODE_USER_CANCEL ? "User Cancel : " : "Error : ");
+        case VPRequestTypeMigrationForGcid:
+            return Outcome(result, "Success migration : ", "Fail : ");
+        case VPRequestTypeRecoverUserWithGcid:
+            return Outcome(result, "Success Gcid RecoverUser : ", "Fail : ");
         case ConnectGamePlatform:
         case DisconnectGamePlatform:
         case LogoutGamePlatform: return Outcome(result, "Success : ", "Fail : ");
-        case VPRequestTypeBillingRequestProducts: return "BillingRequestProduct : " + DescribeProducts(result);
+        case VPRequestTypeBillingRequestProducts:
+            return "BillingRequestProduct : " + DescribeProducts(result);
         default: return Shown(result);
     }
 }
@@ -86,13 +92,15 @@ void VPASDKDemo::OnResult(const VPResult& result) {
         case VPRequestTypeLogout:
         case VPRequestTypeUnregisterSVC: return PrintAccountResult(result, "SUCCESS");
         case VPRequestTypeGetUserInfo:
-            return PrintAccountResult(result, "SUCCESS vpsn = " + result.Result()["vpsn"].AsText() + " all json:");
+            return PrintAccountResult(
+                result, "SUCCESS vpsn = " + result.Result()["vpsn"].AsText() + " all json:");
         case VPRequestTypeGetFriends:
             if (succeeded) NextFriendsPage() = result.Result()["hasNext"].AsInt();
             return PrintAccountResult(result, "SUCCESS getFriends");
         case VPRequestTypeGetBannerList:
             if (!succeeded) return PrintLog("\r\n\r\n Get Banners Fail : " + Shown(result));
-            for (const JsonValue& banner : result.Result()["bannerList"].Items()) PrintLog(DescribeBanner(banner));
+            for (const JsonValue& banner : result.Result()["bannerList"].Items())
+                PrintLog(DescribeBanner(banner));
             return;
         case VPRequestTypeEnterPell:
             account.isAuthCrashError(result.errorCode);
@@ -104,8 +112,10 @@ void VPASDKDemo::OnResult(const VPResult& result) {
 }
 
 void VPASDKDemo::OnLoginResult(const VPResult& result) {
-    if (result.errorCode == VPErrorCode::CODE_WITHDRAWAL_PROCESSING_BY_THE_USER) return account.RecoverUser(this);
-    if (result.errorCode == VPErrorCode::CODE_USING_VPSN_USER_NEED_RESOLVE) return account.ResolveAlreadyLoginedUser(this);
+    if (result.errorCode == VPErrorCode::CODE_WITHDRAWAL_PROCESSING_BY_THE_USER)
+        return account.RecoverUser(this);
+    if (result.errorCode == VPErrorCode::CODE_USING_VPSN_USER_NEED_RESOLVE)
+        return account.ResolveAlreadyLoginedUser(this);
     PrintLog(Outcome(result, "SUCCESS", "FAILED"));
     if (result.errorCode == 0) account.pushInit(this, DemoSetting("push_sender_id"));
 }
@@ -116,28 +126,34 @@ void VPASDKDemo::PrintAccountResult(const VPResult& result, const std::string& s
 }
 
 void VPASDKDemo::OnPaymentResult(const VPResult& result) {
-    PrintLog(Outcome(result, "\r\n\r\n BillingPayment Success : ", "\r\n\r\n BillingPayment Fail : "));
+    PrintLog(
+        Outcome(result, "\r\n\r\n BillingPayment Success : ", "\r\n\r\n BillingPayment Fail : "));
     if (result.errorCode == 0) return VerifyTransactions(result);
-    if (result.errorCode == VPErrorCode::CODE_BILLING_NEED_TO_RESTORE_ERR) return account.BillingRestore(this);
-    core::LogInfo("payment failed errorCode:{}  errorMessage:{}", result.errorCode, result.ErrorText());
+    if (result.errorCode == VPErrorCode::CODE_BILLING_NEED_TO_RESTORE_ERR)
+        return account.BillingRestore(this);
+    core::LogInfo("payment failed errorCode:{}  errorMessage:{}", result.errorCode,
+                  result.ErrorText());
 }
 
 void VPASDKDemo::OnRestoreResult(const VPResult& result) {
     PrintLog("\r\n\r\n BillingRestore : " + Shown(result));
     if (result.errorCode == 0) return VerifyTransactions(result);
-    core::LogInfo("restore failed errorCode:{}  errorMessage:{}", result.errorCode, result.ErrorText());
+    core::LogInfo("restore failed errorCode:{}  errorMessage:{}", result.errorCode,
+                  result.ErrorText());
 }
 
 void VPASDKDemo::VerifyTransactions(const VPResult& result) {
     for (const JsonValue& transaction : result.Result()["billingTransactions"].Items()) {
         const int state = transaction["state"].AsInt();
-        if (result.requestTag == VPRequestTypeBillingRestore) core::LogInfo("transaction state: {}", state);
+        if (result.requestTag == VPRequestTypeBillingRestore)
+            core::LogInfo("transaction state: {}", state);
         if (state == VPA::VPBillingTransactionState::PaymentCompleted) {
             core::LogInfo("payment completed");
             verifyQueue.push(transaction);
         } else {
             core::LogInfo("payment failed state:{} errorCode:{}  errorMessage:{}", state,
-                          transaction["error"]["code"].AsInt(), transaction["error"]["message"].AsText());
+                          transaction["error"]["code"].AsInt(),
+                          transaction["error"]["message"].AsText());
         }
     }
     VerifyIfNeed();
@@ -166,7 +182,8 @@ void VPASDKDemo::PrintVerification(const JsonValue& reply) {
     if (!reply.IsObject()) return core::LogInfo("onHttpRequest exception:the reply is not JSON");
     const bool has_stamp = !reply["stamp_token"].AsText().empty();
     const int code = reply["error_code"].AsInt();
-    if (has_stamp && code == 0) return PrintLog("\r\n\r\n BillingVerify successed : " + reply.ToMaskedString());
+    if (has_stamp && code == 0)
+        return PrintLog("\r\n\r\n BillingVerify successed : " + reply.ToMaskedString());
     const std::string failure = fmt::format(
         "\r\n Failed to verify with error: {} code: {} description: {} stamp token: {}",
         reply["error"].AsText(), code, reply["error_description"].AsText(), has_stamp ? "***" : "");
@@ -185,7 +202,9 @@ void VPASDKDemo::OnEndingBannerClick(const std::string& land_info) {
     account.DismissEndingBanner();
 }
 
-void VPASDKDemo::OnBannerClick(const std::string& land_info) { PrintLog("OnBannerClick = " + land_info); }
+void VPASDKDemo::OnBannerClick(const std::string& land_info) {
+    PrintLog("OnBannerClick = " + land_info);
+}
 
 void VPASDKDemo::OnBannerFailed(const VPResult& result) { PrintLog(Shown(result)); }
 
@@ -193,9 +212,12 @@ void VPASDKDemo::OnBannerDismiss() { PrintLog("OnBannerDismiss"); }
 
 void VPASDKDemo::OnActionPerformedResult(const VPResult& result) { PrintLog(Shown(result)); }
 
-void VPASDKDemo::OnGCMResult(int error_code) { PrintLog("OnGCMResult = " + std::to_string(error_code)); }
+void VPASDKDemo::OnGCMResult(int error_code) {
+    PrintLog("OnGCMResult = " + std::to_string(error_code));
+}
 
-void VPASDKDemo::OnRequestPermissionsResult(int request_code, const std::vector<std::string>& permissions,
+void VPASDKDemo::OnRequestPermissionsResult(int request_code,
+                                            const std::vector<std::string>& permissions,
                                             const std::vector<int>& grant_results) {
     PrintLog(fmt::format("requestCode = {} permissions({}) grantResults({})\n", request_code,
                          permissions.size(), grant_results.size()));

@@ -13,7 +13,8 @@ void WWWHelper::get(int id, const std::string& url) {
 }
 
 void WWWHelper::post(int id, const std::string& url, const VPA::TextMap& data) {
-    StartRoutine(WaitForRequest(id, engine::HttpRequest::PostForm(url, core::UrlFields(data.begin(), data.end()))));
+    StartRoutine(WaitForRequest(
+        id, engine::HttpRequest::PostForm(url, core::UrlFields(data.begin(), data.end()))));
 }
 
 engine::Routine WWWHelper::WaitForRequest(int id, engine::HttpRequest::Ptr request) {

@@ -322,7 +322,8 @@ bool DesktopAccountSdk::HandleScreen(const Call& call) {
         method == "showFAQ") {
         Present(ServicePrompt::Kind::CustomerService, account_ ? account_->member_code : "");
     } else if (method == "showWeb" || method == "showEventWeb") {
-        Present(ServicePrompt::Kind::WebAddress, call.args.At(method == "showWeb" ? 1 : 0).AsText());
+        Present(ServicePrompt::Kind::WebAddress,
+                call.args.At(method == "showWeb" ? 1 : 0).AsText());
     } else if (method == "showNotice") {
         // There are no notices, so the screen is over at once.
         Send("OnClose", R"({"errorCode":0,"requestTag":52,"screenName":"notice"}$)" + call.id);

@@ -52,7 +52,8 @@ private:
     void Commit(const LocalAccount& changed, const Call& call, Tag tag,
                 const std::string& result = "{}");
 
-    void Present(ServicePrompt::Kind kind, std::string subject, std::function<void(bool)> on_answer = {});
+    void Present(ServicePrompt::Kind kind, std::string subject,
+                 std::function<void(bool)> on_answer = {});
     void Succeed(const Call& call, Tag tag, const std::string& result = "{}");
     void Fail(const Call& call, Tag tag, Code code, const std::string& text,
               const char* handler = "OnResult");
