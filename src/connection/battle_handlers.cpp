@@ -1,0 +1,39 @@
+#include "connection/battle_handlers.h"
+
+#include "connection/network_manager.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "handlers/game_handlers.h"
+#include "handlers/reply.h"
+
+void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
+    CiNetworkMgr::AddLog(packet->Name());
+    const auto found = container().find(packet->GetSUB());
+    if (found == container().end()) return;
+    const auto& [handler, options] = found->second;
+
+    if (!options.log.empty()) core::LogInfo("{}{}", options.log, core::ToString(packet->sError));
+    try {
+        using enum BattleMessageOptions::OnError;
+        if (Succeeded(*packet) || options.on_error == Handle) {
+            handler(packet);
+        } else if (options.on_error == HideWait) {
+            HideWaitIndicator();
+        } else if (options.on_error == ShowPopup) {
+            NiStub_G2C::ShowError_Simple(packet->sError);
+        }
+    } catch (const std::exception& error) {
+        core::LogError("[Error] : {} : {}", packet->Name(), error.what());
+    }
+}
+
+bool NiStub_PVP2C::Register(NetworkLib::SUB id, PacketProcessor handler, BattleMessageOptions options) {
+    if (Handles(id)) throw core::KeyError(fmt::format("battle message {} has two handlers", id));
+    container()[id] = {std::move(handler), options};
+    return true;
+}
+
+std::unordered_map<NetworkLib::SUB, NiStub_PVP2C::Row>& NiStub_PVP2C::container() {
+    static std::unordered_map<NetworkLib::SUB, Row> rows;
+    return rows;
+}

@@ -1,0 +1,56 @@
+// Hands each message of the battle link to its handler, whether a server or the local room sent it.
+//
+// A handler lives in the source of its subject and registers itself there:
+//
+//     void Process_PVP_C_MATCH_UPDATE(const PVP_C_MATCH_UPDATE& message) { ... }
+//     REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
+//
+// One that keeps its message takes `const Shared<T>&` instead.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "connection/message_handler.h"
+
+/// What happens before a handler is called.
+struct BattleMessageOptions {
+    enum class OnError {
+        Ignore,
+        HideWait,
+        /// The common error popup, which also hides the wait indicator.
+        ShowPopup,
+        /// The handler is called all the same.
+        Handle,
+    };
+
+    /// When given, it is logged with the name of the message's error number.
+    std::string_view log;
+    OnError on_error = OnError::Ignore;
+};
+
+class NiStub_PVP2C {
+public:
+    using PacketProcessor = MessageHandler;
+
+    /// The handlers register themselves before the program starts, so a restart changes nothing.
+    static void Init() {}
+    /// A message without a handler is dropped, and a handler's exception is logged.
+    static void ProcessPacket(const NetworkLib::PacketPtr& packet);
+
+    static bool Register(NetworkLib::SUB id, PacketProcessor handler, BattleMessageOptions options);
+    static bool Handles(NetworkLib::SUB id) { return container().contains(id); }
+
+private:
+    struct Row {
+        PacketProcessor handler;
+        BattleMessageOptions options;
+    };
+    static std::unordered_map<NetworkLib::SUB, Row>& container();
+};
+
+/// Registers `Process_<Message>`. Further arguments are members of `BattleMessageOptions`.
+#define REGISTER_BATTLE_MESSAGE(Message, ...)                                     \
+    [[maybe_unused]] static const bool registered_##Message = NiStub_PVP2C::Register( \
+        Message::kSub, HandlerOf<Message>(Process_##Message), {__VA_ARGS__})

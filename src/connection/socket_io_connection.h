@@ -1,0 +1,59 @@
+// What the gate, game and chat connections share: each message is a Socket.IO event that is named
+// after its class and carries its JSON text.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/packet/packet_unit.h"
+
+namespace engine {
+class SocketIoClient;
+}
+
+namespace CltNet {
+
+class SocketIoConnection {
+public:
+    using Callback = std::function<void(const std::string& text)>;
+
+    virtual ~SocketIoConnection() = default;
+
+    /// Closes the last connection, whose handlers go with it, and opens a new one.
+    virtual void Create(const std::string& url);
+    void Close();
+    /// Null before `Create`.
+    const std::shared_ptr<engine::SocketIoClient>& Manager() const { return m_Manager; }
+    bool IsOpen() const;
+
+    void SetEventOn(std::string_view event, Callback callback);
+    /// Dropped before `Create`, and held while the connection is opening.
+    virtual void SendPacket(NetworkLib::CPacketUnit& message);
+
+    static std::string ToJsonString(const NetworkLib::CPacketUnit& message);
+    /// Throws `core::ParseError` for a text that is not such a message.
+    virtual void Decode(const std::string& text, NetworkLib::CPacketUnit& into);
+    template <typename T>
+    NetworkLib::Shared<T> ToJsonObject(const std::string& text) {
+        const auto message = NetworkLib::New<T>();
+        Decode(text, *message);
+        return message;
+    }
+
+protected:
+    SocketIoConnection(int reconnection_attempts, std::string error_tag)
+        : reconnection_attempts_(reconnection_attempts), error_tag_(std::move(error_tag)) {}
+
+private:
+    const int reconnection_attempts_;
+    const std::string error_tag_;
+    std::shared_ptr<engine::SocketIoClient> m_Manager;
+};
+
+class CCltSocketIONet_Chat : public SocketIoConnection {
+public:
+    CCltSocketIONet_Chat() : SocketIoConnection(/*reconnection_attempts=*/60, "Error: chat : ") {}
+};
+
+}  // namespace CltNet

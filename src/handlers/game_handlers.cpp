@@ -1,0 +1,47 @@
+#include "handlers/game_handlers.h"
+
+#include <map>
+
+#include "connection/game_connection.h"
+#include "connection/network_manager.h"
+#include "data/client/text_container.h"
+#include "handlers/link_events.h"
+#include "handlers/reply.h"
+#include "ui/popups/simple_popup.h"
+
+namespace {
+
+std::map<std::string_view, ReplyRoute>& Routes() {
+    static std::map<std::string_view, ReplyRoute> routes;
+    return routes;
+}
+
+}  // namespace
+
+bool RegisterGameReply(ReplyRoute route) {
+    const std::string_view event = route.Event();
+    if (Routes().emplace(event, std::move(route)).second) return true;
+    throw core::KeyError(std::string(event) + " has two handlers");
+}
+
+void NiStub_G2C::Init() {
+    Clear();
+    tEnergyFull = tBattleCube = {};
+    tFreeCubeList = nullptr;
+    cPVPRewardList = nullptr;
+
+    const auto& connection = CiNetworkMgr::Client_GS();
+    LinkEvents("").AttachTo(*connection);
+    for (const auto& [event, route] : Routes()) connection->SetEventOn(event, std::bind_front(Dispatch, event));
+}
+
+void NiStub_G2C::Dispatch(std::string_view event, const std::string& text) {
+    const auto route = Routes().find(event);
+    const auto connection = CiNetworkMgr::Client_GS();
+    if (connection && route != Routes().end()) route->second.Receive(*connection, text);
+}
+
+void NiStub_G2C::ShowError_Simple(Protocol::ErrorNum error) {
+    NL_Simple::Instance()->Show(NL_Simple::TYPE::SYSTEM, CiTextContainer::GetErrorMsg(error));
+    HideWaitIndicator();
+}

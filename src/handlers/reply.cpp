@@ -1,0 +1,55 @@
+#include "handlers/reply.h"
+
+#include "app/game_manager.h"
+#include "connection/socket_io_connection.h"
+#include "core/log.h"
+#include "data/client/text_container.h"
+#include "handlers/game_handlers.h"
+#include "ui/popups/ok_popup.h"
+#include "ui/wait_indicator.h"
+
+using NetworkLib::CPacketUnit;
+
+namespace {
+
+constexpr int kTextUnknownError = 180000;
+
+std::string DefaultTag(const CPacketUnit& reply) { return fmt::format("[Web] : {} = ", reply.Name()); }
+
+}  // namespace
+
+void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {
+    connection.SetEventOn(Event(), [route = *this, &connection](auto& text) { route.Receive(connection, text); });
+}
+
+void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::string& text) const {
+    try {
+        const NetworkLib::PacketPtr reply = create_();
+        // The handler may destroy the connection, so this is its last use.
+        connection.Decode(text, *reply);
+        if (!options_.own_log) Log(*reply);
+        if (Succeeded(*reply) || options_.own_errors) {
+            handler_(reply);
+        } else if (options_.fatal) {
+            ShowErrorAndRestart(CiTextContainer::GetErrorMsg(reply->sError));
+        } else {
+            NiStub_G2C::ShowError_Simple(reply->sError);
+        }
+    } catch (const std::exception& error) {
+        core::LogError("[Error] : {} : {}", Event(), error.what());
+        options_.fatal ? ShowErrorAndRestart(CiTextContainer::Get(kTextUnknownError)) : HideWaitIndicator();
+    }
+}
+
+void ReplyRoute::Log(const CPacketUnit& reply) const {
+    core::LogInfo("{}{}{}", options_.tag.empty() ? DefaultTag(reply) : std::string(options_.tag),
+                  core::ToString(reply.sError), options_.details ? options_.details(reply) : "");
+}
+
+void LogReply(const CPacketUnit& reply) { core::LogInfo("{}{}", DefaultTag(reply), core::ToString(reply.sError)); }
+
+void ShowErrorAndRestart(const std::string& text) {
+    MeGM::ResponseWait()->SetMaintenance(false);
+    HideWaitIndicator();
+    NL_OK::Instance()->Show(NL_OK::TYPE::PACKET_ERROR, text);
+}
