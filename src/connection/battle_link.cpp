@@ -1,0 +1,311 @@
+#include "connection/battle_link.h"
+
+#include "battle/room/battle_creator.h"
+#include "connection/game_connection.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/main_thread.h"
+#include "net/protocol/battle_messages.h"
+#include "net/protocol/game/replay_messages.h"
+
+namespace CltNet {
+namespace {
+
+using namespace Protocol::CPVPPacket;
+using NetDefine::GAME_MODE;
+using NetDefine::PVP_CON_STATES;
+using Protocol::ErrorNum;
+
+/// From any thread. The work is dropped if the link is gone by then.
+void PostTo(std::weak_ptr<CCltNet> link, std::function<void(CCltNet&)> work) {
+    core::MainThread::Post([link = std::move(link), work = std::move(work)] {
+        if (const auto alive = link.lock()) work(*alive);
+    });
+}
+
+void StopBattleThreads() { CSingleton<BattleServer::CBattleCreator>::Instance().RemoveAll(); }
+
+void FillLogin(auto& login) {
+    login.bGameMode = static_cast<PByte>(CCltSocketIONet::m_GameMode);
+    login.nGameDbIdx = CCltSocketIONet::m_nGameDbIdx;
+    login.nLogDbIdx = CCltSocketIONet::m_nLogDbIdx;
+}
+
+void FillMatchLogin(C_PVP_LOGIN_PVP& login) {
+    FillLogin(login);
+    login.nPvpRank = CCltSocketIONet::m_nPvpRank;
+    login.nChallengeID = CCltSocketIONet::m_nChallengeID;
+    login.bPvpTuto = CCltSocketIONet::m_bPvpTuto;
+    login.bPvpAi = CCltSocketIONet::m_bPvpAi;
+    login.strPvpAiNickName = CCltSocketIONet::m_strPvpAiNickName;
+    login.nPvpAiPoint = CCltSocketIONet::m_nPvpAiPoint;
+}
+
+}  // namespace
+
+CCltNet::CCltNet(std::function<core::TimeSpan()> now)
+    : CClient(std::make_shared<Family>(), "", 0, "pvp"), m_Reconnector(std::move(now)) {
+    LastLossPacketReset();
+}
+
+void CCltNet::Init() {
+    m_Con.reset();
+    m_bResponseWait = false;
+    m_nResponsePacket = 0;
+    m_Reconnector.Init();
+    const std::scoped_lock lock(queue_mutex_);
+    m_queuePostProcessPacket.clear();
+}
+
+void CCltNet::Connect(const std::string& host, int port, deleCallBack on_result) {
+    Trace(fmt::format("ConnectServer IP:{} PORT:{}", host, port));
+    Disconnect();
+    ConnectInfo.strIP = host;
+    ConnectInfo.iPort = port;
+    m_pUserConnectCallBack = std::move(on_result);
+    Socket::Connect(host, port, [self = Self(), attempt = attempt_](SocketPtr socket, std::string error) {
+        PostTo(self, [=](CCltNet& link) { link.OnSocketConnected(attempt, socket, error); });
+    });
+}
+
+void CCltNet::Disconnect() {
+    ++attempt_;
+    exchanging_keys_ = false;
+    m_pUserConnectCallBack = nullptr;
+    CClient::Disconnect();
+}
+
+std::weak_ptr<CCltNet> CCltNet::Self() { return std::static_pointer_cast<CCltNet>(shared_from_this()); }
+
+void CCltNet::OnSocketConnected(int attempt, const SocketPtr& socket, const std::string& error) {
+    if (attempt != attempt_) return;
+    Trace("=============== OnSocketConnected ===============");
+    if (!socket) {
+        Trace("Connect FAIL " + error);
+        return FinishConnect(ErrorNum::FAIL_CONNECT);
+    }
+    exchanging_keys_ = true;
+    InitClient(socket, /*useRawPacket=*/false, /*useEncrypt=*/true);
+    if (!m_Con) EnableReconnect();
+    if (!IsAlive()) return EndKeyExchange(ErrorNum::FAIL_CONNECT);
+    if (CSocketSession::CRYPT_FORCE_OFF) EndKeyExchange(ErrorNum::SUCCESS);
+}
+
+void CCltNet::OnInitCryptCallBack() {
+    Trace("=============== OnInitCryptCallBack ===============");
+    PostTo(Self(), [](CCltNet& link) { link.EndKeyExchange(ErrorNum::SUCCESS); });
+}
+
+void CCltNet::OnDisconnected() {
+    Trace("=============== OnDisconnected ===============");
+    AddPacketToQ(New<PVP_C_DISCONNECT>());
+    PostTo(Self(), [](CCltNet& link) {
+        if (!link.IsAlive()) link.EndKeyExchange(ErrorNum::FAIL_CONNECT);
+    });
+}
+
+void CCltNet::EndKeyExchange(ErrorNum result) {
+    if (std::exchange(exchanging_keys_, false)) FinishConnect(result);
+}
+
+void CCltNet::FinishConnect(ErrorNum result) {
+    if (const auto callback = std::exchange(m_pUserConnectCallBack, nullptr)) callback(result);
+}
+
+void CCltNet::SendPacket(const PacketPtr& request) {
+    Trace("[SEND]", *request);
+    BeforeSending(*request);
+    if (m_Con && m_Con->Handle(NetDefine::TEAM::BLUE, *request)) return;
+    if (!request->As<C_PVP_KEEP_ALIVE>()) {
+        m_nResponsePacket = request->GetSUB() + 1;
+        m_bResponseWait = true;
+    }
+    m_Reconnector.Send(request, *this);
+}
+
+void CCltNet::BeforeSending(CPacketUnit& request) {
+    if (auto* single = request.As<C_PVP_LOGIN_SINGLE>()) {
+        FillLogin(*single);
+    } else if (auto* match = request.As<C_PVP_LOGIN_PVP>()) {
+        FillMatchLogin(*match);
+    } else if (request.As<C_PVP_LOGOUT>()) {
+        m_bLogin = false;
+        DisableReconnect();
+    } else if (request.As<C_PVP_MATCH_END>()) {
+        m_LastSendPacket = request.GetSUB();
+    } else if (auto* result = request.As<C_PVP_MATCH_RESULT>()) {
+        m_LastSendPacket = request.GetSUB();
+        if (m_Con) result->uPlayTime = m_Con->PlayTime();
+    }
+}
+
+void CCltNet::SendTutoPause(NetDefine::TUTORIAL_PAUSE pause) {
+    const auto request = New<C_PVP_TUTORIAL_PAUSE>();
+    request->bPauseType = static_cast<PByte>(pause);
+    SendPacket(request);
+}
+
+void CCltNet::ProcessPacket(const PacketPtr& packet) {
+    if (packet->GetSUP() != SUP::PVP_C) return;
+    m_Reconnector.UpdateLastRecvPacketTime();
+    if (packet->As<PVP_C_KEEP_ALIVE>()) m_Reconnector.Send(New<C_PVP_KEEP_ALIVE>(), *this);
+    AddPacketToQ(packet);
+}
+
+void CCltNet::AddPacketToQ(PacketPtr packet) {
+    Trace("[RECV]", *packet);
+    const std::scoped_lock lock(queue_mutex_);
+    m_queuePostProcessPacket.push_back(std::move(packet));
+}
+
+PacketPtr CCltNet::GetPacketFromQ() {
+    std::unique_lock lock(queue_mutex_);
+    if (m_queuePostProcessPacket.empty()) return nullptr;
+    const PacketPtr packet = std::move(m_queuePostProcessPacket.front());
+    m_queuePostProcessPacket.pop_front();
+    // Processing takes room locks and joins battle threads, which queue while they hold theirs.
+    lock.unlock();
+
+    if (packet->GetSUB() == m_nResponsePacket) m_bResponseWait = false;
+    try {
+        SubRecvProc(packet);
+        m_MgrReplayFile.SetPacket(packet);
+    } catch (const std::exception& error) {
+        core::LogError("GetPacketFromQ() Error: {}", error.what());
+        return nullptr;
+    }
+    return packet;
+}
+
+void CCltNet::SubRecvProc(const PacketPtr& packet) {
+    const bool succeeded = packet->sError == ErrorNum::SUCCESS;
+    switch (packet->GetSUB()) {
+        case PVP_C_LOGIN_SINGLE::kSub:
+        case PVP_C_LOGIN_PVP::kSub:
+            m_bLogin = succeeded;
+            m_Reconnector.m_ConState = PVP_CON_STATES::OPEN;
+            LastLossPacketReset();
+            break;
+        case PVP_C_LOGOUT::kSub:
+        case PVP_C_REQ_LOGOUT::kSub:
+            m_bLogin = false;
+            DisableReconnect();
+            StopBattleThreads();
+            break;
+        case PVP_C_DISCONNECT::kSub:
+            if (m_UserDisconnectedCallBack) m_UserDisconnectedCallBack();
+            break;
+        case PVP_C_RECONNECT::kSub:
+            if (!succeeded) break;
+            m_Reconnector.m_ReconnectStep = CReconnector::RECONNECTING_STEP::NONE;
+            m_Reconnector.m_ConState = PVP_CON_STATES::OPEN;
+            break;
+        case PVP_C_MATCH_LOAD_START::kSub: {
+            const auto load = std::static_pointer_cast<PVP_C_MATCH_LOAD_START>(packet);
+            if (succeeded) LoadStart(load->LoadStart, load->bReplay, *load);
+            if (load->sError != ErrorNum::SUCCESS) break;
+            m_MgrReplayFile.SetLoadStartPacket(load);
+            m_GameMode = GAME_MODE{load->LoadStart.bGameMode};
+            break;
+        }
+        case PVP_C_MATCH_START::kSub:
+            if (succeeded && m_Con) m_Con->Start();
+            break;
+        case PVP_C_MATCH_RESTART::kSub:
+            LastLossPacketReset();
+            if (succeeded) LoadStart(packet->As<PVP_C_MATCH_RESTART>()->LoadStart, /*replay=*/false, *packet);
+            break;
+        case PVP_C_MATCH_DROP::kSub:
+            CCltSocketIONet::ResetResultGameData();
+            break;
+        case PVP_C_MATCH_END::kSub:
+            m_LastRecvPacket = packet->GetSUB();
+            if (!succeeded) break;
+            if (m_Con) EnableReconnect();
+            StopBattleThreads();
+            break;
+        case PVP_C_MATCH_RESULT::kSub:
+            m_LastRecvPacket = packet->GetSUB();
+            CCltSocketIONet::SetResultGameData(*packet->As<PVP_C_MATCH_RESULT>());
+            break;
+    }
+}
+
+void CCltNet::LoadStart(const CSingleLoadStart& load_start, bool replay, CPacketUnit& message) {
+    m_Con.reset();
+    if (!load_start.bLocalBattleServer) return;
+    PVPServer::BattleOptions options{.blue = this};
+    if (replay) options.replay = m_MgrReplayFile.listPacket();
+    try {
+        m_Con = PVPServer::Battle::Create(load_start, std::move(options));
+    } catch (const core::Error& error) {
+        core::LogError("The battle cannot be loaded: {}", error.what());
+        message.sError = ErrorNum::INVALID_STAGE;
+    }
+}
+
+void CCltNet::EnableReconnect() {
+    m_Reconnector.UpdateLastRecvPacketTime();
+    m_Reconnector.m_bEnableReconnect = true;
+}
+
+void CCltNet::CheckNeedReconnect() {
+    if (m_bLogin && m_Reconnector.IsReconnectPopup()) AddPacketToQ(New<C_C_RECONNECT_POPUP>());
+}
+
+bool CCltNet::ReconnectPvp(deleCallBack on_result) {
+    if (!m_bLogin) return false;
+    m_Reconnector.MarkReconnectRequested();
+    Connect(ConnectInfo.strIP, ConnectInfo.iPort, std::move(on_result));
+    return true;
+}
+
+void CCltNet::SendReconnectLossPacket(int sequence) {
+    if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) return SendPacket(lost);
+
+    const bool lacks_result =
+        m_LastSendPacket == C_PVP_MATCH_RESULT::kSub && m_LastRecvPacket != PVP_C_MATCH_RESULT::kSub;
+    const bool is_single = m_GameMode >= GAME_MODE::SINGLE && m_GameMode <= GAME_MODE::SINGLE_TUTORIAL;
+    const bool is_match = m_GameMode >= GAME_MODE::PVP && m_GameMode <= GAME_MODE::PVP_CHALLENGE;
+    if (!is_match && !(is_single && lacks_result)) return;
+    const auto request = New<C_PVP_REQ_LOSS_PACKET>();
+    request->nPacketNum = lacks_result ? PVP_C_MATCH_RESULT::kSub : PVP_C_MATCH_END::kSub;
+    SendPacket(request);
+}
+
+void CCltNet::LastLossPacketReset() {
+    m_LastSendPacket = C_PVP_KEEP_ALIVE::kSub;
+    m_LastRecvPacket = PVP_C_KEEP_ALIVE::kSub;
+}
+
+CCltNet::LoadStartMessage CCltNet::StartReplay(const Protocol::CGamePacket::G_C_REPLAY_START& confirmed) {
+    const auto load = New<PVP_C_MATCH_LOAD_START>();
+    if (confirmed.nVer != m_MgrReplayFile.nVer()) {
+        load->sError = ErrorNum::INVALID_VERSION;
+    } else if (confirmed.oiReplayIdx != m_MgrReplayFile.ReplayIdx()) {
+        load->sError = ErrorNum::INVALID_IDX;
+    } else {
+        *load = *m_MgrReplayFile.GetLoadStartPacket();
+        load->bReplay = load->LoadStart.bLocalBattleServer = true;
+        LoadStart(load->LoadStart, /*replay=*/true, *load);
+    }
+    return load;
+}
+
+void CCltNet::StartLoadCompleteReplay() {
+    if (m_Con) m_Con->Start();
+}
+
+void CCltNet::StopReplay() {
+    if (m_Con) m_Con->StopReplay();
+}
+
+void CCltNet::Trace(std::string_view step) {
+    if (m_bEnableLog) core::LogDebug("{}", step);
+}
+
+void CCltNet::Trace(std::string_view direction, const CPacketUnit& packet) {
+    if (m_bEnableLog) core::LogDebug("{} {}  Err:{}", direction, packet.Name(), ToInt(packet.sError));
+}
+
+}  // namespace CltNet

@@ -1,0 +1,125 @@
+// The one way in and out for battle messages: a TCP link to a battle server and, when that server
+// says the battle is local, a loopback to a room in this process.
+#pragma once
+
+#include <deque>
+
+#include "battle/replay/replay_file.h"
+#include "battle/session/battle.h"
+#include "net/transport/client.h"
+#include "net/transport/reconnector.h"
+
+namespace Protocol::CGamePacket {
+struct G_C_REPLAY_START;
+}
+
+namespace CltNet {
+
+/// For the main thread, where its callbacks run too. Network and battle threads only add to the
+/// receive queue and answer keep-alives.
+class CCltNet final : public NetworkLib::CClient, public PVPServer::MessageSink {
+public:
+    using deleCallBack = std::function<void(Protocol::ErrorNum)>;
+    using LoadStartMessage = NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START>;
+
+    /// `now` measures how long the server has been silent.
+    explicit CCltNet(std::function<core::TimeSpan()> now = core::Clock::RealElapsed);
+
+    /// Forgets the last battle, before the next connect.
+    void Init();
+    /// Calls back with `SUCCESS` once the keys are exchanged, or with `FAIL_CONNECT`.
+    void Connect(const std::string& host, int port, deleCallBack on_result);
+    /// A connect under way is given up without a call back.
+    void Disconnect() override;
+    bool IsConnecting() const { return m_pUserConnectCallBack != nullptr; }
+    /// Called when the `PVP_C_DISCONNECT` of a lost socket is taken off the queue.
+    void SetDisconnectCallback(std::function<void()> callback) { m_UserDisconnectedCallBack = std::move(callback); }
+
+    using CClient::SendPacket;
+    void SendPacket(const NetworkLib::PacketPtr& request);
+    void SendTutoPause(NetDefine::TUTORIAL_PAUSE pause);
+    /// Whether the last request to the server still lacks its answer.
+    bool ResponseWait() const { return m_bResponseWait; }
+
+    void AddPacketToQ(NetworkLib::PacketPtr packet) override;
+    /// The oldest message, after the link has done its own part with it, or null. A battle that
+    /// cannot be built from the tables arrives with the error `INVALID_STAGE`.
+    NetworkLib::PacketPtr GetPacketFromQ();
+
+    /// Queues `C_C_RECONNECT_POPUP` when the server has been silent too long. Once a frame.
+    void CheckNeedReconnect();
+    /// False when not logged in.
+    bool ReconnectPvp(deleCallBack on_result);
+    /// Repeats the request with that sequence number, or else asks for a missed end of the match.
+    void SendReconnectLossPacket(int sequence);
+    void LastLossPacketReset();
+    void DisableReconnect() { m_Reconnector.m_bEnableReconnect = false; }
+    NetDefine::PVP_CON_STATES GetConState() const { return m_Reconnector.m_ConState; }
+
+    /// The battle in this process, or null.
+    PVPServer::Battle* LocalBattle() const { return m_Con.get(); }
+
+    bool IsReplay() const { return m_Con && m_Con->IsReplay(); }
+    /// Builds a room for the replay that `SelectReplayAndTeamInfo` loaded. The result carries an
+    /// error when the server confirmed another version or id.
+    LoadStartMessage StartReplay(const Protocol::CGamePacket::G_C_REPLAY_START& confirmed);
+    void StartLoadCompleteReplay();
+    void StopReplay();
+
+    // The recording of the last battle, and the replay that was read last.
+    auto GetZipEncryptReplayJsonData() const { return m_MgrReplayFile.GetZipEncryptReplayJsonData(); }
+    auto GetReplayListInfo(const std::filesystem::path& file) { return m_MgrReplayFile.GetReplayListInfo(file); }
+    auto SelectReplayAndTeamInfo(const std::filesystem::path& file) { return m_MgrReplayFile.GetReplayTeamInfo(file); }
+    auto GetAllUseUnitList(NetDefine::TEAM team) const { return m_MgrReplayFile.GetAllUseUnitList(team); }
+    auto GetReplayResult() const { return m_MgrReplayFile.GetReplayResult(); }
+    auto GetReplayWinTeam() const { return m_MgrReplayFile.GetReplayWinTeam(); }
+
+    /// Writes each step of connecting and each message to the debug log.
+    static void EnableLog(bool enable) { m_bEnableLog = enable; }
+
+private:
+    static void Trace(std::string_view step);
+    static void Trace(std::string_view direction, const NetworkLib::CPacketUnit& packet);
+
+    // On network threads
+    void OnInitCryptCallBack() override;
+    void OnDisconnected() override;
+    void ProcessPacket(const NetworkLib::PacketPtr& packet) override;
+
+    std::weak_ptr<CCltNet> Self();
+    void OnSocketConnected(int attempt, const NetworkLib::SocketPtr& socket, const std::string& error);
+    void EndKeyExchange(Protocol::ErrorNum result);
+    void FinishConnect(Protocol::ErrorNum result);
+    void EnableReconnect();
+
+    void BeforeSending(NetworkLib::CPacketUnit& request);
+    void SubRecvProc(const NetworkLib::PacketPtr& packet);
+    /// Puts an error into `message` when the room cannot be built.
+    void LoadStart(const Protocol::CPVPPacket::CSingleLoadStart& load_start, bool replay,
+                   NetworkLib::CPacketUnit& message);
+
+    static inline std::atomic<bool> m_bEnableLog = true;
+
+    std::mutex queue_mutex_;
+    std::deque<NetworkLib::PacketPtr> m_queuePostProcessPacket;
+
+    deleCallBack m_pUserConnectCallBack;
+    std::function<void()> m_UserDisconnectedCallBack;
+    /// Tells the connect under way from those that were given up.
+    int attempt_ = 0;
+    bool exchanging_keys_ = false;
+
+    bool m_bResponseWait = false;
+    NetworkLib::SUB m_nResponsePacket = 0;
+    NetworkLib::CReconnector m_Reconnector;
+    bool m_bLogin = false;
+    /// The last end-of-match request and answer, or the keep-alives' ids.
+    NetworkLib::SUB m_LastSendPacket = 0;
+    NetworkLib::SUB m_LastRecvPacket = 0;
+    NetDefine::GAME_MODE m_GameMode{};
+    PVPServer::CMgrReplayFile m_MgrReplayFile;
+    /// Last, so that its room stops delivering before the queue is destroyed.
+    std::unique_ptr<PVPServer::Battle> m_Con;
+};
+
+}  // namespace CltNet
