@@ -1,7 +1,7 @@
 #include "connection/battle_proxy.h"
 
 #include "app/config.h"
-#include "app/developer_overlay.h"
+#include "app/developer/transparent_ui.h"
 #include "battle_client/battle_timer.h"
 #include "connection/network_manager.h"
 #include "core/format.h"

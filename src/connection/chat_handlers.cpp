@@ -19,12 +19,6 @@ void Remember(std::deque<Line>& history, Line line) {
     history.push_back(std::move(line));
 }
 
-/// Null unless it is on display.
-LH_Chat* OpenChatScreen() {
-    LH_Chat* screen = LH_Chat::Instance();
-    return screen && screen->object().IsActiveInHierarchy() ? screen : nullptr;
-}
-
 void LightBadge(NUNotice::Type badge) {
     NUNotice::Set(badge, true);
     NUNotice::Refresh(badge);
@@ -34,7 +28,7 @@ void EnterChannel(int channel) {
     if (std::exchange(NiStub_G2C::ChatServerInfo->nChatChannel, channel) != channel) {
         Remember(NiStub_Chat2C::NormalMsgList, {.channel = channel});
     }
-    if (LH_Chat* screen = OpenChatScreen()) screen->ChangeChannel(channel);
+    if (const auto screen = LH_Chat::IfActive()) screen->ChangeChannel(channel);
 }
 
 void Response_CHAT_C_PUB_CONNECT(CHAT_C_PUB_CONNECT& reply) {
@@ -64,8 +58,8 @@ bool IsShowable(const ChatLine& line) { return Succeeded(line) && line.UserInfo;
 void Response_CHAT_C_MESSAGE_SEND(const Shared<CHAT_C_MESSAGE_SEND>& line) {
     if (!IsShowable(*line)) return;
     Remember(NiStub_Chat2C::NormalMsgList, {.Msg = line});
-    LH_Chat* screen = OpenChatScreen();
-    if (screen) screen->AddChat_Normal(line);
+    const auto screen = LH_Chat::IfActive();
+    if (screen) screen->AddChat_Normal(*line);
     if (!screen || !screen->IsPublicTabShown()) LightBadge(NUNotice::Type::Chat);
 }
 
@@ -73,8 +67,8 @@ void Response_CHAT_C_CLAN_MESSAGE_RECV(const Shared<CHAT_C_CLAN_MESSAGE_RECV>& l
     HideWaitIndicator();
     if (!IsShowable(*line)) return;
     Remember(NiStub_Chat2C::ClanMsgList, line);
-    LH_Chat* screen = OpenChatScreen();
-    if (screen) screen->AddChat_Clan(line);
+    const auto screen = LH_Chat::IfActive();
+    if (screen) screen->AddChat_Clan(*line);
     if (!screen || !screen->IsClanTabShown()) LightBadge(NUNotice::Type::Chat_Clan);
 }
 

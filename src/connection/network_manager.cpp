@@ -24,7 +24,6 @@
 #include "net/protocol/game/challenge_messages.h"
 #include "net/protocol/game/pvp_messages.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/wait_indicator.h"
 
 using namespace NetworkLib;
 using namespace Protocol::CPVPPacket;
@@ -70,16 +69,16 @@ void PauseSinglePlayerBattle() {
     const bool can_pause = IsPlaying(GAME_MODE::SINGLE) || IsPlaying(GAME_MODE::SINGLE_PRACTICE) ||
                            IsPlaying(GAME_MODE::SINGLE_TUTORIAL);
     if (!can_pause || !DH_Pause::Instance()) return;
-    BiTimer::SetPaused(true);
-    DH_Pause::Instance()->Show(DH_Pause::TYPE::PVE);
+    BiTimer::SetIsPaused(true);
+    DH_Pause::Instance()->Show({DH_Pause::PVE});
 }
 
 /// In the other modes the player closes the pause dialog, which a scenario would not let them.
 void ResumeTutorialBattle() {
     if (!IsPlaying(GAME_MODE::SINGLE_TUTORIAL)) return;
-    const auto dialog = DH_Pause::Instance();
+    const auto dialog = DH_Pause::IfActive();
     const auto tutorial = TUTO::TManager::Instance();
-    if (dialog && dialog->object().IsActiveInHierarchy() && tutorial && tutorial->CurrentScene) dialog->Hide();
+    if (dialog && tutorial && tutorial->CurrentScene) dialog->Hide();
 }
 
 }  // namespace
@@ -103,6 +102,7 @@ void CiNetworkMgr::Init() {
 }
 
 void CiNetworkMgr::Update() {
+    CSingleton<BattleServer::CBattleCreator>::Instance().TickDue();
     // A handler may close the connections.
     while (const auto link = socketClient) {
         const PacketPtr packet = link->GetPacketFromQ();
@@ -128,7 +128,7 @@ void CiNetworkMgr::CloseConnections() {
 
 bool CiNetworkMgr::ReLogin() {
     if (!webClient || engine::Device::NetworkReachability() == engine::Reachability::None) return false;
-    ShowWaitIndicator();
+    MeGM::ResponseWait()->Show();
     webClient->Close();
     MeGM::RestartGame();
     return true;

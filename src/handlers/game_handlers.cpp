@@ -42,6 +42,6 @@ void NiStub_G2C::Dispatch(std::string_view event, const std::string& text) {
 }
 
 void NiStub_G2C::ShowError_Simple(Protocol::ErrorNum error) {
-    NL_Simple::Instance()->Show(NL_Simple::TYPE::SYSTEM, CiTextContainer::GetErrorMsg(error));
+    NL_Simple::Instance()->Show({NL_Simple::SYSTEM, CiTextContainer::GetErrorMsg(error)});
     HideWaitIndicator();
 }

@@ -1,6 +1,5 @@
 #include "handlers/link_events.h"
 
-#include "app/game_manager.h"
 #include "battle_hud/global_notice.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
@@ -18,7 +17,7 @@ constexpr float kClosedPopupSeconds = 3;
 constexpr float kUntilHidden = 0;
 
 void HideBanner() {
-    if (const auto banner = MeGM::GlobalNotice()) banner->Hide();
+    if (const auto banner = GH_GlobalNotice::Instance()) banner->Hide();
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void LinkEvents::OnConnect() {
 }
 
 void LinkEvents::OnReconnecting() {
-    if (const auto banner = MeGM::GlobalNotice()) {
+    if (const auto banner = GH_GlobalNotice::Instance()) {
         banner->Show(CiTextContainer::Get(kTextReconnecting), kUntilHidden, /*priority=*/0);
     }
 }
@@ -66,6 +65,6 @@ void LinkEvents::OnReconnectAttempt() {
 void LinkEvents::OnReconnectFailed() {
     HideWaitIndicator();
     HideBanner();
-    NL_Simple::Instance()->Show(NL_Simple::TYPE::CONNECTION_CLOSED, CiTextContainer::Get(kTextConnectionClosed),
-                                kClosedPopupSeconds);
+    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, CiTextContainer::Get(kTextConnectionClosed),
+                                kClosedPopupSeconds});
 }

@@ -121,7 +121,7 @@ REGISTER_REPLY(G_C_LOGOUT, .own_errors = true);
 // Its error number is the reason why the server ends the login.
 void Response_G_C_REQ_LOGOUT(G_C_REQ_LOGOUT& reply) {
     CiNetworkMgr::CloseConnections();
-    NL_Simple::Instance()->Show(NL_Simple::TYPE::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reply.sError));
+    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reply.sError)});
 }
 REGISTER_REPLY(G_C_REQ_LOGOUT, .own_errors = true);
 

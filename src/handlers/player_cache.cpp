@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "data/client/records.h"
+#include "data/client/card_records.h"
+#include "data/client/stage_records.h"
 #include "handlers/game_handlers.h"
 #include "net/protocol/battle/records.h"
 

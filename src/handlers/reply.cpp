@@ -51,5 +51,9 @@ void LogReply(const CPacketUnit& reply) { core::LogInfo("{}{}", DefaultTag(reply
 void ShowErrorAndRestart(const std::string& text) {
     MeGM::ResponseWait()->SetMaintenance(false);
     HideWaitIndicator();
-    NL_OK::Instance()->Show(NL_OK::TYPE::PACKET_ERROR, text);
+    NL_OK::Instance()->Show({NL_OK::PACKET_ERROR, text});
+}
+
+void HideWaitIndicator() {
+    if (MeGM::Instance()) MeGM::ResponseWait()->Hide();
 }

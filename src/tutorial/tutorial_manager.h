@@ -1,0 +1,32 @@
+// Decides which tutorial step is due, and runs its scenario.
+#pragma once
+
+#include "core/log.h"
+#include "engine/engine.h"
+#include "net/define/stage_enums.h"
+#include "net/packet/fields.h"
+#include "ui/prebuilt.h"
+
+namespace Protocol::CGamePacket {
+struct G_C_TUTORIAL_EVENT;
+}
+
+namespace TUTO {
+
+class TBase;
+
+class TManager : public engine::Component, public Prebuilt<TManager> {
+public:
+    /// Does nothing the second time.
+    void Init() { NOT_BUILT(); }
+    void PlayTutorial(NetDefine::TUTORIAL_INDEX,
+                      const NetworkLib::Shared<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>&) {
+        NOT_BUILT();
+    }
+
+    bool TEST_OPENING = false;
+    bool IsInitialized = false;
+    engine::Ref<TBase> CurrentScene;
+};
+
+}  // namespace TUTO
