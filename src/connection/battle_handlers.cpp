@@ -27,7 +27,8 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     }
 }
 
-bool NiStub_PVP2C::Register(NetworkLib::SUB id, PacketProcessor handler, BattleMessageOptions options) {
+bool NiStub_PVP2C::Register(NetworkLib::SUB id, PacketProcessor handler,
+                            BattleMessageOptions options) {
     if (Handles(id)) throw core::KeyError(fmt::format("battle message {} has two handlers", id));
     container()[id] = {std::move(handler), options};
     return true;

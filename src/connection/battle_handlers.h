@@ -51,6 +51,6 @@ private:
 };
 
 /// Registers `Process_<Message>`. Further arguments are members of `BattleMessageOptions`.
-#define REGISTER_BATTLE_MESSAGE(Message, ...)                                     \
+#define REGISTER_BATTLE_MESSAGE(Message, ...)                                         \
     [[maybe_unused]] static const bool registered_##Message = NiStub_PVP2C::Register( \
         Message::kSub, HandlerOf<Message>(Process_##Message), {__VA_ARGS__})

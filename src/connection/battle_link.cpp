@@ -63,9 +63,10 @@ void CCltNet::Connect(const std::string& host, int port, deleCallBack on_result)
     ConnectInfo.strIP = host;
     ConnectInfo.iPort = port;
     m_pUserConnectCallBack = std::move(on_result);
-    Socket::Connect(host, port, [self = Self(), attempt = attempt_](SocketPtr socket, std::string error) {
-        PostTo(self, [=](CCltNet& link) { link.OnSocketConnected(attempt, socket, error); });
-    });
+    Socket::Connect(
+        host, port, [self = Self(), attempt = attempt_](SocketPtr socket, std::string error) {
+            PostTo(self, [=](CCltNet& link) { link.OnSocketConnected(attempt, socket, error); });
+        });
 }
 
 void CCltNet::Disconnect() {
@@ -75,7 +76,9 @@ void CCltNet::Disconnect() {
     CClient::Disconnect();
 }
 
-std::weak_ptr<CCltNet> CCltNet::Self() { return std::static_pointer_cast<CCltNet>(shared_from_this()); }
+std::weak_ptr<CCltNet> CCltNet::Self() {
+    return std::static_pointer_cast<CCltNet>(shared_from_this());
+}
 
 void CCltNet::OnSocketConnected(int attempt, const SocketPtr& socket, const std::string& error) {
     if (attempt != attempt_) return;
@@ -213,11 +216,10 @@ void CCltNet::SubRecvProc(const PacketPtr& packet) {
             break;
         case PVP_C_MATCH_RESTART::kSub:
             LastLossPacketReset();
-            if (succeeded) LoadStart(packet->As<PVP_C_MATCH_RESTART>()->LoadStart, /*replay=*/false, *packet);
+            if (succeeded)
+                LoadStart(packet->As<PVP_C_MATCH_RESTART>()->LoadStart, /*replay=*/false, *packet);
             break;
-        case PVP_C_MATCH_DROP::kSub:
-            CCltSocketIONet::ResetResultGameData();
-            break;
+        case PVP_C_MATCH_DROP::kSub: CCltSocketIONet::ResetResultGameData(); break;
         case PVP_C_MATCH_END::kSub:
             m_LastRecvPacket = packet->GetSUB();
             if (!succeeded) break;
@@ -263,9 +265,10 @@ bool CCltNet::ReconnectPvp(deleCallBack on_result) {
 void CCltNet::SendReconnectLossPacket(int sequence) {
     if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) return SendPacket(lost);
 
-    const bool lacks_result =
-        m_LastSendPacket == C_PVP_MATCH_RESULT::kSub && m_LastRecvPacket != PVP_C_MATCH_RESULT::kSub;
-    const bool is_single = m_GameMode >= GAME_MODE::SINGLE && m_GameMode <= GAME_MODE::SINGLE_TUTORIAL;
+    const bool lacks_result = m_LastSendPacket == C_PVP_MATCH_RESULT::kSub &&
+                              m_LastRecvPacket != PVP_C_MATCH_RESULT::kSub;
+    const bool is_single =
+        m_GameMode >= GAME_MODE::SINGLE && m_GameMode <= GAME_MODE::SINGLE_TUTORIAL;
     const bool is_match = m_GameMode >= GAME_MODE::PVP && m_GameMode <= GAME_MODE::PVP_CHALLENGE;
     if (!is_match && !(is_single && lacks_result)) return;
     const auto request = New<C_PVP_REQ_LOSS_PACKET>();
@@ -278,7 +281,8 @@ void CCltNet::LastLossPacketReset() {
     m_LastRecvPacket = PVP_C_KEEP_ALIVE::kSub;
 }
 
-CCltNet::LoadStartMessage CCltNet::StartReplay(const Protocol::CGamePacket::G_C_REPLAY_START& confirmed) {
+CCltNet::LoadStartMessage CCltNet::StartReplay(
+    const Protocol::CGamePacket::G_C_REPLAY_START& confirmed) {
     const auto load = New<PVP_C_MATCH_LOAD_START>();
     if (confirmed.nVer != m_MgrReplayFile.nVer()) {
         load->sError = ErrorNum::INVALID_VERSION;
@@ -305,7 +309,8 @@ void CCltNet::Trace(std::string_view step) {
 }
 
 void CCltNet::Trace(std::string_view direction, const CPacketUnit& packet) {
-    if (m_bEnableLog) core::LogDebug("{} {}  Err:{}", direction, packet.Name(), ToInt(packet.sError));
+    if (m_bEnableLog)
+        core::LogDebug("{} {}  Err:{}", direction, packet.Name(), ToInt(packet.sError));
 }
 
 }  // namespace CltNet

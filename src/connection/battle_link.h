@@ -33,7 +33,9 @@ public:
     void Disconnect() override;
     bool IsConnecting() const { return m_pUserConnectCallBack != nullptr; }
     /// Called when the `PVP_C_DISCONNECT` of a lost socket is taken off the queue.
-    void SetDisconnectCallback(std::function<void()> callback) { m_UserDisconnectedCallBack = std::move(callback); }
+    void SetDisconnectCallback(std::function<void()> callback) {
+        m_UserDisconnectedCallBack = std::move(callback);
+    }
 
     using CClient::SendPacket;
     void SendPacket(const NetworkLib::PacketPtr& request);
@@ -67,10 +69,18 @@ public:
     void StopReplay();
 
     // The recording of the last battle, and the replay that was read last.
-    auto GetZipEncryptReplayJsonData() const { return m_MgrReplayFile.GetZipEncryptReplayJsonData(); }
-    auto GetReplayListInfo(const std::filesystem::path& file) { return m_MgrReplayFile.GetReplayListInfo(file); }
-    auto SelectReplayAndTeamInfo(const std::filesystem::path& file) { return m_MgrReplayFile.GetReplayTeamInfo(file); }
-    auto GetAllUseUnitList(NetDefine::TEAM team) const { return m_MgrReplayFile.GetAllUseUnitList(team); }
+    auto GetZipEncryptReplayJsonData() const {
+        return m_MgrReplayFile.GetZipEncryptReplayJsonData();
+    }
+    auto GetReplayListInfo(const std::filesystem::path& file) {
+        return m_MgrReplayFile.GetReplayListInfo(file);
+    }
+    auto SelectReplayAndTeamInfo(const std::filesystem::path& file) {
+        return m_MgrReplayFile.GetReplayTeamInfo(file);
+    }
+    auto GetAllUseUnitList(NetDefine::TEAM team) const {
+        return m_MgrReplayFile.GetAllUseUnitList(team);
+    }
     auto GetReplayResult() const { return m_MgrReplayFile.GetReplayResult(); }
     auto GetReplayWinTeam() const { return m_MgrReplayFile.GetReplayWinTeam(); }
 
@@ -87,7 +97,8 @@ private:
     void ProcessPacket(const NetworkLib::PacketPtr& packet) override;
 
     std::weak_ptr<CCltNet> Self();
-    void OnSocketConnected(int attempt, const NetworkLib::SocketPtr& socket, const std::string& error);
+    void OnSocketConnected(int attempt, const NetworkLib::SocketPtr& socket,
+                           const std::string& error);
     void EndKeyExchange(Protocol::ErrorNum result);
     void FinishConnect(Protocol::ErrorNum result);
     void EnableReconnect();

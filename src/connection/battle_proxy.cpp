@@ -82,7 +82,8 @@ void NiProxy_C2PVP::Send_C_PVP_MATCH_SYNC_TIME() {
     Send(request);
 }
 
-void NiProxy_C2PVP::Send_C_PVP_MATCH_USE_SLOT(ObjectId card, glm::vec3 position, bool use_position) {
+void NiProxy_C2PVP::Send_C_PVP_MATCH_USE_SLOT(ObjectId card, glm::vec3 position,
+                                              bool use_position) {
     C_PVP_MATCH_USE_SLOT request;
     request.lCardIdx = card;
     request.vecTargetPos.Set(position);

@@ -77,7 +77,9 @@ void Response_CHAT_C_CLAN_MESSAGE_SEND(CHAT_C_CLAN_MESSAGE_SEND&) {}
 
 void Response_CHAT_C_CLAN_UPDATE(CHAT_C_CLAN_UPDATE& reply) { LogReply(reply); }
 
-void OnConnect(const std::string&) { core::LogInfo("connect chat : {}", core::Clock::Now().ToString()); }
+void OnConnect(const std::string&) {
+    core::LogInfo("connect chat : {}", core::Clock::Now().ToString());
+}
 
 void OnReconnect(const std::string&) { NiStub_Chat2C::JoinChannel(); }
 
@@ -85,7 +87,8 @@ void OnReconnectAttempt(const std::string&) { core::LogInfo("reconnect_attempt c
 
 template <typename T>
 void Listen(auto handler) {
-    ReplyRoute::To<T>(handler, {.own_log = true, .own_errors = true}).AttachTo(*CiNetworkMgr::chatClient);
+    ReplyRoute::To<T>(handler, {.own_log = true, .own_errors = true})
+        .AttachTo(*CiNetworkMgr::chatClient);
 }
 
 }  // namespace
@@ -105,6 +108,7 @@ void NiStub_Chat2C::Init() {
 }
 
 void NiStub_Chat2C::JoinChannel() {
-    NiProxy_C2Chat::Request_C_CHAT_PUB_CONNECT(NiStub_G2C::UserInfo->oiUserIdx, NiStub_G2C::UserInfo->ClanIdx,
+    NiProxy_C2Chat::Request_C_CHAT_PUB_CONNECT(NiStub_G2C::UserInfo->oiUserIdx,
+                                               NiStub_G2C::UserInfo->ClanIdx,
                                                NiStub_G2C::ChatServerInfo->nChatChannel);
 }

@@ -27,5 +27,6 @@ public:
 
     // Oldest first.
     static inline std::deque<CMsgQ> NormalMsgList;
-    static inline std::deque<NetworkLib::Shared<Protocol::CChatPacket::CHAT_C_CLAN_MESSAGE_RECV>> ClanMsgList;
+    static inline std::deque<NetworkLib::Shared<Protocol::CChatPacket::CHAT_C_CLAN_MESSAGE_RECV>>
+        ClanMsgList;
 };

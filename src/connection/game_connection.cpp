@@ -28,14 +28,16 @@ void Rank(List<Row>& rows, const Shared<Row>& own, int Row::*points, ObjectId Ro
         const Row& above = *rows[i - 1];
         row.nRank = row.*points == above.*points ? above.nRank : i + 1;
         if (!own) continue;
-        const bool ties = *own.*points == row.*points && (own->nRank != 0 || ties_rank_the_unranked);
+        const bool ties =
+            *own.*points == row.*points && (own->nRank != 0 || ties_rank_the_unranked);
         if (ties || *own.*id == row.*id) own->nRank = row.nRank;
     }
 }
 
 void RankLists(CPacketUnit& reply) {
     if (auto* players = reply.As<G_C_PVP_ENTER>()) {
-        Rank(players->listRankInfo, players->MyRankInfo, &CRankInfo::nPvpPoint, &CRankInfo::oiUserIdx,
+        Rank(players->listRankInfo, players->MyRankInfo, &CRankInfo::nPvpPoint,
+             &CRankInfo::oiUserIdx,
              /*ties_rank_the_unranked=*/false);
     } else if (auto* clans = reply.As<G_C_CLAN_RANK_LIST>()) {
         Rank(clans->listClanRanking, clans->MyClanSummary, &CClanSummary::nClanPvpPoint,
@@ -47,8 +49,10 @@ void RankLists(CPacketUnit& reply) {
 
 void CCltSocketIONet::Create(const std::string& url) {
     SocketIoConnection::Create(url);
-    SetEventOn(G_C_RECONNECT::kName, std::bind_front(&CCltSocketIONet::Response_G_C_RECONNECT, this));
-    SetEventOn(G_C_KEEP_ALIVE::kName, std::bind_front(&CCltSocketIONet::Response_G_C_KEEP_ALIVE, this));
+    SetEventOn(G_C_RECONNECT::kName,
+               std::bind_front(&CCltSocketIONet::Response_G_C_RECONNECT, this));
+    SetEventOn(G_C_KEEP_ALIVE::kName,
+               std::bind_front(&CCltSocketIONet::Response_G_C_KEEP_ALIVE, this));
 }
 
 void CCltSocketIONet::SendPacket(CPacketUnit& message) {
@@ -73,7 +77,8 @@ void CCltSocketIONet::Decode(const std::string& text, CPacketUnit& into) {
     }
 }
 
-void CCltSocketIONet::SetSocketOptionParam(const std::string& user, const std::string& reconnect_key) {
+void CCltSocketIONet::SetSocketOptionParam(const std::string& user,
+                                           const std::string& reconnect_key) {
     if (Manager()) Manager()->SetQuery({{"UsK", user}, {"RK", reconnect_key}});
 }
 
@@ -88,7 +93,9 @@ void CCltSocketIONet::ResetResultGameData() { SetResultGameData({}); }
 
 void CCltSocketIONet::KeepReconnectKey(const CPacketUnit& reply) {
     const auto keep = [this](const auto* login) {
-        if (login) SetSocketOptionParam(login->oiUserIdx.ToString(), std::to_string(login->nGameReconnectKey));
+        if (login)
+            SetSocketOptionParam(login->oiUserIdx.ToString(),
+                                 std::to_string(login->nGameReconnectKey));
     };
     keep(reply.As<G_C_LOGIN>());
     keep(reply.As<G_C_RECONNECT>());
@@ -116,7 +123,9 @@ void CCltSocketIONet::KeepBattleLogin(const CPacketUnit& reply) {
 }
 
 // Decoding it is what renews the key.
-void CCltSocketIONet::Response_G_C_RECONNECT(const std::string& text) { ToJsonObject<G_C_RECONNECT>(text); }
+void CCltSocketIONet::Response_G_C_RECONNECT(const std::string& text) {
+    ToJsonObject<G_C_RECONNECT>(text);
+}
 
 void CCltSocketIONet::Response_G_C_KEEP_ALIVE(const std::string& text) {
     if (ToJsonObject<G_C_KEEP_ALIVE>(text)->sError != Protocol::ErrorNum::SUCCESS) return;

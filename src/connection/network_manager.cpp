@@ -43,13 +43,14 @@ bool LogConnectResult(std::string_view step, ErrorNum error) {
 void ConnectBattle(const auto& start, std::string_view step, const PacketPtr& login) {
     if (!CiNetworkMgr::socketClient) return;
     CiNetworkMgr::socketClient->Init();
-    CiNetworkMgr::socketClient->Connect(start.strPVPServerIP, start.nPVPServerPort, [=](ErrorNum error) {
-        if (LogConnectResult(step, error)) {
-            CiNetworkMgr::SendPacket(login);
-        } else {
-            NiStub_G2C::ShowError_Simple(error);
-        }
-    });
+    CiNetworkMgr::socketClient->Connect(start.strPVPServerIP, start.nPVPServerPort,
+                                        [=](ErrorNum error) {
+                                            if (LogConnectResult(step, error)) {
+                                                CiNetworkMgr::SendPacket(login);
+                                            } else {
+                                                NiStub_G2C::ShowError_Simple(error);
+                                            }
+                                        });
 }
 
 Shared<C_PVP_LOGIN_PVP> MatchLogin(const auto& start) {
@@ -62,7 +63,8 @@ Shared<C_PVP_LOGIN_PVP> MatchLogin(const auto& start) {
 }
 
 bool IsPlaying(GAME_MODE mode) {
-    return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY && BiBattleInfo::GameMode == mode;
+    return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY &&
+           BiBattleInfo::GameMode == mode;
 }
 
 void PauseSinglePlayerBattle() {
@@ -107,7 +109,8 @@ void CiNetworkMgr::Update() {
     while (const auto link = socketClient) {
         const PacketPtr packet = link->GetPacketFromQ();
         if (!packet) return link->CheckNeedReconnect();
-        if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C) NiStub_PVP2C::ProcessPacket(packet);
+        if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
+            NiStub_PVP2C::ProcessPacket(packet);
         PrintLog();
     }
 }
@@ -127,7 +130,8 @@ void CiNetworkMgr::CloseConnections() {
 }
 
 bool CiNetworkMgr::ReLogin() {
-    if (!webClient || engine::Device::NetworkReachability() == engine::Reachability::None) return false;
+    if (!webClient || engine::Device::NetworkReachability() == engine::Reachability::None)
+        return false;
     MeGM::ResponseWait()->Show();
     webClient->Close();
     MeGM::RestartGame();
@@ -223,7 +227,8 @@ void CiNetworkMgr::CheckConnectedAll() {
 }
 
 void CiNetworkMgr::AddLog(std::string_view text) {
-    if (!logEnable || core::Contains(text, "KEEP_ALIVE") || core::Contains(text, "MATCH_UPDATE")) return;
+    if (!logEnable || core::Contains(text, "KEEP_ALIVE") || core::Contains(text, "MATCH_UPDATE"))
+        return;
     logQueue.emplace_back(text);
 }
 

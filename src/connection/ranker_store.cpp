@@ -11,7 +11,8 @@ namespace CltNet {
 namespace {
 
 std::string BucketUrl() {
-    return fmt::format("{}/{}/", core::Settings::Current().Text("replay_store.url", ""), CAwsS3::BUCKET_NAME);
+    return fmt::format("{}/{}/", core::Settings::Current().Text("replay_store.url", ""),
+                       CAwsS3::BUCKET_NAME);
 }
 
 engine::ObjectStoreKey UploadKey() {
@@ -22,11 +23,14 @@ engine::ObjectStoreKey UploadKey() {
 
 }  // namespace
 
-std::string CAwsS3::GetFileUrl(ObjectId replay) { return strReplayUrl.value_or(BucketUrl()) + replay.ToString(); }
+std::string CAwsS3::GetFileUrl(ObjectId replay) {
+    return strReplayUrl.value_or(BucketUrl()) + replay.ToString();
+}
 
 void CAwsS3::GetFile(ObjectId replay, const delegateCallBack& callback) {
     auto response = engine::HttpRequest::GetBlocking(GetFileUrl(replay));
-    callback(replay, response.Ok() ? std::optional(std::move(response.body)) : std::nullopt, response.error);
+    callback(replay, response.Ok() ? std::optional(std::move(response.body)) : std::nullopt,
+             response.error);
 }
 
 void CAwsS3::PutFile(const std::filesystem::path& file, const delegateCallBack& callback) {
@@ -36,9 +40,10 @@ void CAwsS3::PutFile(const std::filesystem::path& file, const delegateCallBack& 
         replay = ObjectId::Parse(name);
         std::ifstream stream(file, std::ios::binary);
         if (!stream) throw core::Error("cannot read " + file.string());
-        engine::HttpRequest::PutSigned(
-            BucketUrl() + name, ToByteArray(stream), "application/zip", UploadKey(),
-            [=](engine::HttpResponse& response) { callback(replay, std::nullopt, response.error); });
+        engine::HttpRequest::PutSigned(BucketUrl() + name, ToByteArray(stream), "application/zip",
+                                       UploadKey(), [=](engine::HttpResponse& response) {
+                                           callback(replay, std::nullopt, response.error);
+                                       });
     } catch (const std::runtime_error& error) {
         callback(replay, std::nullopt, error.what());
     }

@@ -16,8 +16,8 @@ namespace CltNet {
 class CAwsS3 {
 public:
     /// `error` is empty on success. Only a download has contents.
-    using delegateCallBack = std::function<void(ObjectId replay, const std::optional<core::Bytes>& contents,
-                                                const std::string& error)>;
+    using delegateCallBack = std::function<void(
+        ObjectId replay, const std::optional<core::Bytes>& contents, const std::string& error)>;
 
     static constexpr std::string_view BUCKET_NAME = "gamereplay";
     /// Ends with a slash. The game server names it with each ranker list; until then it is unset,

@@ -13,7 +13,8 @@ void SocketIoConnection::Create(const std::string& url) {
     options.engine_io_version =
         core::Settings::Current().Integer("socket_io.engine_io_version", options.engine_io_version);
     m_Manager = engine::SocketIoClient::Create(url, options);
-    m_Manager->On("error", [tag = error_tag_](auto& reason) { core::LogError("{}{}", tag, reason); });
+    m_Manager->On("error",
+                  [tag = error_tag_](auto& reason) { core::LogError("{}{}", tag, reason); });
     m_Manager->Open();
 }
 

@@ -32,7 +32,8 @@ void NiStub_G2C::Init() {
 
     const auto& connection = CiNetworkMgr::Client_GS();
     LinkEvents("").AttachTo(*connection);
-    for (const auto& [event, route] : Routes()) connection->SetEventOn(event, std::bind_front(Dispatch, event));
+    for (const auto& [event, route] : Routes())
+        connection->SetEventOn(event, std::bind_front(Dispatch, event));
 }
 
 void NiStub_G2C::Dispatch(std::string_view event, const std::string& text) {

@@ -31,12 +31,14 @@ int LoginErrorText(ErrorNum error) {
 
 void Response_A_C_REQ_HASH_TOKEN(A_C_REQ_HASH_TOKEN&) {
     const std::string& member_number = SDKManager::Instance()->vpSn;
-    QD::OPTION::INFO::ID = member_number.empty() ? engine::Device::UniqueIdentifier() : member_number;
+    QD::OPTION::INFO::ID =
+        member_number.empty() ? engine::Device::UniqueIdentifier() : member_number;
     NiProxy_C2Gate::Request_C_A_LOGIN();
 }
 
 void Response_A_C_LOGIN(A_C_LOGIN& reply) {
-    if (!Succeeded(reply)) return ShowErrorAndRestart(CiTextContainer::Get(LoginErrorText(reply.sError)));
+    if (!Succeeded(reply))
+        return ShowErrorAndRestart(CiTextContainer::Get(LoginErrorText(reply.sError)));
     CiNetworkMgr::PubIdx = reply.PubIdx;
     CiNetworkMgr::LoginKey = reply.LoginKey;
     CiNetworkMgr::isLogin = true;

@@ -39,7 +39,8 @@ void LinkEvents::AttachTo(CltNet::SocketIoConnection& connection) const {
     };
     for (const Event& event : kEvents) {
         connection.SetEventOn(event.name, [event, prefix = log_prefix_](auto&) {
-            core::LogInfo("{}{} : {}", prefix, event.name, event.logs_time ? core::Clock::Now().ToString() : "");
+            core::LogInfo("{}{} : {}", prefix, event.name,
+                          event.logs_time ? core::Clock::Now().ToString() : "");
             if (event.effect) event.effect();
         });
     }
@@ -65,6 +66,6 @@ void LinkEvents::OnReconnectAttempt() {
 void LinkEvents::OnReconnectFailed() {
     HideWaitIndicator();
     HideBanner();
-    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, CiTextContainer::Get(kTextConnectionClosed),
-                                kClosedPopupSeconds});
+    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED,
+                                 CiTextContainer::Get(kTextConnectionClosed), kClosedPopupSeconds});
 }

@@ -110,7 +110,8 @@ void Response_G_C_MAIN_ENTER(G_C_MAIN_ENTER& reply) {
     if (const auto lobby = SH_Main::Instance()) lobby->IsLoadingComplete = true;
     SDKManager::Instance()->BillingRestore();
     if (reply.bIsFirstLeagueEntry) {
-        CiAnalyzer::Analyzer_First_League_Entry(NetDefine::LEAGUE_TYPE{NiStub_G2C::UserInfo->bLeague});
+        CiAnalyzer::Analyzer_First_League_Entry(
+            NetDefine::LEAGUE_TYPE{NiStub_G2C::UserInfo->bLeague});
     }
 }
 REGISTER_REPLY(G_C_MAIN_ENTER, .fatal = true);
@@ -121,7 +122,8 @@ REGISTER_REPLY(G_C_LOGOUT, .own_errors = true);
 // Its error number is the reason why the server ends the login.
 void Response_G_C_REQ_LOGOUT(G_C_REQ_LOGOUT& reply) {
     CiNetworkMgr::CloseConnections();
-    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reply.sError)});
+    NL_Simple::Instance()->Show(
+        {NL_Simple::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reply.sError)});
 }
 REGISTER_REPLY(G_C_REQ_LOGOUT, .own_errors = true);
 

@@ -17,11 +17,14 @@ constexpr int kNormalType = 1;
 
 template <typename Record, typename Key>
 Shared<Record> Find(const List<Record>& records, Key Record::*member, const Key& key) {
-    const auto found = std::ranges::find(records, key, [&](const auto& record) { return *record.*member; });
+    const auto found =
+        std::ranges::find(records, key, [&](const auto& record) { return *record.*member; });
     return found == records.end() ? nullptr : *found;
 }
 
-bool IsInDeck(const CInvenCardInfo& card, int deck) { return card.sDeck.Get(deck, NiStub_G2C::kNotInDeck) >= 0; }
+bool IsInDeck(const CInvenCardInfo& card, int deck) {
+    return card.sDeck.Get(deck, NiStub_G2C::kNotInDeck) >= 0;
+}
 
 std::vector<std::shared_ptr<DiStage>> NormalStages() {
     auto stages = CiContainer<DiStage>::GetValues();
@@ -54,7 +57,9 @@ void NiStub_G2C::Clear() {
 
 bool NiStub_G2C::HasCard(int ref_id) { return Find(CardInven, &Card::nRefID, ref_id) != nullptr; }
 
-Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(ObjectId id) { return Find(CardInven, &Card::oiCardIdx, id); }
+Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(ObjectId id) {
+    return Find(CardInven, &Card::oiCardIdx, id);
+}
 
 Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(int deck, int ref_id) {
     for (const auto& card : CardInven) {
@@ -70,7 +75,9 @@ bool NiStub_G2C::AddInvenCard(const Card& card) {
     return false;
 }
 
-bool NiStub_G2C::AddInvenCard(const PInvenCardInfo& card) { return AddInvenCard(*card.ToGamePacket()); }
+bool NiStub_G2C::AddInvenCard(const PInvenCardInfo& card) {
+    return AddInvenCard(*card.ToGamePacket());
+}
 
 bool NiStub_G2C::SetInvenCard(const Card& card) {
     if (!YetList) PrepareYetList();
@@ -82,7 +89,9 @@ bool NiStub_G2C::SetInvenCard(const Card& card) {
     return !cached;
 }
 
-bool NiStub_G2C::SetInvenCard(const PInvenCardInfo& card) { return SetInvenCard(*card.ToGamePacket()); }
+bool NiStub_G2C::SetInvenCard(const PInvenCardInfo& card) {
+    return SetInvenCard(*card.ToGamePacket());
+}
 
 List<int16_t> NiStub_G2C::DeckSlots(const List<int16_t>& received) {
     List<int16_t> slots = received;
@@ -109,7 +118,9 @@ void NiStub_G2C::RemoveCardFromYetList(int ref_id) {
     if (YetList) std::erase_if(*YetList, [&](const auto& row) { return row->refID == ref_id; });
 }
 
-Shared<CInvenItemInfo> NiStub_G2C::GetInvenItem(ObjectId id) { return Find(ItemInven, &Item::oiItemIdx, id); }
+Shared<CInvenItemInfo> NiStub_G2C::GetInvenItem(ObjectId id) {
+    return Find(ItemInven, &Item::oiItemIdx, id);
+}
 
 int NiStub_G2C::GetInvenItemCount(int ref_id) {
     const auto item = Find(ItemInven, &Item::nRefID, ref_id);
@@ -124,7 +135,9 @@ bool NiStub_G2C::AddInvenItem(const Item& item) {
     return had_none;
 }
 
-bool NiStub_G2C::AddInvenItem(const PInvenItemInfo& item) { return AddInvenItem(*item.ToGamePacket()); }
+bool NiStub_G2C::AddInvenItem(const PInvenItemInfo& item) {
+    return AddInvenItem(*item.ToGamePacket());
+}
 
 bool NiStub_G2C::SetInvenItem(const Item& item) {
     const auto cached = GetInvenItem(item.oiItemIdx);
@@ -134,11 +147,17 @@ bool NiStub_G2C::SetInvenItem(const Item& item) {
     return had_none;
 }
 
-bool NiStub_G2C::SetInvenItem(const PInvenItemInfo& item) { return SetInvenItem(*item.ToGamePacket()); }
+bool NiStub_G2C::SetInvenItem(const PInvenItemInfo& item) {
+    return SetInvenItem(*item.ToGamePacket());
+}
 
-Shared<CChapterInfo> NiStub_G2C::GetInvenStage(ObjectId id) { return Find(StageInven, &Stage::oiChapterIdx, id); }
+Shared<CChapterInfo> NiStub_G2C::GetInvenStage(ObjectId id) {
+    return Find(StageInven, &Stage::oiChapterIdx, id);
+}
 
-Shared<CChapterInfo> NiStub_G2C::GetInvenStage(int stage_id) { return Find(StageInven, &Stage::nStage, stage_id); }
+Shared<CChapterInfo> NiStub_G2C::GetInvenStage(int stage_id) {
+    return Find(StageInven, &Stage::nStage, stage_id);
+}
 
 List<CChapterInfo> NiStub_G2C::GetInvenStages(int chapter_id) {
     List<Stage> stages = StageInven;
@@ -163,7 +182,9 @@ void NiStub_G2C::SetInvenStage(const Shared<Stage>& stage, bool sort) {
     if (sort) SortInvenStage();
 }
 
-void NiStub_G2C::SetInvenStage(const PChapterInfo& stage) { SetInvenStage(stage.ToGamePacket(), /*sort=*/true); }
+void NiStub_G2C::SetInvenStage(const PChapterInfo& stage) {
+    SetInvenStage(stage.ToGamePacket(), /*sort=*/true);
+}
 
 void NiStub_G2C::SortInvenStage() {
     std::ranges::stable_sort(StageInven, {}, [](const auto& stage) { return stage->nStage; });
@@ -202,7 +223,8 @@ std::shared_ptr<DiStage> NiStub_G2C::GetLastStage() {
 
 std::shared_ptr<DiStage> NiStub_G2C::GetNextStage(int stage_id) {
     const auto stages = NormalStages();
-    const auto found = std::ranges::find(stages, stage_id, [](const auto& stage) { return stage->refID; });
+    const auto found =
+        std::ranges::find(stages, stage_id, [](const auto& stage) { return stage->refID; });
     if (found == stages.end()) return GetFirstStage();
     return found + 1 == stages.end() ? nullptr : found[1];
 }

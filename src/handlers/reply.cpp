@@ -14,12 +14,15 @@ namespace {
 
 constexpr int kTextUnknownError = 180000;
 
-std::string DefaultTag(const CPacketUnit& reply) { return fmt::format("[Web] : {} = ", reply.Name()); }
+std::string DefaultTag(const CPacketUnit& reply) {
+    return fmt::format("[Web] : {} = ", reply.Name());
+}
 
 }  // namespace
 
 void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {
-    connection.SetEventOn(Event(), [route = *this, &connection](auto& text) { route.Receive(connection, text); });
+    connection.SetEventOn(
+        Event(), [route = *this, &connection](auto& text) { route.Receive(connection, text); });
 }
 
 void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::string& text) const {
@@ -37,7 +40,8 @@ void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::stri
         }
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} : {}", Event(), error.what());
-        options_.fatal ? ShowErrorAndRestart(CiTextContainer::Get(kTextUnknownError)) : HideWaitIndicator();
+        options_.fatal ? ShowErrorAndRestart(CiTextContainer::Get(kTextUnknownError))
+                       : HideWaitIndicator();
     }
 }
 
@@ -46,7 +50,9 @@ void ReplyRoute::Log(const CPacketUnit& reply) const {
                   core::ToString(reply.sError), options_.details ? options_.details(reply) : "");
 }
 
-void LogReply(const CPacketUnit& reply) { core::LogInfo("{}{}", DefaultTag(reply), core::ToString(reply.sError)); }
+void LogReply(const CPacketUnit& reply) {
+    core::LogInfo("{}{}", DefaultTag(reply), core::ToString(reply.sError));
+}
 
 void ShowErrorAndRestart(const std::string& text) {
     MeGM::ResponseWait()->SetMaintenance(false);

@@ -41,7 +41,8 @@ public:
     template <typename T>
     static ReplyRoute To(auto handler, ReplyOptions options = {}) {
         if (options.event.empty()) options.event = T::kName;
-        return {[]() -> NetworkLib::PacketPtr { return std::make_shared<T>(); }, HandlerOf<T>(handler), options};
+        return {[]() -> NetworkLib::PacketPtr { return std::make_shared<T>(); },
+                HandlerOf<T>(handler), options};
     }
 
     std::string_view Event() const { return options_.event; }
@@ -63,7 +64,9 @@ private:
 /// Adds a route that `NiStub_G2C::Init` attaches to each new game-server connection.
 bool RegisterGameReply(ReplyRoute route);
 
-inline bool Succeeded(const NetworkLib::CPacketUnit& reply) { return reply.sError == Protocol::ErrorNum::SUCCESS; }
+inline bool Succeeded(const NetworkLib::CPacketUnit& reply) {
+    return reply.sError == Protocol::ErrorNum::SUCCESS;
+}
 /// "[Web] : NAME = " and the error's name.
 void LogReply(const NetworkLib::CPacketUnit& reply);
 /// Ends the wait indicator's maintenance mode and shows a popup whose closing restarts the game.
@@ -71,13 +74,13 @@ void ShowErrorAndRestart(const std::string& text);
 void HideWaitIndicator();
 
 /// Registers `Response_<Reply>`. Further arguments are members of `ReplyOptions`.
-#define REGISTER_REPLY(Reply, ...)                        \
+#define REGISTER_REPLY(Reply, ...)                          \
     [[maybe_unused]] static const bool registered_##Reply = \
         RegisterGameReply(ReplyRoute::To<Reply>(Response_##Reply, {__VA_ARGS__}))
 
 /// For `ReplyOptions::details`, with `reply` in scope: LOG_DETAILS(G_C_X, ", {0}", reply.sInfo).
-#define LOG_DETAILS(Reply, ...)                                 \
-    [](const NetworkLib::CPacketUnit& packet) {                 \
-        const auto& reply = static_cast<const Reply&>(packet);  \
-        return core::Format(__VA_ARGS__);                       \
+#define LOG_DETAILS(Reply, ...)                                \
+    [](const NetworkLib::CPacketUnit& packet) {                \
+        const auto& reply = static_cast<const Reply&>(packet); \
+        return core::Format(__VA_ARGS__);                      \
     }
