@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/services/preferences.h"
+#include "handlers/game_handlers.h"
 #include "net/protocol/battle/match_messages.h"
 #include "net/protocol/game/enhance_messages.h"
 #include "net/protocol/game/player_records.h"
@@ -227,14 +228,14 @@ void CiAnalyzer::Analyzer_Card_Get(const std::string& source, const std::string&
 
 void CiAnalyzer::Analyzer_Card_Get(const std::string& source, const std::string& action,
                                    const Protocol::CPVPPacket::PInvenCardInfo& card) {
-    const int owned = 0;  // item count
+    const int owned = NiStub_G2C::GetInvenItemCount(card.nRefID);
     ReportProgress("card", source, action, std::to_string(card.nRefID), {1, 0}, owned,
                    card.bEnhance);
 }
 
 void CiAnalyzer::Analyzer_Card_Upgrade(const Protocol::CGamePacket::G_C_ENHANCE_START& reply,
                                        int used_count) {
-    const NetworkLib::Shared<Protocol::CGamePacket::CInvenCardInfo> card;  // inven card
+    const auto card = NiStub_G2C::GetInvenCard(reply.oiSelectedCardIdx);
     if (!card) return;
     ReportProgress("card", "barracks", "card upgrade", std::to_string(card->nRefID),
                    {used_count, 1}, reply.sCount, reply.bEnhance);
@@ -243,7 +244,7 @@ void CiAnalyzer::Analyzer_Card_Upgrade(const Protocol::CGamePacket::G_C_ENHANCE_
 void CiAnalyzer::Analyzer_League_Promote(const PVP_C_MATCH_RESULT& result) {
     const bool promoted = result.bLeaguePromotion == NetDefine::PVP_LEAGUE_PROMOTION::PROMOTE;
     if (!promoted && result.bLeaguePromotion != NetDefine::PVP_LEAGUE_PROMOTION::DEMOTE) return;
-    const int league = 0;  // league
+    const int league = NiStub_G2C::UserInfo->bLeague;
     const int new_league = promoted ? std::min(league + 1, ToInt(LEAGUE_TYPE::CHAMPION))
                                     : std::max(league - 1, ToInt(LEAGUE_TYPE::NONE));
     ReportProgress("league", "pvp", "promote", league, {result.ResultInfo.nGetPvpPoint, 1}, {},

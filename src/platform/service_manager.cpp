@@ -4,6 +4,7 @@
 
 #include "app/constants.h"
 #include "app/game_manager.h"
+#include "connection/game_proxy.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "engine/services/device.h"
@@ -183,7 +184,7 @@ void SDKManager::OnUserInfo(const VPA::JsonValue& info) {
     if (productList.empty()) BillingRequestProducts();
 
     if (!std::exchange(isSocialLogin, false)) return;
-    NOT_BUILT();  // sns account
+    NiProxy_C2G::Request_C_G_SNS_ACCOUNT(nMemType());
     if (vpMemType == VPLoginType::VPLoginTypeFaceBook && !vpEmail.empty()) {
         CiAnalyzer::Analyzer_Account_Info(vpEmail);
     }

@@ -1,6 +1,7 @@
 // The two channels that CiAnalyzer reports through: attribution and the platform's analytics.
 #include "core/build_info.h"
 #include "core/random.h"
+#include "handlers/game_handlers.h"
 #include "platform/sdk/account.h"
 #include "platform/service_manager.h"
 
@@ -63,7 +64,8 @@ void SDKManager::SetDefaultValues(const std::string& key, const VPA::FieldValue&
 
 void SDKManager::ReportTallyCustomEvent(const std::string& event_name,
                                         const VPA::FieldMap& fields) {
-    NOT_BUILT();  // clan name
+    const std::string& clan = NiStub_G2C::UserInfo->strClanName;
+    if (!clan.empty()) SetDefaultValues("social_group", clan);
     m_cVpAccount.ReportTallyCustomEvent(event_name, fields);
 }
 

@@ -1,10 +1,12 @@
 // The store's half of a purchase. The game server verifies each payment and credits the goods.
 #include <algorithm>
 
+#include "connection/game_proxy.h"
 #include "core/build_info.h"
 #include "core/clock.h"
 #include "core/parse.h"
 #include "data/client/text_container.h"
+#include "handlers/game_handlers.h"
 #include "net/protocol/game/shop_records.h"
 #include "platform/sdk/account.h"
 #include "platform/sdk/error_code.h"
@@ -37,8 +39,9 @@ ZV::IAPProduct SDKManager::GetIAPProduct(const std::string& product_id) const {
 
 void SDKManager::BillingPayment(const std::string& product_id, int shop_id) {
     VPA::ZVPPaymentInfo& payment = paymentInfo.emplace(product_id);
-    payment.meta = VPA::TextMap{
-        {"version", std::string(core::ProjectVersion())}, {"vpaCode", vpaCode}, {"nickname", ""}};
+    payment.meta = VPA::TextMap{{"version", std::string(core::ProjectVersion())},
+                                {"vpaCode", vpaCode},
+                                {"nickname", NiStub_G2C::MyNick}};
     payment.servicePayload =
         VPA::TextMap{{"payload_key", core::Format("{0}|{1}|{2}", product_id,
                                                   core::Clock::UtcNow().Ticks(), shop_id)}};
@@ -75,7 +78,12 @@ void SDKManager::OnPaymentResult(const VPA::VPResult& result) {
     // A restart during the payment has lost the shop row, which a restore does without.
     if (!paymentInfo) return BillingRestore();
 
-    NOT_BUILT();  // buy
+    const std::string product_id = transaction["productId"].AsText();
+    const ZV::IAPProduct product = GetIAPProduct(product_id);
+    NiProxy_C2G::Request_C_G_BUY_VANTOR_BILLING(
+        core::Parse<int>(*paymentInfo->itemId), transaction["stampToken"].AsText(), product_id,
+        transaction["servicePayload"].AsText(), static_cast<uint64_t>(product.priceAmountMicros),
+        product.currencyCode);
 }
 
 void SDKManager::OnRestoreResult(const VPA::VPResult& result) {
@@ -98,7 +106,7 @@ void SDKManager::OnRestoreResult(const VPA::VPResult& result) {
         info.ulPriceAmountMicros = static_cast<uint64_t>(product.priceAmountMicros);
         info.strPriceCurrencyCode = product.currencyCode;
     }
-    if (!paid.empty()) NOT_BUILT();  // restore
+    if (!paid.empty()) NiProxy_C2G::Request_C_G_VANTOR_BILLING_CLIENT_RESTORE(paid);
 }
 
 void SDKManager::LogFailedResult(const VPA::VPResult& result) {
