@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "net/define/stage_enums.h"
 #include "net/packet/fields.h"
+#include "ui/args.h"
 #include "ui/prebuilt.h"
 
 namespace Protocol::CGamePacket {
@@ -19,6 +20,7 @@ class TManager : public engine::Component, public Prebuilt<TManager> {
 public:
     /// Does nothing the second time.
     void Init() { NOT_BUILT(); }
+    void RequestTutorial(NetDefine::TUTORIAL_INDEX, const Args& = {}) { NOT_BUILT(); }
     void PlayTutorial(NetDefine::TUTORIAL_INDEX,
                       const NetworkLib::Shared<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>&) {
         NOT_BUILT();
