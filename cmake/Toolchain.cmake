@@ -18,6 +18,9 @@ endif()
 if(QUEENFALL_SANITIZERS)
   add_compile_options(-fsanitize=${QUEENFALL_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-tsan)  # Asio uses fences, which the thread sanitizer cannot follow.
+  endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${QUEENFALL_SANITIZERS})
 endif()
