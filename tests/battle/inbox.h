@@ -35,9 +35,11 @@ public:
     /// Throws when there is none.
     template <typename Packet>
     Packet Last() const {
-        const auto found = Of<Packet>();
-        if (found.empty()) throw core::Error(std::string(Packet::kName) + " was not sent");
-        return *found.back();
+        const std::scoped_lock lock(mutex_);
+        for (auto packet = packets_.rbegin(); packet != packets_.rend(); ++packet) {
+            if (const auto* typed = (*packet)->As<Packet>()) return *typed;
+        }
+        throw core::Error(std::string(Packet::kName) + " was not sent");
     }
 
     /// The records of all messages of one kind: `Records(&PVP_C_MATCH_EVENT_DIE::arrUnitDie)`.
