@@ -18,6 +18,12 @@ std::string DefaultTag(const CPacketUnit& reply) {
     return fmt::format("[Web] : {} = ", reply.Name());
 }
 
+/// The gate answers before the table of error texts is loaded.
+std::string FatalErrorText(Protocol::ErrorNum error) {
+    const std::string text = CiTextContainer::GetErrorMsg(error);
+    return text == CiTextContainer::notfounderror ? CiTextContainer::Get(kTextUnknownError) : text;
+}
+
 }  // namespace
 
 void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {
@@ -34,7 +40,7 @@ void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::stri
         if (Succeeded(*reply) || options_.own_errors) {
             handler_(reply);
         } else if (options_.fatal) {
-            ShowErrorAndRestart(CiTextContainer::GetErrorMsg(reply->sError));
+            ShowErrorAndRestart(FatalErrorText(reply->sError));
         } else {
             NiStub_G2C::ShowError_Simple(reply->sError);
         }

@@ -1,0 +1,153 @@
+#include "connection/battle_link.h"
+
+#include <gmock/gmock.h>
+
+#include "core/log.h"
+#include "net/protocol/battle_messages.h"
+#include "net/protocol/game/replay_messages.h"
+#include "tests/support/wait.h"
+
+namespace {
+
+using namespace Protocol::CPVPPacket;
+using NetDefine::GAME_MODE;
+using Protocol::ErrorNum;
+using testing::ElementsAre;
+
+/// The server's end, which hands what it hears to the main thread.
+struct ServerEnd : CClient {
+    ServerEnd() : CClient(std::make_shared<Family>()) {}
+    void OnInitCryptCallBack() override { ready = true; }
+    void ProcessPacket(const PacketPtr& packet) override {
+        core::MainThread::Post([packet, heard = heard] { heard->push_back(packet); });
+    }
+
+    std::atomic<bool> ready = false;
+    std::shared_ptr<std::vector<PacketPtr>> heard = std::make_shared<std::vector<PacketPtr>>();
+};
+
+struct BattleLink : testing::Test {
+    ErrorNum Connect(int port) {
+        std::optional<ErrorNum> result;
+        link->Connect("localhost", port, [&](ErrorNum error) { result = error; });
+        EXPECT_TRUE(Eventually([&] { return result.has_value(); }));
+        return result.value();
+    }
+    void ConnectToServer() {
+        const auto listener = Listener::Open("127.0.0.1", 0, 1, [this](SocketPtr socket, auto) {
+            server->InitAccepted(socket, false, true);
+            server->Listen();
+        });
+        ASSERT_EQ(Connect(listener->Port()), ErrorNum::SUCCESS);
+        ASSERT_TRUE(Eventually([&] { return server->ready.load(); }));
+    }
+
+    template <typename Message>
+    PacketPtr Take(Message message) {
+        link->AddPacketToQ(std::make_shared<Message>(message));
+        return link->GetPacketFromQ();
+    }
+    void Load(GAME_MODE mode) {
+        PVP_C_MATCH_LOAD_START load;
+        load.LoadStart.bGameMode = ToInt(mode);
+        Take(PVP_C_LOGIN_PVP());
+        Take(load);
+    }
+
+    /// The ids that the server hears from `action`, with the wanted id in place of a loss request.
+    std::vector<int> HeardFrom(const std::function<void()>& action) {
+        const auto flush = [&] {
+            link->SendPacket(New<C_PVP_TEST1>());
+            EXPECT_TRUE(Eventually([&] { return !server->heard->empty() && server->heard->back()->As<C_PVP_TEST1>(); }));
+            server->heard->pop_back();
+            return std::exchange(*server->heard, {});
+        };
+        flush();
+        action();
+        std::vector<int> ids;
+        for (const PacketPtr& packet : flush()) {
+            const auto* loss = packet->As<C_PVP_REQ_LOSS_PACKET>();
+            ids.push_back(loss ? loss->nPacketNum : packet->GetSUB());
+        }
+        return ids;
+    }
+
+    core::ManualClock clock;
+    std::shared_ptr<ServerEnd> server = std::make_shared<ServerEnd>();
+    std::shared_ptr<CltNet::CCltNet> link = std::make_shared<CltNet::CCltNet>(core::Clock::Elapsed);
+};
+
+TEST_F(BattleLink, AnswersKeepAlivesUnpumpedAndIgnoresOtherFamilies) {
+    ConnectToServer();
+    C_PVP_LOGOUT foreign;
+    PVP_C_KEEP_ALIVE keep_alive;
+    server->SendPacket(foreign, false);
+    server->SendPacket(keep_alive, false);
+    ASSERT_TRUE(Eventually([&] { return !server->heard->empty(); }));
+    EXPECT_TRUE(server->heard->front()->As<C_PVP_KEEP_ALIVE>());
+
+    server->Disconnect();
+    std::vector<int> queued;
+    ASSERT_TRUE(Eventually([&] {
+        if (const PacketPtr packet = link->GetPacketFromQ()) queued.push_back(packet->GetSUB());
+        return queued.size() == 2;
+    }));
+    EXPECT_THAT(queued, ElementsAre(PVP_C_KEEP_ALIVE::kSub, PVP_C_DISCONNECT::kSub));
+}
+
+TEST_F(BattleLink, FailsWhenRefusedOrDroppedBeforeTheKeys) {
+    EXPECT_EQ(Connect(0), ErrorNum::FAIL_CONNECT);
+    const auto rude = Listener::Open("127.0.0.1", 0, 1, [](SocketPtr socket, auto) { socket->Close(); });
+    EXPECT_EQ(Connect(rude->Port()), ErrorNum::FAIL_CONNECT);
+}
+
+TEST_F(BattleLink, ProposesAReconnectAfterSilenceOnlyWhenLoggedIn) {
+    ConnectToServer();
+    PVP_C_LOGIN_SINGLE refused;
+    refused.sError = ErrorNum::FAIL_AUTH;
+    Take(refused);
+    clock.AdvanceSeconds(12);
+    link->CheckNeedReconnect();
+    EXPECT_EQ(link->GetPacketFromQ(), nullptr);
+
+    Take(PVP_C_LOGIN_SINGLE());
+    link->CheckNeedReconnect();
+    const PacketPtr proposal = link->GetPacketFromQ();
+    EXPECT_TRUE(proposal && proposal->As<C_C_RECONNECT_POPUP>());
+}
+
+TEST_F(BattleLink, RepeatsALostRequestOrAsksForTheMissingEnd) {
+    constexpr int kUnknownSequence = 1000;
+    ConnectToServer();
+    const auto recover = [&] { return HeardFrom([&] { link->SendReconnectLossPacket(kUnknownSequence); }); };
+    for (const GAME_MODE mode : {GAME_MODE::SINGLE, GAME_MODE::PVP}) {
+        const auto without_gap = mode == GAME_MODE::PVP ? std::vector{361} : std::vector<int>{};
+        Load(mode);
+        EXPECT_EQ(recover(), without_gap);
+        const auto claim = New<C_PVP_MATCH_RESULT>();
+        link->SendPacket(claim);
+        EXPECT_THAT(HeardFrom([&] { link->SendReconnectLossPacket(claim->packetSequence); }), ElementsAre(370));
+        EXPECT_THAT(recover(), ElementsAre(371));
+        Take(PVP_C_MATCH_RESULT());
+        EXPECT_EQ(recover(), without_gap);
+    }
+}
+
+TEST_F(BattleLink, FailsALoadThatTheTablesCannotBuild) {
+    const core::LogCapture log;
+    PVP_C_MATCH_LOAD_START load;
+    load.LoadStart.bLocalBattleServer = true;
+    EXPECT_EQ(Take(load)->sError, ErrorNum::INVALID_STAGE);
+    EXPECT_EQ(link->LocalBattle(), nullptr);
+    EXPECT_EQ(log.Errors().size(), 1);
+}
+
+TEST_F(BattleLink, RefusesAReplayThatIsNotTheLoadedOne) {
+    Protocol::CGamePacket::G_C_REPLAY_START confirmed;
+    confirmed.oiReplayIdx = ObjectId::GenerateNewId();
+    EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_IDX);
+    confirmed.nVer = 7;
+    EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_VERSION);
+}
+
+}  // namespace
