@@ -58,7 +58,9 @@ struct BattleLink : testing::Test {
     std::vector<int> HeardFrom(const std::function<void()>& action) {
         const auto flush = [&] {
             link->SendPacket(New<C_PVP_TEST1>());
-            EXPECT_TRUE(Eventually([&] { return !server->heard->empty() && server->heard->back()->As<C_PVP_TEST1>(); }));
+            EXPECT_TRUE(Eventually([&] {
+                return !server->heard->empty() && server->heard->back()->As<C_PVP_TEST1>();
+            }));
             server->heard->pop_back();
             return std::exchange(*server->heard, {});
         };
@@ -97,7 +99,8 @@ TEST_F(BattleLink, AnswersKeepAlivesUnpumpedAndIgnoresOtherFamilies) {
 
 TEST_F(BattleLink, FailsWhenRefusedOrDroppedBeforeTheKeys) {
     EXPECT_EQ(Connect(0), ErrorNum::FAIL_CONNECT);
-    const auto rude = Listener::Open("127.0.0.1", 0, 1, [](SocketPtr socket, auto) { socket->Close(); });
+    const auto rude =
+        Listener::Open("127.0.0.1", 0, 1, [](SocketPtr socket, auto) { socket->Close(); });
     EXPECT_EQ(Connect(rude->Port()), ErrorNum::FAIL_CONNECT);
 }
 
@@ -119,14 +122,17 @@ TEST_F(BattleLink, ProposesAReconnectAfterSilenceOnlyWhenLoggedIn) {
 TEST_F(BattleLink, RepeatsALostRequestOrAsksForTheMissingEnd) {
     constexpr int kUnknownSequence = 1000;
     ConnectToServer();
-    const auto recover = [&] { return HeardFrom([&] { link->SendReconnectLossPacket(kUnknownSequence); }); };
+    const auto recover = [&] {
+        return HeardFrom([&] { link->SendReconnectLossPacket(kUnknownSequence); });
+    };
     for (const GAME_MODE mode : {GAME_MODE::SINGLE, GAME_MODE::PVP}) {
         const auto without_gap = mode == GAME_MODE::PVP ? std::vector{361} : std::vector<int>{};
         Load(mode);
         EXPECT_EQ(recover(), without_gap);
         const auto claim = New<C_PVP_MATCH_RESULT>();
         link->SendPacket(claim);
-        EXPECT_THAT(HeardFrom([&] { link->SendReconnectLossPacket(claim->packetSequence); }), ElementsAre(370));
+        EXPECT_THAT(HeardFrom([&] { link->SendReconnectLossPacket(claim->packetSequence); }),
+                    ElementsAre(370));
         EXPECT_THAT(recover(), ElementsAre(371));
         Take(PVP_C_MATCH_RESULT());
         EXPECT_EQ(recover(), without_gap);

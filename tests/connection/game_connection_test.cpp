@@ -26,7 +26,8 @@ TEST(GameConnection, RanksPlayersWithSharedRanks) {
         int own_points, sent_rank, rank;
     };
     // Listed; tied with a row; tied but unranked; and first, which keeps the server's rank.
-    for (const Case& own : {Case{1, 700, 0, 4}, {9, 800, 50, 2}, {9, 800, 0, 0}, {3, 900, 50, 50}}) {
+    for (const Case& own :
+         {Case{1, 700, 0, 4}, {9, 800, 50, 2}, {9, 800, 0, 0}, {3, 900, 50, 50}}) {
         G_C_PVP_ENTER sent;
         for (const int points : {700, 800, 900, 800}) {
             CRankInfo& row = sent.listRankInfo.AddNew();
@@ -71,7 +72,8 @@ TEST(GameConnection, SpendsTheLastResultOnALobbyEntryThatIsDropped) {
     second.bNewCard = true;
     CCltSocketIONet().SendPacket(first);
     CCltSocketIONet().SendPacket(second);
-    EXPECT_EQ(std::tuple(first.bGameResult, second.bGameResult, second.bNewCard), std::tuple(1, 0, false));
+    EXPECT_EQ(std::tuple(first.bGameResult, second.bGameResult, second.bNewCard),
+              std::tuple(1, 0, false));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(ReplyDispatch, OffersARestartWhenTheLobbyCannotBeEntered) {
 }
 
 TEST_F(ReplyDispatch, EntersTheLobbyDespiteNullListsAndAWrongDeck) {
-    NiStub_G2C::Dispatch("G_C_MAIN_ENTER", R"({"UserInfo":{"sMainDeck":3,"ulGold":12},"bInvenCardInfo":true,
+    NiStub_G2C::Dispatch("G_C_MAIN_ENTER",
+                         R"({"UserInfo":{"sMainDeck":3,"ulGold":12},"bInvenCardInfo":true,
         "listInvenCard":null,"bChapterInfo":true,"listChapterInfo":[{"nStage":4}],"listTutoInfo":null})");
     EXPECT_EQ(NiStub_G2C::UserInfo->sMainDeck, 0);
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 12);
@@ -68,7 +69,7 @@ TEST_F(ClientTest, TheBannerKeepsAHigherPriorityAndExpiresDuringAPause) {
     banner->Show("urgent", 1, 1);
     banner->Show("trivial", 0, 0);
     RunFrames(4, 0.2);
-    EXPECT_THAT(toolkit::VisibleTexts(banner->object()), testing::ElementsAre("urgent"));
+    EXPECT_THAT(toolkit::VisibleTexts(&banner->object()), testing::ElementsAre("urgent"));
     RunFrames(2, 0.2);
     EXPECT_FALSE(GH_GlobalNotice::IfActive());
 }

@@ -91,7 +91,8 @@ TEST_F(PlayerCache, EndsItsStagesWithTheOneToPlayNext) {
         int next;
         size_t records;
     };
-    for (const auto& [played, next, records] : {Case{{}, 11, 1}, {{12, 11}, 21, 3}, {{11, 12, 21}, 21, 3}}) {
+    for (const auto& [played, next, records] :
+         {Case{{}, 11, 1}, {{12, 11}, 21, 3}, {{11, 12, 21}, 21, 3}}) {
         Cache::Clear();
         for (const int id : played) {
             const auto stage = New<CChapterInfo>();
