@@ -5,6 +5,9 @@
 #include "app/loading_screen.h"
 #include "app/options.h"
 #include "app/sound_manager.h"
+#include "connection/chat_proxy.h"
+#include "connection/game_proxy.h"
+#include "connection/network_manager.h"
 #include "core/log.h"
 #include "data/client/card_records.h"
 #include "data/client/info_records.h"
@@ -81,10 +84,10 @@ void MeGM::OnCreate() {
     CiAnalyzer::Analyzer_Initalize();
 }
 
-void MeGM::OnDestroy() { NOT_BUILT(); }
+void MeGM::OnDestroy() { CiNetworkMgr::Fini(); }
 
 void MeGM::Update() {
-    NOT_BUILT();  // CiNetworkMgr::Update();
+    CiNetworkMgr::Update();
     NOT_BUILT();  // CiResourcePool::CheckLifeCycle
     if (!engine::Input::WasPressed(engine::Key::Back) || IsBlocked() || NUStack::Escape()) return;
     NOT_BUILT();  // pass BiBattleInfo's game mode and replay flag
@@ -98,8 +101,8 @@ void MeGM::FixedUpdate() {
 }
 
 void MeGM::OnPause(bool pause) {
-    NOT_BUILT();  // NiProxy_C2G::Request_C_G_CLIENT_ACTIVITY(pause);
-    NOT_BUILT();  // NiProxy_C2Chat::Request_C_G_CLIENT_ACTIVITY(pause);
+    NiProxy_C2G::Request_C_G_CLIENT_ACTIVITY(pause);
+    NiProxy_C2Chat::Request_C_G_CLIENT_ACTIVITY(pause);
     if (pause) {
         CiSoundMgr::SetBGM(false);
         CiSoundMgr::SetSE(false);

@@ -3,9 +3,9 @@
 #include "app/game_manager.h"
 #include "app/options.h"
 #include "core/clock.h"
-#include "core/log.h"
 #include "data/client/text_container.h"
 #include "engine/services/interval_timer.h"
+#include "handlers/game_handlers.h"
 #include "platform/service_manager.h"
 #include "platform/service_values.h"
 
@@ -19,14 +19,29 @@ constexpr int kTextWinCubeReady = 180161;
 constexpr int kTextRewardCubeReady = 180173;
 
 /// Several notifications of one type are told apart by their position.
-[[maybe_unused]] void Schedule(LocalPushType type, int position, core::DateTime time,
-                               const std::string& text) {
+void Schedule(LocalPushType type, int position, core::DateTime time, const std::string& text) {
     if (MeGM::IsRegistLocalPush(time)) {
         SDKManager::Instance()->SetLocalPush(ToInt(type) + position, time, text);
     }
 }
 
-void ScheduleAll() { NOT_BUILT(); }
+void ScheduleAll() {
+    using enum LocalPushType;
+    if (QD::OPTION::PUSH::FullAP) {
+        Schedule(FULL_AP, 0, NiStub_G2C::tEnergyFull, CiTextContainer::Get(kTextEnergyFull));
+    }
+    if (!QD::OPTION::PUSH::Reward) return;
+
+    for (int position = 0; const auto& cube : NiStub_G2C::cPVPRewardList) {
+        Schedule(
+            PVP_CUBE, position++, cube->dtOpenTime,
+            CiTextContainer::Format(kTextRewardCubeReady, CiTextContainer::Get(cube->nItemID)));
+    }
+    for (int position = 0; const core::DateTime time : NiStub_G2C::tFreeCubeList) {
+        Schedule(SHOP_FREE_CUBE, position++, time, CiTextContainer::Get(kTextFreeCubeReady));
+    }
+    Schedule(SHOP_PVP_CUBE, 0, NiStub_G2C::tBattleCube, CiTextContainer::Get(kTextWinCubeReady));
+}
 
 }  // namespace
 

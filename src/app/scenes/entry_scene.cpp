@@ -5,7 +5,8 @@
 #include "app/options.h"
 #include "app/patch/updater.h"
 #include "battle_client/battle_timer.h"
-#include "core/log.h"
+#include "connection/game_proxy.h"
+#include "connection/network_manager.h"
 #include "data/client/text_container.h"
 #include "engine/templates/schema.h"
 #include "platform/analyzer.h"
@@ -82,9 +83,8 @@ Routine SH_Entry::GameServerLogin() {
     const auto wait = MeGM::ResponseWait();
     wait->SetMaintenance(true);
     wait->Show();
-    NOT_BUILT();  // CiNetworkMgr::Init();
-    NOT_BUILT();  // while (!CiNetworkMgr::isLogin) co_await NextFrame();
-    co_await NextFrame();
+    CiNetworkMgr::Init();
+    while (!CiNetworkMgr::isLogin) co_await NextFrame();
     wait->SetMaintenance(false);
     wait->Hide();
 }
@@ -109,5 +109,5 @@ void SH_Entry::SetLoadingText(const std::string& msg) {
 
 void SH_Entry::OnClick_Screen() {
     go_Screen->SetActive(false);
-    NOT_BUILT();  // NiProxy_C2G::Request_C_G_LOGIN(QD::OPTION::INFO::ID);
+    NiProxy_C2G::Request_C_G_LOGIN(QD::OPTION::INFO::ID);
 }

@@ -1,0 +1,150 @@
+#include "app/scenes/lobby_scene.h"
+
+#include "app/game_manager.h"
+#include "app/loading_screen.h"
+#include "app/options.h"
+#include "app/sound_manager.h"
+#include "connection/game_proxy.h"
+#include "core/log.h"
+#include "data/client/stage_records.h"
+#include "engine/services/device.h"
+#include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "lobby/home/home_screen.h"
+#include "lobby/home/top_bar.h"
+#include "ui/notice_badge.h"
+
+using engine::NextFrame;
+using engine::Routine;
+using QD::StayWhere;
+
+namespace {
+
+constexpr char kLobbyWindows[] = "lobby/windows/";
+constexpr float kFadeSeconds = 0.3f;
+/// How long a screen takes to lay itself out behind the curtain.
+constexpr int kSettlingFrames = 3;
+
+void ShowChapterOf([[maybe_unused]] int stage) {
+    NOT_BUILT();  // LH_ChapterSelect::Show({Normal, stage})
+}
+
+/// Any place but the PVP screen.
+void Open(StayWhere place) {
+    const int stage = NiStub_G2C::UserInfo->nCurStage;
+    switch (place) {
+        case StayWhere::LastPlayedChapter: return NOT_BUILT();  // LH_ChapterSelect::Show()
+        case StayWhere::NextStage: {
+            const auto next = NiStub_G2C::GetNextStage(stage);
+            return ShowChapterOf(next ? next->refID : stage);
+        }
+        case StayWhere::EditDeck: ShowChapterOf(stage); return NOT_BUILT();  // LH_Deck::Show()
+        case StayWhere::Shop:
+        case StayWhere::Lab:
+            ShowChapterOf(stage);
+            return NOT_BUILT();  // LH_Shop::Show({Cube for Shop, Lab for Lab})
+        case StayWhere::Challenge: return NOT_BUILT();  // LH_Challenge::Show()
+        default: return;
+    }
+}
+
+}  // namespace
+
+void SH_Main::Describe(engine::Schema<SH_Main>& schema) {
+    FIELDS(tr_SlotHD, fx_Cube_Root, fx_Cube_List);
+}
+REGISTER_COMPONENT(SH_Main);
+
+void SH_Main::OnCreate() {
+    _instance = this;
+    go_LobbyModel = engine::World::FindByTag("LobbyModel");
+    windows_ = MeGM::BuildGroup("Lobby", kLobbyWindows);
+    WatchPlayer();
+}
+
+void SH_Main::OnDestroy() {
+    subscriptions_.clear();
+    if (windows_) windows_->Destroy();
+}
+
+void SH_Main::WatchPlayer() {
+    const auto watch = [this](auto& value, const char* name, auto refresh) {
+        subscriptions_.push_back(value.Subscribe([name, refresh](auto current) {
+            core::LogDebug("{} : {}", name, current);
+            if (const auto bar = NP_Top::Instance()) ((*bar).*refresh)(current);
+        }));
+    };
+    watch(NiStub_G2C::MyEXP_RP, "EXP", &NP_Top::RefreshEXP);
+    watch(NiStub_G2C::MyLevel_RP, "Level", &NP_Top::RefreshLevel);
+    watch(NiStub_G2C::MyEnergy_RP, "Energy", &NP_Top::RefreshEnergy);
+    watch(NiStub_G2C::MyGold_RP, "Gold", &NP_Top::RefreshGold);
+    watch(NiStub_G2C::MyCash_RP, "Cash", &NP_Top::RefreshCash);
+    subscriptions_.push_back(NiStub_G2C::MyEnergy_RP.Subscribe([this](int16_t) {
+        if (IsLoadingComplete) NiProxy_C2G::Request_C_G_ACTION_PVE();
+    }));
+}
+
+Routine SH_Main::Enter() {
+    BorrowLeaguePlanet();
+    engine::Device::SetScreenMaySleep(true);
+    MeGM::DisableEditCameras();
+    NiProxy_C2G::Request_C_G_MAIN_ENTER(NUNotice::isGetNewCard);
+    co_await NextFrame();
+
+    NOT_BUILT();  // drag area
+    while (!IsLoadingComplete) co_await NextFrame();
+    co_await MeGM::DarkCurtain()->Show(kFadeSeconds);
+    MeGM::LoadingScreen()->Hide();
+    Guarded([this] { RefreshScreens(); });
+    co_await NextFrame();
+
+    QD::OPTION::ApplyBGM();
+    QD::OPTION::ApplySE();
+    QD::OPTION::ApplySQ();
+    if (!NiStub_G2C::TutorialList.empty() && NiStub_G2C::WhereAmI != StayWhere::Challenge) {
+        co_await PassTutorialGate();
+    }
+    // Started on its own, so that a screen which fails to open does not leave the curtain down.
+    co_await StartRoutine(ReturnTo(NiStub_G2C::WhereAmI));
+    MeGM::DarkCurtain()->Off(kFadeSeconds);
+    MeGM::ResponseWait()->Hide();
+}
+
+void SH_Main::BorrowLeaguePlanet() {
+    NOT_BUILT();  // go_PVPPlanet = LH_PVP's planet; under this object at (2000, 0, 0)
+}
+
+void SH_Main::RefreshScreens() {
+    NP_Top::Instance()->Refresh();
+    LH_Main::Instance()->Refresh();
+    NOT_BUILT();  // GH_PVPMain::AttachLeaguePlanet
+}
+
+Routine SH_Main::PassTutorialGate() {
+    NOT_BUILT();  // wait for the tutorial manager, then start the first open tutorial
+    co_return;
+}
+
+Routine SH_Main::ReturnTo(StayWhere place) {
+    if (place == StayWhere::PVP_PVP || place == StayWhere::PVP_Record ||
+        place == StayWhere::PVP_HallOfFame) {
+        NOT_BUILT();  // LH_PVP::Show on tab Main, Record or HallOfFame; wait until IsProcessed
+        co_return;
+    }
+    Open(place);
+    CiSoundMgr::PlayBGM(CiSoundMgr::kLobbyMusic);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
+}
+
+void SH_Main::Show_Models(bool isVisible) {
+    if (!_instance) return;
+    _instance->go_LobbyModel->SetActive(isVisible);
+    CiSoundMgr::SetSEHD(isVisible);
+    NOT_BUILT();  // model renderer
+}
+
+void SH_Main::Set_Model(int, const DiSetUnitHD&) { NOT_BUILT(); }
+
+void SH_Main::Clear_Model() { NOT_BUILT(); }
+
+void SH_Main::Touch_Model(int) { NOT_BUILT(); }

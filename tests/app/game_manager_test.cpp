@@ -1,0 +1,144 @@
+#include "app/game_manager.h"
+
+#include "app/config.h"
+#include "app/constants.h"
+#include "app/developer/transparent_ui.h"
+#include "app/layers.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/services/services.h"
+#include "engine/templates/schema.h"
+#include "tests/app/shell_test_base.h"
+#include "toolkit/toolkit.h"
+#include "ui/popups/ok_popup.h"
+#include "ui/popups/simple_popup.h"
+#include "ui/popups/yes_no_popup.h"
+
+namespace {
+
+using engine::Preferences;
+
+struct Ticker : engine::Component {
+    static void Describe(engine::Schema<Ticker>& schema) { HANDLERS(Tick); }
+    void Tick() { ++ticks; }
+    int ticks = 0;
+};
+REGISTER_COMPONENT(Ticker);
+
+class GameManager : public ShellTest {
+protected:
+    GameManager() {
+        engine::Instantiate("shell/game_manager");
+        MeGM::DarkCurtain()->Off();
+        MeGM::bRestart = false;
+    }
+
+    void PressBack() {
+        engine::Input::Post(engine::KeyEvent{engine::Key::Back});
+        RunFrames();
+    }
+};
+
+TEST_F(GameManager, TheBackKeyWaitsForOverlaysThenClosesAPopupThenAsksToQuit) {
+    NL_Simple::Instance()->Show({NL_Simple::NONE, "Hello"});
+    MeGM::ResponseWait()->SetMaintenance(true);
+    MeGM::ResponseWait()->Show();
+    MeGM::ResponseWait()->Hide();
+    PressBack();
+    EXPECT_TRUE(NL_Simple::IfActive());
+
+    MeGM::ResponseWait()->SetMaintenance(false);
+    MeGM::ResponseWait()->Hide();
+    PressBack();
+    EXPECT_FALSE(NL_Simple::IfActive() || NL_YN::IfActive() || MeGM::bRestart);
+    PressBack();
+    ASSERT_TRUE(NL_YN::IfActive());
+    EXPECT_EQ(NL_YN::Instance()->openType, NL_YN::Q_QUIT_APPLICATION);
+}
+
+TEST_F(GameManager, OnlyClosingAFailureRestarts) {
+    const auto restarts = [](NIWindow& popup, const Args& args) {
+        popup.Show(args);
+        popup.Escape();
+        EXPECT_FALSE(popup.IsShown());
+        return std::exchange(MeGM::bRestart, false);
+    };
+    EXPECT_FALSE(restarts(*NL_Simple::Instance(), {NL_Simple::SYSTEM, "text"}));
+    EXPECT_TRUE(restarts(*NL_Simple::Instance(), {NL_Simple::WRONG_VERSION}));
+    EXPECT_TRUE(restarts(*NL_Simple::Instance(), {NL_Simple::RESOURCE_DOWNLOAD_ALERT}));
+    EXPECT_FALSE(restarts(*NL_OK::Instance(), {NL_OK::MATCH_DROP}));
+    EXPECT_TRUE(restarts(*NL_OK::Instance(), {NL_OK::PACKET_ERROR, "text"}));
+}
+
+TEST_F(GameManager, ALostConnectionsPopupLiftsTheInputBlock) {
+    MeGM::SetInputBlockAll(true);
+    EXPECT_EQ(MeGM::Instance()->uiCam->event_mask, 0u);
+    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, "text"});
+    EXPECT_EQ(MeGM::Instance()->uiCam->event_mask,
+              engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kSystemUiLayer));
+}
+
+TEST_F(GameManager, AGlobalUpdateIsRegisteredOnceAndRunsWhileItsObjectIsInactive) {
+    Ticker& ticker = *Build("{active: false, Ticker: {}}").Get<Ticker>();
+    RunFrames();
+    for (int again = 0; again < 2; ++again) MeGM::SetGlobalUpdate({ticker, "Tick"}, true);
+    RunFrames(1, 3.5 * engine::Time::kFixedStep);
+    MeGM::SetGlobalUpdate({ticker, "Tick"}, false);
+    RunFrames(5);
+    EXPECT_EQ(ticker.ticks, 3);
+}
+
+TEST_F(GameManager, ArmingAnAlarmAgainReplacesIt) {
+    std::string fired;
+    MeGM::SetAlarmTimer(1, [&] { fired += "old"; }, 100, false);
+    MeGM::SetAlarmTimer(1, [&] { fired += "new"; }, 100, false);
+    MeGM::SetAlarmTimer(2, [&] { fired += "stopped"; }, 100, false);
+    MeGM::SetAlarmTimer(2, nullptr, 0, false);
+    clock.AdvanceSeconds(1);
+    engine::PumpServices();
+    EXPECT_EQ(fired, "new");
+}
+
+TEST_F(GameManager, NotificationsRespectThePastAndTheNight) {
+    const core::DateTime tomorrow = core::Clock::Now().Date().AddDays(1);
+    for (const auto& [hour, by_day] : {std::pair(7.99, false), {8, true}, {20.99, true}, {21, false}}) {
+        QD::OPTION::PUSH::NightAlarm = false;
+        EXPECT_EQ(MeGM::IsRegistLocalPush(tomorrow.AddHours(hour)), by_day) << hour;
+        QD::OPTION::PUSH::NightAlarm = true;
+        EXPECT_TRUE(MeGM::IsRegistLocalPush(tomorrow.AddHours(hour))) << hour;
+    }
+    EXPECT_FALSE(MeGM::IsRegistLocalPush(core::Clock::Now()));
+}
+
+TEST_F(GameManager, BannersComeFromTheCacheUntilAMonthHasPassed) {
+    const std::filesystem::path file = QD::CONST::BannerDataPath() / "event.png";
+    ASSERT_TRUE(core::WriteFileAtomically(file, engine::Image({24, 8}).EncodeJpeg()));
+    auto& picture = engine::Object::Create("Banner").Add<toolkit::Picture>();
+    for (const char* url : {"http://host/a/", "http://host/.."}) {
+        EXPECT_FALSE(picture.StartRoutine(MeGM::SetBannerTexture(url, picture)).IsRunning());
+        EXPECT_FALSE(picture.GetTexture());
+    }
+    picture.StartRoutine(MeGM::SetBannerTexture("http://host/a/event.png", picture));
+    EXPECT_EQ(picture.Size(), engine::Vec2(24, 8));
+
+    for (const auto& [days_ago, kept] : {std::pair(27, true), {32, false}}) {
+        Preferences::SetString("BannerSaveTime", core::Clock::Now().AddDays(-days_ago).ToString());
+        MeGM::CheckDeleteBannerTexture();
+        EXPECT_EQ(std::filesystem::exists(file), kept);
+        EXPECT_EQ(Preferences::Has("BannerSaveTime"), kept);
+    }
+}
+
+TEST_F(GameManager, TheInterfaceTurnsTransparentOnlyInDeveloperMode) {
+    const auto& panel = *NL_OK::Instance()->object().Get<toolkit::Panel>();
+    const auto alpha_after_click = [&](const QD::Config& service) {
+        QD::Config::CurrentServiceState = &service;
+        TEMP_TransparentUI::Instance()->OnClick_Transparent();
+        return panel.Alpha();
+    };
+    EXPECT_EQ(alpha_after_click(QD::Config::ServiceState_Stage), 0);
+    EXPECT_EQ(alpha_after_click(QD::Config::ServiceState_Stage), 1);
+    EXPECT_EQ(alpha_after_click(QD::Config::ServiceState_Live), 1);
+}
+
+}  // namespace
