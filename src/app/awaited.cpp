@@ -1,5 +1,4 @@
 // Weak stand-ins that let the client link until these functions are written.
-#include "app/scenes/lobby_scene.h"
 #include "core/log.h"
 #include "data/client/calculator.h"
 #include "data/client/table_loader.h"
@@ -15,4 +14,3 @@
 [[gnu::weak]] void CiTableLoader::parseFileObject(const std::string&, core::ByteSpan) {
     NOT_BUILT();
 }
-[[gnu::weak]] void SH_Main::Show_Models(bool) { NOT_BUILT(); }

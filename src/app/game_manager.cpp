@@ -17,6 +17,8 @@
 #include "platform/analyzer.h"
 #include "toolkit/touch/event_camera.h"
 #include "toolkit/widgets/sprite.h"
+#include "battle_client/battle_info.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/item_factory.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -90,8 +92,7 @@ void MeGM::Update() {
     CiNetworkMgr::Update();
     NOT_BUILT();  // CiResourcePool::CheckLifeCycle
     if (!engine::Input::WasPressed(engine::Key::Back) || IsBlocked() || NUStack::Escape()) return;
-    NOT_BUILT();  // pass BiBattleInfo's game mode and replay flag
-    const auto question = LeaveQuestion(NetDefine::GAME_MODE::NONE, false);
+    const auto question = LeaveQuestion(BiBattleInfo::GameMode, BiBattleInfo::bReplay);
     if (question) NL_YN::Instance()->Show({*question});
 }
 
@@ -143,8 +144,8 @@ void MeGM::SetGlobalUpdate(const engine::Callback& callback, bool isAdd) {
 bool MeGM::IsBlocked() {
     const auto is_up = [](const auto& overlay) { return overlay->object().IsActiveInHierarchy(); };
     if (is_up(ResponseWait()) || is_up(LoadingScreen()) || is_up(DarkCurtain())) return true;
-    NOT_BUILT();  // || the tutorial manager's blocked flag
-    return NUStack::IsBlocked();
+    const auto tutorial = TUTO::TManager::Instance();
+    return NUStack::IsBlocked() || (tutorial && tutorial->IsBlocked);
 }
 
 void MeGM::SetInputBlockAll(bool block) {
@@ -154,7 +155,7 @@ void MeGM::SetInputBlockAll(bool block) {
 
 void MeGM::RefreshInputBlock() {
     if (!instance_) return;
-    NOT_BUILT();  // with a tutorial manager: return its GlobalBlockRefresh()
+    if (const auto tutorial = TUTO::TManager::Instance()) return tutorial->GlobalBlockRefresh();
     constexpr auto kInterface =
         engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kSystemUiLayer);
     instance_->uiCam->event_mask = _inputblockall ? 0 : kInterface;

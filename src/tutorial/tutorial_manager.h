@@ -26,6 +26,10 @@ public:
         NOT_BUILT();
     }
 
+    bool IsCleared(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), true; }
+    void GlobalBlockRefresh() { NOT_BUILT(); }
+
+    bool IsBlocked = false;
     bool TEST_OPENING = false;
     bool IsInitialized = false;
     engine::Ref<TBase> CurrentScene;

@@ -12,10 +12,17 @@
 #include "handlers/game_handlers.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/home/top_bar.h"
+#include "lobby/campaign/chapter_map.h"
+#include "lobby/challenge/challenge_screen.h"
+#include "lobby/deck/deck_editor.h"
+#include "lobby/pvp/pvp_hub.h"
+#include "lobby/shop/shop_screen.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/notice_badge.h"
 
 using engine::NextFrame;
 using engine::Routine;
+using NetDefine::TUTORIAL_INDEX;
 using QD::StayWhere;
 
 namespace {
@@ -25,25 +32,48 @@ constexpr float kFadeSeconds = 0.3f;
 /// How long a screen takes to lay itself out behind the curtain.
 constexpr int kSettlingFrames = 3;
 
-void ShowChapterOf([[maybe_unused]] int stage) {
-    NOT_BUILT();  // LH_ChapterSelect::Show({Normal, stage})
+/// The tutorials that begin in the lobby, in order, and where the lobby opens for each.
+constexpr std::pair<TUTORIAL_INDEX, StayWhere> kLobbyTutorials[] = {
+    {TUTORIAL_INDEX::SUMMON, StayWhere::Lobby},
+    {TUTORIAL_INDEX::PVP_1_WIN, StayWhere::Lobby},
+    {TUTORIAL_INDEX::PVP_1_CUBE_OPEN, StayWhere::PVP_PVP},
+    {TUTORIAL_INDEX::PVP_2_WIN, StayWhere::PVP_PVP},
+    {TUTORIAL_INDEX::CREATE_NICK, StayWhere::Lobby},
+};
+
+std::optional<LH_PVP::TYPE> PvpTabOf(StayWhere place) {
+    switch (place) {
+        case StayWhere::PVP_PVP: return LH_PVP::TYPE::Main;
+        case StayWhere::PVP_Record: return LH_PVP::TYPE::Record;
+        case StayWhere::PVP_HallOfFame: return LH_PVP::TYPE::HallOfFame;
+        default: return std::nullopt;
+    }
+}
+
+void ShowChapterOf(int stage) {
+    constexpr int kNormalChapters = 0;
+    LH_ChapterSelect::Instance()->Show({kNormalChapters, stage});
 }
 
 /// Any place but the PVP screen.
 void Open(StayWhere place) {
     const int stage = NiStub_G2C::UserInfo->nCurStage;
     switch (place) {
-        case StayWhere::LastPlayedChapter: return NOT_BUILT();  // LH_ChapterSelect::Show()
+        case StayWhere::LastPlayedChapter: return LH_ChapterSelect::Instance()->Show();
         case StayWhere::NextStage: {
             const auto next = NiStub_G2C::GetNextStage(stage);
             return ShowChapterOf(next ? next->refID : stage);
         }
-        case StayWhere::EditDeck: ShowChapterOf(stage); return NOT_BUILT();  // LH_Deck::Show()
+        case StayWhere::EditDeck:
+            ShowChapterOf(stage);
+            return LH_Deck::Instance()->Show();
         case StayWhere::Shop:
+            ShowChapterOf(stage);
+            return LH_Shop::Instance()->Show({LH_Shop::Category::Cube});
         case StayWhere::Lab:
             ShowChapterOf(stage);
-            return NOT_BUILT();  // LH_Shop::Show({Cube for Shop, Lab for Lab})
-        case StayWhere::Challenge: return NOT_BUILT();  // LH_Challenge::Show()
+            return LH_Shop::Instance()->Show({LH_Shop::Category::Lab});
+        case StayWhere::Challenge: return LH_Challenge::Instance()->Show();
         default: return;
     }
 }
@@ -101,10 +131,10 @@ Routine SH_Main::Enter() {
     QD::OPTION::ApplyBGM();
     QD::OPTION::ApplySE();
     QD::OPTION::ApplySQ();
+    // These two are started on their own, so that a failure does not leave the curtain down.
     if (!NiStub_G2C::TutorialList.empty() && NiStub_G2C::WhereAmI != StayWhere::Challenge) {
-        co_await PassTutorialGate();
+        co_await StartRoutine(PassTutorialGate());
     }
-    // Started on its own, so that a screen which fails to open does not leave the curtain down.
     co_await StartRoutine(ReturnTo(NiStub_G2C::WhereAmI));
     MeGM::DarkCurtain()->Off(kFadeSeconds);
     MeGM::ResponseWait()->Hide();
@@ -121,14 +151,22 @@ void SH_Main::RefreshScreens() {
 }
 
 Routine SH_Main::PassTutorialGate() {
-    NOT_BUILT();  // wait for the tutorial manager, then start the first open tutorial
-    co_return;
+    const auto tutorial = TUTO::TManager::Instance();
+    while (!tutorial->IsInitialized) co_await NextFrame();
+    for (const auto& [index, place] : kLobbyTutorials) {
+        if (tutorial->IsCleared(index)) continue;
+        NiStub_G2C::WhereAmI = place;
+        // The nickname is asked for before the server hears of it.
+        index == TUTORIAL_INDEX::CREATE_NICK ? tutorial->PlayTutorial(index, nullptr)
+                                             : tutorial->RequestTutorial(index);
+        break;
+    }
 }
 
 Routine SH_Main::ReturnTo(StayWhere place) {
-    if (place == StayWhere::PVP_PVP || place == StayWhere::PVP_Record ||
-        place == StayWhere::PVP_HallOfFame) {
-        NOT_BUILT();  // LH_PVP::Show on tab Main, Record or HallOfFame; wait until IsProcessed
+    if (const auto tab = PvpTabOf(place)) {
+        LH_PVP::Instance()->Show({*tab});
+        while (!LH_PVP::Instance()->IsProcessed) co_await NextFrame();
         co_return;
     }
     Open(place);

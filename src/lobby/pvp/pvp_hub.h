@@ -11,4 +11,6 @@ public:
     void RefreshNew_RewardSeason() { NOT_BUILT(); }
     void RefreshNew_RewardCube() { NOT_BUILT(); }
     void Show(const Args& = {}) override { NOT_BUILT(); }
+
+    bool IsProcessed = false;
 };

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "data/client/text_container.h"
 #include "engine/templates/schema.h"
+#include "lobby/pvp/matching_screen.h"
 #include "toolkit/widgets/label.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kTextOk = 200035;
 constexpr int kTextRestart = 200391;
 
 void LeaveDroppedMatch() {
-    NOT_BUILT();  // BiBattleClient::Exit unless its state is None; else hide an active LH_Matching
+    NOT_BUILT();  // return BiBattleClient::Exit() unless its state is None
+    if (const auto matching = LH_Matching::IfActive()) matching->Hide();
 }
 
 }  // namespace
