@@ -90,9 +90,12 @@ TEST_F(GameManager, AGlobalUpdateIsRegisteredOnceAndRunsWhileItsObjectIsInactive
 
 TEST_F(GameManager, ArmingAnAlarmAgainReplacesIt) {
     std::string fired;
-    MeGM::SetAlarmTimer(1, [&] { fired += "old"; }, 100, false);
-    MeGM::SetAlarmTimer(1, [&] { fired += "new"; }, 100, false);
-    MeGM::SetAlarmTimer(2, [&] { fired += "stopped"; }, 100, false);
+    MeGM::SetAlarmTimer(
+        1, [&] { fired += "old"; }, 100, false);
+    MeGM::SetAlarmTimer(
+        1, [&] { fired += "new"; }, 100, false);
+    MeGM::SetAlarmTimer(
+        2, [&] { fired += "stopped"; }, 100, false);
     MeGM::SetAlarmTimer(2, nullptr, 0, false);
     clock.AdvanceSeconds(1);
     engine::PumpServices();
@@ -101,7 +104,8 @@ TEST_F(GameManager, ArmingAnAlarmAgainReplacesIt) {
 
 TEST_F(GameManager, NotificationsRespectThePastAndTheNight) {
     const core::DateTime tomorrow = core::Clock::Now().Date().AddDays(1);
-    for (const auto& [hour, by_day] : {std::pair(7.99, false), {8, true}, {20.99, true}, {21, false}}) {
+    for (const auto& [hour, by_day] :
+         {std::pair(7.99, false), {8, true}, {20.99, true}, {21, false}}) {
         QD::OPTION::PUSH::NightAlarm = false;
         EXPECT_EQ(MeGM::IsRegistLocalPush(tomorrow.AddHours(hour)), by_day) << hour;
         QD::OPTION::PUSH::NightAlarm = true;

@@ -10,11 +10,11 @@
 #include "engine/services/device.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
-#include "lobby/home/home_screen.h"
-#include "lobby/home/top_bar.h"
 #include "lobby/campaign/chapter_map.h"
 #include "lobby/challenge/challenge_screen.h"
 #include "lobby/deck/deck_editor.h"
+#include "lobby/home/home_screen.h"
+#include "lobby/home/top_bar.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "lobby/shop/shop_screen.h"
 #include "tutorial/tutorial_manager.h"
@@ -64,9 +64,7 @@ void Open(StayWhere place) {
             const auto next = NiStub_G2C::GetNextStage(stage);
             return ShowChapterOf(next ? next->refID : stage);
         }
-        case StayWhere::EditDeck:
-            ShowChapterOf(stage);
-            return LH_Deck::Instance()->Show();
+        case StayWhere::EditDeck: ShowChapterOf(stage); return LH_Deck::Instance()->Show();
         case StayWhere::Shop:
             ShowChapterOf(stage);
             return LH_Shop::Instance()->Show({LH_Shop::Category::Cube});
