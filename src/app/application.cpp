@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/game_manager.h"
+#include "app/scenes/restart_scene.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/main_thread.h"
@@ -52,6 +54,9 @@ Application::Application(const Options& options) {
 Application::~Application() {
     engine::World::Reset();
     core::MainThread::Clear();
+    // To the tables, another start in this process is a restart.
+    SH_Restart::ForgetRecords();
+    MeGM::bRestart = true;
     // Assets hold textures and sounds, which have to go before their devices do.
     engine::BuiltIn().ReleaseUnused();
 }

@@ -9,11 +9,15 @@
 
 REGISTER_COMPONENT(SH_Restart);
 
-void SH_Restart::OnStart() {
+void SH_Restart::ForgetRecords() {
     CiContainer<DiChapter>::Clear();
     CiContainer<DiStage>::Clear();
     CiCubeContainer::Clear();
     CiLeagueContainer::Clear();
+}
+
+void SH_Restart::OnStart() {
+    ForgetRecords();
     if (MeGM::Instance()) MeGM::Instance()->object().Destroy();
     MeGM::LoadScene(QD::CONST::EntryScene);
 }

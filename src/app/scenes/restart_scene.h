@@ -4,6 +4,10 @@
 #include "engine/engine.h"
 
 class SH_Restart : public engine::Component {
+public:
+    /// Empties the containers that a second table load would otherwise add to.
+    static void ForgetRecords();
+
 private:
     void OnStart() override;
 };
