@@ -71,6 +71,16 @@ bool WriteFileAtomically(const fs::path& file, std::string_view contents) {
     return WriteFileAtomically(file, AsBytes(contents));
 }
 
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code no_such_folder;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, no_such_folder)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder).generic_string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." &&

@@ -19,6 +19,9 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file,
                                        std::string_view contents);
 
+/// The relative paths of all files below a folder, sorted. A missing folder has none.
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
+
 /// Whether a name from outside can be appended to a folder as one file's name.
 bool IsPlainFileName(std::string_view name);
 /// The same for a path of such names separated by slashes.

@@ -33,6 +33,16 @@ private:
     void parse_record(const std::vector<std::string>& _records);
 };
 
+/// What a yes-or-no column holds for yes.
+inline constexpr int kYes = 2;
+
+template <typename Row>
+std::shared_ptr<Row> ReadRow(const TableRow& values) {
+    auto row = std::make_shared<Row>();
+    row->SetRawData(values);
+    return row;
+}
+
 /// Logs `assertion` and throws.
 [[noreturn]] void FailDuplicateKey(std::string_view assertion, int key);
 
@@ -57,8 +67,7 @@ protected:
     RowTable(const char* sheet, const char* duplicate) : sheet_(sheet), duplicate_(duplicate) {}
 
     void parse_record_row(const TableRow& dicData, const std::string&) override {
-        auto row = std::make_shared<Row>();
-        row->SetRawData(dicData);
+        const auto row = ReadRow<Row>(dicData);
         if (!rows_.TryAdd((*row).*Key, row)) FailDuplicateKey(duplicate_, (*row).*Key);
         OnRowAdded(row);
     }

@@ -87,10 +87,8 @@ size_t Bundle::Size() const {
 std::vector<std::string> FolderSource::Files(std::string_view prefix) const {
     std::set<std::string> names;
     for (const fs::path& folder : folders_) {
-        std::error_code no_such_folder;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, no_such_folder)) {
-            const std::string name = entry.path().lexically_relative(folder).generic_string();
-            if (entry.is_regular_file() && name.starts_with(prefix)) names.insert(name);
+        for (const std::string& name : core::FilesUnder(folder)) {
+            if (name.starts_with(prefix)) names.insert(name);
         }
     }
     return {names.begin(), names.end()};

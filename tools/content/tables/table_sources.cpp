@@ -1,0 +1,84 @@
+#include "tools/content/tables/table_sources.h"
+
+#include <fmt/core.h>
+
+#include "core/error.h"
+#include "core/files.h"
+#include "core/text.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::string>;
+
+/// A comma inside quotes belongs to its cell, and two quotes there stand for one.
+Row SplitCells(std::string_view line) {
+    Row cells(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"' && !(quoted && line.substr(i).starts_with("\"\""))) {
+            quoted = !quoted;
+        } else if (line[i] == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += line[i];
+            i += line[i] == '"';
+        }
+    }
+    return cells;
+}
+
+/// The header, then the rows. The game would skip a row of another width without a word.
+std::vector<Row> ReadCsv(std::string_view text, const std::string& name) {
+    std::vector<Row> rows;
+    for (const std::string& line : core::Split(core::Trim(core::Replace(text, "\r\n", "\n")), "\n")) {
+        const Row& row = rows.emplace_back(SplitCells(line));
+        const auto fail = [&](std::string_view what) { throw core::ParseError(fmt::format("tables/{}:{}: {}", name, rows.size(), what)); };
+        if (row.size() != rows[0].size()) fail(fmt::format("{} cells under {} columns", row.size(), rows[0].size()));
+        if (core::Contains(line, "@") || core::Contains(line, "&&")) fail("\"@\" and \"&&\" separate records and sheets");
+    }
+    return rows;
+}
+
+/// Every record starts with the sheet's name, unless the first column has that name itself.
+std::string SheetText(std::vector<Row> rows, const std::string& sheet) {
+    const bool has_own_first_column = rows[0][0] == sheet;
+    Row records;
+    for (Row& row : rows) {
+        for (std::string& cell : row) cell = core::Replace(cell, ",", "##");
+        records.push_back((has_own_first_column ? "" : sheet + ",") + core::Join(row, ","));
+    }
+    return core::Join(records, "@@") + "&&";
+}
+
+/// One line per projectile, of its consecutive parts.
+std::string ProjectileText(const std::vector<Row>& rows) {
+    std::string text = core::Join(rows[0], "|");
+    for (size_t i = 1; i < rows.size(); ++i) text += (rows[i][0] == rows[i - 1][0] ? "@" : "\r\n") + core::Join(rows[i], "|");
+    return text + "\r\n";
+}
+
+}  // namespace
+
+core::ArchiveFiles ReadTableSources(const fs::path& folder) {
+    core::ArchiveFiles texts;
+    for (const std::string& name : core::FilesUnder(folder)) {
+        const fs::path path = name;
+        std::string text = core::ReadTextFile(folder / path).value();
+        std::string file = path.stem();
+        if (path == "ProjectileDataList.csv") {
+            text = ProjectileText(ReadCsv(text, name));
+        } else if (path.extension() == ".csv" && path.has_parent_path()) {
+            text = SheetText(ReadCsv(text, name), file);
+            file = path.parent_path();
+        } else if (path.parent_path() != "maps") {
+            throw core::ParseError("tables/" + name + ": not a sheet, a map or the projectiles");
+        }
+        core::Bytes& bytes = texts[file + ".ccs"];
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return texts;
+}
+
+}  // namespace content

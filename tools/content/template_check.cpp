@@ -1,0 +1,70 @@
+// Loads every layout and bundle, which finds unbound fields and unknown handlers, sprites, sounds
+// and texts.
+#include "core/log.h"
+#include "core/text.h"
+#include "data/client/text_container.h"
+#include "engine/engine.h"
+#include "engine/templates/template.h"
+#include "toolkit/sprites/sprite_library.h"
+#include "tools/content/check.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using Problems = std::vector<std::string>;
+
+/// The game loads whatever lies in these. Other templates are parts, checked where they are used.
+constexpr const char* kLayoutFolders[] = {"scenes/", "system/", "lobby/windows/", "rows/"};
+constexpr std::string_view kExtension = ".yaml";
+
+/// The built-in files as they will be once `baked` has been written.
+std::shared_ptr<engine::Bundle> BuiltInFiles(const fs::path& content, const Baked& baked) {
+    core::ArchiveFiles files = baked.resources;
+    const engine::FolderSource sources({content / "resources"});
+    for (const std::string& name : sources.Files()) files.emplace(name, sources.ReadOwn(name).value());
+    return std::make_shared<engine::Bundle>(std::move(files));
+}
+
+void CheckTemplate(engine::AssetSource& assets, const std::string& name, Problems& problems) {
+    try {
+        assets.Load<engine::Template>(name);
+    } catch (const core::Error& error) {
+        problems.push_back(error.what());
+    }
+}
+
+/// Finds the `id` of every `label`.
+void CheckTextIds(const core::Node& node, Problems& problems) {
+    const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
+    const auto number = id && id->IsScalar() ? core::TryParse<int>(id->scalar) : std::nullopt;
+    if (number.value_or(0) != 0 && CiTextContainer::Get(*number) == CiTextContainer::notfounderror) {
+        problems.push_back(id->Where() + ": there is no text " + id->scalar);
+    }
+    for (const core::Node& item : node.items) CheckTextIds(item, problems);
+}
+
+}  // namespace
+
+void CheckTemplates(const fs::path& content, const Baked& baked, Problems& problems) {
+    const core::LogCapture log;
+    engine::SetBuiltIn(BuiltInFiles(content, baked));
+    engine::AssetSource& built_in = engine::BuiltIn();
+    std::ranges::copy(toolkit::SpriteLibrary::Check(), back_inserter(problems));
+    for (const std::string& file : built_in.Files()) {
+        if (!file.ends_with(kExtension)) continue;
+        CheckTextIds(built_in.ReadYaml(file), problems);
+        if (std::ranges::any_of(kLayoutFolders, [&](const char* folder) { return file.starts_with(folder); })) {
+            CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()), problems);
+        }
+    }
+    for (const auto& [file, files] : baked.bundles) {
+        engine::Bundle bundle(files);
+        const std::string name = fs::path(file).stem();
+        if (files.contains(name + std::string(kExtension))) CheckTemplate(bundle, name, problems);
+    }
+    engine::SetBuiltIn(nullptr);
+    std::ranges::copy(log.Errors(), back_inserter(problems));
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+// Turns content/texts/, lines of `id: [English, Korean]`, into a JSON text table per language. Those
+// under default/ ship with the program, for everything shown before the table pack is there.
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/document.h"
+#include "core/files.h"
+#include "tools/content/baker.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kLanguages[] = {"en", "ko"};
+
+struct Text {
+    core::Node source;
+    bool built_in;
+};
+
+std::set<char> PlaceholdersOf(const std::string& text) {
+    std::set<char> indices;
+    for (size_t at = 0; (at = text.find('{', at)) != std::string::npos;) {
+        if (std::isdigit(static_cast<unsigned char>(text[++at]))) indices.insert(text[at]);
+    }
+    return indices;
+}
+
+void AddText(const core::Node& entry, bool built_in, std::map<int, Text>& texts) {
+    const std::optional<int> id = core::TryParse<int>(entry.key);
+    if (!id) entry.Fail("a text's id is a number");
+    if (!entry.IsList() || entry.items.size() != std::size(kLanguages) ||
+        entry.items[0].Text().empty() != entry.items[1].Text().empty()) {
+        entry.Fail("a text is [English, Korean]");
+    }
+    if (PlaceholdersOf(entry.items[0].scalar) != PlaceholdersOf(entry.items[1].scalar)) {
+        entry.Fail("the languages have different placeholders");
+    }
+    const auto [earlier, is_new] = texts.try_emplace(*id, Text{entry, built_in});
+    if (!is_new) entry.Fail("the text " + entry.key + " is also at " + earlier->second.source.Where());
+}
+
+core::Bytes TextTable(const std::map<int, Text>& texts, size_t language, bool built_in_only) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& [id, text] : texts) {
+        if (text.built_in || !built_in_only) {
+            entries.push_back({{"refid", std::to_string(id)}, {"text", text.source.items[language].scalar}});
+        }
+    }
+    return core::ToBytes(nlohmann::json{{"NewDataSet", {{"Text", entries}}}}.dump());
+}
+
+void BakeTexts(const std::filesystem::path& content, Baked& out) {
+    std::map<int, Text> texts;
+    for (const std::string& name : core::FilesUnder(content / "texts")) {
+        const core::Node file = core::Node::Parse(core::ReadTextFile(content / "texts" / name).value(), "texts/" + name);
+        for (const core::Node& entry : file.Entries()) {
+            try {
+                AddText(entry, name.starts_with("default/"), texts);
+            } catch (const core::ParseError& error) {
+                out.problems.push_back(error.what());
+            }
+        }
+    }
+    for (size_t language = 0; language < std::size(kLanguages); ++language) {
+        const std::string code = kLanguages[language];
+        out.resources["text/text_default_" + code] = TextTable(texts, language, true);
+        out.table_pack["text_" + code] = TextTable(texts, language, false);
+    }
+}
+
+[[maybe_unused]] const bool registered = RegisterBaker({"texts", {"texts"}, BakeTexts});
+
+}  // namespace
+}  // namespace content
