@@ -50,15 +50,9 @@ function(queenfall_program name main)
   endif()
 endfunction()
 
-# tests/<folder>/ becomes the program tests/<folder>_tests, with the ctest label <folder>.
-function(queenfall_tests folder)
-  cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
-  queenfall_glob(sources tests/${folder})
-  if(NOT sources)
-    return()
-  endif()
-  set(target ${folder}_tests)
-  add_executable(${target} ${sources})
+function(queenfall_test_program target label)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;NEEDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
   queenfall_use_mode(${target} test)
   target_link_libraries(${target} PRIVATE test_support ${ARG_USES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
@@ -68,5 +62,28 @@ function(queenfall_tests folder)
     endif()
   endforeach()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${folder} TIMEOUT 600)
+                       PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()
+
+# tests/<folder>/ becomes the program tests/<folder>_tests, with the ctest label <folder>.
+function(queenfall_tests folder)
+  queenfall_glob(sources tests/${folder})
+  if(sources)
+    queenfall_test_program(${folder}_tests ${folder} SOURCES ${sources} ${ARGN})
+  endif()
+endfunction()
+
+# tests/journeys/<name>_journey.cpp becomes the program tests/<name>_journey, with the ctest label
+# <name>. The folder's other sources are shared by all of them.
+function(queenfall_journeys)
+  cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
+  queenfall_layer(journey_harness MODE test FOLDERS tests/journeys EXCLUDE "_journey.cpp$"
+                  USES ${ARG_USES})
+  file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*_journey.cpp)
+  foreach(source ${journeys})
+    cmake_path(GET source STEM target)
+    string(REGEX REPLACE "_journey$" "" label ${target})
+    queenfall_test_program(${target} ${label} SOURCES ${source} USES journey_harness
+                           NEEDS ${ARG_NEEDS})
+  endforeach()
 endfunction()

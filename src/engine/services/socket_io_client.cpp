@@ -18,6 +18,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kShutdownLimit(1000);
 
 int connecting_clients = 0;
+/// Never destroyed, because a client may outlive other statics.
+auto& unanswered = *new std::map<const SocketIoClient*, std::string>;
 
 bool IsConnecting(SocketIoClient::State state) {
     return state == SocketIoClient::State::Opening || state == SocketIoClient::State::Reconnecting;
@@ -54,6 +56,7 @@ void SocketIoClient::Open() {
 }
 
 void SocketIoClient::Emit(std::string event, std::string argument) {
+    if (state_ != State::Closed) unanswered[this] = event;
     auto packet = SocketIoPacket::Event(std::move(event), std::move(argument));
     if (state_ == State::Open) {
         link_->Send(packet);
@@ -71,6 +74,12 @@ void SocketIoClient::Close() {
 
 bool SocketIoClient::AnyConnecting() { return connecting_clients > 0; }
 
+std::vector<std::string> SocketIoClient::Unanswered() {
+    std::vector<std::string> events;
+    for (const auto& [client, event] : unanswered) events.push_back(event);
+    return events;
+}
+
 void SocketIoClient::Shutdown() { SocketThread::WaitForClosingSockets(kShutdownLimit); }
 
 void SocketIoClient::StartLink(milliseconds delay) {
@@ -82,6 +91,7 @@ void SocketIoClient::StartLink(milliseconds delay) {
 }
 
 void SocketIoClient::DropLink() {
+    unanswered.erase(this);
     listener_.reset();
     if (const auto link = std::exchange(link_, nullptr)) link->Close();
 }
@@ -114,6 +124,7 @@ void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
         case SocketIoPacket::Type::Connect: return OnConnected();
         case SocketIoPacket::Type::Event:
             if (IsConnectionEvent(packet.text)) return;
+            unanswered.erase(this);
             return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
         case SocketIoPacket::Type::Disconnect: return CloseWith("disconnect");
         default: return OnLost(packet.text);

@@ -58,6 +58,8 @@ public:
 
     /// Whether any client is opening or reconnecting.
     static bool AnyConnecting();
+    /// Of each client, the last event emitted, unless some event has arrived since.
+    static std::vector<std::string> Unanswered();
     /// Gives closed clients a moment to send their last events, before the program ends.
     static void Shutdown();
 

@@ -1,0 +1,229 @@
+#include "tests/journeys/journey.h"
+
+#include "app/game_manager.h"
+#include "app/scenes/entry_scene.h"
+#include "app/scenes/lobby_scene.h"
+#include "battle/room/battle_creator.h"
+#include "core/parse.h"
+#include "core/random.h"
+#include "engine/services/services.h"
+#include "engine/services/socket_io_client.h"
+#include "engine/window.h"
+#include "toolkit/query.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+using Action = engine::PointerEvent::Action;
+using RealClock = std::chrono::steady_clock;
+
+/// Real time. Game time is not held for longer, so that a journey can sit out a silent server.
+constexpr std::chrono::seconds kLongestHold{5};
+/// Real time that any wait gets, whatever its patience, since a loaded machine answers late.
+constexpr std::chrono::seconds kShortestWait{15};
+constexpr std::chrono::microseconds kPollInterval{200};
+constexpr int kFramesPerTextCheck = 15;
+
+bool GetsAnAnswer(const std::string& request) {
+    return !request.ends_with("_KEEP_ALIVE") && !request.ends_with("_CLIENT_ACTIVITY") && request != "C_G_NOTICE";
+}
+
+bool IsServerAwaited() {
+    return engine::ServicesAreBusy() || std::ranges::any_of(engine::SocketIoClient::Unanswered(), GetsAnAnswer);
+}
+
+void Collect(const Object& parent, std::span<const std::string> names, std::vector<Object*>& found) {
+    for (Object* child : parent.Children()) {
+        if (!child->IsActive()) continue;
+        const bool matches = child->name == names.front();
+        if (matches && names.size() == 1) found.push_back(child);
+        Collect(*child, matches && names.size() > 1 ? names.subspan(1) : names, found);
+    }
+}
+
+Object* FindWidget(std::string_view widget, bool touchable) {
+    const std::vector<std::string> path_and_index = core::Split(widget, "#");
+    int to_skip = path_and_index.size() > 1 ? core::Parse<int>(path_and_index[1]) : 0;
+    std::vector<Object*> candidates;
+    Collect(engine::World::Root(), core::Split(path_and_index[0], "/"), candidates);
+    for (Object* candidate : candidates) {
+        const toolkit::Sighting sighting = toolkit::Locate(*candidate);
+        if ((touchable ? sighting.touch_point.has_value() : sighting.visible) && to_skip-- == 0) return candidate;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Journey::Journey(SandboxOptions options) : sandbox(std::move(options)) {
+    setenv("XDG_DATA_HOME", (home_.Path() / "data").c_str(), /*replace=*/true);
+    setenv("XDG_CACHE_HOME", (home_.Path() / "cache").c_str(), /*replace=*/true);
+    // The game follows the system's language, and journeys read English.
+    setenv("LANG", "en_US.UTF-8", /*replace=*/true);
+    for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(overriding);
+    core::Random::SeedAll(1);
+    BattleServer::CBattleCreator::SetManualTicks(true);
+}
+
+Journey::~Journey() {
+    Quit();
+    BattleServer::CBattleCreator::SetManualTicks(false);
+    std::vector<std::string> errors = log.Errors();
+    for (const std::string& allowed : allowed_errors_) {
+        std::erase_if(errors, [&](const std::string& line) { return core::Contains(line, allowed); });
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void Journey::Launch(const std::string& profile) {
+    game_.emplace(Application::Options{.settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true});
+    RunFrames();
+}
+
+void Journey::Quit() { game_.reset(); }
+
+void Journey::LogIn() {
+    if (!game_) Launch();
+    Tap("go_Screen");
+}
+
+void Journey::WaitForLobby() {
+    RunUntil("the lobby", [] { return SH_Main::Instance() && SH_Main::Instance()->IsLoadingComplete; });
+    // The curtain lifts a moment after the data has come.
+    RunFor(1);
+    RunUntil("the lobby to take input", [] { return !MeGM::IsBlocked(); });
+}
+
+void Journey::EnterLobby() {
+    LogIn();
+    WaitForLobby();
+}
+
+void Journey::RunOneFrame() {
+    engine::PumpServices();
+    engine::World::RunFrame();
+}
+
+void Journey::AwaitServer() {
+    const auto deadline = RealClock::now() + kLongestHold;
+    while (IsServerAwaited() && RealClock::now() < deadline) {
+        std::this_thread::sleep_for(kPollInterval);
+        engine::PumpServices();
+    }
+}
+
+void Journey::RunFrames(int frames) {
+    while (frames-- > 0) {
+        clock_.AdvanceSeconds(kFrameSeconds);
+        RunOneFrame();
+        AwaitServer();
+        if (engine::Time::Frame() % kFramesPerTextCheck == 0 && Sees("[TextNotFound]")) {
+            GiveUp("a text is missing");
+        }
+    }
+}
+
+void Journey::RunFor(double seconds) { RunFrames(core::CeilToInt(seconds / kFrameSeconds)); }
+
+void Journey::RunUntil(const std::string& what, const std::function<bool()>& condition, double patience) {
+    const auto real_deadline = RealClock::now() + kShortestWait;
+    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+        if (waited < patience) {
+            RunFrames();
+        } else if (RealClock::now() < real_deadline) {
+            // Something that no request announces may still be under way, such as a push.
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+            RunFrames();
+        } else {
+            GiveUp("waited in vain for " + what);
+        }
+    }
+}
+
+bool Journey::IsVisible(std::string_view widget) const { return FindWidget(widget, false); }
+
+bool Journey::CanTouch(std::string_view widget) const { return FindWidget(widget, true); }
+
+Object& Journey::WaitFor(std::string_view widget, double patience) {
+    RunUntil(std::string(widget), [&] { return IsVisible(widget); }, patience);
+    return *FindWidget(widget, false);
+}
+
+void Journey::WaitUntilGone(std::string_view widget, double patience) {
+    RunUntil(std::string(widget) + " to go", [&] { return !IsVisible(widget); }, patience);
+}
+
+std::vector<std::string> Journey::Texts(std::string_view widget) const {
+    if (widget.empty()) return toolkit::VisibleTexts();
+    const Object* root = FindWidget(widget, false);
+    return root ? toolkit::VisibleTexts(root) : std::vector<std::string>{};
+}
+
+bool Journey::Sees(std::string_view part) const {
+    return std::ranges::any_of(Texts(), [&](const std::string& text) { return core::Contains(text, part); });
+}
+
+void Journey::WaitForText(const std::string& part, double patience) {
+    RunUntil('"' + part + '"', [&] { return Sees(part); }, patience);
+}
+
+void Journey::Capture(const std::string& step) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const auto folder = core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
+    EXPECT_TRUE(game_->GetWindow().Capture().SavePng(folder / (step + ".png")));
+}
+
+Vec2 Journey::PointOf(std::string_view widget) {
+    RunUntil("a touch to reach " + std::string(widget), [&] { return CanTouch(widget); });
+    return *toolkit::Locate(*FindWidget(widget, true)).touch_point;
+}
+
+Vec2 Journey::PointAt(Vec2 layout_position) {
+    return layout_position / toolkit::Root::UnitsPerPixel() + Vec2(engine::Screen::Size()) / 2.0f;
+}
+
+void Journey::Tap(const Object& widget) {
+    const engine::Ref<Object> watched(const_cast<Object*>(&widget));
+    RunUntil("a touch to reach " + widget.name, [&] { return watched && toolkit::Locate(*watched).touch_point; });
+    TapAt(*toolkit::Locate(widget).touch_point);
+}
+
+void Journey::TapText(const std::string& text) {
+    std::optional<Vec2> point;
+    RunUntil("a touch to reach \"" + text + '"', [&] {
+        for (const toolkit::Label* label : engine::World::FindAll<toolkit::Label>()) {
+            const Object& object = label->object();
+            if (!point && toolkit::VisibleTexts(&object) == std::vector{text}) point = toolkit::Locate(object).touch_point;
+        }
+        return point.has_value();
+    });
+    TapAt(*point);
+}
+
+void Journey::Send(engine::InputEvent event) {
+    engine::Input::Post(std::move(event));
+    RunFrames();
+}
+
+void Journey::TapAt(Vec2 point) {
+    Send(engine::PointerEvent{Action::Down, point});
+    Send(engine::PointerEvent{Action::Up, point});
+}
+
+void Journey::Drag(Vec2 from, Vec2 to, int frames) {
+    Send(engine::PointerEvent{Action::Down, from});
+    for (int i = 1; i <= frames; ++i) Send(engine::PointerEvent{Action::Move, glm::mix(from, to, 1.0f * i / frames)});
+    Send(engine::PointerEvent{Action::Up, to});
+}
+
+void Journey::Type(std::string text) { Send(engine::TextEvent{std::move(text)}); }
+
+void Journey::Press(engine::Key key) { Send(engine::KeyEvent{key}); }
+
+void Journey::GiveUp(const std::string& why) {
+    if (game_) Capture("failure");
+    // Not a `core::Error`, which the game's own code would catch.
+    throw std::runtime_error(why + "; on screen: " + core::Join(Texts(), " | "));
+}

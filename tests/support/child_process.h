@@ -1,0 +1,24 @@
+// A program that a test starts. It is killed with this object, or with the test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class ChildProcess {
+public:
+    /// The program is looked up in PATH.
+    explicit ChildProcess(std::vector<std::string> command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// Nothing while it runs, and -1 after a signal.
+    std::optional<int> ExitStatus();
+
+private:
+    pid_t id_;
+    std::optional<int> exit_status_;
+};
