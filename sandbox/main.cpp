@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 
     const CLI::Range is_port(0, 65535);
     CLI::App app("Local stand-ins for Queenfall's gate, game, chat, battle and content servers.");
-    app.failure_message([](const CLI::App*, const CLI::Error& e) { return e.what() + std::string("\n"); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& e) { return e.what() + std::string("\n"); });
     app.add_option("--settings", settings_file, "The keys and ports");
     app.add_option("--data", options.data, "The folder for accounts, replays and client settings");
     app.add_option("--content", options.content, "The packed content to serve");
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const core::Settings& settings = core::Settings::Current() = core::Settings::Load(settings_file);
+        const core::Settings& settings = core::Settings::Current() =
+            core::Settings::Load(settings_file);
         options.web_port = web_port.value_or(settings.Integer("sandbox.web_port", 0));
         options.battle_port = battle_port.value_or(settings.Integer("sandbox.battle_port", 0));
         options.preset = *core::ParseEnum<sandbox::Preset>(preset);

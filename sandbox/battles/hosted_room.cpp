@@ -13,7 +13,8 @@ constexpr std::chrono::milliseconds kTick{100};
 HostedRoom::HostedRoom(const CSingleLoadStart& battle, bool red_is_scripted, Receiver receiver)
     : receiver_(std::move(receiver)),
       battle_(PVPServer::Battle::Create(
-          battle, {.blue = &blue_, .red = red_is_scripted ? nullptr : &red_, .ticked_by_owner = true})) {
+          battle,
+          {.blue = &blue_, .red = red_is_scripted ? nullptr : &red_, .ticked_by_owner = true})) {
     const auto load_start = std::make_shared<PVP_C_MATCH_LOAD_START>();
     load_start->LoadStart = battle;
     recorder_.SetLoadStartPacket(load_start);

@@ -1,4 +1,5 @@
-// A simulation that runs in the sandbox, ticked by the event loop and recorded for the hall of fame.
+// A simulation that runs in the sandbox, ticked by the event loop and recorded for the hall of
+// fame.
 #pragma once
 
 #include "battle/replay/replay_file.h"

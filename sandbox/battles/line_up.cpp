@@ -56,7 +56,9 @@ Deck BorrowedDeck(const std::vector<int>& card_ids) {
     return deck;
 }
 
-Deck ScriptDeck(const CRefStage& stage) { return BorrowedDeck(stage.m_TablePVEAI->GetTotalCardList()); }
+Deck ScriptDeck(const CRefStage& stage) {
+    return BorrowedDeck(stage.m_TablePVEAI->GetTotalCardList());
+}
 
 Side SideOf(const Account& account) {
     Side side{account.Id(), DeckOf(account)};

@@ -55,7 +55,8 @@ std::optional<Deck> ChosenDeck(const Account& account, const C_PVP_CHALLENGE_SLO
         const bool repeats = std::ranges::any_of(deck, [&](const PCardInfo& card) {
             return card.bSlot == choice->bSlot || card.lCardIdx == choice->lCardIdx;
         });
-        if (!owned || repeats || choice->bSlot < 0 || choice->bSlot >= Const::SlotCountMax) return {};
+        if (!owned || repeats || choice->bSlot < 0 || choice->bSlot >= Const::SlotCountMax)
+            return {};
         PCardInfo& card = deck.emplace_back();
         card.lCardIdx = owned->oiCardIdx;
         card.nRefID = owned->nRefID;
@@ -81,7 +82,8 @@ Match::Match(MatchPlan plan) : plan_(std::move(plan)) {
         if (account && !account->scripted) seats_.push_back({account->Id(), team});
     }
     if (seats_.size() > 1) {
-        const int wait = core::Settings::Current().Integer("sandbox.login_wait_ms", kDefaultLoginWaitMs);
+        const int wait =
+            core::Settings::Current().Integer("sandbox.login_wait_ms", kDefaultLoginWaitMs);
         give_up_waiting_ = EventLoop::After(std::chrono::milliseconds(wait), [this] { Drop(); });
     }
 }
@@ -133,13 +135,12 @@ void Match::Receive(Seat& seat, const PacketPtr& request) {
         case C_PVP_MATCH_RESET::kSub:
             if (room_) room_->Handle(seat.team, *request);
             return;
-        case C_PVP_MATCH_RESULT::kSub: return OnResultAsked(seat, *request->As<C_PVP_MATCH_RESULT>());
+        case C_PVP_MATCH_RESULT::kSub:
+            return OnResultAsked(seat, *request->As<C_PVP_MATCH_RESULT>());
         case C_PVP_REQ_LOSS_PACKET::kSub:
             return SendAgain(seat, request->As<C_PVP_REQ_LOSS_PACKET>()->nPacketNum);
         case C_PVP_MATCH_RESTART::kSub: return Retry(seat);
-        case C_PVP_LOGOUT::kSub:
-            seat.Send(Make<PVP_C_LOGOUT>());
-            return Leave(seat);
+        case C_PVP_LOGOUT::kSub: seat.Send(Make<PVP_C_LOGOUT>()); return Leave(seat);
         // Keep-alives need no answer, and one player may not pause or cheat for two.
         default: return;
     }
@@ -224,7 +225,8 @@ void Match::Retry(Seat& seat) {
 
 CSingleLoadStart Match::DescribeBattle() const {
     const CRefStage& stage = StageRow(plan_.place);
-    const bool has_own_limit = plan_.mode < GAME_MODE::PVP && plan_.mode != GAME_MODE::SINGLE_TRAINING;
+    const bool has_own_limit =
+        plan_.mode < GAME_MODE::PVP && plan_.mode != GAME_MODE::SINGLE_TRAINING;
     CSingleLoadStart battle;
     battle.bLocalBattleServer = !plan_.IsHosted();
     battle.nCurChapter = plan_.place.chapter;

@@ -12,7 +12,8 @@ using Category = ACHIEVE_TYPE;
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kPercent = 100;
-constexpr Category kLasting[] = {Category::NORMAL_BATTLE, Category::NORMAL_UNIT, Category::NORMAL_SOCIAL};
+constexpr Category kLasting[] = {Category::NORMAL_BATTLE, Category::NORMAL_UNIT,
+                                 Category::NORMAL_SOCIAL};
 
 /// What was done and claimed in one period.
 struct Tally : CNetObjTypeBase {
@@ -58,7 +59,8 @@ Shared<CAchieve> Entry(const Account& me, const auto& row, int progress, int goa
 }
 
 Shared<CAchieve> EntryOf(const Account& me, const CRefAchieve& row) {
-    return Entry(me, row, TallyOf(me, row.m_AchieveType).deeds.Get(ToInt(row.m_MissionType)), row.m_nMissionCount);
+    return Entry(me, row, TallyOf(me, row.m_AchieveType).deeds.Get(ToInt(row.m_MissionType)),
+                 row.m_nMissionCount);
 }
 
 /// Of each chain, the first step that is not claimed, or else its last.
@@ -66,7 +68,8 @@ List<CAchieve> EntriesOf(const Account& me, Category category) {
     List<CAchieve> entries;
     for (auto row : Table<CTableAchieve>().dicAchieve().Values()) {
         if (row->m_AchieveType != category || row->m_nPresendingCondition != 0) continue;
-        while (EntryOf(me, *row)->bReward && !row->m_RefNextAchieve.expired()) row = row->m_RefNextAchieve.lock();
+        while (EntryOf(me, *row)->bReward && !row->m_RefNextAchieve.expired())
+            row = row->m_RefNextAchieve.lock();
         entries.push_back(EntryOf(me, *row));
     }
     return entries;
@@ -76,7 +79,9 @@ List<CAchieve> EntriesOf(const Account& me, Category category) {
 Shared<CAchieve> TotalOf(const Account& me, const CRefAchieveComplete& row) {
     const List<CAchieve> entries = EntriesOf(me, row.m_AchieveType);
     const int done = std::ranges::count(entries, true, &CAchieve::bComplete);
-    return Entry(me, row, core::CeilToInt(1.0 * kPercent * done / std::max(1, core::Count(entries))), kPercent);
+    return Entry(me, row,
+                 core::CeilToInt(1.0 * kPercent * done / std::max(1, core::Count(entries))),
+                 kPercent);
 }
 
 Shared<CAchieve> TotalOf(const Account& me, Category category) {
@@ -88,7 +93,8 @@ Shared<CAchieve> TotalOf(const Account& me, Category category) {
 
 List<CAchieve> LastingEntries(const Account& me) {
     List<CAchieve> entries;
-    for (const Category category : kLasting) std::ranges::copy(EntriesOf(me, category), back_inserter(entries));
+    for (const Category category : kLasting)
+        std::ranges::copy(EntriesOf(me, category), back_inserter(entries));
     return entries;
 }
 
@@ -122,15 +128,18 @@ void OnClaim(Account& me, const C_G_ACHIEVE_REWARD& request, G_C_ACHIEVE_REWARD&
         reply.bDailyAndWeekly = true;
         Claim(me, *total, *TotalOf(me, *total), reply);
     } else {
-        const auto& row = Required(Table<CTableAchieve>().dicAchieve().Get(id), ErrorNum::NOT_EXIST_ACHIEVE);
+        const auto& row =
+            Required(Table<CTableAchieve>().dicAchieve().Get(id), ErrorNum::NOT_EXIST_ACHIEVE);
         Claim(me, row, *EntryOf(me, row), reply);
-        if (const auto next = row.m_RefNextAchieve.lock()) reply.NextNormalAchieve = EntryOf(me, *next);
+        if (const auto next = row.m_RefNextAchieve.lock())
+            reply.NextNormalAchieve = EntryOf(me, *next);
     }
     PushBadges(me);
 }
 
 void CountDeed(Account& me, Deed& deed) {
-    for (const Category category : {Category::DAY, Category::WEEK, Category::MONTH, Category::NONE}) {
+    for (const Category category :
+         {Category::DAY, Category::WEEK, Category::MONTH, Category::NONE}) {
         auto& deeds = TallyOf(me, category).deeds;
         deeds.resize(std::max<size_t>(deeds.size(), ToInt(deed.kind) + 1));
         deeds[ToInt(deed.kind)] += deed.count;
@@ -140,7 +149,8 @@ void CountDeed(Account& me, Deed& deed) {
 void LightAchievementBadges(Account& me, Badges& badges) {
     const auto is_waiting = [](const auto& entry) { return entry->bComplete && !entry->bReward; };
     const auto any_waiting = [&](Category category) {
-        return std::ranges::any_of(EntriesOf(me, category), is_waiting) || is_waiting(TotalOf(me, category));
+        return std::ranges::any_of(EntriesOf(me, category), is_waiting) ||
+               is_waiting(TotalOf(me, category));
     };
     badges.Set(NEW_NOTICE::ACHIEVE_DAY, any_waiting(Category::DAY));
     badges.Set(NEW_NOTICE::ACHIEVE_WEEK, any_waiting(Category::WEEK));
@@ -153,9 +163,11 @@ const GameHandlers kHandlers(
     OnList<Category::WEEK, C_G_ACHIEVE_WEEK_ENTER, G_C_ACHIEVE_WEEK_ENTER>,
     OnList<Category::MONTH, C_G_ACHIEVE_MONTH_ENTER, G_C_ACHIEVE_MONTH_ENTER>,
     OnList<Category::CONTINUE, C_G_ACHIEVE_CONTINUE_ENTER, G_C_ACHIEVE_CONTINUE_ENTER>,
-    OnList<Category::NORMAL_BATTLE, C_G_ACHIEVE_NORMAL_BATTLE_ENTER, G_C_ACHIEVE_NORMAL_BATTLE_ENTER>,
+    OnList<Category::NORMAL_BATTLE, C_G_ACHIEVE_NORMAL_BATTLE_ENTER,
+           G_C_ACHIEVE_NORMAL_BATTLE_ENTER>,
     OnList<Category::NORMAL_UNIT, C_G_ACHIEVE_NORMAL_UNIT_ENTER, G_C_ACHIEVE_NORMAL_UNIT_ENTER>,
-    OnList<Category::NORMAL_SOCIAL, C_G_ACHIEVE_NORMAL_SOCIAL_ENTER, G_C_ACHIEVE_NORMAL_SOCIAL_ENTER>,
+    OnList<Category::NORMAL_SOCIAL, C_G_ACHIEVE_NORMAL_SOCIAL_ENTER,
+           G_C_ACHIEVE_NORMAL_SOCIAL_ENTER>,
     OnLastingList, OnClaim);
 const Listener kOnDeed(CountDeed);
 const Listener kOnBadges(LightAchievementBadges);

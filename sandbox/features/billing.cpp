@@ -41,10 +41,11 @@ const CRefItem_Shop& ProductRow(const std::string& product_id) {
 }
 
 std::vector<Attachment> ContentsOf(const CRefItem_Shop& row) {
-    std::vector<Attachment> contents{{row.m_nPitemType1, row.m_nProvideItem1, row.m_nProvideQuantity1},
-                                     {row.m_nPitemType2, row.m_nProvideItem2, row.m_nProvideQuantity2},
-                                     {row.m_nPitemType3, row.m_nProvideItem3, row.m_nProvideQuantity3},
-                                     {row.m_nAdditionalType, row.m_nAdditionalItem, row.m_nAdditionalQuantity}};
+    std::vector<Attachment> contents{
+        {row.m_nPitemType1, row.m_nProvideItem1, row.m_nProvideQuantity1},
+        {row.m_nPitemType2, row.m_nProvideItem2, row.m_nProvideQuantity2},
+        {row.m_nPitemType3, row.m_nProvideItem3, row.m_nProvideQuantity3},
+        {row.m_nAdditionalType, row.m_nAdditionalItem, row.m_nAdditionalQuantity}};
     for (const auto& line : Table<CTableItem_Spackage>().dicItemSpackage().Get(row.m_nSpackage)) {
         contents.push_back({line->m_nPitemType, line->m_nProvideItem, line->m_nProvideQuantity});
     }
@@ -57,7 +58,8 @@ void TendMonthlyPackage(Account& me, auto& reply) {
     reply.nMPRemainDate = std::max(0, billing.monthly_end_day - Today());
     reply.bProvidedToday = reply.bMonthPackage = reply.nMPRemainDate > 0;
     if (reply.bMonthPackage && std::exchange(billing.monthly_sent_day, Today()) != Today()) {
-        SendMail(me, Mailbox::Purchases, Letter::MonthlyShare, ContentsOf(ShopRow(SHOP_ITEM_TYPE::FLAT_RATE)));
+        SendMail(me, Mailbox::Purchases, Letter::MonthlyShare,
+                 ContentsOf(ShopRow(SHOP_ITEM_TYPE::FLAT_RATE)));
     }
 }
 
@@ -70,7 +72,8 @@ Shared<CZVB_Finish> Credit(Account& me, const std::string& stamp, const std::str
         auto& billing = me.State<BillingState>();
         billing.bought.push_back(row.m_nRefID);
         if (row.m_Type == SHOP_ITEM_TYPE::FLAT_RATE) {
-            billing.monthly_end_day = std::max(billing.monthly_end_day, Today()) + row.m_nSPSupplyTime;
+            billing.monthly_end_day =
+                std::max(billing.monthly_end_day, Today()) + row.m_nSPSupplyTime;
             billing.monthly_sent_day = Today();
         }
         SendMail(me, Mailbox::Purchases, Letter::Purchase, ContentsOf(row));
@@ -84,7 +87,8 @@ Shared<CZVB_Finish> Credit(Account& me, const std::string& stamp, const std::str
     return receipt;
 }
 
-void OnCheck(Account& me, const C_G_SHOP_CHECK_CASH_PURCHASABLE& request, G_C_SHOP_CHECK_CASH_PURCHASABLE& reply) {
+void OnCheck(Account& me, const C_G_SHOP_CHECK_CASH_PURCHASABLE& request,
+             G_C_SHOP_CHECK_CASH_PURCHASABLE& reply) {
     Require(ProductRow(request.strPID).m_nRefID == request.nRefShopID, ErrorNum::INVALID_PID);
     Require(!IsMailboxFull(me, Mailbox::Purchases), ErrorNum::OVER_POST_CASH_COUNT);
     reply.nRefShopID = request.nRefShopID;
@@ -103,9 +107,11 @@ void OnPaid(Account& me, const C_G_BUY_VANTOR_BILLING& request, G_C_BUY_VANTOR_B
 // A payment is credited or refused at once, so none is ever pending here.
 void OnServerRestore(Account&, const C_G_VANTOR_BILLING_RESTORE&, G_C_VANTOR_BILLING_RESTORE&) {}
 
-void OnClientRestore(Account& me, const C_G_VANTOR_BILLING_CLIENT_RESTORE& request, G_C_VANTOR_BILLING_CLIENT_RESTORE& reply) {
+void OnClientRestore(Account& me, const C_G_VANTOR_BILLING_CLIENT_RESTORE& request,
+                     G_C_VANTOR_BILLING_CLIENT_RESTORE& reply) {
     for (const auto& payment : request.listRestoreInfo) {
-        reply.listRestoreResult.push_back(Credit(me, payment->strStampToken, payment->strProductID));
+        reply.listRestoreResult.push_back(
+            Credit(me, payment->strStampToken, payment->strProductID));
     }
 }
 
@@ -122,7 +128,8 @@ void AddMonthlyPackage(Account& me, G_C_MAIN_ENTER& entry) {
     entry.nMonthPackageCond = kMonthlyPackageLevel;
 }
 
-const GameHandlers kHandlers(OnCheck, OnPaid, OnServerRestore, OnClientRestore, OnBanners, OnMonthlyPackage);
+const GameHandlers kHandlers(OnCheck, OnPaid, OnServerRestore, OnClientRestore, OnBanners,
+                             OnMonthlyPackage);
 const Listener kOnLobbyEntry(AddMonthlyPackage);
 
 }  // namespace
@@ -131,7 +138,8 @@ List<CBanner> BannersFor(const Account& account) {
     List<CBanner> banners;
     int place = 0;
     for (const auto& row : ShopRows()) {
-        if (row->m_PurchaseLocation != PURCHASE_LOCATION::BANNER || ++place > kBannerPlaces) continue;
+        if (row->m_PurchaseLocation != PURCHASE_LOCATION::BANNER || ++place > kBannerPlaces)
+            continue;
         if (Holds(account.State<BillingState>().bought, row->m_nRefID)) continue;
         CBanner& banner = banners.AddNew();
         banner.BannerIdx = IdOfRow(row->m_nRefID);

@@ -23,10 +23,13 @@ struct CampaignState : CNetObjTypeBase {
     NET_RECORD(CampaignState, day, star_rewards_taken);
 };
 
-CChapterInfo* RecordOf(const Account& me, int stage) { return FindBy(me.stages, &CChapterInfo::nStage, stage); }
+CChapterInfo* RecordOf(const Account& me, int stage) {
+    return FindBy(me.stages, &CChapterInfo::nStage, stage);
+}
 
 CChapterInfo& RecordById(const Account& me, ObjectId id) {
-    return Required(FindBy(me.stages, &CChapterInfo::oiChapterIdx, id), ErrorNum::NOT_EXIST_CHAPTER);
+    return Required(FindBy(me.stages, &CChapterInfo::oiChapterIdx, id),
+                    ErrorNum::NOT_EXIST_CHAPTER);
 }
 
 const CRefPveReward& RewardOf(StagePlace place) {
@@ -49,7 +52,8 @@ StagePlace Frontier(const Account& me) {
 
 int StarsIn(const Account& me, int chapter) {
     int stars = 0;
-    for (const auto& record : me.stages) stars += record->nChapter == chapter ? record->bStarScore : 0;
+    for (const auto& record : me.stages)
+        stars += record->nChapter == chapter ? record->bStarScore : 0;
     return stars;
 }
 
@@ -60,7 +64,8 @@ Shared<CInvenCardInfo> GrantWin(Account& me, CChapterInfo& record, bool card_is_
     GainExperience(me, reward.m_nExp);
     Raise(me, Deed{ACHIEVE_MISSION_TYPE::PVE});
 
-    const bool is_lucky = card_is_certain || core::Random::Shared().Next(kPercent) < reward.m_nDropPer;
+    const bool is_lucky =
+        card_is_certain || core::Random::Shared().Next(kPercent) < reward.m_nDropPer;
     if (!is_lucky || record.bDropDayCount == 0 || reward.m_nUnitID == 0) return nullptr;
     --record.bDropDayCount;
     return AsGain(*GainCard(me, reward.m_nUnitID, 1));
@@ -79,8 +84,10 @@ void SettleStage(StagePlace place, Account& me, PVP_C_MATCH_RESULT& result) {
     RefillDropsDaily(me);
     const bool is_first_win = !RecordOf(me, place.stage);
     const size_t cards_before = me.cards.size();
-    CChapterInfo& record = RecordStars(me, place, std::max(1, result.bStar1 + result.bStar2 + result.bStar3));
-    if (const auto card = GrantWin(me, record, is_first_win)) DescribeCard(*card, result.RewardCardInfo);
+    CChapterInfo& record =
+        RecordStars(me, place, std::max(1, result.bStar1 + result.bStar2 + result.bStar3));
+    if (const auto card = GrantWin(me, record, is_first_win))
+        DescribeCard(*card, result.RewardCardInfo);
     result.bNewCard = me.cards.size() > cards_before;
     result.ulGold = RewardOf(place).m_nGold;
     result.sPveWinCount = 1;
@@ -109,9 +116,12 @@ MatchPlan PlanStage(Account& me, GAME_MODE mode, StagePlace place) {
 void OnRegister(Account& me, const C_G_SINGLE_REG& request, G_C_SINGLE_REG& reply) {
     const GAME_MODE mode{request.bGameMode};
     if (mode == GAME_MODE::SINGLE_TRAINING) {
-        StartStageBattle(me, {.mode = mode, .place = RandomArena(), .sides = {SideOf(me), SideOf(ScriptedOpponentFor(me))}});
+        StartStageBattle(me, {.mode = mode,
+                              .place = RandomArena(),
+                              .sides = {SideOf(me), SideOf(ScriptedOpponentFor(me))}});
     } else {
-        Require(mode == GAME_MODE::SINGLE || mode == GAME_MODE::SINGLE_PRACTICE, ErrorNum::INVALID_PARAM);
+        Require(mode == GAME_MODE::SINGLE || mode == GAME_MODE::SINGLE_PRACTICE,
+                ErrorNum::INVALID_PARAM);
         StartStageBattle(me, PlanStage(me, mode, {request.nChapter, request.nStage}));
     }
     reply.nChapter = request.nChapter;
@@ -131,7 +141,8 @@ void OnAutoBattle(Account& me, const C_G_SINGLE_AUTO_REG& request, G_C_SINGLE_AU
     PushEnergy(me);
 }
 
-void OnResetDrops(Account& me, const C_G_SINGLE_DROP_ENABLE_INIT& request, G_C_SINGLE_DROP_ENABLE_INIT& reply) {
+void OnResetDrops(Account& me, const C_G_SINGLE_DROP_ENABLE_INIT& request,
+                  G_C_SINGLE_DROP_ENABLE_INIT& reply) {
     CChapterInfo& record = RecordById(me, request.oiChapterIdx);
     const CRefItem_Reset& reset = ResetRow(ITEM_PRODUCT_TYPE::AUTO_GAME_INIT);
     reply.ulDia = Pay(me, MONEY_KIND::DIA, reset.m_nBuyPrice)->ulMoney;
@@ -146,22 +157,28 @@ void OnChapterEntry(Account& me, const C_G_CHAPTER_ENTER&, G_C_CHAPTER_ENTER& re
     reply.listChapterInfo = me.stages;
 }
 
-void OnStarRewards(Account& me, const C_G_CHAPTER_REWARD_INFO& request, G_C_CHAPTER_REWARD_INFO& reply) {
+void OnStarRewards(Account& me, const C_G_CHAPTER_REWARD_INFO& request,
+                   G_C_CHAPTER_REWARD_INFO& reply) {
     reply.nRefChapterID = request.nRefChapterID;
     for (const int id : me.State<CampaignState>().star_rewards_taken) {
         const auto reward = Table<CTablePVEStarReward>().Find(id);
-        if (reward && reward->m_nChapterID == request.nRefChapterID) reply.listRefRewardID.push_back(id);
+        if (reward && reward->m_nChapterID == request.nRefChapterID)
+            reply.listRefRewardID.push_back(id);
     }
 }
 
-void OnTakeStarReward(Account& me, const C_G_CHAPTER_REWARD_START& request, G_C_CHAPTER_REWARD_START& reply) {
-    const auto& reward = Required(Table<CTablePVEStarReward>().Find(request.nRefRewardID), ErrorNum::NOT_EXIST_REWARD);
+void OnTakeStarReward(Account& me, const C_G_CHAPTER_REWARD_START& request,
+                      G_C_CHAPTER_REWARD_START& reply) {
+    const auto& reward = Required(Table<CTablePVEStarReward>().Find(request.nRefRewardID),
+                                  ErrorNum::NOT_EXIST_REWARD);
     auto& taken = me.State<CampaignState>().star_rewards_taken;
     Require(!Holds(taken, reward.m_nRefID), ErrorNum::EXIST_REWARD);
-    Require(StarsIn(me, reward.m_nChapterID) >= reward.m_bNecessaryCondition, ErrorNum::NOT_ENOUGH_SCORE);
+    Require(StarsIn(me, reward.m_nChapterID) >= reward.m_bNecessaryCondition,
+            ErrorNum::NOT_ENOUGH_SCORE);
     taken.push_back(reply.nRefRewardID = reward.m_nRefID);
     reply.nGoodsType = ToInt(reward.m_RewardType);
-    const Granted granted = Grant(me, reply.nGoodsType, reward.m_nRewardIndex, reward.m_nSupplyNumber);
+    const Granted granted =
+        Grant(me, reply.nGoodsType, reward.m_nRewardIndex, reward.m_nSupplyNumber);
     reply.CardInfo = granted.card;
     reply.ItemInfo = granted.item;
     reply.GoodsInfo = granted.goods;
@@ -179,14 +196,18 @@ void LightStarBadges(Account& me, Badges& badges) {
     for (int badge = ToInt(NEW_NOTICE::STAR_CH1); badge <= ToInt(NEW_NOTICE::STAR_CH4); ++badge) {
         const int chapter = kFirstChapter + badge - ToInt(NEW_NOTICE::STAR_CH1);
         const auto is_waiting = [&](const auto& reward) {
-            return reward->m_nChapterID == chapter && StarsIn(me, chapter) >= reward->m_bNecessaryCondition &&
+            return reward->m_nChapterID == chapter &&
+                   StarsIn(me, chapter) >= reward->m_bNecessaryCondition &&
                    !Holds(me.State<CampaignState>().star_rewards_taken, reward->m_nRefID);
         };
-        badges.Set(NEW_NOTICE{badge}, std::ranges::any_of(Table<CTablePVEStarReward>().dicPveStarReward().Values(), is_waiting));
+        badges.Set(NEW_NOTICE{badge},
+                   std::ranges::any_of(Table<CTablePVEStarReward>().dicPveStarReward().Values(),
+                                       is_waiting));
     }
 }
 
-const GameHandlers kHandlers(OnRegister, OnAutoBattle, OnResetDrops, OnChapterEntry, OnStarRewards, OnTakeStarReward);
+const GameHandlers kHandlers(OnRegister, OnAutoBattle, OnResetDrops, OnChapterEntry, OnStarRewards,
+                             OnTakeStarReward);
 const Listener kOnLobbyEntry(PrepareLobby);
 const Listener kOnBadges(LightStarBadges);
 
@@ -199,7 +220,8 @@ CChapterInfo& RecordStars(Account& account, StagePlace place, int stars) {
         record->oiChapterIdx = ObjectId::GenerateNewId();
         record->nChapter = place.chapter;
         record->nStage = place.stage;
-        record->bDropDayCount = record->bMaxDropDayCount = static_cast<uint8_t>(RewardOf(place).m_nDropDayCount);
+        record->bDropDayCount = record->bMaxDropDayCount =
+            static_cast<uint8_t>(RewardOf(place).m_nDropDayCount);
     }
     record->bStarScore = std::max<uint8_t>(record->bStarScore, stars);
     return *record;
@@ -211,7 +233,8 @@ void StartStageBattle(const Account& account, MatchPlan plan) {
     Push(account, Invitation<G_C_SINGLE_CONNECT_START>(account.Id(), key, mode));
 }
 
-void PlayAutomatically(Account& account, ObjectId stage_record, int runs, G_C_SINGLE_AUTO_REG& into) {
+void PlayAutomatically(Account& account, ObjectId stage_record, int runs,
+                       G_C_SINGLE_AUTO_REG& into) {
     CChapterInfo& record = RecordById(account, stage_record);
     const CUserInfo& user = account.user;
     for (int i = 0; i < runs; ++i) {

@@ -19,7 +19,8 @@ CInvenCardInfo& OwnedCard(const Account& me, ObjectId id) {
 }
 
 CInvenItemInfo& TakeItems(Account& me, ObjectId id, int count, ITEM_FUNCTION purpose) {
-    auto& item = Required(FindBy(me.items, &CInvenItemInfo::oiItemIdx, id), ErrorNum::NOT_EXIST_ITEM);
+    auto& item =
+        Required(FindBy(me.items, &CInvenItemInfo::oiItemIdx, id), ErrorNum::NOT_EXIST_ITEM);
     Require(ItemRow(item.nRefID).m_Function == purpose, ErrorNum::INVALID_INVEN);
     Require(count > 0 && count <= item.nCount, ErrorNum::NOT_ENOUGH_ITEM);
     item.nCount -= count;
@@ -46,11 +47,13 @@ void OnSaveDecks(Account& me, const C_G_INVEN_CARD_SAVE& request, G_C_INVEN_CARD
             card.sDeck[deck] = std::max(sent->sDeck.Get(deck, kNoSlot), kNoSlot);
         }
     }
-    for (int deck = 0; deck < kDeckCount; ++deck) Require(IsLegalDeck(me, deck), ErrorNum::INVALID_DECK);
+    for (int deck = 0; deck < kDeckCount; ++deck)
+        Require(IsLegalDeck(me, deck), ErrorNum::INVALID_DECK);
     reply.listInvenDeckSlot = me.cards;
 }
 
-void OnChooseDeck(Account& me, const C_G_CARD_MAIN_DECK_SAVE& request, G_C_CARD_MAIN_DECK_SAVE& reply) {
+void OnChooseDeck(Account& me, const C_G_CARD_MAIN_DECK_SAVE& request,
+                  G_C_CARD_MAIN_DECK_SAVE& reply) {
     Require(request.sMainDeck >= 0 && request.sMainDeck < kDeckCount, ErrorNum::INVALID_DECK);
     reply.sMainDeck = me.user.sMainDeck = request.sMainDeck;
 }
@@ -61,7 +64,9 @@ void OnDecks(Account& me, const C_G_INVEN_CARD_DECK&, G_C_INVEN_CARD_DECK& reply
     reply.listInvenInfo = me.cards;
 }
 
-void OnItems(Account& me, const C_G_INVEN_ITEM&, G_C_INVEN_ITEM& reply) { reply.listInvenItem = me.items; }
+void OnItems(Account& me, const C_G_INVEN_ITEM&, G_C_INVEN_ITEM& reply) {
+    reply.listInvenItem = me.items;
+}
 
 void OnCompound(Account&, const C_G_INVEN_ITEM_COMPOUND&, G_C_INVEN_ITEM_COMPOUND&) {
     throw Refusal(ErrorNum::NOT_YET_AVAILABLE);
@@ -85,7 +90,8 @@ void OnEnhance(Account& me, const C_G_ENHANCE_START& request, G_C_ENHANCE_START&
     Raise(me, Deed{ACHIEVE_MISSION_TYPE::ENHANCE});
 }
 
-void OnDecompose(Account& me, const C_G_DECOMPOSITION_START& request, G_C_DECOMPOSITION_START& reply) {
+void OnDecompose(Account& me, const C_G_DECOMPOSITION_START& request,
+                 G_C_DECOMPOSITION_START& reply) {
     CInvenCardInfo& card = OwnedCard(me, request.oiCardIdx);
     Require(request.sCount > 0 && request.sCount <= card.sCount, ErrorNum::INVALID_DECOMPOSITION);
     const int grade = GradeOf(card.nRefID);

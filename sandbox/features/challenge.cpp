@@ -24,7 +24,8 @@ const CRefChallenge& ChallengeRow(int id) {
 }
 
 bool IsOver(const Run& run) {
-    return run.losses >= DS::CHALLENGE_LOSS_COUNT || run.wins >= ChallengeRow(run.challenge).m_nRequireWinCount;
+    return run.losses >= DS::CHALLENGE_LOSS_COUNT ||
+           run.wins >= ChallengeRow(run.challenge).m_nRequireWinCount;
 }
 
 /// The highest step reached. A run without a win gets the first as a consolation.
@@ -44,10 +45,13 @@ void CountMatch(Account& player, PVP_C_MATCH_RESULT& result) {
 }
 
 void StartMatch(Account& blue, Account& red) {
-    const ObjectId key = BattleHost::Instance().Open({.mode = GAME_MODE::PVP_CHALLENGE, .place = RandomArena(),
-                                                      .sides = {SideOf(blue), SideOf(red)}, .settle = CountMatch});
+    const ObjectId key = BattleHost::Instance().Open({.mode = GAME_MODE::PVP_CHALLENGE,
+                                                      .place = RandomArena(),
+                                                      .sides = {SideOf(blue), SideOf(red)},
+                                                      .settle = CountMatch});
     for (const auto& [me, opponent] : {std::pair(&blue, &red), std::pair(&red, &blue)}) {
-        auto start = Invitation<G_C_CHALLENGE_CONNECT_START>(me->Id(), key, GAME_MODE::PVP_CHALLENGE);
+        auto start =
+            Invitation<G_C_CHALLENGE_CONNECT_START>(me->Id(), key, GAME_MODE::PVP_CHALLENGE);
         start.oiOtherUserIdx = opponent->Id();
         start.strOtherNickName = opponent->user.strNickName;
         start.strOtherClanName = ShownClanName(opponent->user);
@@ -68,21 +72,24 @@ void OnEntry(Account& me, const C_G_CHALLENGE_ENTER&, G_C_CHALLENGE_ENTER& reply
 
 void OnStartOrResume(Account& me, const C_G_CHALLENGE_PROC& request, G_C_CHALLENGE_PROC& reply) {
     Run& run = me.State<Run>();
-    if (run.challenge == 0) Pay(me, MONEY_KIND::DIA, ChallengeRow(run.challenge = request.nRefID).m_nCost);
+    if (run.challenge == 0)
+        Pay(me, MONEY_KIND::DIA, ChallengeRow(run.challenge = request.nRefID).m_nCost);
     reply.nRefID = run.challenge;
     reply.Dia = GainGoods(me, ToInt(GOODS_TYPE::DIA), 0);
     reply.sWinCount = run.wins;
     reply.sLossCount = run.losses;
     reply.bLeague = me.user.bLeague;
     reply.bRewardProc = IsOver(run);
-    reply.sProvideTime = IsOver(run) ? static_cast<int16_t>(RewardOf(run).m_nProvideTime) : kStillRunning;
+    reply.sProvideTime =
+        IsOver(run) ? static_cast<int16_t>(RewardOf(run).m_nProvideTime) : kStillRunning;
 }
 
 void OnReward(Account& me, const C_G_CHALLENGE_REWARD&, G_C_CHALLENGE_REWARD& reply) {
     const Run run = std::exchange(me.State<Run>(), {});
     Require(IsOver(run), ErrorNum::NOT_EXIST_REWARD);
     const ChallengeRewardItem& step = RewardOf(run);
-    const Granted granted = Grant(me, step.m_nRewardType, step.m_nProvideItem, step.m_nProvideQuantity);
+    const Granted granted =
+        Grant(me, step.m_nRewardType, step.m_nProvideItem, step.m_nProvideQuantity);
     reply.nRefID = run.challenge;
     reply.nRewardType = step.m_nRewardType;
     reply.Goods = granted.goods;
@@ -95,7 +102,9 @@ void OnSearch(Account& me, const C_G_CHALLENGE_MATCH_REG&, G_C_CHALLENGE_MATCH_R
     Search(me, me.State<Run>().challenge, StartMatch);
 }
 
-void OnCancel(Account& me, const C_G_CHALLENGE_MATCH_CANCEL&, G_C_CHALLENGE_MATCH_CANCEL&) { CancelSearch(me); }
+void OnCancel(Account& me, const C_G_CHALLENGE_MATCH_CANCEL&, G_C_CHALLENGE_MATCH_CANCEL&) {
+    CancelSearch(me);
+}
 
 const GameHandlers kHandlers(OnEntry, OnStartOrResume, OnReward, OnSearch, OnCancel);
 

@@ -77,14 +77,17 @@ void Clan::Note(CLAN_HISTORY_TYPE event, const std::string& name, const std::str
 List<Clan>& Clans() { return Store::Common<ClanBook>().clans; }
 
 Clan* FindClan(ObjectId id) {
-    return FindBy(Clans(), [](const auto& clan) { return clan->info.ClanIdx; }, id);
+    return FindBy(
+        Clans(), [](const auto& clan) { return clan->info.ClanIdx; }, id);
 }
 
 Clan* FindClan(std::string_view name) {
-    return FindBy(Clans(), [](const auto& clan) { return clan->info.strClanName; }, name);
+    return FindBy(
+        Clans(), [](const auto& clan) { return clan->info.strClanName; }, name);
 }
 
-Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_COND condition, const std::string& notice) {
+Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_COND condition,
+                const std::string& notice) {
     Clan& clan = Clans().AddNew();
     clan.info.ClanIdx = ObjectId::GenerateNewId();
     clan.info.strClanName = name;

@@ -20,13 +20,15 @@ struct Clan : CNetObjTypeBase {
     /// With the member count and points worked out.
     Shared<CClanInfo> Describe() const;
     Shared<CClanSummary> Summarise() const;
-    void Note(CLAN_HISTORY_TYPE event, const std::string& name, const std::string& second_name = {});
+    void Note(CLAN_HISTORY_TYPE event, const std::string& name,
+              const std::string& second_name = {});
 };
 
 List<Clan>& Clans();
 Clan* FindClan(ObjectId id);
 Clan* FindClan(std::string_view name);
-Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_COND condition, const std::string& notice);
+Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_COND condition,
+                const std::string& notice);
 
 inline Standing StandingOf(const Account& account) { return Standing{account.user.bUserClanState}; }
 /// 0 outside a clan, then member, elder, submaster and master.

@@ -20,7 +20,8 @@ constexpr int kMaxNameLength = 12;
 /// By `CLAN_JOIN_COND`.
 constexpr std::array kPointsToJoin{0, 0, 1600, 1800, 2200};
 /// By seniority.
-constexpr std::array kStandings{Standing::NONE, Standing::MEMBER, Standing::ELDER, Standing::SUBMASTER};
+constexpr std::array kStandings{Standing::NONE, Standing::MEMBER, Standing::ELDER,
+                                Standing::SUBMASTER};
 
 constexpr int kMissionDays = 7;
 constexpr int kMissionWins = 5;
@@ -45,7 +46,8 @@ Clan& OwnClan(const Account& me, Standing at_least = Standing::MEMBER) {
 /// A clan mate of lower standing than the sender's.
 Account& Junior(const Account& me, ObjectId id) {
     Account& other = Accounts::Get(id);
-    Require(IsInClan(other.user) && other.user.ClanIdx == me.user.ClanIdx, ErrorNum::NOT_CLAN_MEMBER_TARGET);
+    Require(IsInClan(other.user) && other.user.ClanIdx == me.user.ClanIdx,
+            ErrorNum::NOT_CLAN_MEMBER_TARGET);
     Require(Seniority(StandingOf(other)) < Seniority(StandingOf(me)), ErrorNum::NOT_CLAN_AUTHORITY);
     return other;
 }
@@ -85,7 +87,8 @@ List<CClanMemberInfo> MemberRows(const Clan& clan) {
 
 List<CReqUser> ApplicantRows(const Clan& clan) {
     List<CReqUser> rows;
-    for (const Account* applicant : clan.Applicants()) rows.push_back(PlayerRow<CReqUser>(*applicant));
+    for (const Account* applicant : clan.Applicants())
+        rows.push_back(PlayerRow<CReqUser>(*applicant));
     return rows;
 }
 
@@ -105,15 +108,17 @@ MissionState& MissionOf(const Account& member) {
 
 Shared<CClanMission> DescribeMission(const Account& me, const Clan& clan) {
     const auto mission = New<CClanMission>();
-    for (const Account* member : clan.Members()) mission->nPoint += member->scripted ? 1 : MissionOf(*member).wins;
+    for (const Account* member : clan.Members())
+        mission->nPoint += member->scripted ? 1 : MissionOf(*member).wins;
     mission->nMaxPoint = kMissionWins;
     mission->nPoint = std::min(mission->nPoint, kMissionWins);
     mission->ClanMissionIdx = clan.info.ClanIdx;
     mission->dtCurMissionCloseTIme = mission->dtNextMissionOpenTIme =
         Clock::Now().Date().AddDays(kMissionDays - Today() % kMissionDays);
-    mission->bClanMissionState = ToInt(MissionOf(me).rewarded           ? CLAN_MISSION_STATE::DONE
-                                       : mission->nPoint < kMissionWins ? CLAN_MISSION_STATE::PART
-                                                                        : CLAN_MISSION_STATE::RECEIVE);
+    mission->bClanMissionState =
+        ToInt(MissionOf(me).rewarded           ? CLAN_MISSION_STATE::DONE
+              : mission->nPoint < kMissionWins ? CLAN_MISSION_STATE::PART
+                                               : CLAN_MISSION_STATE::RECEIVE);
     mission->nRewardNum = mission->nRewardMaxNum = mission->nCurRewardCnt = 1;
     mission->bCurRewardType = mission->bNextRewardType = ToInt(ITEM_BASE::ITEM);
     mission->nCurRewardRefID = mission->nNextRewardRefID = kMissionCube;
@@ -121,7 +126,8 @@ Shared<CClanMission> DescribeMission(const Account& me, const Clan& clan) {
 }
 
 void OnMissionReward(Account& me, const C_G_CLAN_MISSION_REWARD&, G_C_CLAN_MISSION_REWARD& reply) {
-    Require(DescribeMission(me, OwnClan(me))->bClanMissionState == CLAN_MISSION_STATE::RECEIVE, ErrorNum::UNABLE_CLAN_MISSION_REWARD);
+    Require(DescribeMission(me, OwnClan(me))->bClanMissionState == CLAN_MISSION_STATE::RECEIVE,
+            ErrorNum::UNABLE_CLAN_MISSION_REWARD);
     MissionOf(me).rewarded = true;
     reply.nRewardType = ToInt(ITEM_BASE::ITEM);
     reply.listCubeCard = OpenCubeItem(me, reply.nItemID = kMissionCube);
@@ -150,10 +156,13 @@ void OnEntry(Account& me, const C_G_CLAN_ENTER&, G_C_CLAN_ENTER& reply) {
     }
 }
 
-void OnRecommend(Account&, const C_G_CLAN_RECOMMEND&, G_C_CLAN_RECOMMEND& reply) { reply.listClanRecommend = AllSummaries(); }
+void OnRecommend(Account&, const C_G_CLAN_RECOMMEND&, G_C_CLAN_RECOMMEND& reply) {
+    reply.listClanRecommend = AllSummaries();
+}
 
 void OnSearch(Account&, const C_G_CLAN_SEARCH& request, G_C_CLAN_SEARCH& reply) {
-    reply.ClanSummaryInfo = Required(FindClan(request.strClanName), ErrorNum::NOT_EXIST_CLAN).Summarise();
+    reply.ClanSummaryInfo =
+        Required(FindClan(request.strClanName), ErrorNum::NOT_EXIST_CLAN).Summarise();
 }
 
 void OnInfo(Account&, const C_G_CLAN_INFO& request, G_C_CLAN_INFO& reply) {
@@ -167,9 +176,13 @@ void OnRanking(Account& me, const C_G_CLAN_RANK_LIST&, G_C_CLAN_RANK_LIST& reply
     reply.listClanRanking = AllSummaries();
 }
 
-void OnMembers(Account& me, const C_G_CLAN_MEMBER_LIST&, G_C_CLAN_MEMBER_LIST& reply) { reply.listMemberInfo = MemberRows(OwnClan(me)); }
+void OnMembers(Account& me, const C_G_CLAN_MEMBER_LIST&, G_C_CLAN_MEMBER_LIST& reply) {
+    reply.listMemberInfo = MemberRows(OwnClan(me));
+}
 
-void OnHistory(Account& me, const C_G_CLAN_HISTORY&, G_C_CLAN_HISTORY& reply) { reply.listHistory = OwnClan(me).history; }
+void OnHistory(Account& me, const C_G_CLAN_HISTORY&, G_C_CLAN_HISTORY& reply) {
+    reply.listHistory = OwnClan(me).history;
+}
 
 void OnAttendance(Account& me, const C_G_CLAN_ATTENDANCE&, G_C_CLAN_ATTENDANCE& reply) {
     reply.nClanPoint = OwnClan(me).Describe()->nClanPvpPoint;
@@ -186,18 +199,21 @@ void OnFound(Account& me, const C_G_CLAN_CREATE& request, G_C_CLAN_CREATE& reply
     RequireFreeToJoin(me);
     RequireFreeName(request.strClanName);
     reply.ulGold = Pay(me, MONEY_KIND::GOLD, kFoundingGold)->ulMoney;
-    const Clan& clan = FoundClan(me, request.strClanName, request.nMarkId, CheckedCondition(request.bJoinCondition), request.strMsg);
+    const Clan& clan = FoundClan(me, request.strClanName, request.nMarkId,
+                                 CheckedCondition(request.bJoinCondition), request.strMsg);
     reply.ClanInfo = clan.Describe();
     // So that a lone founder has an application to answer, and then a member to lead.
     for (Account* other : Accounts::All()) {
-        if (other->scripted && StandingOf(*other) == Standing::NONE) return SetStanding(*other, clan, Standing::WAIT);
+        if (other->scripted && StandingOf(*other) == Standing::NONE)
+            return SetStanding(*other, clan, Standing::WAIT);
     }
 }
 
 void OnApply(Account& me, const C_G_CLAN_JOIN_REQ& request, G_C_CLAN_JOIN_REQ& reply) {
     RequireFreeToJoin(me);
     Clan& clan = Required(FindClan(request.ClanIdx), ErrorNum::NOT_EXIST_CLAN);
-    Require(me.user.nPvpPoint >= kPointsToJoin.at(clan.info.bJoinCondition), ErrorNum::NOT_ENOUGH_PVPPOINT);
+    Require(me.user.nPvpPoint >= kPointsToJoin.at(clan.info.bJoinCondition),
+            ErrorNum::NOT_ENOUGH_PVPPOINT);
     if (clan.info.bJoinCondition == CLAN_JOIN_COND::PERM) {
         SetStanding(me, clan, Standing::WAIT);
         for (Account* member : clan.Members()) PushBadges(*member);
@@ -214,7 +230,9 @@ void LetScriptedMasterAccept(Account& me, G_C_MAIN_ENTER&) {
     if (StandingOf(me) != Standing::WAIT) return;
     Clan& clan = *FindClan(me.user.ClanIdx);
     for (const Account* member : clan.Members()) {
-        if (!member->scripted || StandingOf(*member) != Standing::MASTER || clan.Members().size() >= kMaxMembers) continue;
+        if (!member->scripted || StandingOf(*member) != Standing::MASTER ||
+            clan.Members().size() >= kMaxMembers)
+            continue;
         Admit(clan, me);
         clan.Note(History::ACCEPT, member->user.strNickName, me.user.strNickName);
     }
@@ -289,7 +307,9 @@ void OnAppoint(Account& me, const C_G_CLAN_APPOINT& request, G_C_CLAN_APPOINT& r
     } else {
         Require(seniority < Seniority(StandingOf(me)), ErrorNum::UNABLE_CLAN_PROMOTE);
         SetStanding(member, clan, kStandings.at(seniority));
-        clan.Note(request.bPromote ? History::PROMOTE : seniority > 0 ? History::DEMOTE : History::KICK,
+        clan.Note(request.bPromote ? History::PROMOTE
+                  : seniority > 0  ? History::DEMOTE
+                                   : History::KICK,
                   me.user.strNickName, member.user.strNickName);
     }
     reply.bCurUserClanState = member.user.bUserClanState;
@@ -306,7 +326,8 @@ void OnChangeNotice(Account& me, const C_G_CLAN_MODI_MSG& request, G_C_CLAN_MODI
     reply.strMsg = OwnClan(me, Standing::SUBMASTER).info.strMsg = request.strMsg;
 }
 
-void OnChangeCondition(Account& me, const C_G_CLAN_MODI_JOIN_COND& request, G_C_CLAN_MODI_JOIN_COND& reply) {
+void OnChangeCondition(Account& me, const C_G_CLAN_MODI_JOIN_COND& request,
+                       G_C_CLAN_MODI_JOIN_COND& reply) {
     reply.bJoinCondition = ToInt(CheckedCondition(request.bJoinCondition));
     OwnClan(me, Standing::SUBMASTER).info.bJoinCondition = reply.bJoinCondition;
 }

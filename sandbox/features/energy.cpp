@@ -17,7 +17,8 @@ void OnEnergy(Account& me, const C_G_ACTION_PVE&, G_C_ACTION_PVE& reply) {
 
 void OnBuyEnergy(Account& me, const C_G_ACTION_PVE_BUY&, G_C_ACTION_PVE_BUY& reply) {
     const CRefItem_Shop& offer = ShopRow(DS::ACTION_PVE_SHOP_ITEM_ID);
-    Require(Energy(me) + offer.m_nProvideQuantity1 <= ToInt(ACTION_PVE::MAX), ErrorNum::OVER_ACTION_PVE);
+    Require(Energy(me) + offer.m_nProvideQuantity1 <= ToInt(ACTION_PVE::MAX),
+            ErrorNum::OVER_ACTION_PVE);
     reply.ulDia = Pay(me, MONEY_KIND::DIA, offer.m_nBuyPrice)->ulMoney;
     reply.sPreActionCount = static_cast<int16_t>(me.energy);
     GainGoods(me, offer.m_nProvideItem1, offer.m_nProvideQuantity1);

@@ -12,12 +12,15 @@ namespace {
 std::map<ObjectId, ObjectId> invitations;
 
 auto InvitationOf(ObjectId player) {
-    return std::ranges::find_if(invitations, [&](const auto& pair) { return pair.first == player || pair.second == player; });
+    return std::ranges::find_if(invitations, [&](const auto& pair) {
+        return pair.first == player || pair.second == player;
+    });
 }
 
 Shared<CFriendMatch> Pairing(const Account& host, const Account& guest) {
     const auto pairing = New<CFriendMatch>();
-    for (const auto& [user, into] : {std::pair(&host.user, pairing->ReqUser), std::pair(&guest.user, pairing->ResUser)}) {
+    for (const auto& [user, into] :
+         {std::pair(&host.user, pairing->ReqUser), std::pair(&guest.user, pairing->ResUser)}) {
         into->UserIdx = user->oiUserIdx;
         into->strNickName = user->strNickName;
         into->nProfileId = user->nProfileID;
@@ -32,7 +35,9 @@ Shared<CFriendMatch> Pairing(const Account& host, const Account& guest) {
     return pairing;
 }
 
-void CountMatch(Account& player, PVP_C_MATCH_RESULT&) { Raise(player, Deed{ACHIEVE_MISSION_TYPE::FRIEND_BATTLE}); }
+void CountMatch(Account& player, PVP_C_MATCH_RESULT&) {
+    Raise(player, Deed{ACHIEVE_MISSION_TYPE::FRIEND_BATTLE});
+}
 
 void Answer(const Account& host, const Account& guest, PVP_PERMISSION permission) {
     G_C_FRIEND_MATCH_RES_TO answer;
@@ -40,7 +45,10 @@ void Answer(const Account& host, const Account& guest, PVP_PERMISSION permission
     answer.FrMatch = Pairing(host, guest);
     Push(host, answer);
     if (permission != PVP_PERMISSION::ACCEPT) return;
-    StartPvpMatch({.mode = GAME_MODE::PVP_FRIEND, .place = RandomArena(), .sides = {SideOf(host), SideOf(guest)}, .settle = CountMatch});
+    StartPvpMatch({.mode = GAME_MODE::PVP_FRIEND,
+                   .place = RandomArena(),
+                   .sides = {SideOf(host), SideOf(guest)},
+                   .settle = CountMatch});
 }
 
 /// Ends the invitation that the player has a part in, and tells the other side.
@@ -52,14 +60,18 @@ void Withdraw(const Account& me) {
     Push(Accounts::Get(other), G_C_FRIEND_MATCH_CANCEL{});
 }
 
-void OnInvite(Account& me, const C_G_FRIEND_MATCH_REQ_FROM& request, G_C_FRIEND_MATCH_REQ_FROM& reply) {
+void OnInvite(Account& me, const C_G_FRIEND_MATCH_REQ_FROM& request,
+              G_C_FRIEND_MATCH_REQ_FROM& reply) {
     const Account& guest = Accounts::Get(request.FrUserIdx);
-    const bool are_clan_mates = IsInClan(me.user) && IsInClan(guest.user) && me.user.ClanIdx == guest.user.ClanIdx;
-    Require(&guest != &me && (AreFriends(me, guest.Id()) || are_clan_mates), ErrorNum::NOT_EXIST_FRIEND);
+    const bool are_clan_mates =
+        IsInClan(me.user) && IsInClan(guest.user) && me.user.ClanIdx == guest.user.ClanIdx;
+    Require(&guest != &me && (AreFriends(me, guest.Id()) || are_clan_mates),
+            ErrorNum::NOT_EXIST_FRIEND);
     Withdraw(me);
     reply.FrMatch = Pairing(me, guest);
     if (guest.scripted) return Answer(me, guest, PVP_PERMISSION::ACCEPT);
-    if (!IsOnline(guest) || InvitationOf(guest.Id()) != invitations.end()) return Answer(me, guest, PVP_PERMISSION::UNABLE);
+    if (!IsOnline(guest) || InvitationOf(guest.Id()) != invitations.end())
+        return Answer(me, guest, PVP_PERMISSION::UNABLE);
 
     invitations[me.Id()] = guest.Id();
     G_C_FRIEND_MATCH_REQ_TO invitation;
@@ -67,7 +79,8 @@ void OnInvite(Account& me, const C_G_FRIEND_MATCH_REQ_FROM& request, G_C_FRIEND_
     Push(guest, invitation);
 }
 
-void OnAnswer(Account& me, const C_G_FRIEND_MATCH_RES_FROM& request, G_C_FRIEND_MATCH_RES_FROM& reply) {
+void OnAnswer(Account& me, const C_G_FRIEND_MATCH_RES_FROM& request,
+              G_C_FRIEND_MATCH_RES_FROM& reply) {
     const PVP_PERMISSION permission{reply.bPermission = request.bPermission};
     const auto invitation = invitations.find(request.FrMatch->ReqUser->UserIdx);
     if (invitation == invitations.end() || invitation->second != me.Id()) {
@@ -76,7 +89,9 @@ void OnAnswer(Account& me, const C_G_FRIEND_MATCH_RES_FROM& request, G_C_FRIEND_
     Answer(Accounts::Get(invitations.extract(invitation).key()), me, permission);
 }
 
-void OnCancel(Account& me, const C_G_FRIEND_MATCH_CANCEL&, G_C_FRIEND_MATCH_CANCEL&) { Withdraw(me); }
+void OnCancel(Account& me, const C_G_FRIEND_MATCH_CANCEL&, G_C_FRIEND_MATCH_CANCEL&) {
+    Withdraw(me);
+}
 
 void WithdrawOnLeaving(Account& me, WentOffline&) { Withdraw(me); }
 

@@ -41,12 +41,14 @@ struct FriendState : CNetObjTypeBase {
 FriendState& StateOf(const Account& account) { return account.State<FriendState>(); }
 
 Friendship& FriendshipOf(const Account& me, ObjectId other) {
-    return Required(FindBy(StateOf(me).friends, &Friendship::other, other), ErrorNum::NOT_EXIST_FRIEND);
+    return Required(FindBy(StateOf(me).friends, &Friendship::other, other),
+                    ErrorNum::NOT_EXIST_FRIEND);
 }
 
 void Befriend(Account& me, Account& other) {
     Require(StateOf(me).friends.size() < kMaxFriends, ErrorNum::OVER_FRIEND_COUNT);
-    Require(other.scripted || StateOf(other).friends.size() < kMaxFriends, ErrorNum::OVER_FRIEND_COUNT_OTHER);
+    Require(other.scripted || StateOf(other).friends.size() < kMaxFriends,
+            ErrorNum::OVER_FRIEND_COUNT_OTHER);
     for (const auto& [one, two] : {std::pair(&me, &other), std::pair(&other, &me)}) {
         std::erase(StateOf(*one).requests, two->Id());
         Friendship& friendship = StateOf(*one).friends.AddNew();
@@ -69,12 +71,14 @@ void OnFriendList(Account& me, const C_G_FRIEND_ENTER&, G_C_FRIEND_ENTER& reply)
 }
 
 void OnRequestList(Account& me, const C_G_FRIEND_REQ_ENTER&, G_C_FRIEND_REQ_ENTER& reply) {
-    for (const ObjectId id : StateOf(me).requests) reply.listFriendWait.push_back(PlayerRow<CFriendWait>(Accounts::Get(id)));
+    for (const ObjectId id : StateOf(me).requests)
+        reply.listFriendWait.push_back(PlayerRow<CFriendWait>(Accounts::Get(id)));
     // Newest first, which puts real players before scripted ones.
     const std::vector<Account*> everyone = Accounts::All();
     for (const Account* other : everyone | std::views::reverse) {
         const bool is_known = other == &me || AreFriends(me, other->Id()) ||
-                              Holds(StateOf(me).requests, other->Id()) || Holds(StateOf(*other).requests, me.Id());
+                              Holds(StateOf(me).requests, other->Id()) ||
+                              Holds(StateOf(*other).requests, me.Id());
         if (!is_known && reply.listFriendRecommand.size() < kMaxRecommended) {
             reply.listFriendRecommand.push_back(PlayerRow<CFriendRecommand>(*other));
         }
@@ -83,7 +87,8 @@ void OnRequestList(Account& me, const C_G_FRIEND_REQ_ENTER&, G_C_FRIEND_REQ_ENTE
 
 void OnSearch(Account& me, const C_G_FRIEND_REQ_SEARCH& request, G_C_FRIEND_REQ_SEARCH& reply) {
     for (const Account* other : Accounts::All()) {
-        if (other == &me || request.strVPA.empty() || other->member_code != request.strVPA) continue;
+        if (other == &me || request.strVPA.empty() || other->member_code != request.strVPA)
+            continue;
         reply.listSearchedUser.push_back(PlayerRow<CFriendRecommand>(*other));
     }
     Require(!reply.listSearchedUser.empty(), ErrorNum::NOT_EXIST_FRIEND);
@@ -106,7 +111,8 @@ void OnAccept(Account& me, const C_G_FRIEND_REQ_ACCEPT& request, G_C_FRIEND_REQ_
 }
 
 void OnRefuse(Account& me, const C_G_FRIEND_REQ_CANCEL& request, G_C_FRIEND_REQ_CANCEL& reply) {
-    Require(std::erase(StateOf(me).requests, reply.UserIdx = request.UserIdx), ErrorNum::NOT_EXIST_FR_REQ);
+    Require(std::erase(StateOf(me).requests, reply.UserIdx = request.UserIdx),
+            ErrorNum::NOT_EXIST_FR_REQ);
     PushBadges(me);
 }
 
@@ -147,12 +153,14 @@ Shared<CGoodsAddInfo> OpenPresents(Account& me, int count) {
     return GainGoods(me, ToInt(GOODS_TYPE::PVE_ACTION), count * kEnergyPerPresent);
 }
 
-void OnSendPresent(Account& me, const C_G_FRIEND_PRESENT_SEND& request, G_C_FRIEND_PRESENT_SEND& reply) {
+void OnSendPresent(Account& me, const C_G_FRIEND_PRESENT_SEND& request,
+                   G_C_FRIEND_PRESENT_SEND& reply) {
     reply.bSendPresent = SendPresent(me, FriendshipOf(me, reply.FrUserIdx = request.FrUserIdx));
     Require(reply.bSendPresent, ErrorNum::EXIST_FRIEND_PRESENT_SEND);
 }
 
-void OnSendPresents(Account& me, const C_G_FRIEND_PRESENT_SEND_ALL&, G_C_FRIEND_PRESENT_SEND_ALL& reply) {
+void OnSendPresents(Account& me, const C_G_FRIEND_PRESENT_SEND_ALL&,
+                    G_C_FRIEND_PRESENT_SEND_ALL& reply) {
     for (const auto& friendship : StateOf(me).friends) {
         CFriendPresentSend& sent = reply.listSend.AddNew();
         sent.FrUserIdx = friendship->other;
@@ -160,21 +168,25 @@ void OnSendPresents(Account& me, const C_G_FRIEND_PRESENT_SEND_ALL&, G_C_FRIEND_
     }
 }
 
-void OnTakePresent(Account& me, const C_G_FRIEND_PRESENT_RECV& request, G_C_FRIEND_PRESENT_RECV& reply) {
+void OnTakePresent(Account& me, const C_G_FRIEND_PRESENT_RECV& request,
+                   G_C_FRIEND_PRESENT_RECV& reply) {
     Friendship& friendship = FriendshipOf(me, reply.FrUserIdx = request.FrUserIdx);
     reply.listGoods.push_back(OpenPresents(me, std::exchange(friendship.present_waiting, false)));
 }
 
-void OnTakePresents(Account& me, const C_G_FRIEND_PRESENT_RECV_ALL&, G_C_FRIEND_PRESENT_RECV_ALL& reply) {
+void OnTakePresents(Account& me, const C_G_FRIEND_PRESENT_RECV_ALL&,
+                    G_C_FRIEND_PRESENT_RECV_ALL& reply) {
     for (const auto& friendship : StateOf(me).friends) {
-        if (std::exchange(friendship->present_waiting, false)) reply.listRecv.AddNew().FrUserIdx = friendship->other;
+        if (std::exchange(friendship->present_waiting, false))
+            reply.listRecv.AddNew().FrUserIdx = friendship->other;
     }
     reply.listGoods.push_back(OpenPresents(me, core::Count(reply.listRecv)));
 }
 
 // Notes
 
-void Deliver(Account& to, const Account& from, const std::string& title, const std::string& contents) {
+void Deliver(Account& to, const Account& from, const std::string& title,
+             const std::string& contents) {
     Require(core::Count(StateOf(to).notes) < POST_VALUE::POST_MAX_COUNT, ErrorNum::OVER_POST_COUNT);
     Note& note = StateOf(to).notes.AddNew();
     note.PostIdx = ObjectId::GenerateNewId();
@@ -191,20 +203,24 @@ void OnSendNote(Account& me, const C_G_POST_FRIEND_SEND& request, G_C_POST_FRIEN
 }
 
 void OnNoteList(Account& me, const C_G_POST_FRIEND_ENTER&, G_C_POST_FRIEND_ENTER& reply) {
-    for (const auto& note : StateOf(me).notes) reply.listPostFriend.push_back(CopyOf<CPostFriend>(*note));
+    for (const auto& note : StateOf(me).notes)
+        reply.listPostFriend.push_back(CopyOf<CPostFriend>(*note));
 }
 
 void OnReadNote(Account& me, const C_G_POST_FRIEND_OPEN& request, G_C_POST_FRIEND_OPEN& reply) {
-    Note& note = Required(FindBy(StateOf(me).notes, &Note::PostIdx, request.PostIdx), ErrorNum::NOT_EXIST_POST);
+    Note& note = Required(FindBy(StateOf(me).notes, &Note::PostIdx, request.PostIdx),
+                          ErrorNum::NOT_EXIST_POST);
     note.bRead = true;
     reply.PostFriend = CopyOf<CPostFriend>(note);
     reply.strContents = note.contents;
     PushBadges(me);
 }
 
-void OnDeleteNote(Account& me, const C_G_POST_FRIEND_DELETE& request, G_C_POST_FRIEND_DELETE& reply) {
+void OnDeleteNote(Account& me, const C_G_POST_FRIEND_DELETE& request,
+                  G_C_POST_FRIEND_DELETE& reply) {
     reply.PostIdx = request.PostIdx;
-    Require(std::erase_if(StateOf(me).notes, [&](const auto& note) { return note->PostIdx == request.PostIdx; }),
+    Require(std::erase_if(StateOf(me).notes,
+                          [&](const auto& note) { return note->PostIdx == request.PostIdx; }),
             ErrorNum::NOT_EXIST_POST);
     PushBadges(me);
 }
@@ -220,19 +236,22 @@ void IntroduceScriptedPlayers(Account& me, Welcomed&) {
     std::erase_if(scripted, [](const Account* account) { return !account->scripted; });
     if (scripted.size() < 2) return;
     Befriend(me, *scripted.back());
-    Deliver(me, *scripted.back(), "Hello!", "Open my profile in your friend list if you would like a match.");
+    Deliver(me, *scripted.back(), "Hello!",
+            "Open my profile in your friend list if you would like a match.");
     StateOf(me).requests.push_back(scripted[scripted.size() - 2]->Id());
 }
 
 void LightFriendBadges(Account& me, Badges& badges) {
     const FriendState& state = StateOf(me);
-    badges.Set(NEW_NOTICE::FRIEND, !state.requests.empty() || FindBy(state.friends, &Friendship::present_waiting, true));
+    badges.Set(NEW_NOTICE::FRIEND, !state.requests.empty() ||
+                                       FindBy(state.friends, &Friendship::present_waiting, true));
     badges.Set(NEW_NOTICE::POST, FindBy(state.notes, &Note::bRead, false));
 }
 
 const GameHandlers kHandlers(OnFriendList, OnRequestList, OnSearch, OnRequest, OnAccept, OnRefuse,
-                             OnRemove, OnCheck, OnRanking, OnSendPresent, OnSendPresents, OnTakePresent,
-                             OnTakePresents, OnSendNote, OnNoteList, OnReadNote, OnDeleteNote, OnDeleteNotes);
+                             OnRemove, OnCheck, OnRanking, OnSendPresent, OnSendPresents,
+                             OnTakePresent, OnTakePresents, OnSendNote, OnNoteList, OnReadNote,
+                             OnDeleteNote, OnDeleteNotes);
 const Listener kOnWelcome(IntroduceScriptedPlayers);
 const Listener kOnBadges(LightFriendBadges);
 

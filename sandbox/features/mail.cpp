@@ -22,8 +22,12 @@ struct Mail : CNetObjTypeBase {
     NET_RECORD(Mail, id, letter, received, read, attachments);
 
     /// Only reward mail expires.
-    int SecondsLeft() const { return core::Truncate((received.AddDays(kDaysKept) - Clock::Now()).TotalSeconds()); }
-    bool HoldsCube() const { return !attachments.empty() && attachments[0]->bGoodsType == ITEM_BASE::ITEM; }
+    int SecondsLeft() const {
+        return core::Truncate((received.AddDays(kDaysKept) - Clock::Now()).TotalSeconds());
+    }
+    bool HoldsCube() const {
+        return !attachments.empty() && attachments[0]->bGoodsType == ITEM_BASE::ITEM;
+    }
     std::string Body() const { return std::to_string(static_cast<int>(letter) + 1); }
 };
 
@@ -70,7 +74,8 @@ const Mail& Read(Account& me, Mailbox box, ObjectId id) {
 /// Grants a mail's attachments into a reply's lists, and removes the mail.
 void Take(Account& me, Mailbox box, ObjectId id, auto& reply) {
     for (const auto& attachment : MailById(me, box, id).attachments) {
-        const Granted granted = Grant(me, attachment->bGoodsType, attachment->nRefID, attachment->nQuantity);
+        const Granted granted =
+            Grant(me, attachment->bGoodsType, attachment->nRefID, attachment->nQuantity);
         if (granted.card->nRefID != 0) reply.listCard.push_back(granted.card);
         if (granted.goods->nGoodsType != 0) reply.listGoods.push_back(granted.goods);
         if constexpr (requires { reply.listCubeCard; }) {
@@ -98,11 +103,13 @@ void OnTakeAll(Account& me, const Request&, Reply& reply) {
 }
 
 void OnRewardBox(Account& me, const C_G_POST_REWARD_ENTER&, G_C_POST_REWARD_ENTER& reply) {
-    for (const auto& mail : MailIn(me, Mailbox::Rewards)) reply.listPostReward.push_back(RowOf<CPostReward>(*mail));
+    for (const auto& mail : MailIn(me, Mailbox::Rewards))
+        reply.listPostReward.push_back(RowOf<CPostReward>(*mail));
 }
 
 void OnPurchaseBox(Account& me, const C_G_POST_CASH_ENTER&, G_C_POST_CASH_ENTER& reply) {
-    for (const auto& mail : MailIn(me, Mailbox::Purchases)) reply.listPostCash.push_back(RowOf<CPostCash>(*mail));
+    for (const auto& mail : MailIn(me, Mailbox::Purchases))
+        reply.listPostCash.push_back(RowOf<CPostCash>(*mail));
 }
 
 void OnReadReward(Account& me, const C_G_POST_REWARD_OPEN& request, G_C_POST_REWARD_OPEN& reply) {
@@ -140,7 +147,8 @@ const Listener kOnBadges(LightMailBadges);
 
 }  // namespace
 
-void SendMail(Account& account, Mailbox box, Letter letter, const std::vector<Attachment>& attachments) {
+void SendMail(Account& account, Mailbox box, Letter letter,
+              const std::vector<Attachment>& attachments) {
     const auto new_mail = [&](Mailbox into) {
         Mail& mail = MailIn(account, into).AddNew();
         mail.id = ObjectId::GenerateNewId();
@@ -153,7 +161,8 @@ void SendMail(Account& account, Mailbox box, Letter letter, const std::vector<At
         if (kind == ITEM_BASE::NONE) continue;
         const bool is_cube = kind == ITEM_BASE::ITEM && IsCubeItem(id);
         if (!is_cube && !shared) shared = new_mail(box);
-        CPostItemInfo& attached = (is_cube ? new_mail(Mailbox::Purchases) : shared)->attachments.AddNew();
+        CPostItemInfo& attached =
+            (is_cube ? new_mail(Mailbox::Purchases) : shared)->attachments.AddNew();
         attached.bGoodsType = static_cast<uint8_t>(kind);
         attached.nRefID = id;
         attached.nQuantity = count;

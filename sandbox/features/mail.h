@@ -8,7 +8,12 @@ namespace sandbox {
 enum class Mailbox { Rewards, Purchases };
 
 /// The text id of a letter's title. Its body has the next id.
-enum class Letter { Welcome = 300011, SeasonReward = 300013, Purchase = 300015, MonthlyShare = 300017 };
+enum class Letter {
+    Welcome = 300011,
+    SeasonReward = 300013,
+    Purchase = 300015,
+    MonthlyShare = 300017
+};
 
 struct Attachment {
     /// An `ITEM_BASE`. An attachment of no kind is left out.
@@ -19,7 +24,8 @@ struct Attachment {
 
 /// The client can open a cube only from a purchase mail that holds nothing else, so each cube goes
 /// into such a mail of its own.
-void SendMail(Account& account, Mailbox box, Letter letter, const std::vector<Attachment>& attachments);
+void SendMail(Account& account, Mailbox box, Letter letter,
+              const std::vector<Attachment>& attachments);
 bool IsMailboxFull(const Account& account, Mailbox box);
 
 }  // namespace sandbox

@@ -20,7 +20,8 @@ struct Searcher {
 
 std::map<ObjectId, Searcher> searchers;
 
-G_C_PVP_CONNECT_START Introduction(const Account& me, const Account& opponent, ObjectId key, GAME_MODE mode) {
+G_C_PVP_CONNECT_START Introduction(const Account& me, const Account& opponent, ObjectId key,
+                                   GAME_MODE mode) {
     auto start = Invitation<G_C_PVP_CONNECT_START>(me.Id(), key, mode);
     const CUserInfo& other = opponent.user;
     start.oiClanIdx = me.user.ClanIdx;
@@ -44,13 +45,14 @@ G_C_PVP_CONNECT_START Introduction(const Account& me, const Account& opponent, O
 
 void StartRankedMatch(Account& blue, Account& red) {
     const std::array points{blue.user.nPvpPoint, red.user.nPvpPoint};
-    StartPvpMatch({.mode = GAME_MODE::PVP,
-                   .pvp_mode = red.scripted ? PVP_MODE::AI : PVP_MODE::NORMAL,
-                   .place = RandomArena(),
-                   .sides = {SideOf(blue), SideOf(red)},
-                   .settle = [points, blue_id = blue.Id()](Account& player, PVP_C_MATCH_RESULT& result) {
-                       SettleRankedMatch(points[player.Id() == blue_id], player, result);
-                   }});
+    StartPvpMatch(
+        {.mode = GAME_MODE::PVP,
+         .pvp_mode = red.scripted ? PVP_MODE::AI : PVP_MODE::NORMAL,
+         .place = RandomArena(),
+         .sides = {SideOf(blue), SideOf(red)},
+         .settle = [points, blue_id = blue.Id()](Account& player, PVP_C_MATCH_RESULT& result) {
+             SettleRankedMatch(points[player.Id() == blue_id], player, result);
+         }});
 }
 
 void OnSearch(Account& me, const C_G_PVP_MATCH_REG&, G_C_PVP_MATCH_REG&) {
@@ -97,7 +99,8 @@ void Search(const Account& player, int challenge, void (*on_paired)(Account&, Ac
         CancelSearch(waiting);
         return on_paired(waiting, Accounts::Get(id));
     }
-    const std::chrono::milliseconds patience(core::Settings::Current().Integer("sandbox.search_ms", kDefaultSearchMs));
+    const std::chrono::milliseconds patience(
+        core::Settings::Current().Integer("sandbox.search_ms", kDefaultSearchMs));
     searchers[id] = {challenge, EventLoop::After(patience, [id, on_paired] {
                          Account& lone = Accounts::Get(id);
                          CancelSearch(lone);

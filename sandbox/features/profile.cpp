@@ -38,21 +38,26 @@ void OnProfile(Account& me, const C_G_PLAYER_INFO& request, G_C_PLAYER_INFO& rep
     profile.bIsFriend = AreFriends(me, shown.Id());
 }
 
-void OnChangePicture(Account& me, const C_G_PLAYER_PROFILE_CHANGE& request, G_C_PLAYER_PROFILE_CHANGE& reply) {
-    Require(FindBy(me.cards, &CInvenCardInfo::nRefID, request.nProfileID), ErrorNum::NOT_EXIST_CARD);
+void OnChangePicture(Account& me, const C_G_PLAYER_PROFILE_CHANGE& request,
+                     G_C_PLAYER_PROFILE_CHANGE& reply) {
+    Require(FindBy(me.cards, &CInvenCardInfo::nRefID, request.nProfileID),
+            ErrorNum::NOT_EXIST_CARD);
     reply.nProfileID = me.user.nProfileID = request.nProfileID;
 }
 
 Shared<CInvenItemInfo> UseNameTicket(Account& me) {
     for (const auto& item : me.items) {
-        if (item->nCount < 1 || ItemRow(item->nRefID).m_Type != ITEM_PRODUCT_TYPE::NICKNAME_CHANGE_TICKET) continue;
+        if (item->nCount < 1 ||
+            ItemRow(item->nRefID).m_Type != ITEM_PRODUCT_TYPE::NICKNAME_CHANGE_TICKET)
+            continue;
         --item->nCount;
         return item;
     }
     throw Refusal(ErrorNum::NOT_ENOUGH_TICKET);
 }
 
-void OnChangeNickname(Account& me, const C_G_PLAYER_NICKNAME_CHANGE& request, G_C_PLAYER_NICKNAME_CHANGE& reply) {
+void OnChangeNickname(Account& me, const C_G_PLAYER_NICKNAME_CHANGE& request,
+                      G_C_PLAYER_NICKNAME_CHANGE& reply) {
     Require(request.strNickName != me.user.strNickName, ErrorNum::UNABLE_CHANGE_SAME_NICKNAME);
     Rename(me, request.strNickName);
     const CRefItem_Reset& price = ResetRow(ITEM_PRODUCT_TYPE::NICKNAME_INIT);
@@ -78,7 +83,8 @@ const GameHandlers kHandlers(OnProfile, OnChangePicture, OnChangeNickname, OnCre
 
 void Rename(Account& account, const std::string& nickname) {
     const int length = core::TextLength(nickname);
-    Require(length >= kMinNicknameLength && length <= kMaxNicknameLength, ErrorNum::INVALID_NICKNAME_SIZE);
+    Require(length >= kMinNicknameLength && length <= kMaxNicknameLength,
+            ErrorNum::INVALID_NICKNAME_SIZE);
     const Account* holder = Accounts::FindByNickname(nickname);
     Require(!holder || holder == &account, ErrorNum::DUPLICATE_NICKNAME);
     account.user.strNickName = nickname;

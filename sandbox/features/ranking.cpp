@@ -42,7 +42,8 @@ bool HasSeasonReward(const Account& me) {
 }
 
 const CRefPvpReward& LeagueRow(const Account& me) {
-    return Required(Table<CTablePVPReward>().GetRewardByLeague(me.user.bLeague), ErrorNum::INVALID_RANK);
+    return Required(Table<CTablePVPReward>().GetRewardByLeague(me.user.bLeague),
+                    ErrorNum::INVALID_RANK);
 }
 
 Shared<CRankInfo> RankRow(const Account& account) {
@@ -75,7 +76,8 @@ void GrantWin(Account& me, PVP_C_MATCH_RESULT& result) {
 }
 
 CPvpRewardItem& CubeOf(const Account& me, ObjectId id) {
-    return Required(FindBy(me.State<LadderState>().cubes, &CPvpRewardItem::rewardIdx, id), ErrorNum::NOT_EXIST_REWARD);
+    return Required(FindBy(me.State<LadderState>().cubes, &CPvpRewardItem::rewardIdx, id),
+                    ErrorNum::NOT_EXIST_REWARD);
 }
 
 double MinutesLeft(const CPvpRewardItem& cube) {
@@ -92,7 +94,8 @@ void OnHubEntry(Account& me, const C_G_PVP_ENTER& request, G_C_PVP_ENTER& reply)
     reply.listRewardItem = me.State<LadderState>().cubes;
 }
 
-void OnUnlockCube(Account& me, const C_G_PVP_ACTIVATE_REWARD& request, G_C_PVP_ACTIVATE_REWARD& reply) {
+void OnUnlockCube(Account& me, const C_G_PVP_ACTIVATE_REWARD& request,
+                  G_C_PVP_ACTIVATE_REWARD& reply) {
     const auto& cubes = me.State<LadderState>().cubes;
     for (const auto& cube : cubes) {
         Require(!cube->bActive || MinutesLeft(*cube) <= 0, ErrorNum::EXIST_ACTIVATED_REWARD);
@@ -121,7 +124,8 @@ void OnOpenCube(Account& me, const C_G_PVP_REWARD& request, G_C_PVP_REWARD& repl
 void OnSeasonReward(Account& me, const C_G_PVP_SEASON_REWARD&, G_C_PVP_SEASON_REWARD&) {
     Require(HasSeasonReward(me), ErrorNum::NOT_EXIST_REWARD);
     me.State<LadderState>().season_rewarded = Season();
-    const auto& row = Required(Table<CTablePVPSeasonReward>().Find(LeagueRow(me).m_nSeasonRewardID), ErrorNum::NOT_EXIST_REWARD);
+    const auto& row = Required(Table<CTablePVPSeasonReward>().Find(LeagueRow(me).m_nSeasonRewardID),
+                               ErrorNum::NOT_EXIST_REWARD);
     SendMail(me, Mailbox::Rewards, Letter::SeasonReward,
              {{row.m_nType1, row.m_nSeasonRewardID1, row.m_nQuantity1},
               {row.m_nType2, row.m_nSeasonRewardID2, row.m_nQuantity2},
@@ -136,7 +140,9 @@ void AddCubeAlarm(Account& me, G_C_MAIN_ENTER& entry) {
     }
 }
 
-void LightSeasonBadge(Account& me, Badges& badges) { badges.Set(NEW_NOTICE::SEASON, HasSeasonReward(me)); }
+void LightSeasonBadge(Account& me, Badges& badges) {
+    badges.Set(NEW_NOTICE::SEASON, HasSeasonReward(me));
+}
 
 const GameHandlers kHandlers(OnHubEntry, OnUnlockCube, OnOpenCube, OnSeasonReward);
 const Listener kOnLobbyEntry(AddCubeAlarm);
@@ -173,12 +179,15 @@ void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT&
     if (won) GrantWin(player, result);
     if (tied) return;
 
-    const double expected = 1 / (1 + std::pow(10, (opponent_points - user.nPvpPoint) / kTenfoldGap));
-    const int change = std::max(1, core::RoundToInt(kMaxPointChange * (won ? 1 - expected : expected)));
+    const double expected =
+        1 / (1 + std::pow(10, (opponent_points - user.nPvpPoint) / kTenfoldGap));
+    const int change =
+        std::max(1, core::RoundToInt(kMaxPointChange * (won ? 1 - expected : expected)));
     SetPvpPoints(player, user.nPvpPoint + (won ? change : -change));
     result.ResultInfo.nGetPvpPoint = user.nPvpPoint - before.nPvpPoint;
     if (user.bLeague == before.bLeague) return;
-    result.bLeaguePromotion = ToInt(won ? PVP_LEAGUE_PROMOTION::PROMOTE : PVP_LEAGUE_PROMOTION::DEMOTE);
+    result.bLeaguePromotion =
+        ToInt(won ? PVP_LEAGUE_PROMOTION::PROMOTE : PVP_LEAGUE_PROMOTION::DEMOTE);
 }
 
 }  // namespace sandbox

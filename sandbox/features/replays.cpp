@@ -26,7 +26,8 @@ void OnList(Account&, const C_G_REPLAY_RANKER_LIST&, G_C_REPLAY_RANKER_LIST& rep
 }
 
 void OnWatch(Account&, const C_G_REPLAY_START& request, G_C_REPLAY_START& reply) {
-    auto* listed = FindBy(Store::Common<HallOfFame>().replays, &ReplayInfo::ReplayIdx, request.oiReplayIdx);
+    auto* listed =
+        FindBy(Store::Common<HallOfFame>().replays, &ReplayInfo::ReplayIdx, request.oiReplayIdx);
     if (listed) ++listed->nViewCount;
     reply.bRanker = request.bRanker;
     reply.oiReplayIdx = request.oiReplayIdx;

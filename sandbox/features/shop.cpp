@@ -29,7 +29,8 @@ struct ShopState : CNetObjTypeBase {
 
 bool IsUnlocked(const Account& me, const CRefItem_Shop& row) {
     switch (row.m_RequireCondition) {
-        case SHOP_REQUIRE_CONDITION::STAGE_CLEAR: return FindBy(me.stages, &CChapterInfo::nStage, row.m_nConditionValue);
+        case SHOP_REQUIRE_CONDITION::STAGE_CLEAR:
+            return FindBy(me.stages, &CChapterInfo::nStage, row.m_nConditionValue);
         case SHOP_REQUIRE_CONDITION::LEVEL: return me.user.sLevel >= row.m_nConditionValue;
         case SHOP_REQUIRE_CONDITION::LEAGUE_GRADE: return me.user.bLeague >= row.m_nConditionValue;
         default: return true;
@@ -116,13 +117,16 @@ void OnBuyGoods(Account& me, const C_G_SHOP_BUY_GOODS& request, G_C_SHOP_BUY_GOO
     const CRefItem_Shop& row = ShopRow(reply.nRefShopID = request.nRefShopID);
     Require(row.m_Type == SHOP_ITEM_TYPE::GCI, ErrorNum::NOT_EXIST_ITEM);
     reply.PayInfo = Pay(me, row.m_MoneyKind, row.m_nBuyPrice);
-    reply.listGoods.push_back(GainGoods(me, row.m_nProvideItem1, row.m_nProvideQuantity1 + row.m_nAdditionalQuantity));
+    reply.listGoods.push_back(
+        GainGoods(me, row.m_nProvideItem1, row.m_nProvideQuantity1 + row.m_nAdditionalQuantity));
 }
 
 void OnBuyLab(Account& me, const C_G_SHOP_BUY_LAB& request, G_C_SHOP_BUY_LAB& reply) {
-    auto& offer = Required(FindBy(me.State<ShopState>().lab, &CShopLabItem::nRefID, request.nRefID), ErrorNum::NOT_EXIST_ITEM);
+    auto& offer = Required(FindBy(me.State<ShopState>().lab, &CShopLabItem::nRefID, request.nRefID),
+                           ErrorNum::NOT_EXIST_ITEM);
     Require(!offer.bSoldOut, ErrorNum::NOT_EXIST_ITEM);
-    const auto& recipe = Required(Table<CTableManufacture>().dicManufacture().Get(offer.nRefID), ErrorNum::NOT_EXIST_ITEM);
+    const auto& recipe = Required(Table<CTableManufacture>().dicManufacture().Get(offer.nRefID),
+                                  ErrorNum::NOT_EXIST_ITEM);
     const bool in_gold = recipe.m_nNeedItemID == GOODS_TYPE::GOLD;
     reply.PayInfo = Pay(me, in_gold ? MONEY_KIND::GOLD : MONEY_KIND::DIA, recipe.m_sNeedItemCount);
     reply.AddCard = AsGain(*GainCard(me, recipe.m_nRefManuID, recipe.m_sCount));
@@ -154,23 +158,27 @@ void UseWinCube(ShopState& shop) {
     shop.win_cube_time = WholeSeconds(Clock::Now().AddMilliseconds(FREECUBE_WIN::CHARGE_TIME));
 }
 
-void OnOpenFreeCube(Account& me, const C_G_SHOP_FREECUBE_OPEN& request, G_C_SHOP_FREECUBE_OPEN& reply) {
+void OnOpenFreeCube(Account& me, const C_G_SHOP_FREECUBE_OPEN& request,
+                    G_C_SHOP_FREECUBE_OPEN& reply) {
     const bool by_time = request.FreeCubeType == FREECUBE_TYPE::TIME;
     Require(by_time || request.FreeCubeType == FREECUBE_TYPE::WIN, ErrorNum::INVALID_FREECUBE_TYPE);
     (by_time ? UseTimeCube : UseWinCube)(me.State<ShopState>());
-    reply.listCardInfo = OpenShopCube(me, ShopRow(by_time ? SHOP_ITEM_TYPE::FREE_CUBE : SHOP_ITEM_TYPE::FREE_CUBE_WIN));
+    reply.listCardInfo = OpenShopCube(
+        me, ShopRow(by_time ? SHOP_ITEM_TYPE::FREE_CUBE : SHOP_ITEM_TYPE::FREE_CUBE_WIN));
     DescribeFreeCubes(me, reply);
 }
 
 void CountWin(Account& me, Deed& deed) {
     auto& shop = me.State<ShopState>();
-    const bool is_charging = shop.wins < FREECUBE_WIN::CHARGE_CNT && shop.win_cube_time <= Clock::Now();
+    const bool is_charging =
+        shop.wins < FREECUBE_WIN::CHARGE_CNT && shop.win_cube_time <= Clock::Now();
     if (deed.kind == ACHIEVE_MISSION_TYPE::PVP_WIN && is_charging) ++shop.wins;
 }
 
 void AddFreeCubeTimes(Account& me, G_C_MAIN_ENTER& entry) { DescribeFreeCubes(me, entry); }
 
-const GameHandlers kHandlers(OnShopEntry, OnGoodsList, OnBuyCube<C_G_SHOP_BUY_CUBE, G_C_SHOP_BUY_CUBE>,
+const GameHandlers kHandlers(OnShopEntry, OnGoodsList,
+                             OnBuyCube<C_G_SHOP_BUY_CUBE, G_C_SHOP_BUY_CUBE>,
                              OnBuyCube<C_G_SHOP_BUY_CUBE_RE, G_C_SHOP_BUY_CUBE_RE>, OnBuyGoods,
                              OnBuyLab, OnRefreshLab, OnManufactureEntry, OnOpenFreeCube);
 const Listener kOnDeed(CountWin);

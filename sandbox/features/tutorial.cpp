@@ -14,8 +14,8 @@ namespace {
 
 using Step = TUTORIAL_INDEX;
 
-constexpr Step kSteps[] = {Step::OPENING,   Step::SUMMON,          Step::UNIT_ENHANCE,
-                           Step::CREATE_NICK, Step::AUTO_GAME,     Step::PVP_1_WIN,
+constexpr Step kSteps[] = {Step::OPENING,         Step::SUMMON,    Step::UNIT_ENHANCE,
+                           Step::CREATE_NICK,     Step::AUTO_GAME, Step::PVP_1_WIN,
                            Step::PVP_1_CUBE_OPEN, Step::PVP_2_WIN, Step::PVP_2_CUBE_OPEN};
 constexpr int kFirstLessonCube = 14400;
 constexpr int kSecondLessonCube = 14401;
@@ -28,7 +28,9 @@ struct TutorialState : CNetObjTypeBase {
     NET_RECORD(TutorialState, open_steps);
 };
 
-void Complete(Account& me, Step step) { std::erase(me.State<TutorialState>().open_steps, ToInt(step)); }
+void Complete(Account& me, Step step) {
+    std::erase(me.State<TutorialState>().open_steps, ToInt(step));
+}
 
 bool IsSecondCubeLessonDue(const Account& me) {
     return IsStepOpen(me, Step::PVP_2_CUBE_OPEN) && !IsStepOpen(me, Step::PVP_2_WIN);
@@ -40,7 +42,9 @@ Side LessonSide(const Account& me) {
     Side side{me.Id()};
     for (const auto& [id, row] : Table<CTableTutorialPlayerDeck>().dicTutorialPlayerDeck()) {
         PCardInfo& card = side.deck.emplace_back();
-        card.lCardIdx = Required(FindBy(me.cards, &CInvenCardInfo::nRefID, id), ErrorNum::NOT_EXIST_CARD).oiCardIdx;
+        card.lCardIdx =
+            Required(FindBy(me.cards, &CInvenCardInfo::nRefID, id), ErrorNum::NOT_EXIST_CARD)
+                .oiCardIdx;
         card.nRefID = id;
         card.bSlot = static_cast<int8_t>(row->m_bSlot);
         card.bEnhance = row->m_bEnhance;
@@ -51,7 +55,8 @@ Side LessonSide(const Account& me) {
 void OnOpening(Account& me, const C_G_OPENNING_TUTORIAL&, G_C_OPENNING_TUTORIAL&) {
     Require(IsStepOpen(me, Step::OPENING), ErrorNum::INVALID_TUTORIAL);
     const StagePlace place{DS::TUTO_OPENING_CHAPTER, DS::TUTO_OPENING_STAGE};
-    StartStageBattle(me, {.mode = GAME_MODE::SINGLE_TUTORIAL, .place = place,
+    StartStageBattle(me, {.mode = GAME_MODE::SINGLE_TUTORIAL,
+                          .place = place,
                           .sides = {LessonSide(me), {{}, ScriptDeck(StageRow(place))}}});
 }
 
@@ -82,7 +87,8 @@ void OnStep(Account& me, const C_G_TUTORIAL_EVENT& request, G_C_TUTORIAL_EVENT& 
         case Step::UNIT_ENHANCE: FundEnhancement(me, reply); break;
         case Step::CREATE_NICK: Rename(me, reply.strNickName = request.strNickName); break;
         case Step::AUTO_GAME:
-            PlayAutomatically(me, reply.oiChapterIdx = request.oiChapterIdx, 1, *reply.SingleAutoReg);
+            PlayAutomatically(me, reply.oiChapterIdx = request.oiChapterIdx, 1,
+                              *reply.SingleAutoReg);
             break;
         case Step::PVP_1_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kFirstLessonCube); break;
         case Step::PVP_2_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kSecondLessonCube); break;
@@ -118,15 +124,15 @@ std::optional<MatchPlan> PlanPvpLesson(const Account& account) {
     if (!is_first && !IsStepOpen(account, Step::PVP_2_WIN)) return std::nullopt;
     const StagePlace place = is_first ? StagePlace{DS::TUTO_PVP_CHAPTER_01, DS::TUTO_PVP_STAGE_01}
                                       : StagePlace{DS::TUTO_PVP_CHAPTER_02, DS::TUTO_PVP_STAGE_02};
-    return MatchPlan{
-        .mode = GAME_MODE::PVP,
-        .pvp_mode = PVP_MODE::TUTORIAL,
-        .place = place,
-        .sides = {LessonSide(account), {ScriptedOpponentFor(account).Id(), ScriptDeck(StageRow(place))}},
-        .settle = [is_first](Account&, PVP_C_MATCH_RESULT& result) {
-            if (result.bGameResult != GAME_RESULT::WIN) return;
-            result.nRewardItemID = is_first ? kFirstLessonCube : kSecondLessonCube;
-        }};
+    return MatchPlan{.mode = GAME_MODE::PVP,
+                     .pvp_mode = PVP_MODE::TUTORIAL,
+                     .place = place,
+                     .sides = {LessonSide(account),
+                               {ScriptedOpponentFor(account).Id(), ScriptDeck(StageRow(place))}},
+                     .settle = [is_first](Account&, PVP_C_MATCH_RESULT& result) {
+                         if (result.bGameResult != GAME_RESULT::WIN) return;
+                         result.nRewardItemID = is_first ? kFirstLessonCube : kSecondLessonCube;
+                     }};
 }
 
 void StartSecondCubeLessonIfDue(Account& account) {

@@ -110,7 +110,8 @@ void BattleHost::Reconnect(const BattleLink& link, const C_PVP_RECONNECT& reques
 }
 
 void BattleHost::Tend() {
-    std::erase_if(matches_, [](const auto& match) { return match->IsDeserted() && !match->NeedsReset(); });
+    std::erase_if(matches_,
+                  [](const auto& match) { return match->IsDeserted() && !match->NeedsReset(); });
     for (const BattleLink& link : port_.Links()) {
         if (MatchOf(link)) SendOn(link, PVP_C_KEEP_ALIVE{});
     }

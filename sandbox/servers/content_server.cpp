@@ -16,10 +16,10 @@ constexpr char kConfiguration[] = "no-cache/aos/Config.ccs";
 constexpr int kServerError = 500;
 
 std::optional<core::Bytes> Configuration() {
-    const std::string text = fmt::format(
-        "AOS@@0,live,{},{},{}",
-        core::Settings::Current().Text("sandbox.live_version", core::ProjectVersion()),
-        Addresses::Url(kGatePath), Addresses::Url(kContentPath));
+    const std::string text =
+        fmt::format("AOS@@0,live,{},{},{}",
+                    core::Settings::Current().Text("sandbox.live_version", core::ProjectVersion()),
+                    Addresses::Url(kGatePath), Addresses::Url(kContentPath));
     return PatchTool::Encryptor::EncryptByteArray(core::AsBytes(text));
 }
 

@@ -16,7 +16,8 @@ namespace {
 Account& PlayerOf(const WebRequest& request) {
     const std::string nickname = request.Field("player");
     for (Account* account : Accounts::All()) {
-        if (nickname.empty() ? !account->scripted : account->user.strNickName == nickname) return *account;
+        if (nickname.empty() ? !account->scripted : account->user.strNickName == nickname)
+            return *account;
     }
     throw core::Error("no such player");
 }

@@ -37,7 +37,8 @@ std::vector<LobbyLink*>& LobbyLink::All() {
 
 void LobbyLink::Push(const CPacketUnit& message) {
     if (!held_pushes) return Send(message);
-    held_pushes->push_back({shared_from_this(), std::string(message.Name()), ToJsonString(message)});
+    held_pushes->push_back(
+        {shared_from_this(), std::string(message.Name()), ToJsonString(message)});
 }
 
 void LobbyLink::OnEvent(const std::string& event, const std::string& argument) {
@@ -54,8 +55,9 @@ void LobbyLink::OnEvent(const std::string& event, const std::string& argument) {
         for (HeldPush& push : *held_pushes) push.link->SendText(push.event, push.argument);
     } catch (const Refusal& refusal) {
         const bool unknown = refusal.error == ErrorNum::NOT_RESPONSE_PACKET;
-        core::WriteLog(unknown ? core::LogLevel::Error : core::LogLevel::Info,
-                       event + (unknown ? " has no handler" : " refused: " + std::string(refusal.what())));
+        core::WriteLog(
+            unknown ? core::LogLevel::Error : core::LogLevel::Info,
+            event + (unknown ? " has no handler" : " refused: " + std::string(refusal.what())));
         SendError(event, refusal.error);
     } catch (const core::Error& error) {
         core::LogError("{} failed: {}", event, error.what());

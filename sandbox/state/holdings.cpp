@@ -132,7 +132,8 @@ List<CInvenCardInfo> OpenCube(Account& account, int summon_type, int count, int 
     for (int place = 0; place < draws; ++place) {
         const bool is_guaranteed = better_pool && place >= draws - guaranteed;
         const int copies = count / draws + (place < count % draws);
-        cards.push_back(AsGain(*GainCard(account, Draw(is_guaranteed ? *better_pool : *pool), copies)));
+        cards.push_back(
+            AsGain(*GainCard(account, Draw(is_guaranteed ? *better_pool : *pool), copies)));
     }
     Raise(account, Deed{ACHIEVE_MISSION_TYPE::CARD_SUMMON});
     return cards;

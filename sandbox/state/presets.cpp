@@ -35,9 +35,10 @@ struct ScriptedPlayer {
 };
 
 constexpr ScriptedPlayer kScriptedPlayers[] = {
-    {"Halcyon", 48, 2450}, {"IronVesper", 44, 2210}, {"별빛사령관", 41, 2030}, {"Quillon", 37, 1880},
-    {"Marrow", 33, 1740},  {"NovaLark", 29, 1610},   {"푸른번개", 24, 1480},   {"Tessellate", 19, 1390},
-    {"Bramble", 15, 1300}, {"Okoro", 12, 1240},      {"Pixelwren", 10, 1200},  {"Juniper", 10, 1150},
+    {"Halcyon", 48, 2450},  {"IronVesper", 44, 2210}, {"별빛사령관", 41, 2030},
+    {"Quillon", 37, 1880},  {"Marrow", 33, 1740},     {"NovaLark", 29, 1610},
+    {"푸른번개", 24, 1480}, {"Tessellate", 19, 1390}, {"Bramble", 15, 1300},
+    {"Okoro", 12, 1240},    {"Pixelwren", 10, 1200},  {"Juniper", 10, 1150},
 };
 
 Preset default_preset = Preset::fresh;
@@ -45,7 +46,8 @@ std::filesystem::path preset_file;
 
 void SetLevel(Account& account, int16_t level) {
     account.user.sLevel = level;
-    account.user.nExp = Required(Table<CTableLvExp>().Find(level), ErrorNum::INVALID_LEVEL).m_nBeforeExp;
+    account.user.nExp =
+        Required(Table<CTableLvExp>().Find(level), ErrorNum::INVALID_LEVEL).m_nBeforeExp;
     account.energy = MaxEnergy(account);
     account.energy_time = Clock::Now();
 }
@@ -65,7 +67,8 @@ Account& AddAccount(const std::string& publisher_id, const Fortune& fortune) {
     user.ulDia = fortune.diamonds;
     user.nProfileID = Table<CTableCard>().DEFAULT_PROFILED_ID;
     user.ResetItem->nRefAutoGameInitItem = ResetRow(ITEM_PRODUCT_TYPE::AUTO_GAME_INIT).m_nRefID;
-    user.ResetItem->nRefManufactureInitItem = ResetRow(ITEM_PRODUCT_TYPE::MANUFACTURE_INIT).m_nRefID;
+    user.ResetItem->nRefManufactureInitItem =
+        ResetRow(ITEM_PRODUCT_TYPE::MANUFACTURE_INIT).m_nRefID;
     user.ResetItem->nRefNickNameInitItem = ResetRow(ITEM_PRODUCT_TYPE::NICKNAME_INIT).m_nRefID;
     SetLevel(account, fortune.level);
     SetPvpPoints(account, DS::INIT_PVP_POINT);
@@ -76,7 +79,8 @@ void MakeVeteran(Account& account) {
     for (const int card_id : CollectableCards()) GainCard(account, card_id, kVeteranCopies);
     for (const auto& card : account.cards) card->bEnhance = kVeteranEnhancement;
     for (const auto& [id, item] : Table<CTableItem_Item>().dicItemItem()) {
-        const bool is_kept = item->m_Function == ITEM_FUNCTION::USE || item->m_Function == ITEM_FUNCTION::SELL;
+        const bool is_kept =
+            item->m_Function == ITEM_FUNCTION::USE || item->m_Function == ITEM_FUNCTION::SELL;
         if (is_kept && !IsCubeItem(id)) GainItem(account, id, kVeteranItems);
     }
     const std::vector<StagePlace> stages = CampaignStages();

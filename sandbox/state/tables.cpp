@@ -28,7 +28,8 @@ std::vector<int> AvailableIn(const auto& rows) {
 std::vector<StagePlace> StagesWhere(const auto& is_wanted) {
     std::vector<StagePlace> places;
     for (const auto& [chapter, row] : Table<CTablePVEChapter>().dicChapter()) {
-        for (const int stage : row->m_refStageS->m_dicStage.Keys()) places.push_back({chapter, stage});
+        for (const int stage : row->m_refStageS->m_dicStage.Keys())
+            places.push_back({chapter, stage});
     }
     std::erase_if(places, std::not_fn(is_wanted));
     return places;
@@ -36,16 +37,24 @@ std::vector<StagePlace> StagesWhere(const auto& is_wanted) {
 
 }  // namespace
 
-const CRefCard& CardRow(int id) { return Required(Table<CTableCard>().GetRefCard(id), ErrorNum::NOT_EXIST_CARD); }
-
-int GradeOf(int card_id) {
-    return Required(Table<CTableEnhance>().GetRefCard(card_id, ToInt(ENHANCE_GRADE::MIN)), ErrorNum::INVALID_GRADE).m_sGrade;
+const CRefCard& CardRow(int id) {
+    return Required(Table<CTableCard>().GetRefCard(id), ErrorNum::NOT_EXIST_CARD);
 }
 
-const CRefQueen& DefaultQueen() { return Required(Table<CTableQueen>().m_refDefaultQueen, ErrorNum::NOT_EXIST_CARD); }
+int GradeOf(int card_id) {
+    return Required(Table<CTableEnhance>().GetRefCard(card_id, ToInt(ENHANCE_GRADE::MIN)),
+                    ErrorNum::INVALID_GRADE)
+        .m_sGrade;
+}
+
+const CRefQueen& DefaultQueen() {
+    return Required(Table<CTableQueen>().m_refDefaultQueen, ErrorNum::NOT_EXIST_CARD);
+}
 
 const CRefEnhanceCost& NextEnhancementCost(const CInvenCardInfo& card) {
-    return Required(Table<CTableEnhanceCost>().GetRefEnhanceCost(GradeOf(card.nRefID), card.bEnhance + 1), ErrorNum::INVALID_ENHANCE_INFO);
+    return Required(
+        Table<CTableEnhanceCost>().GetRefEnhanceCost(GradeOf(card.nRefID), card.bEnhance + 1),
+        ErrorNum::INVALID_ENHANCE_INFO);
 }
 
 std::vector<int> CollectableCards() {
@@ -59,12 +68,14 @@ std::vector<int> RandomDeck() {
     std::vector<int> units = AvailableIn(Table<CTableUnit>().dicUnit());
     std::vector<int> skills = AvailableIn(Table<CTableSkill>().dicSkill());
     std::vector<int> deck;
-    while (deck.size() < Const::SlotCountMax) deck.push_back(TakeAny(deck.size() < kUnitsInRandomDeck ? units : skills));
+    while (deck.size() < Const::SlotCountMax)
+        deck.push_back(TakeAny(deck.size() < kUnitsInRandomDeck ? units : skills));
     return deck;
 }
 
 const CRefStage& StageRow(StagePlace place) {
-    return Required(Table<CTablePVEChapter>().FindStage(place.chapter, place.stage), ErrorNum::INVALID_STAGE);
+    return Required(Table<CTablePVEChapter>().FindStage(place.chapter, place.stage),
+                    ErrorNum::INVALID_STAGE);
 }
 
 std::vector<StagePlace> CampaignStages() {
@@ -78,7 +89,9 @@ StagePlace RandomArena() {
     return TakeAny(arenas);
 }
 
-const CRefItem_Item& ItemRow(int id) { return Required(Table<CTableItem_Item>().Find(id), ErrorNum::NOT_EXIST_ITEM); }
+const CRefItem_Item& ItemRow(int id) {
+    return Required(Table<CTableItem_Item>().Find(id), ErrorNum::NOT_EXIST_ITEM);
+}
 
 const CRefItem_Reset& ResetRow(ITEM_PRODUCT_TYPE type) {
     for (const auto& [id, row] : Table<CTableItem_Reset>().dicItemReset()) {
@@ -87,9 +100,13 @@ const CRefItem_Reset& ResetRow(ITEM_PRODUCT_TYPE type) {
     throw Refusal(ErrorNum::NOT_EXIST_ITEM);
 }
 
-std::vector<std::shared_ptr<CRefItem_Shop>> ShopRows() { return Table<CTableItem_Shop>().dicItemShop().Values(); }
+std::vector<std::shared_ptr<CRefItem_Shop>> ShopRows() {
+    return Table<CTableItem_Shop>().dicItemShop().Values();
+}
 
-const CRefItem_Shop& ShopRow(int id) { return Required(Table<CTableItem_Shop>().Find(id), ErrorNum::NOT_EXIST_ITEM); }
+const CRefItem_Shop& ShopRow(int id) {
+    return Required(Table<CTableItem_Shop>().Find(id), ErrorNum::NOT_EXIST_ITEM);
+}
 
 const CRefItem_Shop& ShopRow(SHOP_ITEM_TYPE type) {
     for (const auto& row : ShopRows()) {

@@ -29,7 +29,8 @@ public:
 
     void OnInitCryptCallBack() override {}
     void ProcessPacket(const PacketPtr& packet) override {
-        EventLoop::Post([this, self = shared_from_this(), packet] { port_.receiver_(self, packet); });
+        EventLoop::Post(
+            [this, self = shared_from_this(), packet] { port_.receiver_(self, packet); });
     }
     void OnDisconnected() override {
         EventLoop::Post([this, self = shared_from_this()] { port_.links_.erase(self); });

@@ -56,14 +56,14 @@ public:
 
 private:
     void Read() {
-        stream_.async_read(inbox_, [this, self = shared_from_this()](beast::error_code error,
-                                                                     size_t) {
-            if (error) return End();
-            const std::string frame = beast::buffers_to_string(inbox_.data());
-            inbox_.clear();
-            Read();
-            if (on_frame && !closing_) on_frame(frame);
-        });
+        stream_.async_read(inbox_,
+                           [this, self = shared_from_this()](beast::error_code error, size_t) {
+                               if (error) return End();
+                               const std::string frame = beast::buffers_to_string(inbox_.data());
+                               inbox_.clear();
+                               Read();
+                               if (on_frame && !closing_) on_frame(frame);
+                           });
     }
 
     void Write() {
@@ -162,7 +162,8 @@ WebServer::WebServer(int port, Routes routes) {
         const tcp::endpoint address(boost::asio::ip::make_address(kLoopback), port);
         acceptor_.reset(new Acceptor{{EventLoop::Io(), address}, std::move(routes)});
     } catch (const boost::system::system_error& error) {
-        throw core::Error(fmt::format("cannot listen on port {}: {}", port, error.code().message()));
+        throw core::Error(
+            fmt::format("cannot listen on port {}: {}", port, error.code().message()));
     }
     acceptor_->Accept();
 }

@@ -75,7 +75,8 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code no_such_folder;
     for (const auto& entry : fs::recursive_directory_iterator(folder, no_such_folder)) {
-        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder).generic_string());
+        if (entry.is_regular_file())
+            names.push_back(entry.path().lexically_relative(folder).generic_string());
     }
     std::ranges::sort(names);
     return names;

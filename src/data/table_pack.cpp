@@ -111,12 +111,14 @@ std::shared_ptr<CRefMap> MapNamed(const core::ArchiveFiles& texts, const std::st
 }
 
 void LinkStages(const core::ArchiveFiles& texts, const CRefChapter& chapter) {
-    if (!chapter.m_refStageS) throw core::ParseError("the stage sheet " + chapter.m_strSheetID + " is missing");
+    if (!chapter.m_refStageS)
+        throw core::ParseError("the stage sheet " + chapter.m_strSheetID + " is missing");
     const core::Bytes& scripts = TextContaining(texts, chapter.m_strAiName);
     for (const auto& entry : chapter.m_refStageS->m_dicStage) {
         CRefStage& stage = *entry.second;
         stage.m_TablePVEAI = std::make_shared<CTablePVEAI>();
-        NamingErrors(chapter.m_strAiName, [&] { stage.m_TablePVEAI->GiveMeBytes(scripts, stage.m_strAiID); });
+        NamingErrors(chapter.m_strAiName,
+                     [&] { stage.m_TablePVEAI->GiveMeBytes(scripts, stage.m_strAiID); });
         stage.m_refMap = MapNamed(texts, stage.m_strMapName);
     }
 }
@@ -139,7 +141,9 @@ std::vector<std::string> SortedTextNames(const core::ArchiveFiles& texts) {
     return names;
 }
 
-void FeedReferenceTables(std::string_view file, core::ByteSpan bytes) { FeedFrom(kClientFeeds, file, bytes); }
+void FeedReferenceTables(std::string_view file, core::ByteSpan bytes) {
+    FeedFrom(kClientFeeds, file, bytes);
+}
 
 void LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTableCard>().UnionFile();
@@ -150,7 +154,8 @@ void LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTablePVEStage>().MakeTablePointer();
     Table<CTablePVEChapter>().MakeTablePointer();
     Table<CTableEnhance>().MakeTablePointer();
-    for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter()) LinkStages(texts, *chapter);
+    for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
+        LinkStages(texts, *chapter);
 }
 
 void ClearReferenceTables() {

@@ -4,6 +4,8 @@
 #include "app/scenes/entry_scene.h"
 #include "app/scenes/lobby_scene.h"
 #include "battle/room/battle_creator.h"
+#include "connection/battle_link.h"
+#include "connection/network_manager.h"
 #include "core/parse.h"
 #include "core/random.h"
 #include "engine/services/services.h"
@@ -27,14 +29,19 @@ constexpr std::chrono::microseconds kPollInterval{200};
 constexpr int kFramesPerTextCheck = 15;
 
 bool GetsAnAnswer(const std::string& request) {
-    return !request.ends_with("_KEEP_ALIVE") && !request.ends_with("_CLIENT_ACTIVITY") && request != "C_G_NOTICE";
+    return !request.ends_with("_KEEP_ALIVE") && !request.ends_with("_CLIENT_ACTIVITY") &&
+           request != "C_G_NOTICE";
 }
 
 bool IsServerAwaited() {
-    return engine::ServicesAreBusy() || std::ranges::any_of(engine::SocketIoClient::Unanswered(), GetsAnAnswer);
+    const auto& battle_link = CiNetworkMgr::socketClient;
+    if (battle_link && battle_link->IsConnecting()) return true;
+    return engine::ServicesAreBusy() ||
+           std::ranges::any_of(engine::SocketIoClient::Unanswered(), GetsAnAnswer);
 }
 
-void Collect(const Object& parent, std::span<const std::string> names, std::vector<Object*>& found) {
+void Collect(const Object& parent, std::span<const std::string> names,
+             std::vector<Object*>& found) {
     for (Object* child : parent.Children()) {
         if (!child->IsActive()) continue;
         const bool matches = child->name == names.front();
@@ -50,7 +57,8 @@ Object* FindWidget(std::string_view widget, bool touchable) {
     Collect(engine::World::Root(), core::Split(path_and_index[0], "/"), candidates);
     for (Object* candidate : candidates) {
         const toolkit::Sighting sighting = toolkit::Locate(*candidate);
-        if ((touchable ? sighting.touch_point.has_value() : sighting.visible) && to_skip-- == 0) return candidate;
+        if ((touchable ? sighting.touch_point.has_value() : sighting.visible) && to_skip-- == 0)
+            return candidate;
     }
     return nullptr;
 }
@@ -72,13 +80,15 @@ Journey::~Journey() {
     BattleServer::CBattleCreator::SetManualTicks(false);
     std::vector<std::string> errors = log.Errors();
     for (const std::string& allowed : allowed_errors_) {
-        std::erase_if(errors, [&](const std::string& line) { return core::Contains(line, allowed); });
+        std::erase_if(errors,
+                      [&](const std::string& line) { return core::Contains(line, allowed); });
     }
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 void Journey::Launch(const std::string& profile) {
-    game_.emplace(Application::Options{.settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true});
+    game_.emplace(Application::Options{
+        .settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true});
     RunFrames();
 }
 
@@ -90,7 +100,8 @@ void Journey::LogIn() {
 }
 
 void Journey::WaitForLobby() {
-    RunUntil("the lobby", [] { return SH_Main::Instance() && SH_Main::Instance()->IsLoadingComplete; });
+    RunUntil("the lobby",
+             [] { return SH_Main::Instance() && SH_Main::Instance()->IsLoadingComplete; });
     // The curtain lifts a moment after the data has come.
     RunFor(1);
     RunUntil("the lobby to take input", [] { return !MeGM::IsBlocked(); });
@@ -127,7 +138,8 @@ void Journey::RunFrames(int frames) {
 
 void Journey::RunFor(double seconds) { RunFrames(core::CeilToInt(seconds / kFrameSeconds)); }
 
-void Journey::RunUntil(const std::string& what, const std::function<bool()>& condition, double patience) {
+void Journey::RunUntil(const std::string& what, const std::function<bool()>& condition,
+                       double patience) {
     const auto real_deadline = RealClock::now() + kShortestWait;
     for (double waited = 0; !condition(); waited += kFrameSeconds) {
         if (waited < patience) {
@@ -147,12 +159,14 @@ bool Journey::IsVisible(std::string_view widget) const { return FindWidget(widge
 bool Journey::CanTouch(std::string_view widget) const { return FindWidget(widget, true); }
 
 Object& Journey::WaitFor(std::string_view widget, double patience) {
-    RunUntil(std::string(widget), [&] { return IsVisible(widget); }, patience);
+    RunUntil(
+        std::string(widget), [&] { return IsVisible(widget); }, patience);
     return *FindWidget(widget, false);
 }
 
 void Journey::WaitUntilGone(std::string_view widget, double patience) {
-    RunUntil(std::string(widget) + " to go", [&] { return !IsVisible(widget); }, patience);
+    RunUntil(
+        std::string(widget) + " to go", [&] { return !IsVisible(widget); }, patience);
 }
 
 std::vector<std::string> Journey::Texts(std::string_view widget) const {
@@ -162,16 +176,19 @@ std::vector<std::string> Journey::Texts(std::string_view widget) const {
 }
 
 bool Journey::Sees(std::string_view part) const {
-    return std::ranges::any_of(Texts(), [&](const std::string& text) { return core::Contains(text, part); });
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& text) { return core::Contains(text, part); });
 }
 
 void Journey::WaitForText(const std::string& part, double patience) {
-    RunUntil('"' + part + '"', [&] { return Sees(part); }, patience);
+    RunUntil(
+        '"' + part + '"', [&] { return Sees(part); }, patience);
 }
 
 void Journey::Capture(const std::string& step) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const auto folder = core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
+    const auto folder =
+        core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
     EXPECT_TRUE(game_->GetWindow().Capture().SavePng(folder / (step + ".png")));
 }
 
@@ -186,7 +203,8 @@ Vec2 Journey::PointAt(Vec2 layout_position) {
 
 void Journey::Tap(const Object& widget) {
     const engine::Ref<Object> watched(const_cast<Object*>(&widget));
-    RunUntil("a touch to reach " + widget.name, [&] { return watched && toolkit::Locate(*watched).touch_point; });
+    RunUntil("a touch to reach " + widget.name,
+             [&] { return watched && toolkit::Locate(*watched).touch_point; });
     TapAt(*toolkit::Locate(widget).touch_point);
 }
 
@@ -195,7 +213,8 @@ void Journey::TapText(const std::string& text) {
     RunUntil("a touch to reach \"" + text + '"', [&] {
         for (const toolkit::Label* label : engine::World::FindAll<toolkit::Label>()) {
             const Object& object = label->object();
-            if (!point && toolkit::VisibleTexts(&object) == std::vector{text}) point = toolkit::Locate(object).touch_point;
+            if (!point && toolkit::VisibleTexts(&object) == std::vector{text})
+                point = toolkit::Locate(object).touch_point;
         }
         return point.has_value();
     });
@@ -214,7 +233,8 @@ void Journey::TapAt(Vec2 point) {
 
 void Journey::Drag(Vec2 from, Vec2 to, int frames) {
     Send(engine::PointerEvent{Action::Down, from});
-    for (int i = 1; i <= frames; ++i) Send(engine::PointerEvent{Action::Move, glm::mix(from, to, 1.0f * i / frames)});
+    for (int i = 1; i <= frames; ++i)
+        Send(engine::PointerEvent{Action::Move, glm::mix(from, to, 1.0f * i / frames)});
     Send(engine::PointerEvent{Action::Up, to});
 }
 

@@ -11,7 +11,8 @@ constexpr uint8_t kLoss = ToInt(GAME_RESULT::LOSS);
 constexpr int kStageCost = 6;
 
 C_G_SINGLE_REG Stage(int stage) {
-    return MESSAGE(C_G_SINGLE_REG, m.nChapter = 210001, m.nStage = stage, m.bGameMode = ToInt(GAME_MODE::SINGLE));
+    return MESSAGE(C_G_SINGLE_REG, m.nChapter = 210001, m.nStage = stage,
+                   m.bGameMode = ToInt(GAME_MODE::SINGLE));
 }
 
 G_C_SINGLE_CONNECT_START Register(Bot& bot, int stage) {
@@ -25,7 +26,8 @@ G_C_PVP_CONNECT_START Search(Bot& bot) {
 }
 
 G_C_TUTORIAL_EVENT Step(Bot& bot, int step) {
-    return bot.Ask<G_C_TUTORIAL_EVENT>(MESSAGE(C_G_TUTORIAL_EVENT, m.nTutoID = step, m.strNickName = "Ann"));
+    return bot.Ask<G_C_TUTORIAL_EVENT>(
+        MESSAGE(C_G_TUTORIAL_EVENT, m.nTutoID = step, m.strNickName = "Ann"));
 }
 
 std::vector<int> OpenSteps(Bot& bot) {
@@ -81,7 +83,8 @@ TEST(SandboxStage, ALostResultIsSentAgainAfterReconnecting) {
     const auto back = line.Reconnect();
     EXPECT_EQ(back.nRecvPacketCount, 6);
     EXPECT_FALSE(back.bMatchResetNeed);
-    EXPECT_GT(line.Ask<PVP_C_MATCH_RESULT>(MESSAGE(C_PVP_REQ_LOSS_PACKET, m.nPacketNum = 371)).ulGold, 0);
+    EXPECT_GT(
+        line.Ask<PVP_C_MATCH_RESULT>(MESSAGE(C_PVP_REQ_LOSS_PACKET, m.nPacketNum = 371)).ulGold, 0);
 }
 
 TEST(SandboxPvp, ALonePlayerBeatsTheComputerAndOpensTheCubeEarly) {
@@ -96,7 +99,8 @@ TEST(SandboxPvp, ALonePlayerBeatsTheComputerAndOpensTheCubeEarly) {
     EXPECT_GT(line.Claim(kWin).ResultInfo.nPvpPoint, 1200);
 
     const auto cube = bot.Ask<G_C_PVP_ENTER>(C_G_PVP_ENTER{}).listRewardItem[0];
-    bot.Ask<G_C_PVP_ACTIVATE_REWARD>(MESSAGE(C_G_PVP_ACTIVATE_REWARD, m.rewardIdx = cube->rewardIdx));
+    bot.Ask<G_C_PVP_ACTIVATE_REWARD>(
+        MESSAGE(C_G_PVP_ACTIVATE_REWARD, m.rewardIdx = cube->rewardIdx));
     sandbox.AdvanceSeconds((cube->sWaitTime - 9) * 60);
     auto open = MESSAGE(C_G_PVP_REWARD, m.rewardIdx = cube->rewardIdx);
     EXPECT_EQ(bot.Try<G_C_PVP_REWARD>(open).sError, ErrorNum::NOT_REWARD_TIME);
@@ -117,7 +121,8 @@ TEST(SandboxPvp, TwoPlayersFightInOneRoomWhichIsRecorded) {
     EXPECT_EQ(red.Load().bMyTeamType, 1);
 
     blue.Next<PVP_C_MATCH_START>();
-    blue.Send(MESSAGE(C_PVP_MATCH_USE_SLOT, m.lCardIdx = battle.arrMatchTeamInfo[0]->arrCardInfo[0]->lCardIdx));
+    blue.Send(MESSAGE(C_PVP_MATCH_USE_SLOT,
+                      m.lCardIdx = battle.arrMatchTeamInfo[0]->arrCardInfo[0]->lCardIdx));
     EXPECT_EQ(red.Next<PVP_C_MATCH_EVENT_CREATE>().arrUnitCreate[0]->bTeam, 0);
 
     sandbox.Cut("battle");
@@ -135,11 +140,13 @@ TEST(SandboxPvp, TwoPlayersFightInOneRoomWhichIsRecorded) {
 
     const auto fame = ann.Ask<G_C_REPLAY_RANKER_LIST>(C_G_REPLAY_RANKER_LIST{});
     EXPECT_EQ(fame.listReplayInfo[0]->arrUserInfo[1]->strNickName, "Pilot2");
-    EXPECT_TRUE(engine::HttpRequest::GetBlocking(fame.strReplayUrl + battle.oiGameID.ToString()).Ok());
+    EXPECT_TRUE(
+        engine::HttpRequest::GetBlocking(fame.strReplayUrl + battle.oiGameID.ToString()).Ok());
 }
 
 TEST(SandboxPvp, AMatchIsDroppedWhenTheOpponentGoesElsewhere) {
-    const SandboxProcess sandbox({.settings = {{"sandbox.search_ms", "600000"}, {"sandbox.login_wait_ms", "600000"}}});
+    const SandboxProcess sandbox(
+        {.settings = {{"sandbox.search_ms", "600000"}, {"sandbox.login_wait_ms", "600000"}}});
     Bot ann(sandbox, "ann"), bob(sandbox, "bob");
     ann.Ask<G_C_PVP_MATCH_REG>(C_G_PVP_MATCH_REG{});
     BattleLine waiting(Search(bob));
@@ -151,15 +158,19 @@ TEST(SandboxChallenge, ChargesOnceUsesTheEditedDeckAndEndsAfterThreeLosses) {
     const SandboxProcess sandbox;
     Bot bot(sandbox, "ann");
     const auto offer = bot.Ask<G_C_CHALLENGE_ENTER>(C_G_CHALLENGE_ENTER{}).listChallenge[0];
-    const auto run = [&] { return bot.Ask<G_C_CHALLENGE_PROC>(MESSAGE(C_G_CHALLENGE_PROC, m.nRefID = offer->nRefID)); };
+    const auto run = [&] {
+        return bot.Ask<G_C_CHALLENGE_PROC>(MESSAGE(C_G_CHALLENGE_PROC, m.nRefID = offer->nRefID));
+    };
     for (int losses = 0; losses < 3; ++losses) {
         EXPECT_EQ(run().Dia->ulGoods, bot.lobby.UserInfo->ulDia - offer->nCost);
-        EXPECT_EQ(bot.Try<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).sError, ErrorNum::NOT_EXIST_REWARD);
+        EXPECT_EQ(bot.Try<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).sError,
+                  ErrorNum::NOT_EXIST_REWARD);
         bot.Ask<G_C_CHALLENGE_MATCH_REG>(C_G_CHALLENGE_MATCH_REG{});
         BattleLine line(bot.Next<G_C_CHALLENGE_CONNECT_START>());
         const auto phase = line.Next<PVP_C_CHALLENGE_SLOT_INFO>();
         EXPECT_EQ(phase.OtherTeam.arrViewSlot.size(), 5);
-        line.Send(MESSAGE(C_PVP_CHALLENGE_SLOT_READY, m.arrCardInfo.AddNew().lCardIdx = phase.MyTeam.arrCardInfo[3]->lCardIdx));
+        line.Send(MESSAGE(C_PVP_CHALLENGE_SLOT_READY,
+                          m.arrCardInfo.AddNew().lCardIdx = phase.MyTeam.arrCardInfo[3]->lCardIdx));
         EXPECT_EQ(line.Load().arrMatchTeamInfo[0]->arrCardInfo.size(), 1);
         line.Next<PVP_C_MATCH_START>();
         line.Ask<PVP_C_MATCH_END>(C_PVP_MATCH_END{});
@@ -192,7 +203,9 @@ TEST(SandboxTutorial, LeadsThroughEveryStepInOrder) {
 
     Step(bot, 4);
     const ObjectId card = Step(bot, 3).CardInfo->oiCardIdx;
-    EXPECT_EQ(bot.Ask<G_C_ENHANCE_START>(MESSAGE(C_G_ENHANCE_START, m.oiSelectedCardIdx = card)).bEnhance, 2);
+    EXPECT_EQ(
+        bot.Ask<G_C_ENHANCE_START>(MESSAGE(C_G_ENHANCE_START, m.oiSelectedCardIdx = card)).bEnhance,
+        2);
     EXPECT_EQ(bot.EnterLobby().UserInfo->strNickName, "Ann");
 }
 

@@ -40,13 +40,16 @@ public:
     void Listen() {
         (Listen(std::string(Messages::kName)), ...);
     }
-    void Send(const CPacketUnit& message) { SendText(std::string(message.Name()), ToJsonString(message)); }
+    void Send(const CPacketUnit& message) {
+        SendText(std::string(message.Name()), ToJsonString(message));
+    }
     void SendText(const std::string& event, const std::string& json) { client_->Emit(event, json); }
 
     template <typename Message>
     Message Next() {
         auto& waiting = Listen(std::string(Message::kName));
-        if (!Eventually([&] { return !waiting.empty(); })) throw core::Error("no " + std::string(Message::kName));
+        if (!Eventually([&] { return !waiting.empty(); }))
+            throw core::Error("no " + std::string(Message::kName));
         const std::string json = waiting.front();
         waiting.pop_front();
         return *ToJsonObject<Message>(json);
@@ -68,7 +71,10 @@ public:
 private:
     std::deque<std::string>& Listen(const std::string& event) {
         const auto [entry, is_new] = inbox_.try_emplace(event);
-        if (is_new) client_->On(event, [&waiting = entry->second](const std::string& json) { waiting.push_back(json); });
+        if (is_new)
+            client_->On(event, [&waiting = entry->second](const std::string& json) {
+                waiting.push_back(json);
+            });
         return entry->second;
     }
 
@@ -80,7 +86,8 @@ private:
 class Bot : public LobbyLine {
 public:
     Bot(const SandboxProcess& sandbox, const std::string& name) : LobbyLine(sandbox.Url("/game/")) {
-        const auto gate = LobbyLine(sandbox.GateUrl()).Ask<A_C_LOGIN>(MESSAGE(C_A_LOGIN, m.strPubID = m.strVpaCode = name));
+        const auto gate = LobbyLine(sandbox.GateUrl())
+                              .Ask<A_C_LOGIN>(MESSAGE(C_A_LOGIN, m.strPubID = m.strVpaCode = name));
         login = Ask<G_C_LOGIN>(MESSAGE(C_G_LOGIN, m.strPubID = name, m.LoginKey = gate.LoginKey));
         Listen<G_C_SINGLE_CONNECT_START, G_C_PVP_CONNECT_START, G_C_CHALLENGE_CONNECT_START>();
         if (!login.bTutorial) EnterLobby();
@@ -97,13 +104,18 @@ public:
 class BattleLine {
 public:
     template <typename ConnectStart>
-    explicit BattleLine(const ConnectStart& start) : port_(start.nPVPServerPort), player_(start.oiUserIdx) {
+    explicit BattleLine(const ConnectStart& start)
+        : port_(start.nPVPServerPort), player_(start.oiUserIdx) {
         Connect();
         if constexpr (std::is_same_v<ConnectStart, G_C_SINGLE_CONNECT_START>) {
-            session_key_ = Ask<PVP_C_LOGIN_SINGLE>(MESSAGE(C_PVP_LOGIN_SINGLE, m.lUserIdx = player_, m.nGameKey = start.nGameKey)).unSessionKey;
+            session_key_ = Ask<PVP_C_LOGIN_SINGLE>(MESSAGE(C_PVP_LOGIN_SINGLE, m.lUserIdx = player_,
+                                                           m.nGameKey = start.nGameKey))
+                               .unSessionKey;
             Ask<PVP_C_SINGLE_REG>(C_PVP_SINGLE_REG{});
         } else {
-            session_key_ = Ask<PVP_C_LOGIN_PVP>(MESSAGE(C_PVP_LOGIN_PVP, m.lUserIdx = player_, m.nGameKey = start.nGameKey)).unSessionKey;
+            session_key_ = Ask<PVP_C_LOGIN_PVP>(MESSAGE(C_PVP_LOGIN_PVP, m.lUserIdx = player_,
+                                                        m.nGameKey = start.nGameKey))
+                               .unSessionKey;
             Ask<PVP_C_MATCH_REG>(C_PVP_MATCH_REG{});
         }
     }
@@ -139,12 +151,17 @@ public:
         return battle;
     }
     PVP_C_MATCH_RESULT Claim(uint8_t result, int stars = 0) {
-        return Ask<PVP_C_MATCH_RESULT>(MESSAGE(C_PVP_MATCH_RESULT, m.bGameResult = result, m.bStar1 = stars > 0, m.bStar2 = stars > 1, m.bStar3 = stars > 2));
+        return Ask<PVP_C_MATCH_RESULT>(MESSAGE(C_PVP_MATCH_RESULT, m.bGameResult = result,
+                                               m.bStar1 = stars > 0, m.bStar2 = stars > 1,
+                                               m.bStar3 = stars > 2));
     }
-    void WaitForCut() { ASSERT_TRUE(Eventually([&] { return !link_->IsAlive(); })); }
+    void WaitForCut() {
+        ASSERT_TRUE(Eventually([&] { return !link_->IsAlive(); }));
+    }
     PVP_C_RECONNECT Reconnect(uint32_t key_error = 0) {
         Connect();
-        return Ask<PVP_C_RECONNECT>(MESSAGE(C_PVP_RECONNECT, m.lUserIdx = player_, m.unSessionKey = session_key_ + key_error));
+        return Ask<PVP_C_RECONNECT>(MESSAGE(C_PVP_RECONNECT, m.lUserIdx = player_,
+                                            m.unSessionKey = session_key_ + key_error));
     }
 
 private:
@@ -152,7 +169,8 @@ private:
         Link() : CClient(std::make_shared<Family>()) {}
         void OnInitCryptCallBack() override { has_keys = true; }
         void ProcessPacket(const PacketPtr& packet) override {
-            core::MainThread::Post([this, self = shared_from_this(), packet] { inbox.push_back(packet); });
+            core::MainThread::Post(
+                [this, self = shared_from_this(), packet] { inbox.push_back(packet); });
         }
 
         std::atomic<bool> has_keys = false;
@@ -161,8 +179,11 @@ private:
 
     void Connect() {
         link_ = std::make_shared<Link>();
-        Socket::Connect("127.0.0.1", port_, [link = link_](SocketPtr socket, std::string) { link->InitClient(socket, false, true); });
-        if (!Eventually([&] { return link_->has_keys.load(); })) throw core::Error("no key exchange");
+        Socket::Connect("127.0.0.1", port_, [link = link_](SocketPtr socket, std::string) {
+            link->InitClient(socket, false, true);
+        });
+        if (!Eventually([&] { return link_->has_keys.load(); }))
+            throw core::Error("no key exchange");
     }
 
     const int port_;

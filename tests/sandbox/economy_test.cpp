@@ -27,7 +27,8 @@ TEST_F(SandboxEconomy, SavesOnlyLegalDecks) {
 
 TEST_F(SandboxEconomy, DecomposedCardsBecomePartsThatSell) {
     const auto card = bot.lobby.listInvenCard[0];
-    const auto parts = bot.Ask<G_C_DECOMPOSITION_START>(MESSAGE(C_G_DECOMPOSITION_START, m.oiCardIdx = card->oiCardIdx, m.sCount = 2));
+    const auto parts = bot.Ask<G_C_DECOMPOSITION_START>(
+        MESSAGE(C_G_DECOMPOSITION_START, m.oiCardIdx = card->oiCardIdx, m.sCount = 2));
     EXPECT_EQ(parts.CardRet->sCount, card->sCount - 2);
     for (const auto& item : sandbox.Stored().items) {
         if (item->nRefID != 14019) continue;
@@ -40,10 +41,14 @@ TEST_F(SandboxEconomy, DecomposedCardsBecomePartsThatSell) {
 }
 
 TEST_F(SandboxEconomy, AutoBattlesAdvanceAchievementsAndEachRewardIsTakenOnce) {
-    const auto runs = bot.Ask<G_C_SINGLE_AUTO_REG>(MESSAGE(C_G_SINGLE_AUTO_REG, m.oiChapterIdx = bot.lobby.listChapterInfo[0]->oiChapterIdx, m.sCount = 5));
+    const auto runs = bot.Ask<G_C_SINGLE_AUTO_REG>(
+        MESSAGE(C_G_SINGLE_AUTO_REG, m.oiChapterIdx = bot.lobby.listChapterInfo[0]->oiChapterIdx,
+                m.sCount = 5));
     EXPECT_EQ(runs.listAutoGame.size(), 5);
 
-    const auto daily = [&] { return bot.Ask<G_C_ACHIEVE_DAY_ENTER>(C_G_ACHIEVE_DAY_ENTER{}).listAchieve[0]; };
+    const auto daily = [&] {
+        return bot.Ask<G_C_ACHIEVE_DAY_ENTER>(C_G_ACHIEVE_DAY_ENTER{}).listAchieve[0];
+    };
     const auto chain = bot.Ask<G_C_ACHIEVE_NORMAL_ENTER>(C_G_ACHIEVE_NORMAL_ENTER{}).listAchieve[0];
     const auto claim = MESSAGE(C_G_ACHIEVE_REWARD, m.AchieveIdx = chain->AchieveIdx);
     EXPECT_EQ(bot.Ask<G_C_ACHIEVE_REWARD>(claim).NextNormalAchieve->nAchieveCmplCount, 5);
@@ -54,7 +59,10 @@ TEST_F(SandboxEconomy, AutoBattlesAdvanceAchievementsAndEachRewardIsTakenOnce) {
     const auto stars = MESSAGE(C_G_CHAPTER_REWARD_START, m.nRefRewardID = 270011);
     bot.Ask<G_C_CHAPTER_REWARD_START>(stars);
     EXPECT_EQ(bot.Try<G_C_CHAPTER_REWARD_START>(stars).sError, ErrorNum::EXIST_REWARD);
-    EXPECT_EQ(bot.Try<G_C_CHAPTER_REWARD_START>(MESSAGE(C_G_CHAPTER_REWARD_START, m.nRefRewardID = 270023)).sError, ErrorNum::NOT_ENOUGH_SCORE);
+    EXPECT_EQ(bot.Try<G_C_CHAPTER_REWARD_START>(
+                     MESSAGE(C_G_CHAPTER_REWARD_START, m.nRefRewardID = 270023))
+                  .sError,
+              ErrorNum::NOT_ENOUGH_SCORE);
 }
 
 TEST_F(SandboxEconomy, CubesCostTheirPriceAndReportTheCopiesGained) {
@@ -67,7 +75,8 @@ TEST_F(SandboxEconomy, CubesCostTheirPriceAndReportTheCopiesGained) {
     EXPECT_EQ(bot.Ask<G_C_SHOP_BUY_CUBE>(buy).ulGold, 0);
 
     int copies = Copies();
-    const auto largest = bot.Ask<G_C_SHOP_BUY_CUBE>(MESSAGE(C_G_SHOP_BUY_CUBE, m.nRefID = shop.listCube.back()->nRefID));
+    const auto largest = bot.Ask<G_C_SHOP_BUY_CUBE>(
+        MESSAGE(C_G_SHOP_BUY_CUBE, m.nRefID = shop.listCube.back()->nRefID));
     EXPECT_LE(largest.listCardInfo.size(), 10);
     for (const auto& card : largest.listCardInfo) copies += card->sCount;
     EXPECT_EQ(copies, Copies());
@@ -78,7 +87,9 @@ TEST_F(SandboxEconomy, CubesCostTheirPriceAndReportTheCopiesGained) {
 }
 
 TEST_F(SandboxEconomy, TheTwoTimeCubesChargeInTurn) {
-    const auto open = [&] { return bot.Try<G_C_SHOP_FREECUBE_OPEN>(C_G_SHOP_FREECUBE_OPEN{}).sError; };
+    const auto open = [&] {
+        return bot.Try<G_C_SHOP_FREECUBE_OPEN>(C_G_SHOP_FREECUBE_OPEN{}).sError;
+    };
     EXPECT_EQ(open(), ErrorNum::SUCCESS);
     EXPECT_EQ(open(), ErrorNum::SUCCESS);
     sandbox.AdvanceSeconds(5 * 3600);
@@ -88,7 +99,8 @@ TEST_F(SandboxEconomy, TheTwoTimeCubesChargeInTurn) {
 
 TEST_F(SandboxEconomy, AStampIsCreditedOnceAndItsCubeComesInAMailOfItsOwn) {
     const std::string product = "dev.queenfall_progressearly010";
-    bot.Ask<G_C_BUY_VANTOR_BILLING>(MESSAGE(C_G_BUY_VANTOR_BILLING, m.strStampToken = "stamp", m.strProductID = product));
+    bot.Ask<G_C_BUY_VANTOR_BILLING>(
+        MESSAGE(C_G_BUY_VANTOR_BILLING, m.strStampToken = "stamp", m.strProductID = product));
     C_G_VANTOR_BILLING_CLIENT_RESTORE restore;
     CZVBillingRestoreInfo& payment = restore.listRestoreInfo.AddNew();
     payment.strStampToken = "stamp";

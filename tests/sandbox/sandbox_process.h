@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "engine/services/http.h"
+#include "net/define/error_num.h"
 #include "net/packet/json_form.h"
 #include "net/protocol/game/player_records.h"
 #include "tests/support/child_process.h"
@@ -45,9 +46,9 @@ public:
         std::filesystem::remove(SettingsFile());
         const auto given = folder_.Path() / "given.yaml";
         if (!core::WriteFileAtomically(given, settings_.ToYaml())) throw core::Error("no settings");
-        process_.emplace(std::vector<std::string>{
-            core::BuildFolder() / "bin/queenfall-sandbox", "--control", "--seed=1", "--settings",
-            given, "--data", folder_.Path(), "--preset", preset_});
+        process_.emplace(std::vector<std::string>{core::BuildFolder() / "bin/queenfall-sandbox",
+                                                  "--control", "--seed=1", "--settings", given,
+                                                  "--data", folder_.Path(), "--preset", preset_});
         if (!Eventually([&] { return exists(SettingsFile()) || process_->ExitStatus(); }) ||
             process_->ExitStatus()) {
             throw core::Error("the sandbox did not start");
@@ -64,12 +65,14 @@ public:
     // A player is named by nickname; without one it is the first real player.
     Account Stored(const std::string& player = "") const {
         Account account;
-        ReadJsonText(Control("record", {{"player", player}}), account, NetworkLib::JsonForm::ReplayRecord);
+        ReadJsonText(Control("record", {{"player", player}}), account,
+                     NetworkLib::JsonForm::ReplayRecord);
         return account;
     }
     /// Merges JSON into the account, such as {"user": {"ulGold": 299}}, or into a feature's record
     /// of the player. The client learns of it at its next lobby entry.
-    void Patch(const std::string& json, const std::string& player = "", const std::string& part = "") const {
+    void Patch(const std::string& json, const std::string& player = "",
+               const std::string& part = "") const {
         Control("record", {{"player", player}, {"part", part}, {"patch", json}});
     }
 
@@ -83,12 +86,15 @@ public:
     }
     /// Every link of "game", "chat" or "battle".
     void Cut(const std::string& server) const { Control("cut", {{"server", server}}); }
-    void AdvanceSeconds(int seconds) const { Control("advance", {{"seconds", std::to_string(seconds)}}); }
+    void AdvanceSeconds(int seconds) const {
+        Control("advance", {{"seconds", std::to_string(seconds)}});
+    }
 
     /// The names of all requests and downloads so far that start so, without battle keep-alives.
     std::vector<std::string> Requests(std::string_view prefix = "") const {
         std::vector<std::string> names;
-        for (const std::string& line : RequestLines(prefix)) names.push_back(line.substr(0, line.find(' ')));
+        for (const std::string& line : RequestLines(prefix))
+            names.push_back(line.substr(0, line.find(' ')));
         return names;
     }
     template <typename Request>
@@ -102,13 +108,16 @@ public:
 
 private:
     std::string Control(const std::string& command, const core::UrlFields& fields = {}) const {
-        const auto response = engine::HttpRequest::GetBlocking(Url("/control/" + command + "?" + core::EncodeQuery(fields)));
-        if (!response.Ok()) throw core::Error(command + ": " + response.error + " " + response.Text());
+        const auto response = engine::HttpRequest::GetBlocking(
+            Url("/control/" + command + "?" + core::EncodeQuery(fields)));
+        if (!response.Ok())
+            throw core::Error(command + ": " + response.error + " " + response.Text());
         return response.Text();
     }
 
     std::vector<std::string> RequestLines(std::string_view prefix) const {
-        std::vector<std::string> lines = core::Split(Control("requests"), "\n", /*drop_empty=*/true);
+        std::vector<std::string> lines =
+            core::Split(Control("requests"), "\n", /*drop_empty=*/true);
         std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(prefix); });
         return lines;
     }

@@ -16,12 +16,16 @@ protected:
 TEST_F(SandboxSocial, FriendsExchangeNotesPresentsAndInvitations) {
     const auto note = MESSAGE(C_G_POST_FRIEND_SEND, m.FrUserIdx = bob.Id(), m.strTitle = "Hi");
     EXPECT_EQ(ann.Try<G_C_POST_FRIEND_SEND>(note).sError, ErrorNum::NOT_EXIST_FRIEND);
-    const auto found = ann.Ask<G_C_FRIEND_REQ_SEARCH>(MESSAGE(C_G_FRIEND_REQ_SEARCH, m.strVPA = "bob")).listSearchedUser[0];
+    const auto found =
+        ann.Ask<G_C_FRIEND_REQ_SEARCH>(MESSAGE(C_G_FRIEND_REQ_SEARCH, m.strVPA = "bob"))
+            .listSearchedUser[0];
     ann.Ask<G_C_FRIEND_REQ_ADD>(MESSAGE(C_G_FRIEND_REQ_ADD, m.oiFriendUserIdx = found->UserIdx));
     bob.Ask<G_C_FRIEND_REQ_ACCEPT>(MESSAGE(C_G_FRIEND_REQ_ACCEPT, m.UserIdx = ann.Id()));
 
     ann.Ask<G_C_POST_FRIEND_SEND>(note);
-    EXPECT_EQ(bob.Ask<G_C_POST_FRIEND_ENTER>(C_G_POST_FRIEND_ENTER{}).listPostFriend.back()->strTitle, "Hi");
+    EXPECT_EQ(
+        bob.Ask<G_C_POST_FRIEND_ENTER>(C_G_POST_FRIEND_ENTER{}).listPostFriend.back()->strTitle,
+        "Hi");
     ann.Ask<G_C_FRIEND_PRESENT_SEND>(MESSAGE(C_G_FRIEND_PRESENT_SEND, m.FrUserIdx = bob.Id()));
     const auto take = MESSAGE(C_G_FRIEND_PRESENT_RECV, m.FrUserIdx = ann.Id());
     EXPECT_GT(bob.Ask<G_C_FRIEND_PRESENT_RECV>(take).listGoods[0]->nAddGoods, 0);
@@ -30,9 +34,12 @@ TEST_F(SandboxSocial, FriendsExchangeNotesPresentsAndInvitations) {
     bob.Listen<G_C_FRIEND_MATCH_REQ_TO>();
     ann.Listen<G_C_FRIEND_MATCH_RES_TO>();
     for (const PVP_PERMISSION answer : {PVP_PERMISSION::UNABLE, PVP_PERMISSION::ACCEPT}) {
-        ann.Ask<G_C_FRIEND_MATCH_REQ_FROM>(MESSAGE(C_G_FRIEND_MATCH_REQ_FROM, m.FrUserIdx = bob.Id()));
+        ann.Ask<G_C_FRIEND_MATCH_REQ_FROM>(
+            MESSAGE(C_G_FRIEND_MATCH_REQ_FROM, m.FrUserIdx = bob.Id()));
         const auto invitation = bob.Next<G_C_FRIEND_MATCH_REQ_TO>();
-        bob.Ask<G_C_FRIEND_MATCH_RES_FROM>(MESSAGE(C_G_FRIEND_MATCH_RES_FROM, m.bPermission = ToInt(answer), m.FrMatch = invitation.FrMatch));
+        bob.Ask<G_C_FRIEND_MATCH_RES_FROM>(MESSAGE(C_G_FRIEND_MATCH_RES_FROM,
+                                                   m.bPermission = ToInt(answer),
+                                                   m.FrMatch = invitation.FrMatch));
         EXPECT_EQ(ann.Next<G_C_FRIEND_MATCH_RES_TO>().bPermission, answer);
     }
     const auto start = ann.Next<G_C_PVP_CONNECT_START>();
@@ -41,7 +48,8 @@ TEST_F(SandboxSocial, FriendsExchangeNotesPresentsAndInvitations) {
 }
 
 TEST_F(SandboxSocial, AClanIsRunByRank) {
-    const auto founded = ann.Ask<G_C_CLAN_CREATE>(MESSAGE(C_G_CLAN_CREATE, m.strClanName = "Owls", m.bJoinCondition = ToInt(CLAN_JOIN_COND::PERM)));
+    const auto founded = ann.Ask<G_C_CLAN_CREATE>(MESSAGE(
+        C_G_CLAN_CREATE, m.strClanName = "Owls", m.bJoinCondition = ToInt(CLAN_JOIN_COND::PERM)));
     EXPECT_EQ(founded.ulGold, ann.lobby.UserInfo->ulGold - 20000);
     bob.Ask<G_C_CLAN_JOIN_REQ>(MESSAGE(C_G_CLAN_JOIN_REQ, m.ClanIdx = founded.ClanInfo->ClanIdx));
     const auto waiting = bob.Ask<G_C_CLAN_ENTER>(C_G_CLAN_ENTER{});
@@ -51,19 +59,24 @@ TEST_F(SandboxSocial, AClanIsRunByRank) {
     const auto accept = MESSAGE(C_G_CLAN_REQ_RESULT, m.UserIdx = bob.Id(), m.result = true);
     EXPECT_EQ(bob.Try<G_C_CLAN_REQ_RESULT>(accept).sError, ErrorNum::NOT_CLAN_MEMBER);
     ann.Ask<G_C_CLAN_REQ_RESULT>(accept);
-    EXPECT_EQ(ann.Ask<G_C_CLAN_APPOINT>(MESSAGE(C_G_CLAN_APPOINT, m.UserIdx = bob.Id())).bCurUserClanState, USER_CLAN_STATE::ELDER);
-    EXPECT_EQ(bob.Try<G_C_CLAN_KICK>(MESSAGE(C_G_CLAN_KICK, m.UserIdx = ann.Id())).sError, ErrorNum::NOT_CLAN_AUTHORITY);
+    EXPECT_EQ(ann.Ask<G_C_CLAN_APPOINT>(MESSAGE(C_G_CLAN_APPOINT, m.UserIdx = bob.Id()))
+                  .bCurUserClanState,
+              USER_CLAN_STATE::ELDER);
+    EXPECT_EQ(bob.Try<G_C_CLAN_KICK>(MESSAGE(C_G_CLAN_KICK, m.UserIdx = ann.Id())).sError,
+              ErrorNum::NOT_CLAN_AUTHORITY);
     EXPECT_EQ(bob.Try<G_C_CLAN_DELETE>(C_G_CLAN_DELETE{}).sError, ErrorNum::NOT_CLAN_AUTHORITY);
     ann.Ask<G_C_CLAN_KICK>(MESSAGE(C_G_CLAN_KICK, m.UserIdx = bob.Id()));
     EXPECT_FALSE(bob.Ask<G_C_CLAN_ENTER>(C_G_CLAN_ENTER{}).MyClanInfo);
 
     std::vector<CLAN_HISTORY_TYPE> history;
-    for (const auto& line : ann.Ask<G_C_CLAN_HISTORY>(C_G_CLAN_HISTORY{}).listHistory) history.push_back(CLAN_HISTORY_TYPE{line->Type});
+    for (const auto& line : ann.Ask<G_C_CLAN_HISTORY>(C_G_CLAN_HISTORY{}).listHistory)
+        history.push_back(CLAN_HISTORY_TYPE{line->Type});
     using enum CLAN_HISTORY_TYPE;
     EXPECT_THAT(history, testing::ElementsAre(KICK, PROMOTE, ACCEPT, CREATE));
 
     ann.Ask<G_C_CLAN_DELETE>(C_G_CLAN_DELETE{});
-    EXPECT_EQ(bob.Try<G_C_CLAN_SEARCH>(MESSAGE(C_G_CLAN_SEARCH, m.strClanName = "Owls")).sError, ErrorNum::NOT_EXIST_CLAN);
+    EXPECT_EQ(bob.Try<G_C_CLAN_SEARCH>(MESSAGE(C_G_CLAN_SEARCH, m.strClanName = "Owls")).sError,
+              ErrorNum::NOT_EXIST_CLAN);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ core::Bytes Fingerprint(const Baker& baker, const fs::path& content) {
     std::string digests;
     for (const fs::path& folder : folders) {
         for (const std::string& name : core::FilesUnder(folder)) {
-            digests += name + core::ToHex(core::Md5(core::ReadFile(folder / name).value_or(core::Bytes())));
+            digests += name + core::ToHex(
+                                  core::Md5(core::ReadFile(folder / name).value_or(core::Bytes())));
         }
     }
     return core::Md5(core::AsBytes(digests));
@@ -48,7 +49,9 @@ void Merge(core::ArchiveFiles flat, Baked& into) {
     flat.erase(kFingerprintEntry);
     for (auto& [path, bytes] : flat) {
         const std::string group = path.substr(0, path.find('/'));
-        core::ArchiveFiles& files = group == "resources" ? into.resources : group == "tables" ? into.table_pack : into.bundles[group];
+        core::ArchiveFiles& files = group == "resources" ? into.resources
+                                    : group == "tables"  ? into.table_pack
+                                                         : into.bundles[group];
         if (!files.emplace(path.substr(group.size() + 1), std::move(bytes)).second) {
             into.problems.push_back(path + ": two sources make this file");
         }
@@ -77,7 +80,8 @@ Baked BakeAll(const fs::path& content, const fs::path& cache) {
     for (const Baker& baker : Bakers()) {
         const fs::path file = cache / (baker.name + ".zip");
         const core::Bytes fingerprint = Fingerprint(baker, content);
-        std::optional<core::ArchiveFiles> flat = cache.empty() ? std::nullopt : Cached(file, fingerprint);
+        std::optional<core::ArchiveFiles> flat =
+            cache.empty() ? std::nullopt : Cached(file, fingerprint);
         if (!flat) {
             Baked own;
             try {
@@ -88,7 +92,8 @@ Baked BakeAll(const fs::path& content, const fs::path& cache) {
             flat = Flatten(own);
             (*flat)[kFingerprintEntry] = fingerprint;
             all.problems.insert(all.problems.end(), own.problems.begin(), own.problems.end());
-            if (!cache.empty() && own.problems.empty() && !core::WriteFileAtomically(file, core::WriteArchive(*flat))) {
+            if (!cache.empty() && own.problems.empty() &&
+                !core::WriteFileAtomically(file, core::WriteArchive(*flat))) {
                 all.problems.push_back("cannot write " + file.string());
             }
         }

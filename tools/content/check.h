@@ -10,6 +10,7 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
 
 // The parts of `Check`, in order; each adds to `problems`.
 void CheckTables(const Baked& baked, std::vector<std::string>& problems);
-void CheckTemplates(const std::filesystem::path& content, const Baked& baked, std::vector<std::string>& problems);
+void CheckTemplates(const std::filesystem::path& content, const Baked& baked,
+                    std::vector<std::string>& problems);
 
 }  // namespace content

@@ -16,14 +16,19 @@ int main(int argc, char** argv) {
     std::string gate_url, content_url;
 
     CLI::App app("Packs and checks Queenfall's content.");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     app.require_subcommand(1)->fallthrough();
     app.add_option("--source", source, "The content's sources")->check(CLI::ExistingDirectory);
-    app.add_option("--output", output, "Gets server/, resources/ and cache/, and loses what else they hold");
+    app.add_option("--output", output,
+                   "Gets server/, resources/ and cache/, and loses what else they hold");
     app.add_option("--settings", settings, "The file with the content keys");
-    CLI::App* pack = app.add_subcommand("pack", "Write what a content server offers, and the built-in files");
-    pack->add_option("--gate-url", gate_url, "For the configuration; by default /gate/ on content.host");
-    pack->add_option("--content-url", content_url, "Where server/ is offered; by default content.host");
+    CLI::App* pack =
+        app.add_subcommand("pack", "Write what a content server offers, and the built-in files");
+    pack->add_option("--gate-url", gate_url,
+                     "For the configuration; by default /gate/ on content.host");
+    pack->add_option("--content-url", content_url,
+                     "Where server/ is offered; by default content.host");
     app.add_subcommand("check", "Load everything as the game would, and list what is wrong");
     CLI11_PARSE(app, argc, argv);
 
@@ -37,7 +42,9 @@ int main(int argc, char** argv) {
 
         const std::string host = core::Settings::Current().Text("content.host", "");
         content::Mirror(baked.resources, output / "resources");
-        content::Mirror(content::ServerFiles(baked, gate_url.empty() ? host + "/gate/" : gate_url, content_url.empty() ? host : content_url), output / "server");
+        content::Mirror(content::ServerFiles(baked, gate_url.empty() ? host + "/gate/" : gate_url,
+                                             content_url.empty() ? host : content_url),
+                        output / "server");
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

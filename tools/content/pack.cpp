@@ -35,7 +35,8 @@ core::Bytes Envelope(const std::string& name, const core::ArchiveFiles& files) {
 
 }  // namespace
 
-core::ArchiveFiles ServerFiles(const Baked& baked, const std::string& gate_url, const std::string& content_url) {
+core::ArchiveFiles ServerFiles(const Baked& baked, const std::string& gate_url,
+                               const std::string& content_url) {
     core::ArchiveFiles server;
     std::string hash_table;
     const auto offer = [&](const std::string& name, core::Bytes bytes) {
@@ -45,7 +46,8 @@ core::ArchiveFiles ServerFiles(const Baked& baked, const std::string& gate_url, 
     offer(kTablePack, TablePack(baked.table_pack));
     for (const auto& [name, files] : baked.bundles) offer(name, Envelope(name, files));
 
-    const std::string config = fmt::format("AOS@@0,live,{},{},{}/", core::ProjectVersion(), gate_url, content_url);
+    const std::string config =
+        fmt::format("AOS@@0,live,{},{},{}/", core::ProjectVersion(), gate_url, content_url);
     server["no-cache/aos/HashTable.ccs"] = Encrypted(core::AsBytes(hash_table));
     server["no-cache/aos/Config.ccs"] = Encrypted(core::AsBytes(config));
     return server;
@@ -53,7 +55,8 @@ core::ArchiveFiles ServerFiles(const Baked& baked, const std::string& gate_url, 
 
 void Mirror(const core::ArchiveFiles& files, const std::filesystem::path& folder) {
     for (const auto& [name, bytes] : files) {
-        if (core::ReadFile(folder / name) != bytes && !core::WriteFileAtomically(folder / name, bytes)) {
+        if (core::ReadFile(folder / name) != bytes &&
+            !core::WriteFileAtomically(folder / name, bytes)) {
             throw core::Error("cannot write " + (folder / name).string());
         }
     }

@@ -22,7 +22,8 @@ constexpr std::string_view kExtension = ".yaml";
 std::shared_ptr<engine::Bundle> BuiltInFiles(const fs::path& content, const Baked& baked) {
     core::ArchiveFiles files = baked.resources;
     const engine::FolderSource sources({content / "resources"});
-    for (const std::string& name : sources.Files()) files.emplace(name, sources.ReadOwn(name).value());
+    for (const std::string& name : sources.Files())
+        files.emplace(name, sources.ReadOwn(name).value());
     return std::make_shared<engine::Bundle>(std::move(files));
 }
 
@@ -38,7 +39,8 @@ void CheckTemplate(engine::AssetSource& assets, const std::string& name, Problem
 void CheckTextIds(const core::Node& node, Problems& problems) {
     const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
     const auto number = id && id->IsScalar() ? core::TryParse<int>(id->scalar) : std::nullopt;
-    if (number.value_or(0) != 0 && CiTextContainer::Get(*number) == CiTextContainer::notfounderror) {
+    if (number.value_or(0) != 0 &&
+        CiTextContainer::Get(*number) == CiTextContainer::notfounderror) {
         problems.push_back(id->Where() + ": there is no text " + id->scalar);
     }
     for (const core::Node& item : node.items) CheckTextIds(item, problems);
@@ -54,7 +56,8 @@ void CheckTemplates(const fs::path& content, const Baked& baked, Problems& probl
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
         CheckTextIds(built_in.ReadYaml(file), problems);
-        if (std::ranges::any_of(kLayoutFolders, [&](const char* folder) { return file.starts_with(folder); })) {
+        if (std::ranges::any_of(kLayoutFolders,
+                                [&](const char* folder) { return file.starts_with(folder); })) {
             CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()), problems);
         }
     }

@@ -7,7 +7,8 @@ namespace {
 constexpr int kNoSuchLevel = -1;
 
 auto CostRow(const DiCard& card, int enhance) {
-    return CSingleton<PVPServer::CTableEnhanceCost>::Instance().GetRefEnhanceCost(card.grade, static_cast<int16_t>(enhance));
+    return CSingleton<PVPServer::CTableEnhanceCost>::Instance().GetRefEnhanceCost(
+        card.grade, static_cast<int16_t>(enhance));
 }
 
 /// The order of the operations decides which way a half is rounded.
@@ -22,10 +23,13 @@ float ReducedTime(float seconds, const DiCard& card, int enhance) {
 
 int CiCalculator::GetCost(const DiCard& localData, int enhance) {
     const auto row = CostRow(localData, enhance);
-    return row ? core::RoundToInt(Reduced(localData.useCost, row->m_fEffectEnergyRate)) : localData.useCost;
+    return row ? core::RoundToInt(Reduced(localData.useCost, row->m_fEffectEnergyRate))
+               : localData.useCost;
 }
 
-float CiCalculator::GetCool(const DiCard& localData, int enhance) { return ReducedTime(localData.useCooldown, localData, enhance); }
+float CiCalculator::GetCool(const DiCard& localData, int enhance) {
+    return ReducedTime(localData.useCooldown, localData, enhance);
+}
 
 float CiCalculator::GetActiveCool(const DiCard& localData, int enhance) {
     if (localData.activeType != QD::CardActiveType::Time) return 0;

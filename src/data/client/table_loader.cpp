@@ -25,9 +25,13 @@ constexpr std::string_view kTextTablePrefix = "text_";
 // Readers of one record, which also get their sheet's header.
 
 template <typename T>
-void parse_record(const std::string&, const RecordFields& fields) { CiContainer<T>::Add(fields); }
+void parse_record(const std::string&, const RecordFields& fields) {
+    CiContainer<T>::Add(fields);
+}
 
-void parse_stage(const std::string& header, const RecordFields& fields) { CiContainer<DiStage>::Add(header, fields); }
+void parse_stage(const std::string& header, const RecordFields& fields) {
+    CiContainer<DiStage>::Add(header, fields);
+}
 
 template <DiCardInfo::CARD_TYPE Kind>
 void ParseCardInfo(const std::string&, const RecordFields& fields) {
@@ -44,8 +48,12 @@ void parse_errorcode(const std::string&, const RecordFields& fields) {
 }
 
 void parse_cube(const std::string&, const RecordFields& fields) { CiCubeContainer::Add(fields); }
-void parse_league(const std::string&, const RecordFields& fields) { CiLeagueContainer::Add(fields); }
-void parse_season(const std::string&, const RecordFields& fields) { CiLeagueContainer::Merge(fields); }
+void parse_league(const std::string&, const RecordFields& fields) {
+    CiLeagueContainer::Add(fields);
+}
+void parse_season(const std::string&, const RecordFields& fields) {
+    CiLeagueContainer::Merge(fields);
+}
 
 struct SheetReader {
     /// How the sheet's header begins.
@@ -55,16 +63,19 @@ struct SheetReader {
 };
 
 /// Of a file's readers, the first that fits a sheet takes it.
-void ReadSheets(const std::string& text, std::initializer_list<SheetReader> readers, std::string_view subject) {
+void ReadSheets(const std::string& text, std::initializer_list<SheetReader> readers,
+                std::string_view subject) {
     for (const std::vector<std::string>& records : PVPServer::SplitSheets(text)) {
         const std::string& header = records[0];
-        const auto reader = std::ranges::find_if(readers, [&](const SheetReader& r) { return header.starts_with(r.prefix); });
+        const auto reader = std::ranges::find_if(
+            readers, [&](const SheetReader& r) { return header.starts_with(r.prefix); });
         if (reader == readers.end() || !reader->read) continue;
         for (size_t row = 1; row < records.size(); ++row) {
             try {
                 reader->read(header, RecordFields(records[row]));
             } catch (const core::Error& error) {
-                throw core::ParseError(fmt::format("sheet {}, row {}: {}", header.substr(0, header.find(',')), row, error.what()));
+                throw core::ParseError(fmt::format(
+                    "sheet {}, row {}: {}", header.substr(0, header.find(',')), row, error.what()));
             }
         }
     }
@@ -72,23 +83,49 @@ void ReadSheets(const std::string& text, std::initializer_list<SheetReader> read
 }
 
 void Parser_Info(const std::string& text) {
-    ReadSheets(text, {{"Clan", parse_record<DiClan>}, {"ErrorCode", parse_errorcode}, {"", parse_record<DiInfo>}}, "Info");
+    ReadSheets(text,
+               {{"Clan", parse_record<DiClan>},
+                {"ErrorCode", parse_errorcode},
+                {"", parse_record<DiInfo>}},
+               "Info");
 }
 void Parser_Card(const std::string& text) {
-    ReadSheets(text, {{"Ability,", parse_record<DiAbility>}, {"Unit,", parse_record<DiUnit>}, {"Queen,", parse_record<DiQueen>}, {"Skill,", parse_record<DiSkill>}, {"UnitInfo,", parse_unitinfo}, {"SkillInfo,", parse_skillinfo}}, "Card");
+    ReadSheets(text,
+               {{"Ability,", parse_record<DiAbility>},
+                {"Unit,", parse_record<DiUnit>},
+                {"Queen,", parse_record<DiQueen>},
+                {"Skill,", parse_record<DiSkill>},
+                {"UnitInfo,", parse_unitinfo},
+                {"SkillInfo,", parse_skillinfo}},
+               "Card");
 }
-void Parser_Manufacture(const std::string& text) { ReadSheets(text, {{"Manufacture", parse_record<DiManufacture>}}, "Manufacture"); }
-void Parser_Chapter(const std::string& text) { ReadSheets(text, {{"", parse_record<DiChapter>}}, "Chapter"); }
+void Parser_Manufacture(const std::string& text) {
+    ReadSheets(text, {{"Manufacture", parse_record<DiManufacture>}}, "Manufacture");
+}
+void Parser_Chapter(const std::string& text) {
+    ReadSheets(text, {{"", parse_record<DiChapter>}}, "Chapter");
+}
 void Parser_Stage(const std::string& text) { ReadSheets(text, {{"", parse_stage}}, "Stage"); }
 void Parser_Reward(const std::string& text) {
-    ReadSheets(text, {{"Reward", parse_record<DiReward>}, {"StarReward", parse_record<DiStarReward>}}, "Reward");
+    ReadSheets(text,
+               {{"Reward", parse_record<DiReward>}, {"StarReward", parse_record<DiStarReward>}},
+               "Reward");
 }
-void Parser_Goods(const std::string& text) { ReadSheets(text, {{"SummonProbability", nullptr}, {"Summon", parse_cube}}, "Cube"); }
+void Parser_Goods(const std::string& text) {
+    ReadSheets(text, {{"SummonProbability", nullptr}, {"Summon", parse_cube}}, "Cube");
+}
 void Parser_Achieve(const std::string& text) {
-    ReadSheets(text, {{"AchieveComplete", parse_record<DiAchieveComplete>}, {"Achieve", parse_record<DiAchieve>}}, "Achieve");
+    ReadSheets(text,
+               {{"AchieveComplete", parse_record<DiAchieveComplete>},
+                {"Achieve", parse_record<DiAchieve>}},
+               "Achieve");
 }
-void Parser_League(const std::string& text) { ReadSheets(text, {{"Reward", parse_league}, {"SeasonReward", parse_season}}, "League"); }
-void Parser_Misc(const std::string& text) { ReadSheets(text, {{"Loading", parse_record<DiLoading>}}, "Misc"); }
+void Parser_League(const std::string& text) {
+    ReadSheets(text, {{"Reward", parse_league}, {"SeasonReward", parse_season}}, "League");
+}
+void Parser_Misc(const std::string& text) {
+    ReadSheets(text, {{"Loading", parse_record<DiLoading>}}, "Misc");
+}
 
 struct Route {
     /// What the text's name contains.
@@ -120,8 +157,10 @@ const Route kRoutes[] = {
     {"Challange.ccs"},
 };
 
-void ReadIfInCurrentLanguage(const std::string& name, std::string_view prefix, core::ByteSpan bytes) {
-    if (core::Contains(name, std::string(prefix) + core::ToLower(QD::OPTION::INFO::Language.Get()))) {
+void ReadIfInCurrentLanguage(const std::string& name, std::string_view prefix,
+                             core::ByteSpan bytes) {
+    if (core::Contains(name,
+                       std::string(prefix) + core::ToLower(QD::OPTION::INFO::Language.Get()))) {
         CiTextContainer::AddTable(PVPServer::DecodeTableText(bytes));
     }
 }
@@ -133,7 +172,9 @@ engine::Routine CiTableLoader::LoadPack(std::string fileName, std::shared_ptr<st
     while (!download->IsDone()) co_await engine::NextFrame();
     try {
         if (!download->Response().Ok()) throw core::Error(download->Response().error);
-        const core::ArchiveFiles texts = OpenPack(download->Response().body, QD::CONST::GetHashTableName(QD::ResourceExtType::PAK, fileName));
+        const core::ArchiveFiles texts =
+            OpenPack(download->Response().body,
+                     QD::CONST::GetHashTableName(QD::ResourceExtType::PAK, fileName));
         ReadTexts(texts);
         co_await engine::NextFrame();
         Link(texts);
@@ -161,7 +202,8 @@ void CiTableLoader::ReadTexts(const core::ArchiveFiles& texts) {
 
 void CiTableLoader::Link(const core::ArchiveFiles& texts) {
     PVPServer::LinkReferenceTables(texts);
-    for (const auto& chapter : CSingleton<PVPServer::CTablePVEChapter>::Instance().dicChapter().Values()) {
+    for (const auto& chapter :
+         CSingleton<PVPServer::CTablePVEChapter>::Instance().dicChapter().Values()) {
         for (const auto& [id, stage] : chapter->m_refStageS->m_dicStage) {
             const auto record = CiContainer<DiStage>::Get(id);
             if (!record) throw core::ParseError(fmt::format("the stage {} has no record", id));
@@ -172,9 +214,11 @@ void CiTableLoader::Link(const core::ArchiveFiles& texts) {
 
 void CiTableLoader::parseFileObject(const std::string& name, core::ByteSpan bytes) {
     core::LogInfo("[parseFileObject] : {}", name);
-    const auto route = std::ranges::find_if(kRoutes, [&](const Route& r) { return core::Contains(name, r.file); });
+    const auto route =
+        std::ranges::find_if(kRoutes, [&](const Route& r) { return core::Contains(name, r.file); });
     if (route == std::end(kRoutes)) return core::LogInfo("[미처리 테이블 발생] : {}", name);
-    if (route->file == kTextTablePrefix) return ReadIfInCurrentLanguage(name, kTextTablePrefix, bytes);
+    if (route->file == kTextTablePrefix)
+        return ReadIfInCurrentLanguage(name, kTextTablePrefix, bytes);
     if (route->parse) route->parse(PVPServer::DecodeTableText(bytes));
     PVPServer::FeedReferenceTables(route->file, bytes);
 }

@@ -128,7 +128,8 @@ bool IsOnSale(const auto& row, bool again) {
 }  // namespace
 
 bool CTableItem_Item::GetSellPrice(int nRefID) const {
-    const auto item = FindOrLog(nRefID, "GetSellPrice false == m_dicItemItem.TryGetValue( nRefID, out refItem ) {0}");
+    const auto item = FindOrLog(
+        nRefID, "GetSellPrice false == m_dicItemItem.TryGetValue( nRefID, out refItem ) {0}");
     return item && item->m_Function == ITEM_FUNCTION::SELL;
 }
 
@@ -144,7 +145,8 @@ bool CTableItem_Item::GetBuyPrice(int nRefID, bool bRepurchase) const {
     return IsOnSale(GetRefCard(nRefID), bRepurchase);
 }
 
-bool CTableItem_Item::GetBuyPrice(int nRefID, bool bRepurchase, MONEY_KIND& MoneyKind, int& nBuyPrice) const {
+bool CTableItem_Item::GetBuyPrice(int nRefID, bool bRepurchase, MONEY_KIND& MoneyKind,
+                                  int& nBuyPrice) const {
     MoneyKind = MONEY_KIND::NONE;
     nBuyPrice = 0;
     const auto item = GetRefCard(nRefID);
@@ -155,15 +157,19 @@ bool CTableItem_Item::GetBuyPrice(int nRefID, bool bRepurchase, MONEY_KIND& Mone
 }
 
 std::shared_ptr<BattleServer::CRefItem_Item> CTableItem_Item::GetAutoGameTicket() const {
-    return FindFirst([](const auto& row) { return row.m_Type == ITEM_PRODUCT_TYPE::AUTO_GAME_TICKET; });
+    return FindFirst(
+        [](const auto& row) { return row.m_Type == ITEM_PRODUCT_TYPE::AUTO_GAME_TICKET; });
 }
 
 bool CTableItem_Shop::GetBuyPrice(int nRefID, bool bRepurchase) const {
-    return IsOnSale(FindOrLog(nRefID, "false == m_dicItemShop.TryGetValue( nRefID, out refItem ) {0}"), bRepurchase);
+    return IsOnSale(
+        FindOrLog(nRefID, "false == m_dicItemShop.TryGetValue( nRefID, out refItem ) {0}"),
+        bRepurchase);
 }
 
 std::shared_ptr<BattleServer::CRefItem_Reset> CTableItem_Reset::GetAutoGameInitItem() const {
-    return FindFirst([](const auto& row) { return row.m_Type == ITEM_PRODUCT_TYPE::AUTO_GAME_INIT; });
+    return FindFirst(
+        [](const auto& row) { return row.m_Type == ITEM_PRODUCT_TYPE::AUTO_GAME_INIT; });
 }
 
 void CTableItem_Spackage::LoadFile(const std::string& strFileName) {
@@ -174,7 +180,9 @@ void CTableItem_Spackage::LoadFile(const std::string& strFileName) {
 const CTableItem_Spackage::Lines* CTableItem_Spackage::GetRefCard(int nRefID) const {
     const Lines* lines = m_dicItemSpackage.Find(nRefID);
     if (!lines) {
-        CommonSvr::CExCheck::AssertXLog(false, core::Format("false == dicItemSpackage.TryGetValue( nRefID, out refItem ) {0}", nRefID));
+        CommonSvr::CExCheck::AssertXLog(
+            false, core::Format("false == dicItemSpackage.TryGetValue( nRefID, out refItem ) {0}",
+                                nRefID));
     }
     return lines;
 }

@@ -160,27 +160,34 @@ private:
 
 class CTableItem_Goods : public ItemTable<BattleServer::CRefItem_Goods> {
 public:
-    CTableItem_Goods() : ItemTable("Goods", "true == dicItemGoods.ContainsKey( refData.m_nRefID )", "false == dicItemGoods.TryGetValue( nRefID, out refItem ) {0}") {}
+    CTableItem_Goods()
+        : ItemTable("Goods", "true == dicItemGoods.ContainsKey( refData.m_nRefID )",
+                    "false == dicItemGoods.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemGoods() const { return rows_; }
 };
 
 class CTableItem_Item : public ItemTable<BattleServer::CRefItem_Item> {
 public:
-    CTableItem_Item() : ItemTable("Item", "true == dicItemItem.ContainsKey( refData.m_nRefID )", "false == dicItemItem.TryGetValue( nRefID, out refItem ) {0}") {}
+    CTableItem_Item()
+        : ItemTable("Item", "true == dicItemItem.ContainsKey( refData.m_nRefID )",
+                    "false == dicItemItem.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemItem() const { return rows_; }
 
     // Whether the item can be sold, bought or bought again. The prices are 0 where it cannot.
     bool GetSellPrice(int nRefID) const;
     bool GetSellPrice(int nRefID, int& nProvideItem, int& nProvideQuantity) const;
     bool GetBuyPrice(int nRefID, bool bRepurchase) const;
-    bool GetBuyPrice(int nRefID, bool bRepurchase, NetDefine::MONEY_KIND& MoneyKind, int& nBuyPrice) const;
+    bool GetBuyPrice(int nRefID, bool bRepurchase, NetDefine::MONEY_KIND& MoneyKind,
+                     int& nBuyPrice) const;
 
     std::shared_ptr<BattleServer::CRefItem_Item> GetAutoGameTicket() const;
 };
 
 class CTableItem_Shop : public ItemTable<BattleServer::CRefItem_Shop> {
 public:
-    CTableItem_Shop() : ItemTable("ShopItem", "true == dicItemShop.ContainsKey( refData.m_nRefID )", "false == dicItemShop.TryGetValue( nRefID, out refItem ) {0}") {}
+    CTableItem_Shop()
+        : ItemTable("ShopItem", "true == dicItemShop.ContainsKey( refData.m_nRefID )",
+                    "false == dicItemShop.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemShop() const { return rows_; }
     /// Whether the product can be bought, or bought again.
     bool GetBuyPrice(int nRefID, bool bRepurchase) const;
@@ -188,7 +195,9 @@ public:
 
 class CTableItem_Reset : public ItemTable<BattleServer::CRefItem_Reset> {
 public:
-    CTableItem_Reset() : ItemTable("Reset", "true == dicItemReset.ContainsKey( refData.m_nRefID )", "false == dicItemReset.TryGetValue( nRefID, out refItem ) {0}") {}
+    CTableItem_Reset()
+        : ItemTable("Reset", "true == dicItemReset.ContainsKey( refData.m_nRefID )",
+                    "false == dicItemReset.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemReset() const { return rows_; }
     std::shared_ptr<BattleServer::CRefItem_Reset> GetAutoGameInitItem() const;
 };

@@ -48,7 +48,9 @@ using CRefItemManufacture = CRefManufacture;
 
 namespace PVPServer {
 
-class CTableItemDecomposition : public RowTable<BattleServer::CRefItemDecomposition, &BattleServer::CRefItemDecomposition::m_nPartsGrade> {
+class CTableItemDecomposition
+    : public RowTable<BattleServer::CRefItemDecomposition,
+                      &BattleServer::CRefItemDecomposition::m_nPartsGrade> {
 public:
     CTableItemDecomposition() : RowTable("Decomposition", "true == dicDecomposition.ContainsKey") {}
     const Rows& dicItemDecomposition() const { return rows_; }
@@ -56,12 +58,16 @@ public:
 
 // Only a server loads the following.
 
-class CTableItemCompound : public RowTable<BattleServer::CRefItemCompound, &BattleServer::CRefItemCompound::m_nRefItemID> {
+class CTableItemCompound : public RowTable<BattleServer::CRefItemCompound,
+                                           &BattleServer::CRefItemCompound::m_nRefItemID> {
 public:
-    CTableItemCompound() : RowTable("ItemCompound", "true == dicItemCompound.ContainsKey( refData.m_nRefItemID )") {}
+    CTableItemCompound()
+        : RowTable("ItemCompound", "true == dicItemCompound.ContainsKey( refData.m_nRefItemID )") {}
     const Rows& dicItemCompound() const { return rows_; }
     /// Unlike the other tables it keeps the rows it has.
-    void LoadFile(const std::string& strFileName) { CTableLoader::LoadFile(strFileName, "ItemCompound"); }
+    void LoadFile(const std::string& strFileName) {
+        CTableLoader::LoadFile(strFileName, "ItemCompound");
+    }
 };
 
 class CTableManufacture : public RowTable<BattleServer::CRefManufacture> {
@@ -75,12 +81,17 @@ public:
     CTableItemManufacture() : RowTable("Manufacture", "true == dicItemManufacture.ContainsKey") {}
     const Rows& dicItemManufacture() const { return rows_; }
     /// Unlike the other tables it keeps the rows it has.
-    void LoadFile(const std::string& strFileName) { CTableLoader::LoadFile(strFileName, "Manufacture"); }
+    void LoadFile(const std::string& strFileName) {
+        CTableLoader::LoadFile(strFileName, "Manufacture");
+    }
 };
 
-class CTableManufactureAppearProb : public RowTable<BattleServer::CRefManufactureAppearProb, &BattleServer::CRefManufactureAppearProb::m_bType> {
+class CTableManufactureAppearProb
+    : public RowTable<BattleServer::CRefManufactureAppearProb,
+                      &BattleServer::CRefManufactureAppearProb::m_bType> {
 public:
-    CTableManufactureAppearProb() : RowTable("AppearProbability", "true == dicManufactureAppearProb.ContainsKey") {}
+    CTableManufactureAppearProb()
+        : RowTable("AppearProbability", "true == dicManufactureAppearProb.ContainsKey") {}
     const Rows& dicManufactureAppearProb() const { return rows_; }
 };
 

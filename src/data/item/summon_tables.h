@@ -55,7 +55,8 @@ struct CSummonType {
 
 class CTableSummonProbability : public RowTable<BattleServer::CRefSummonProbability> {
 public:
-    CTableSummonProbability() : RowTable("SummonProbability", "true == m_dicSummonProbability.ContainsKey") {}
+    CTableSummonProbability()
+        : RowTable("SummonProbability", "true == m_dicSummonProbability.ContainsKey") {}
     const Rows& dicSummonProbability() const { return rows_; }
     /// 0 for an unknown id.
     float GetProbability(int nRefID) const;
@@ -74,8 +75,12 @@ public:
 
     const Pools& dicSummonAll() const { return m_dicSummonAll; }
     const Pools& dicSummonShop() const { return m_dicSummonShop; }
-    std::shared_ptr<CSummonType> GetSummomAll(int nRefID) const { return m_dicSummonAll.Get(nRefID); }
-    std::shared_ptr<CSummonType> GetSummomShop(int nRefID) const { return m_dicSummonShop.Get(nRefID); }
+    std::shared_ptr<CSummonType> GetSummomAll(int nRefID) const {
+        return m_dicSummonAll.Get(nRefID);
+    }
+    std::shared_ptr<CSummonType> GetSummomShop(int nRefID) const {
+        return m_dicSummonShop.Get(nRefID);
+    }
 
 private:
     void parse_record_row(const TableRow& dicData, const std::string& strSheet) override;

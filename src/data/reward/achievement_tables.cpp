@@ -68,7 +68,8 @@ void CTableAchieve::LinkFollowUps() {
 
 std::shared_ptr<BattleServer::CRefAchieve> CTableAchieve::GetContinueAchieve(int nStage) const {
     return FindFirst([&](const auto& row) {
-        return row.m_AchieveType == NetDefine::ACHIEVE_TYPE::CONTINUE && row.m_nClearStipulation == nStage;
+        return row.m_AchieveType == NetDefine::ACHIEVE_TYPE::CONTINUE &&
+               row.m_nClearStipulation == nStage;
     });
 }
 

@@ -86,7 +86,8 @@ public:
 
 class CTableAchieveComplete : public RowTable<BattleServer::CRefAchieveComplete> {
 public:
-    CTableAchieveComplete() : RowTable("AchieveComplete", "true == m_dicAchieveComplete.ContainsKey") {}
+    CTableAchieveComplete()
+        : RowTable("AchieveComplete", "true == m_dicAchieveComplete.ContainsKey") {}
     const Rows& dicAchieveComplete() const { return rows_; }
 };
 

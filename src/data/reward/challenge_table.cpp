@@ -26,12 +26,16 @@ void CRefChallenge::SetRawData(const PVPServer::TableRow& _values) {
     m_ChallengeType = _values["challengeType"];
     m_nRequireWinCount = WinsOf(m_RequireWin);
     for (const std::string step : {"1", "2", "3", "4", "5"}) {
-        m_listProvideItem.push_back({_values["rewardType" + step], _values["rewardType" + step], _values["provideItem" + step], _values["provideQuantity" + step], _values["provideTime" + step]});
+        m_listProvideItem.push_back({_values["rewardType" + step], _values["rewardType" + step],
+                                     _values["provideItem" + step],
+                                     _values["provideQuantity" + step],
+                                     _values["provideTime" + step]});
     }
 }
 
 int CRefChallenge::GetProvideTime(int nWin) const {
-    return std::ranges::count(m_listProvideItem, nWin, &ChallengeRewardItem::m_nProvideTime) ? nWin : 0;
+    return std::ranges::count(m_listProvideItem, nWin, &ChallengeRewardItem::m_nProvideTime) ? nWin
+                                                                                             : 0;
 }
 
 int CRefChallenge::GetLastProvideTime() const {

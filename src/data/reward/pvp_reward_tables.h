@@ -74,7 +74,8 @@ namespace PVPServer {
 /// Its rows are in league order.
 class CTablePVPReward : public RowTable<BattleServer::CRefPvpReward> {
 public:
-    CTablePVPReward() : RowTable("Reward", "true == m_dicPvpReward.ContainsKey( refData.m_nRefID )") {}
+    CTablePVPReward()
+        : RowTable("Reward", "true == m_dicPvpReward.ContainsKey( refData.m_nRefID )") {}
     const Rows& dicPvpReward() const { return rows_; }
     void Clear() override;
 
@@ -93,7 +94,9 @@ private:
 
 class CTablePVPSeasonReward : public RowTable<BattleServer::CRefPvpSeasonReward> {
 public:
-    CTablePVPSeasonReward() : RowTable("SeasonReward", "true == m_dicPvpSeasonReward.ContainsKey( refData.m_nRefID )") {}
+    CTablePVPSeasonReward()
+        : RowTable("SeasonReward", "true == m_dicPvpSeasonReward.ContainsKey( refData.m_nRefID )") {
+    }
     const Rows& dicPvpSeasonReward() const { return rows_; }
 };
 
@@ -106,7 +109,9 @@ public:
     std::shared_ptr<BattleServer::CRefAdditionalReward> m_RefLastAdditionalReward;
 
 private:
-    void OnRowAdded(const std::shared_ptr<BattleServer::CRefAdditionalReward>& row) override { m_RefLastAdditionalReward = row; }
+    void OnRowAdded(const std::shared_ptr<BattleServer::CRefAdditionalReward>& row) override {
+        m_RefLastAdditionalReward = row;
+    }
 };
 
 }  // namespace PVPServer

@@ -28,7 +28,8 @@ namespace PVPServer {
 
 class CTableTutorialPlayerDeck : public RowTable<BattleServer::CRefTutorialPlayerDeck> {
 public:
-    CTableTutorialPlayerDeck() : RowTable("PlayerDeck", "true == m_dicTutorialPlayerDeck.ContainsKey") {}
+    CTableTutorialPlayerDeck()
+        : RowTable("PlayerDeck", "true == m_dicTutorialPlayerDeck.ContainsKey") {}
     const Rows& dicTutorialPlayerDeck() const { return rows_; }
 };
 

@@ -10,10 +10,14 @@ void BakeBundleFolders(const std::filesystem::path& content, Baked& out) {
     for (const std::string& path : core::FilesUnder(content / "bundles")) {
         const size_t slash = path.find('/');
         const std::string bundle = path.substr(0, slash);
-        if (slash == std::string::npos || bundle != core::ToLower(bundle) || core::Contains(path, "bytes")) {
-            out.problems.push_back("bundles/" + path + ": a bundle is a lower-case folder, and no name in it may contain \"bytes\"");
+        if (slash == std::string::npos || bundle != core::ToLower(bundle) ||
+            core::Contains(path, "bytes")) {
+            out.problems.push_back(
+                "bundles/" + path +
+                ": a bundle is a lower-case folder, and no name in it may contain \"bytes\"");
         } else {
-            out.bundles[bundle][path.substr(slash + 1)] = core::ReadFile(content / "bundles" / path).value();
+            out.bundles[bundle][path.substr(slash + 1)] =
+                core::ReadFile(content / "bundles" / path).value();
         }
     }
 }

@@ -30,25 +30,33 @@ void CheckShown(int id, Problems& problems) {
     const auto info = CiContainer<DiInfo>::Get(id);
     if (!info) return problems.push_back(fmt::format("tables/Info: no row for {}", id));
     for (const int text : {id, info->explainID}) {
-        if (!HasText(text)) problems.push_back(fmt::format("tables/Info: {} lacks the text {}", id, text));
+        if (!HasText(text))
+            problems.push_back(fmt::format("tables/Info: {} lacks the text {}", id, text));
     }
 }
 
 void CheckCard(const DiCard& card, Problems& problems) {
-    const auto report = [&](std::string_view what) { problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what)); };
+    const auto report = [&](std::string_view what) {
+        problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
+    };
     CheckShown(card.refID, problems);
     const bool is_queen = card.type == CiContainerElement::Type::Queen;
-    for (int level = is_queen ? 0 : ToInt(NetDefine::ENHANCE_GRADE::MIN); level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
-        if (!Table<CTableEnhance>().GetRefCard(card.refID, level) || CiCalculator::GetNeedGold(card, level) < 0) {
+    for (int level = is_queen ? 0 : ToInt(NetDefine::ENHANCE_GRADE::MIN);
+         level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
+        if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
+            CiCalculator::GetNeedGold(card, level) < 0) {
             report(fmt::format("lacks an Enhance or Cost row for level {}", level));
         }
     }
     if (!core::TryParse<float>(card.useValue)) report("has a useMethod whose value is no number");
-    if (!Table<CTableItemDecomposition>().Find(card.grade)) report("has a grade without a Decomposition row");
+    if (!Table<CTableItemDecomposition>().Find(card.grade))
+        report("has a grade without a Decomposition row");
 }
 
 void CheckStage(const DiStage& stage, Problems& problems) {
-    const auto report = [&](std::string_view what) { problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what)); };
+    const auto report = [&](std::string_view what) {
+        problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what));
+    };
     if (!stage.parent) report("is in no chapter's sheet");
     if (stage.stageType == 1 && stage.enemyList.empty()) report("has a script that plays no card");
     if (!CiContainer<DiReward>::Get(stage.rewardID)) report("names no reward row");
@@ -74,7 +82,8 @@ void CheckTables(const Baked& baked, Problems& problems) {
     }
     for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
 
-    if (!Table<CTableQueen>().m_refDefaultQueen) problems.push_back("tables/Card: no Queen is the default");
+    if (!Table<CTableQueen>().m_refDefaultQueen)
+        problems.push_back("tables/Card: no Queen is the default");
     for (const auto& card : CiContainer<DiCard>::GetValues()) CheckCard(*card, problems);
     for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(*stage, problems);
     for (const int id : Table<CTableItem_Goods>().dicItemGoods().Keys()) CheckShown(id, problems);

@@ -32,11 +32,16 @@ Row SplitCells(std::string_view line) {
 /// The header, then the rows. The game would skip a row of another width without a word.
 std::vector<Row> ReadCsv(std::string_view text, const std::string& name) {
     std::vector<Row> rows;
-    for (const std::string& line : core::Split(core::Trim(core::Replace(text, "\r\n", "\n")), "\n")) {
+    for (const std::string& line :
+         core::Split(core::Trim(core::Replace(text, "\r\n", "\n")), "\n")) {
         const Row& row = rows.emplace_back(SplitCells(line));
-        const auto fail = [&](std::string_view what) { throw core::ParseError(fmt::format("tables/{}:{}: {}", name, rows.size(), what)); };
-        if (row.size() != rows[0].size()) fail(fmt::format("{} cells under {} columns", row.size(), rows[0].size()));
-        if (core::Contains(line, "@") || core::Contains(line, "&&")) fail("\"@\" and \"&&\" separate records and sheets");
+        const auto fail = [&](std::string_view what) {
+            throw core::ParseError(fmt::format("tables/{}:{}: {}", name, rows.size(), what));
+        };
+        if (row.size() != rows[0].size())
+            fail(fmt::format("{} cells under {} columns", row.size(), rows[0].size()));
+        if (core::Contains(line, "@") || core::Contains(line, "&&"))
+            fail("\"@\" and \"&&\" separate records and sheets");
     }
     return rows;
 }
@@ -55,7 +60,8 @@ std::string SheetText(std::vector<Row> rows, const std::string& sheet) {
 /// One line per projectile, of its consecutive parts.
 std::string ProjectileText(const std::vector<Row>& rows) {
     std::string text = core::Join(rows[0], "|");
-    for (size_t i = 1; i < rows.size(); ++i) text += (rows[i][0] == rows[i - 1][0] ? "@" : "\r\n") + core::Join(rows[i], "|");
+    for (size_t i = 1; i < rows.size(); ++i)
+        text += (rows[i][0] == rows[i - 1][0] ? "@" : "\r\n") + core::Join(rows[i], "|");
     return text + "\r\n";
 }
 

@@ -1,5 +1,5 @@
-// Turns content/texts/, lines of `id: [English, Korean]`, into a JSON text table per language. Those
-// under default/ ship with the program, for everything shown before the table pack is there.
+// Turns content/texts/, lines of `id: [English, Korean]`, into a JSON text table per language.
+// Those under default/ ship with the program, for everything shown before the table pack is there.
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -36,14 +36,16 @@ void AddText(const core::Node& entry, bool built_in, std::map<int, Text>& texts)
         entry.Fail("the languages have different placeholders");
     }
     const auto [earlier, is_new] = texts.try_emplace(*id, Text{entry, built_in});
-    if (!is_new) entry.Fail("the text " + entry.key + " is also at " + earlier->second.source.Where());
+    if (!is_new)
+        entry.Fail("the text " + entry.key + " is also at " + earlier->second.source.Where());
 }
 
 core::Bytes TextTable(const std::map<int, Text>& texts, size_t language, bool built_in_only) {
     nlohmann::json entries = nlohmann::json::array();
     for (const auto& [id, text] : texts) {
         if (text.built_in || !built_in_only) {
-            entries.push_back({{"refid", std::to_string(id)}, {"text", text.source.items[language].scalar}});
+            entries.push_back(
+                {{"refid", std::to_string(id)}, {"text", text.source.items[language].scalar}});
         }
     }
     return core::ToBytes(nlohmann::json{{"NewDataSet", {{"Text", entries}}}}.dump());
@@ -52,7 +54,8 @@ core::Bytes TextTable(const std::map<int, Text>& texts, size_t language, bool bu
 void BakeTexts(const std::filesystem::path& content, Baked& out) {
     std::map<int, Text> texts;
     for (const std::string& name : core::FilesUnder(content / "texts")) {
-        const core::Node file = core::Node::Parse(core::ReadTextFile(content / "texts" / name).value(), "texts/" + name);
+        const core::Node file = core::Node::Parse(
+            core::ReadTextFile(content / "texts" / name).value(), "texts/" + name);
         for (const core::Node& entry : file.Entries()) {
             try {
                 AddText(entry, name.starts_with("default/"), texts);
