@@ -8,6 +8,7 @@
 #include "net/protocol/game/enhance_messages.h"
 #include "net/protocol/game/player_records.h"
 #include "platform/service_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ void CiAnalyzer::Analyzer_PVP_Abandon(int target, int level, int pvp_points,
 }
 
 void CiAnalyzer::Analyzer_PVP_Match_Status(int status) {
-    NOT_BUILT();  // tutorial check
+    const auto tutorial = TUTO::TManager::Instance();
+if (tutorial && tutorial->IsInPvpScenario()) return;
     Report("c_match_status_client_f", {{"c_match_status", status}});
 }
 

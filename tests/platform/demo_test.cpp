@@ -1,0 +1,77 @@
+#include "platform/demo/demo_screen.h"
+#include "platform/desktop/desktop_account_sdk.h"
+#include "tests/platform/platform_test_base.h"
+#include "toolkit/text/markup.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct DemoScreen : PlatformTest {
+    void Open() {
+        CiNetworkMgr::webClient = nullptr;
+        engine::World::Reset();
+        engine::World::LoadScene("SdkDemo");
+        RunFrames(4);
+    }
+    static VPASDKDemo& Screen() { return Named<VPASDKDemo>("Demo"); }
+    static std::string Log() { return toolkit::StripTags(Named<toolkit::Label>("msgText").Text()); }
+};
+
+TEST_F(DemoScreen, RunsAnOperationFromItsMenus) {
+    Open();
+    Tap("Platform_menuOpen");
+    RunFrames();
+    Capture("platform/demo_panel");
+    Tap("Country_subOpen");
+    RunFrames();
+    Tap("KR (Korea)");
+    EXPECT_THAT(Log(), testing::EndsWith("\n\nKorea"));
+    EXPECT_FALSE(engine::World::Find("Platform"));
+
+    Screen().PellSdkBtn("Get User Info");
+    RunFrames(2);
+    EXPECT_THAT(Log(), HasSubstr(R"("vpToken":"***")"));
+    Capture("platform/demo_log");
+
+    Screen().PellSdkBtn("Show WebShop(Meta)");
+    RunFrames(10);
+    Tap("webShopInput");
+    Type("12");
+    Capture("platform/demo_web_shop");
+    Tap("OK");
+    RunFrames();
+    EXPECT_THAT(Log(), testing::EndsWith("WebShop Callback Fail"));
+}
+
+TEST_F(DemoScreen, EveryButtonThatWaitsForAnAnswerGetsOneOnTheDesktop) {
+    Open();
+    const DemoButtons buttons(Screen());
+    std::set<std::string> labels;
+    for (const DemoPanel& panel : buttons.Panels()) {
+        for (const DemoButton& button : panel.buttons) labels.insert(button.label);
+    }
+    EXPECT_EQ(labels.size(), 185u);
+
+    ScriptedSdk& recorder = ScriptedSdk::AttachTo(VPA::VPAccount::Instance());
+    for (const std::string& label : labels) buttons.Find(label)->run();
+
+    DesktopAccountSdk desktop(home.Path(), [](const ServicePrompt& prompt) { prompt.on_answer(true); });
+    std::string answers;
+    desktop.SetMessageSink([&](std::string, std::string message) { answers += message + "\n"; });
+    for (const auto& [method, args, id] : recorder.calls) {
+        desktop.ExecuteMethod(method, args, id);
+        // The plate reports only actions, and the desktop's has none.
+        if (id.empty() || method == "showPlate") continue;
+        EXPECT_TRUE(answers.ends_with("$" + id + "\n")) << method;
+    }
+}
+
+TEST_F(DemoScreen, BoundsItsLogEvenWithoutSeparators) {
+    Open();
+    for (int i = 0; i < 10; ++i) Screen().PrintLog(std::string(5000, 'x'));
+    EXPECT_THAT(Log(), testing::EndsWith(std::string(2975, 'x') + ".... The log is too long."));
+    EXPECT_LT(Log().size(), 16'000u);
+}
+
+}  // namespace
