@@ -30,7 +30,10 @@ public:
     void GlobalBlockRefresh() { NOT_BUILT(); }
 
     bool IsBlocked = false;
-    bool TEST_OPENING = false;
+    /// Whether `CurrentScene` is a `PVP_1` or a `PVP_2`.
+bool IsInPvpScenario() const { return NOT_BUILT(), false; }
+
+bool TEST_OPENING = false;
     bool IsInitialized = false;
     engine::Ref<TBase> CurrentScene;
 };
