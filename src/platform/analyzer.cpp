@@ -210,7 +210,7 @@ void CiAnalyzer::Analyzer_PVP_Abandon(int target, int level, int pvp_points,
 
 void CiAnalyzer::Analyzer_PVP_Match_Status(int status) {
     const auto tutorial = TUTO::TManager::Instance();
-if (tutorial && tutorial->IsInPvpScenario()) return;
+    if (tutorial && tutorial->IsInPvpScenario()) return;
     Report("c_match_status_client_f", {{"c_match_status", status}});
 }
 

@@ -1,6 +1,8 @@
 // The offer wall, which shows the monthly package and can start its purchase.
 #include "app/game_manager.h"
 #include "core/text.h"
+#include "data/item/item_tables.h"
+#include "data/table/singleton.h"
 #include "platform/sdk/account.h"
 #include "platform/service_manager.h"
 #include "ui/popups/simple_popup.h"
@@ -84,7 +86,10 @@ void SDKManager::HandleOnPurchaseRequest(const OfferWall::Placement& placement,
     if (lower_case.starts_with("http")) return m_cVpAccount.ShowWeb("title", product_id);
     if (lower_case.starts_with("servey")) return;
 
-    NOT_BUILT();  // shop row
+    for (const auto& [shop_id, row] :
+         CSingleton<PVPServer::CTableItem_Shop>::Instance().dicItemShop()) {
+        if (row->m_strPID_AOS == product_id) return BillingPayment(product_id, shop_id);
+    }
     EndPlacementWait();
     PrintSDKLog("No reference id found for " + product_id);
 }

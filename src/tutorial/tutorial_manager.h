@@ -31,9 +31,9 @@ public:
 
     bool IsBlocked = false;
     /// Whether `CurrentScene` is a `PVP_1` or a `PVP_2`.
-bool IsInPvpScenario() const { return NOT_BUILT(), false; }
+    bool IsInPvpScenario() const { return NOT_BUILT(), false; }
 
-bool TEST_OPENING = false;
+    bool TEST_OPENING = false;
     bool IsInitialized = false;
     engine::Ref<TBase> CurrentScene;
 };

@@ -19,8 +19,9 @@ TEST_F(Analyzer, ReportsEachFunnelStepOncePerDeviceAfterItsPredecessors) {
         StartProgram();
     }
     EXPECT_THAT(Journalled("funnel_f", "funnel_step"),
-                ElementsAre("app_launch", "tutorial_opening_completion", "tutorial_summon_completion",
-                            "tutorial_1st battle_completion", "PVE_1_9_completion", "any other", "any other"));
+                ElementsAre("app_launch", "tutorial_opening_completion",
+                            "tutorial_summon_completion", "tutorial_1st battle_completion",
+                            "PVE_1_9_completion", "any other", "any other"));
 }
 
 TEST_F(Analyzer, KeepsALeagueChangeWithinTheLeagues) {

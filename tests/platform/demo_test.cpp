@@ -56,7 +56,8 @@ TEST_F(DemoScreen, EveryButtonThatWaitsForAnAnswerGetsOneOnTheDesktop) {
     ScriptedSdk& recorder = ScriptedSdk::AttachTo(VPA::VPAccount::Instance());
     for (const std::string& label : labels) buttons.Find(label)->run();
 
-    DesktopAccountSdk desktop(home.Path(), [](const ServicePrompt& prompt) { prompt.on_answer(true); });
+    DesktopAccountSdk desktop(home.Path(),
+                              [](const ServicePrompt& prompt) { prompt.on_answer(true); });
     std::string answers;
     desktop.SetMessageSink([&](std::string, std::string message) { answers += message + "\n"; });
     for (const auto& [method, args, id] : recorder.calls) {

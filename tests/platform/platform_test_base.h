@@ -12,12 +12,14 @@
 #include "platform/service_manager.h"
 #include "tests/platform/scripted_sdk.h"
 #include "tests/toolkit/ui_test_base.h"
+#include "tests/ui/texts.h"
 
 class PlatformTest : public UiTest {
 protected:
     struct NotingServer : CltNet::CCltSocketIONet {
         void SendPacket(NetworkLib::CPacketUnit& message) override {
-            received[std::string(message.Name())].push_back(VPA::JsonValue::Parse(ToJsonString(message)));
+            received[std::string(message.Name())].push_back(
+                VPA::JsonValue::Parse(ToJsonString(message)));
         }
         std::map<std::string, std::vector<VPA::JsonValue>> received;
     };
@@ -37,8 +39,9 @@ protected:
         CiNetworkMgr::webClient = nullptr;
         engine::World::Reset();
         VPA::VPAccount::Instance().Attach(nullptr);
-        MeGM::PrepareDefaultText();
+        LoadTexts(kEnglish);
         engine::Instantiate("shell/game_manager");
+        MeGM::DarkCurtain()->Off();
         MeGM::bRestart = false;
         CiNetworkMgr::webClient = server;
     }

@@ -1,4 +1,6 @@
 #include "data/client/text_container.h"
+#include "data/item/item_tables.h"
+#include "data/table_pack.h"
 #include "platform/analyzer.h"
 #include "platform/desktop/desktop_services.h"
 #include "tests/platform/platform_test_base.h"
@@ -79,6 +81,19 @@ TEST_F(OnTheDesktop, TheBackKeyCancelsAPaymentAndNothingBehindIt) {
     EXPECT_THAT(server->received, IsEmpty());
 }
 
+TEST_F(OnTheDesktop, TheMonthlyOfferLeadsToThePurchaseOfItsShopRow) {
+    PVPServer::LoadReferenceTables(core::BuildFolder() / "content/server/aos/ccs.pak");
+    Services().OfferWallRequestPlacement("Monthly Package");
+    TapSheet("SheetAccept");
+    TapSheet("SheetAccept");
+    const auto& bought = server->received["C_G_BUY_VANTOR_BILLING"];
+    ASSERT_EQ(bought.size(), 1u);
+    const auto row = CSingleton<PVPServer::CTableItem_Shop>::Instance().GetRefCard(
+        bought[0]["nRefShopID"].AsInt());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->m_strPID_AOS, "dev.queenfall_monthly020");
+}
+
 /// An SDK whose every answer the test gives.
 struct WithAScriptedSdk : PlatformTest {
     ScriptedSdk& sdk = ScriptedSdk::AttachTo(VPA::VPAccount::Instance());
@@ -101,7 +116,8 @@ TEST_F(WithAScriptedSdk, ErrorsInTheLobbyAreSilentFatalOrPlain) {
 }
 
 TEST_F(WithAScriptedSdk, AnyErrorDuringEntryLeadsToARestart) {
-    const auto empty = std::make_shared<engine::Template>(core::Node::Parse("name: Entry", "entry"), engine::BuiltIn(), "Entry");
+    const auto empty = std::make_shared<engine::Template>(core::Node::Parse("name: Entry", "entry"),
+                                                          engine::BuiltIn(), "Entry");
     engine::World::LoadScene("Entry", empty, engine::SceneMode::Alone);
     RunFrames();
     Services().EnterPell();
@@ -130,8 +146,9 @@ TEST_F(WithAScriptedSdk, LostCredentialsFallBackToAFewSpacedGuestLogins) {
 TEST_F(WithAScriptedSdk, ASocialLoginIsReportedAndAnotherAccountRestarts) {
     Services().Login();
     sdk.Answer("login", 9998, 0, R"({"vpSn":"7","vpToken":"t"})");
-    sdk.Answer("getUserInfo", 5, 0,
-               R"({"vpsn":"7","pushAgree":2,"vpsnUserInfo":{"memType":"101","email":"a@b.example"}})");
+    sdk.Answer(
+        "getUserInfo", 5, 0,
+        R"({"vpsn":"7","pushAgree":2,"vpsnUserInfo":{"memType":"101","email":"a@b.example"}})");
     EXPECT_EQ(server->received["C_G_SNS_ACCOUNT"].at(0)["nSNSType"].AsInt(), 101);
     EXPECT_THAT(sdk.CallsOf("reportTallyCustomEvent").at(0).args, HasSubstr("a@b.example"));
     EXPECT_FALSE(log.Contains("a@b.example"));
@@ -146,10 +163,12 @@ TEST_F(WithAScriptedSdk, ASocialLoginIsReportedAndAnotherAccountRestarts) {
 TEST_F(WithAScriptedSdk, AnUnfinishedPaymentShowsItsOwnCodeOrIsRestored) {
     CiTextContainer::Add(180196, "failed with {0}");
     Services().BillingPayment(kProduct, 77);
-    for (const auto& [transactions, shown] : {std::pair{R"([{"state":99,"error":{"code":123}}])", "failed with 123"},
-                                              {"[]", "failed with 100010"}}) {
+    for (const auto& [transactions, shown] :
+         {std::pair{R"([{"state":99,"error":{"code":123}}])", "failed with 123"},
+          {"[]", "failed with 100010"}}) {
         MeGM::ResponseWait()->Show();
-        sdk.Answer("billingPayment", 20000, 0, fmt::format(R"({{"billingTransactions":{}}})", transactions));
+        sdk.Answer("billingPayment", 20000, 0,
+                   fmt::format(R"({{"billingTransactions":{}}})", transactions));
         RunFrames(10);
         EXPECT_THAT(ScreenText(), HasSubstr(shown));
         EXPECT_FALSE(IsWaiting());
