@@ -14,11 +14,13 @@ void MakeQueensImmortal(Match& match) {
 
 /// Replaces a team's losses with random units of its deck, near the middle of the field.
 void Reinforce(CTeam& team, int64_t strength, core::Random& random) {
-    const auto deck = team.m_BattleRoom->GetCon(team.m_TeamFlag)->Session().m_MgrCard.m_dicCard.Values();
+    const auto deck =
+        team.m_BattleRoom->GetCon(team.m_TeamFlag)->Session().m_MgrCard.m_dicCard.Values();
     for (int units = team.GetUnitCount() - 1; units < strength;) {
         const auto& card = deck[random.Next(core::Count(deck))];
         if (!card->UnitRow()) continue;
-        const CVector3 position{random.Range(-13, 13), 0, -team.m_fZMoveForward * random.Range(1, 20)};
+        const CVector3 position{random.Range(-13, 13), 0,
+                                -team.m_fZMoveForward * random.Range(1, 20)};
         team.QueueUnit(card, card->UnitRow(), position, position);
         ++units;
     }
@@ -38,7 +40,13 @@ void TickWithFightingUnits(benchmark::State& state) {
     }
     if (!match.battle->IsPlaying()) state.SkipWithError("the battle ended");
 }
-BENCHMARK(TickWithFightingUnits)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickWithFightingUnits)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 /// All 300 s of it. Target: 0.5 s.
 void WholeMatchAgainstTheComputer(benchmark::State& state) {

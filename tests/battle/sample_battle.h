@@ -25,7 +25,9 @@ inline constexpr int kTrainingChapter = 210000;
 inline constexpr int kFirstChapter = 210001;
 inline constexpr int kFirstStage = 250101;
 
-inline void LoadTables() { LoadReferenceTables(content::ReadTableSources(core::SourceFolder() / "content/tables")); }
+inline void LoadTables() {
+    LoadReferenceTables(content::ReadTableSources(core::SourceFolder() / "content/tables"));
+}
 
 struct Side {
     std::vector<int> cards;
@@ -35,7 +37,9 @@ struct Side {
 
 inline Side NewPlayer() {
     Side side;
-    for (const auto& [id, row] : CSingleton<CTableTutorialPlayerDeck>::Instance().Rows()) side.cards.push_back(row->m_nRefID);
+    for (const auto& [id, row] :
+         CSingleton<CTableTutorialPlayerDeck>::Instance().dicTutorialPlayerDeck())
+        side.cards.push_back(row->m_nRefID);
     return side;
 }
 
@@ -54,7 +58,9 @@ public:
     explicit Match(Setup setup) : random_(setup.seed) {
         core::Random::SeedAll(setup.seed);
         if (setup.red.cards.empty()) {
-            setup.red.cards = CSingleton<CTablePVEChapter>::Instance().GetTableAI(setup.chapter, setup.stage)->GetTotalCardList();
+            setup.red.cards = CSingleton<CTablePVEChapter>::Instance()
+                                  .GetTableAI(setup.chapter, setup.stage)
+                                  ->GetTotalCardList();
         }
         CSingleLoadStart start;
         start.bLocalBattleServer = true;
@@ -75,7 +81,8 @@ public:
 
     /// Once a second the player picks a card at random, saves up for it and plays it.
     void TickWithPlayer() {
-        if (Room().m_TutoPause != TUTORIAL_PAUSE::START) battle->Handle(TEAM::BLUE, C_PVP_TUTORIAL_PAUSE());
+        if (Room().m_TutoPause != TUTORIAL_PAUSE::START)
+            battle->Handle(TEAM::BLUE, C_PVP_TUTORIAL_PAUSE());
         if (battle->PlayTime() % 1000 == 0) Play();
         Tick();
     }
@@ -114,7 +121,8 @@ private:
         battle->Handle(TEAM::BLUE, *request);
         const auto result = static_cast<USE_SLOT_RET>(inbox.Last<PVP_C_MATCH_USE_SLOT>().bRet);
         if (result == USE_SLOT_RET::NOT_ENOUGH_QUEEN_ENERGY) return;
-        if (result == USE_SLOT_RET::OK) ready_at_[wanted_.get()] = Seconds() + wanted_->m_fRetUseCooldown;
+        if (result == USE_SLOT_RET::OK)
+            ready_at_[wanted_.get()] = Seconds() + wanted_->m_fRetUseCooldown;
         wanted_ = nullptr;
     }
 
@@ -122,7 +130,9 @@ private:
     std::optional<C_PVP_MATCH_USE_SLOT> Aim(const CCard& card) {
         const CTeam& team = Room().m_TeamBlue;
         if (!card.IsUseCooldown() || Seconds() < ready_at_[&card]) return std::nullopt;
-        if (card.QueenRow() && (card.QueenRow()->m_bDefault || !team.m_ActorHQ->m_QueenUpgrade.GetQueenUpgradeGrade())) return std::nullopt;
+        if (card.QueenRow() &&
+            (card.QueenRow()->m_bDefault || !team.m_ActorHQ->m_QueenUpgrade.GetQueenUpgradeGrade()))
+            return std::nullopt;
 
         C_PVP_MATCH_USE_SLOT request;
         request.lCardIdx = card.m_lCardIdx;
@@ -131,7 +141,8 @@ private:
 
         CVector3 point{random_.Range(-6, 6), 0, random_.Range(-25, -5)};
         if (card.SkillRow()) {
-            const auto units = (row.m_nTeamType == TEAM::RED ? team.TeamTarget() : team).CurrentUnitList();
+            const auto units =
+                (row.m_nTeamType == TEAM::RED ? team.TeamTarget() : team).CurrentUnitList();
             if (units.size() < kUnitsWorthASkill + 1) return std::nullopt;
             point = units[random_.Next(1, core::Count(units))]->m_vecPosition;
         }

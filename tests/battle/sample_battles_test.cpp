@@ -12,11 +12,13 @@ using namespace sample;
 class Ledger {
 public:
     explicit Ledger(CBattleRoom& room) : room_(room) {
-        for (const CTeam* team : {&room.m_TeamBlue, &room.m_TeamRed}) hp_[team->m_ActorHQ->m_nUnitIdx] = team->m_ActorHQ->m_nCurHP;
+        for (const CTeam* team : {&room.m_TeamBlue, &room.m_TeamRed})
+            hp_[team->m_ActorHQ->m_nUnitIdx] = team->m_ActorHQ->m_nCurHP;
     }
 
     void Read(const CPacketUnit& packet) {
-        ForEachHit(packet, [&](const PAttackTarget& hit) { hp_.at(hit.nUnitIdxTarget) -= hit.nDemage; });
+        ForEachHit(packet,
+                   [&](const PAttackTarget& hit) { hp_.at(hit.nUnitIdxTarget) -= hit.nDemage; });
         if (const auto* created = packet.As<PVP_C_MATCH_EVENT_CREATE>()) {
             Enter(created->arrUnitCreate);
         } else if (const auto* built = packet.As<PVP_C_MATCH_EVENT_BUILD>()) {
@@ -28,18 +30,22 @@ public:
                 if (attack->bSubCmd != UNIT_SUB_CMD::NONE) hp_.at(attack->UnitInfo.nUnitIdx) = 0;
             }
         } else if (const auto* overwork = packet.As<PVP_C_SKILL_OVERWORK23>()) {
-            hp_.at(room_.GetTeam(static_cast<TEAM>(overwork->SkillBase.bTeam))->m_ActorHQ->m_nUnitIdx) = overwork->nQueenHP;
+            hp_.at(room_.GetTeam(static_cast<TEAM>(overwork->SkillBase.bTeam))
+                       ->m_ActorHQ->m_nUnitIdx) = overwork->nQueenHP;
         }
     }
 
     testing::AssertionResult MatchesTheSimulation() {
         for (auto entry = hp_.begin(); entry != hp_.end();) {
             const auto [index, hp] = *entry;
-            const auto actor = room_.m_TeamBlue.m_dicActor.Get(index, room_.m_TeamRed.m_dicActor.Get(index));
+            const auto actor =
+                room_.m_TeamBlue.m_dicActor.Get(index, room_.m_TeamRed.m_dicActor.Get(index));
             // A unit that is frozen while it is healed reports that a tick later.
             const int simulated = actor && !actor->IsDead() ? actor->m_nCurHP - actor->m_nAddHP : 0;
             if (std::max(hp, 0) != std::max(simulated, 0)) {
-                return testing::AssertionFailure() << "unit " << index << " has " << simulated << " HP and was told " << hp << " at " << room_.m_unPlayTime();
+                return testing::AssertionFailure()
+                       << "unit " << index << " has " << simulated << " HP and was told " << hp
+                       << " at " << room_.m_unPlayTime();
             }
             entry = actor ? std::next(entry) : hp_.erase(entry);
         }
@@ -68,7 +74,8 @@ protected:
         Ledger ledger(match.Room());
         for (;;) {
             match.TickWithPlayer();
-            if (match.battle->HasEnded()) return static_cast<GAME_RESULT>(match.inbox.Last<PVP_C_MATCH_END>().bGameResult);
+            if (match.battle->HasEnded())
+                return static_cast<GAME_RESULT>(match.inbox.Last<PVP_C_MATCH_END>().bGameResult);
             for (const PacketPtr& packet : match.inbox.Take()) ledger.Read(*packet);
             if (const auto agreement = ledger.MatchesTheSimulation(); !agreement) {
                 ADD_FAILURE() << agreement.message();
@@ -86,7 +93,11 @@ protected:
         return wins;
     }
 
-    static std::vector<int> StagesOf(int chapter) { return CSingleton<CTablePVEChapter>::Instance().Find(chapter)->m_refStageS->m_dicStage.Keys(); }
+    static std::vector<int> StagesOf(int chapter) {
+        return CSingleton<CTablePVEChapter>::Instance()
+            .Find(chapter)
+            ->m_refStageS->m_dicStage.Keys();
+    }
 
     /// Every unit and every skill.
     static Side WholeCollection() {
@@ -104,7 +115,10 @@ private:
 TEST_F(SampleBattleTest, EveryStagePlaysToAResult) {
     for (const int chapter : CSingleton<CTablePVEChapter>::Instance().dicChapter().Keys()) {
         for (const int stage : StagesOf(chapter)) {
-            PlayChecked({.chapter = chapter, .stage = stage, .blue = WholeCollection(), .seed = static_cast<uint64_t>(stage)});
+            PlayChecked({.chapter = chapter,
+                         .stage = stage,
+                         .blue = WholeCollection(),
+                         .seed = static_cast<uint64_t>(stage)});
         }
     }
 }
@@ -126,10 +140,15 @@ TEST_F(SampleBattleTest, TheFirstChapterIsWonWithTheStartingDeckAndLostByDoingNo
 
 TEST_F(SampleBattleTest, TheSameSeedGivesTheSameMessages) {
     const auto transcript = [](GAME_MODE mode, uint64_t seed) {
-        Match match({.mode = mode, .stage = StagesOf(kFirstChapter).back(), .blue = WholeCollection(), .red = WholeCollection(), .seed = seed});
+        Match match({.mode = mode,
+                     .stage = StagesOf(kFirstChapter).back(),
+                     .blue = WholeCollection(),
+                     .red = WholeCollection(),
+                     .seed = seed});
         while (match.battle->IsPlaying()) match.TickWithPlayer();
         std::string text;
-        for (const PacketPtr& packet : match.inbox.All()) text += WriteJson(*packet, JsonForm::ReplayFields);
+        for (const PacketPtr& packet : match.inbox.All())
+            text += WriteJson(*packet, JsonForm::ReplayFields);
         return std::hash<std::string>()(text);
     };
     for (const GAME_MODE mode : {GAME_MODE::SINGLE, GAME_MODE::PVP}) {
