@@ -33,7 +33,6 @@ protected:
         EXPECT_EQ(NL_Simple::Instance()->openType, type);
         EXPECT_FALSE(Sees("[TextNotFound]"));
     }
-
 };
 
 TEST_F(Startup, AFirstStartDownloadsAndASecondDoesNot) {
