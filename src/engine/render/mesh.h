@@ -1,0 +1,66 @@
+// Triangles to draw. The side from which a triangle's corners run clockwise is its front.
+#pragma once
+
+#include <glm/gtc/type_precision.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+struct Vertex {
+    /// In the space of its bone.
+    Vec3 position{0};
+    Vec3 normal = kUp;
+    /// v runs upwards.
+    Vec2 uv{0};
+    glm::u8vec4 color{255};
+    uint8_t bone = 0;
+    /// Out of 255: how far it takes the team's colour, ignores the light, and reflects it.
+    uint8_t team = 0, glow = 0, shine = 0;
+};
+
+struct Geometry {
+    static constexpr int kMostBones = 24;
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> triangles;
+    /// The objects that the vertices move with. Bone 0 is the renderer's own.
+    std::vector<std::string> bones{"."};
+};
+
+glm::u8vec4 ToBytes(Color color);
+
+class Mesh {
+public:
+    explicit Mesh(Geometry geometry = {}) : geometry_(std::move(geometry)) {}
+    /// `uvs` may be empty. Throws `core::Error` for an index without a vertex.
+    Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs, std::span<const int> triangles);
+
+    const Geometry& Data() const { return geometry_; }
+    /// For writing; it is uploaded again before the next draw.
+    Geometry& Edit();
+    /// Moves the first vertices, one for each position.
+    void SetPositions(std::span<const Vec3> positions);
+    /// How far any vertex is from the origin of its bone.
+    float Reach() const;
+    size_t Bytes() const;
+
+    /// With the shader in use.
+    void Draw(bool wireframe = false);
+
+private:
+    void Upload(bool wireframe);
+
+    Geometry geometry_;
+    mutable std::optional<float> reach_;
+    GlObject layout_{GlObject::Kind::VertexArray};
+    GlObject vertices_{GlObject::Kind::Buffer};
+    GlObject indices_{GlObject::Kind::Buffer};
+    bool stale_ = true, uploaded_edges_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/models/shape_list.h"
+#include "engine/templates/schema.h"
+
+namespace engine {
+
+/// Copied into clones, but only ever read from `shapes`.
+template <>
+struct FieldType<std::shared_ptr<Mesh>> {
+    static void Read(std::shared_ptr<Mesh>&, const Node& node, const ReadContext&) { node.Fail("a mesh is given by its shapes"); }
+};
+
+void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
+    schema.Inherit<Renderer>();
+    schema.Field("mesh", &MeshRenderer::mesh_);
+    schema.Field("bones", &MeshRenderer::bones_);
+    schema.Key("detail", [](MeshRenderer& renderer, const Node& detail, const ReadContext&) {
+        if (renderer.mesh_) detail.Fail("detail has to come before shapes");
+        renderer.detail_ = detail.As<bool>();
+    });
+    schema.Key("shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
+        renderer.SetMesh(std::make_shared<Mesh>(BuildShapes(shapes, context.assets, renderer.detail_)));
+        Node name{Node::Kind::Scalar, "bone", "", {}, shapes.file, shapes.line};
+        for (const std::string& bone : renderer.mesh_->Data().bones) {
+            name.scalar = bone;
+            renderer.bones_.emplace_back(context.FindObject(name));
+        }
+    });
+}
+REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    bones_.clear();
+}
+
+void MeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {
+    for (size_t i = 0; i < mesh_->Data().bones.size(); ++i) {
+        const Object* bone = i < bones_.size() && bones_[i] ? bones_[i].get() : &object();
+        matrices.push_back(bone->WorldMatrix());
+    }
+}
+
+std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
+    if (!mesh_ || mesh_->Data().triangles.empty()) return std::nullopt;
+    const auto reach_under = [&](const Mat4& world) {
+        const auto squared = [&](int axis) { return glm::dot(world[axis], world[axis]); };
+        return mesh_->Reach() * std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+    };
+    Sphere bounds{object().Position(), reach_under(object().WorldMatrix())};
+    for (const Ref<Object>& bone : bones_) {
+        if (bone) bounds.radius = std::max(bounds.radius, glm::distance(bone->Position(), bounds.center) + reach_under(bone->WorldMatrix()));
+    }
+    return bounds;
+}
+
+Mesh& MeshRenderer::Shape(const Camera&, std::vector<Mat4>& bones) {
+    BoneMatrices(bones);
+    return *mesh_;
+}
+
+}  // namespace engine

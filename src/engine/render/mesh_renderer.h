@@ -1,0 +1,29 @@
+// Draws a mesh in one call, each of its parts moving with the object that is its bone.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class MeshRenderer final : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    /// All of it moves with this object.
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+    /// Appends one for each bone of the mesh.
+    void BoneMatrices(std::vector<Mat4>& matrices) const;
+
+    static void Describe(Schema<MeshRenderer>& schema);
+
+private:
+    std::optional<Sphere> Bounds() const override;
+    Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) override;
+
+    std::shared_ptr<Mesh> mesh_;
+    std::vector<Ref<Object>> bones_;
+    /// Whether the shapes are read with their fine detail; only used while a template loads.
+    bool detail_ = false;
+};
+
+}  // namespace engine

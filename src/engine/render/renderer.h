@@ -1,0 +1,59 @@
+// The base of the components that draw something in the 3D scene with a material.
+#pragma once
+
+#include "core/named_enum.h"
+#include "engine/objects/object.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class SceneDrawing;
+
+NAMED_ENUM(ShadowMode, int, Off, On, ShadowsOnly);
+
+/// `SetEnabled` shows and hides it.
+class Renderer : public Component {
+public:
+    ShadowMode shadow = ShadowMode::Off;
+
+    /// What it draws with, which other renderers may be using too. It may be null.
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// A material that can be changed for this renderer alone: a shared one is copied first.
+    const std::shared_ptr<Material>& OwnMaterial();
+    /// `OwnMaterial` then returns this very one.
+    void SetOwnMaterial(std::shared_ptr<Material> material);
+
+    /// Draws the edges of triangles instead of their faces, from now on.
+    static void SetWireframe(bool on);
+    static bool IsWireframe();
+
+    static void Describe(Schema<Renderer>& schema);
+
+protected:
+    struct Sphere {
+        Vec3 center{0};
+        float radius = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// In the world. Nothing when there is nothing to draw.
+    virtual std::optional<Sphere> Bounds() const = 0;
+    /// The mesh as that camera is to see it. Appends the world matrix of each of its bones.
+    virtual Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) = 0;
+
+private:
+    friend class SceneDrawing;
+
+    /// For animation clips: the alpha of the material's "_TintColor".
+    void SetAlpha(float alpha);
+
+    std::shared_ptr<Material> material_;
+    bool owns_material_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/render/scene_drawing.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/render/mesh.h"
+#include "engine/render/scene_shaders.h"
+
+namespace engine {
+namespace {
+
+/// After everything opaque, and before the marks that lie on the ground.
+constexpr int kShadowQueue = 2450;
+/// Keeps shadows from fighting with the ground for depth.
+constexpr float kShadowLift = 0.04f;
+/// A light that points down less than this would throw endless shadows.
+constexpr float kLowestSun = 0.1f;
+
+std::vector<Renderer*> running;
+SceneDrawing drawing;
+
+[[maybe_unused]] const bool registered = Rendering::AddSource({nullptr, SceneDrawing::Collect});
+
+Mat4 Flatten(Vec3 direction, float height) {
+    const Vec3 slide = direction / -direction.y;
+    Mat4 flatten(1);
+    flatten[1] = {slide.x, 0, slide.z, 0};
+    flatten[3] = {-slide.x * height, height, -slide.z * height, 1};
+    return flatten;
+}
+
+}  // namespace
+
+void SceneDrawing::Add(Renderer& renderer) { running.push_back(&renderer); }
+
+void SceneDrawing::Remove(Renderer& renderer) { std::erase(running, &renderer); }
+
+void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
+    drawing.Begin(camera);
+    const Vec3 eye = camera.object().Position();
+    const Vec3 forward = camera.object().Forward();
+    for (Renderer* renderer : running) {
+        if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
+        const auto bounds = renderer->Bounds();
+        if (!bounds) continue;
+        if (renderer->shadow != ShadowMode::Off && drawing.SeesShadowOf(*bounds)) drawing.casters_.push_back(renderer);
+        if (renderer->shadow == ShadowMode::ShadowsOnly || !drawing.Sees(bounds->center, bounds->radius)) continue;
+
+        // Opaque things keep their order, which saves switching between shaders.
+        const int queue = renderer->material_ ? renderer->material_->RenderQueue() : kOpaqueQueue;
+        const float distance = queue < kShadowQueue ? 0 : glm::dot(bounds->center - eye, forward);
+        calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }});
+    }
+    if (!drawing.casters_.empty()) calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
+}
+
+void SceneDrawing::Begin(const Camera& camera) {
+    camera_ = &camera;
+    view_projection_ = camera.Projection() * camera.View();
+    for (int side = 0; Vec4& plane : frustum_) {
+        plane = glm::row(view_projection_, 3) + glm::row(view_projection_, side / 2) * (side % 2 ? -1.0f : 1.0f);
+        plane /= glm::length(Vec3(plane));
+        ++side;
+    }
+    const Light* light = Light::Current();
+    lighting_ = light ? light->Values() : Lighting();
+    shadow_light_ = light && light->shadows && lighting_.direction.y < -kLowestSun ? light : nullptr;
+    if (shadow_light_) flatten_ = Flatten(lighting_.direction, light->ground_height + kShadowLift);
+    casters_.clear();
+    prepared_.clear();
+}
+
+bool SceneDrawing::Sees(Vec3 center, float radius) const {
+    return std::ranges::all_of(frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+}
+
+bool SceneDrawing::SeesShadowOf(const Renderer::Sphere& bounds) const {
+    return shadow_light_ && Sees(flatten_ * Vec4(bounds.center, 1), bounds.radius / -lighting_.direction.y);
+}
+
+void SceneDrawing::Draw(Renderer& renderer) {
+    const Material& material = renderer.material_ ? *renderer.material_ : DefaultMaterial();
+    if (!material.shader) return;
+    material.Apply();
+    Shader& shader = *material.shader;
+    if (!std::ranges::count(prepared_, &shader)) {
+        prepared_.push_back(&shader);
+        shader.Set("u_view_projection", view_projection_);
+        shader.Set("u_eye", Vec4(camera_->object().Position(), 1));
+        shader.Set("u_to_sun", Vec4(-lighting_.direction, 0));
+        shader.Set("u_sun", lighting_.color.ToVec4());
+        shader.Set("u_sky", lighting_.sky.ToVec4());
+        shader.Set("u_bounce", lighting_.bounce.ToVec4());
+    }
+    DrawShape(renderer, shader, Renderer::IsWireframe());
+}
+
+void SceneDrawing::DrawShadows() {
+    Shader& shader = ShadowShader();
+    shader.Use();
+    shader.Set("u_view_projection", view_projection_ * flatten_);
+    shader.Set("u_color", shadow_light_->shadow_color.ToVec4());
+    // The stencil lets each pixel be darkened once, however many faces cover it.
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (Renderer* caster : casters_) DrawShape(*caster, shader, false);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void SceneDrawing::DrawShape(Renderer& renderer, Shader& shader, bool wireframe) {
+    bones_.clear();
+    Mesh& mesh = renderer.Shape(*camera_, bones_);
+    bone_rows_.clear();
+    for (const Mat4& bone : bones_) bone_rows_.insert(bone_rows_.end(), {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
+    shader.Set("u_bones", bone_rows_);
+    mesh.Draw(wireframe);
+}
+
+}  // namespace engine

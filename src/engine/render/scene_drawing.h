@@ -1,0 +1,38 @@
+// Turns the running renderers into a camera's draw calls. Internal to the engine.
+#pragma once
+
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
+
+namespace engine {
+
+class SceneDrawing {
+public:
+    static void Add(Renderer& renderer);
+    static void Remove(Renderer& renderer);
+    static void Collect(const Camera& camera, DrawList& calls);
+
+private:
+    void Begin(const Camera& camera);
+    bool Sees(Vec3 center, float radius) const;
+    bool SeesShadowOf(const Renderer::Sphere& bounds) const;
+    void Draw(Renderer& renderer);
+    void DrawShadows();
+    void DrawShape(Renderer& renderer, Shader& shader, bool wireframe);
+
+    const Camera* camera_ = nullptr;
+    Mat4 view_projection_{1};
+    std::array<Vec4, 6> frustum_;
+    Lighting lighting_;
+    /// Set while a light casts shadows, with the matrix that flattens a caster onto the ground.
+    const Light* shadow_light_ = nullptr;
+    Mat4 flatten_{1};
+    std::vector<Renderer*> casters_;
+    /// The shaders that have this camera's uniforms already.
+    std::vector<const Shader*> prepared_;
+    std::vector<Mat4> bones_;
+    std::vector<Vec4> bone_rows_;
+};
+
+}  // namespace engine
