@@ -3,10 +3,10 @@
 
 namespace QD {
 
-inline constexpr int kSystemUiLayer = 8;
-inline constexpr int kTutorialUiLayer = 9;
-inline constexpr int kUnitLayer = 10;
-inline constexpr int kProjectileLayer = 11;
+inline constexpr int kSystemUiLayer = 10;
+inline constexpr int kTutorialUiLayer = 11;
+inline constexpr int kUnitLayer = 8;
+inline constexpr int kProjectileLayer = 9;
 inline constexpr int kWarFogLayer = 30;
 
 }  // namespace QD

@@ -34,7 +34,8 @@ void Animator::OnDisable() {
 void Animator::AdvanceAll() {
     // A copy, because events activate and deactivate objects.
     for (const Ref<Animator>& animator : std::vector(running)) {
-        if (animator && animator->IsActiveAndEnabled()) animator->Advance(Time::Delta() * animator->speed);
+        if (animator && animator->IsActiveAndEnabled())
+            animator->Advance(Time::Delta() * animator->speed);
     }
 }
 
@@ -53,13 +54,16 @@ void Animator::SetTrigger(Id trigger) {
 }
 
 float Animator::GetFloat(Id parameter) const {
-    const auto found = std::ranges::find(parameters_, parameter.hash, &std::pair<int, float>::first);
+    const auto found =
+        std::ranges::find(parameters_, parameter.hash, &std::pair<int, float>::first);
     return found == parameters_.end() ? 0 : found->second;
 }
 
 void Animator::SetFloat(Id parameter, float value) {
-    const auto found = std::ranges::find(parameters_, parameter.hash, &std::pair<int, float>::first);
-    (found == parameters_.end() ? parameters_.emplace_back(parameter.hash, 0) : *found).second = value;
+    const auto found =
+        std::ranges::find(parameters_, parameter.hash, &std::pair<int, float>::first);
+    (found == parameters_.end() ? parameters_.emplace_back(parameter.hash, 0) : *found).second =
+        value;
 }
 
 int Animator::GetInteger(Id parameter) const { return core::Truncate(GetFloat(parameter)); }
@@ -116,7 +120,9 @@ void Animator::TakeTrigger() {
 }
 
 const Animator::State* Animator::Choose(int trigger) const {
-    const auto holds = [&](const auto& condition) { return GetFloat(condition.first) == condition.second; };
+    const auto holds = [&](const auto& condition) {
+        return GetFloat(condition.first) == condition.second;
+    };
     const State* chosen = nullptr;
     for (const State& state : controller_->states) {
         if (state.trigger == trigger && std::ranges::all_of(state.when, holds) &&
@@ -131,7 +137,8 @@ void Animator::Enter(const State& state, float time) {
     fade_left_ = state_ ? state.fade : 0;
     state_ = &state;
     time_ = time;
-    next_event_ = std::ranges::lower_bound(state.clip.events, time, {}, &Clip::Event::time) - state.clip.events.begin();
+    next_event_ = std::ranges::lower_bound(state.clip.events, time, {}, &Clip::Event::time) -
+                  state.clip.events.begin();
     ++entries_;
     for (Binding& binding : bindings_) binding.faded_from = binding.shown;
 }
@@ -164,7 +171,8 @@ void Animator::ApplyPose() {
     if (bindings_.empty()) Bind();
     static std::vector<Pose> poses;
     poses.assign(bindings_.size(), Pose{});
-    for (const Clip::Track& track : state_->clip.tracks) poses[track.target].values[track.channel] = track.curve.Evaluate(time_);
+    for (const Clip::Track& track : state_->clip.tracks)
+        poses[track.target].values[track.channel] = track.curve.Evaluate(time_);
     for (size_t i = 0; i < poses.size(); ++i) {
         for (int channel = 0; fade_left_ > 0 && channel < Pose::kChannels; ++channel) {
             float& value = poses[i].values[channel];
@@ -185,7 +193,8 @@ void Animator::AddLayer(const Clip& clip, float weight, std::vector<Pose>& poses
     const float time = Repeat(layer_seconds_ / clip.length, 1);
     for (const Clip::Track& track : clip.tracks) {
         const float neutral = Pose{}.values[track.channel];
-        poses[track.target].values[track.channel] += (track.curve.Evaluate(time) - neutral) * weight;
+        poses[track.target].values[track.channel] +=
+            (track.curve.Evaluate(time) - neutral) * weight;
     }
 }
 
@@ -195,8 +204,11 @@ void Animator::Place(size_t index, const Pose& pose) const {
     if (!moved) return;
     const AnimatorController::Target& target = controller_->targets[index];
     const bool absolute = state_->clip.absolute;
-    if (target.moves) moved->SetLocalPosition((absolute ? Vec3(0) : binding.position) + pose.Triple(Pose::kX));
-    if (target.turns) moved->SetLocalRotation((absolute ? kNoRotation : binding.rotation) * Euler(pose.Triple(Pose::kPitch)));
+    if (target.moves)
+        moved->SetLocalPosition((absolute ? Vec3(0) : binding.position) + pose.Triple(Pose::kX));
+    if (target.turns)
+        moved->SetLocalRotation((absolute ? kNoRotation : binding.rotation) *
+                                Euler(pose.Triple(Pose::kPitch)));
     if (target.scales) moved->SetLocalScale(binding.scale * pose.Triple(Pose::kScaleX));
 }
 
@@ -210,7 +222,8 @@ void Animator::MakeCalls() {
         if (call.handler == "active") {
             target->SetActive(value >= 0.5f);
         } else {
-            for (size_t i = 0; i < target->Components().size(); ++i) target->Components()[i]->Receive(call.handler, value);
+            for (size_t i = 0; i < target->Components().size(); ++i)
+                target->Components()[i]->Receive(call.handler, value);
         }
         if (entry != entries_) return;
     }

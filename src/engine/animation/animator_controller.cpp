@@ -18,32 +18,39 @@ std::optional<Pose::Channel> ChannelNamed(std::string_view name) {
 
 /// Besides the usual forms: a constant, or evenly spaced values that are eased into each other.
 Curve ReadMotion(const Node& node) {
-    const bool plain_values = node.IsScalar() || (!node.items.empty() && node.IsList() && node.items[0].IsScalar());
+    const bool plain_values =
+        node.IsScalar() || (!node.items.empty() && node.IsList() && node.items[0].IsScalar());
     if (!plain_values || node.scalar == "linear" || node.scalar == "ease") return ReadCurve(node);
     const std::vector<Node> values = node.Elements();
     const float spacing = 1.0f / std::max(1, core::Count(values) - 1);
     Curve curve;
-    for (const Node& value : values) curve.keys.push_back({curve.keys.size() * spacing, value.As<float>()});
+    for (const Node& value : values)
+        curve.keys.push_back({curve.keys.size() * spacing, value.As<float>()});
     for (size_t i = 1; i + 1 < values.size(); ++i) {
         Curve::Key& key = curve.keys[i];
         const float before = key.value - curve.keys[i - 1].value;
         const float after = curve.keys[i + 1].value - key.value;
-        if (before * after > 0) key.in_tangent = key.out_tangent = 2 * before * after / (before + after) / spacing;
+        if (before * after > 0)
+            key.in_tangent = key.out_tangent = 2 * before * after / (before + after) / spacing;
     }
     return curve;
 }
 
 class ControllerReader {
 public:
-    ControllerReader(AnimatorController& controller, AssetSource& assets) : controller_(controller), assets_(assets) {}
+    ControllerReader(AnimatorController& controller, AssetSource& assets)
+        : controller_(controller), assets_(assets) {}
 
     void Read(const Node& description) {
         description.AllowOnly({"states", "ambient", "overlay", "drives"});
-        for (const Node& state : description.At("states").Entries()) controller_.states.push_back(ReadState(state));
+        for (const Node& state : description.At("states").Entries())
+            controller_.states.push_back(ReadState(state));
         if (controller_.states.empty()) description.Fail("a controller needs a state");
         for (const Node& state : description.At("states").Entries()) CheckNext(state);
-        if (const Node* clip = description.Find("ambient")) controller_.ambient = ReadLayerClip(*clip);
-        if (const Node* clip = description.Find("overlay")) controller_.overlay = ReadLayerClip(*clip);
+        if (const Node* clip = description.Find("ambient"))
+            controller_.ambient = ReadLayerClip(*clip);
+        if (const Node* clip = description.Find("overlay"))
+            controller_.overlay = ReadLayerClip(*clip);
         if (const Node* drives = description.Find("drives")) {
             for (const Node& drive : drives->Entries()) ReadDrive(drive);
         }
@@ -53,13 +60,16 @@ private:
     static int HashOf(const Node& name) { return AnimatorController::Hash(name.Text()); }
 
     AnimatorController::State ReadState(const Node& node) {
-        node.AllowOnly({"length", "loop", "absolute", "tracks", "events", "trigger", "when", "from", "accepts", "next", "fade"});
+        node.AllowOnly({"length", "loop", "absolute", "tracks", "events", "trigger", "when", "from",
+                        "accepts", "next", "fade"});
         AnimatorController::State state{node.key, ReadClip(node)};
         state.trigger = AnimatorController::Hash(node.Get("trigger", node.key));
         state.fade = node.Get("fade", 0.0f);
-        if (const Node* next = node.Find("next"); next && !next->IsNull()) state.next = HashOf(*next);
+        if (const Node* next = node.Find("next"); next && !next->IsNull())
+            state.next = HashOf(*next);
         if (const Node* when = node.Find("when")) {
-            for (const Node& value : when->Entries()) state.when.emplace_back(AnimatorController::Hash(value.key), value.As<float>());
+            for (const Node& value : when->Entries())
+                state.when.emplace_back(AnimatorController::Hash(value.key), value.As<float>());
         }
         if (const Node* from = node.Find("from")) {
             for (const Node& name : from->Elements()) state.from.push_back(name.Text());
@@ -73,7 +83,9 @@ private:
 
     void CheckNext(const Node& state) const {
         const Node* next = state.Find("next");
-        if (next && !next->IsNull() && !std::ranges::count(controller_.states, HashOf(*next), &AnimatorController::State::trigger)) {
+        if (next && !next->IsNull() &&
+            !std::ranges::count(controller_.states, HashOf(*next),
+                                &AnimatorController::State::trigger)) {
             next->Fail("there is no state " + next->Text());
         }
     }
@@ -88,7 +100,8 @@ private:
         if (!(clip.length > 0)) node.Fail("a clip's length has to be positive");
         if (const Node* tracks = node.Find("tracks")) {
             for (const Node& target : tracks->Entries()) {
-                for (const Node& track : target.Entries()) ReadTrack(clip, TargetIndex(target.key), track);
+                for (const Node& track : target.Entries())
+                    ReadTrack(clip, TargetIndex(target.key), track);
             }
         }
         if (const Node* events = node.Find("events")) {
@@ -107,8 +120,10 @@ private:
         if (const auto channel = ChannelNamed(track.key)) {
             add(*channel);
         } else if (track.key == "scale") {
-            for (const Pose::Channel axis : {Pose::kScaleX, Pose::kScaleY, Pose::kScaleZ}) add(axis);
-        } else if (track.key == "active" || std::isupper(static_cast<unsigned char>(track.key[0]))) {
+            for (const Pose::Channel axis : {Pose::kScaleX, Pose::kScaleY, Pose::kScaleZ})
+                add(axis);
+        } else if (track.key == "active" ||
+                   std::isupper(static_cast<unsigned char>(track.key[0]))) {
             clip.calls.push_back({target, track.key, curve});
         } else {
             track.Fail("there is no channel " + track.key);
@@ -116,7 +131,8 @@ private:
     }
 
     Clip::Event ReadEvent(const Node& node) {
-        if (node.items.size() != 2 && node.items.size() != 3) node.Fail("an event is [time, handler] or [time, handler, argument]");
+        if (node.items.size() != 2 && node.items.size() != 3)
+            node.Fail("an event is [time, handler] or [time, handler, argument]");
         Clip::Event event{Clamp01(node.items[0].As<float>()), node.items[1].Text()};
         if (node.items.size() == 2) return event;
         const std::string& argument = node.items[2].Text();
@@ -135,19 +151,23 @@ private:
         if (!channel) node.Fail("there is no channel " + node.At("channel").Text());
         const int target = TargetIndex(node.At("target").Text());
         Claim(target, *channel);
-        controller_.drives.push_back({AnimatorController::Hash(node.key), target, *channel, node.Get("factor", 1.0f)});
+        controller_.drives.push_back(
+            {AnimatorController::Hash(node.key), target, *channel, node.Get("factor", 1.0f)});
     }
 
     int TargetIndex(const std::string& name) {
         auto& targets = controller_.targets;
-        const int index = std::ranges::find(targets, name, &AnimatorController::Target::name) - targets.begin();
+        const int index =
+            std::ranges::find(targets, name, &AnimatorController::Target::name) - targets.begin();
         if (index == core::Count(targets)) targets.push_back({name});
         return index;
     }
 
     void Claim(int index, Pose::Channel channel) {
         AnimatorController::Target& target = controller_.targets[index];
-        (channel < Pose::kPitch ? target.moves : channel < Pose::kScaleX ? target.turns : target.scales) = true;
+        (channel < Pose::kPitch    ? target.moves
+         : channel < Pose::kScaleX ? target.turns
+                                   : target.scales) = true;
     }
 
     AnimatorController& controller_;
@@ -168,11 +188,13 @@ const AnimatorController::State* AnimatorController::Find(std::string_view name)
     return found == states.end() ? nullptr : &*found;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Load(AssetSource& assets, const std::string& name) {
+std::shared_ptr<AnimatorController> AnimatorController::Load(AssetSource& assets,
+                                                             const std::string& name) {
     return Read(assets.ReadYaml(name + ".yaml"), assets);
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Read(const Node& description, AssetSource& assets) {
+std::shared_ptr<AnimatorController> AnimatorController::Read(const Node& description,
+                                                             AssetSource& assets) {
     auto controller = std::make_shared<AnimatorController>();
     ControllerReader(*controller, assets).Read(description);
     return controller;

@@ -26,7 +26,9 @@ struct Pose {
 
     std::array<float, kChannels> values{0, 0, 0, 0, 0, 0, 1, 1, 1};
 
-    Vec3 Triple(Channel first) const { return {values[first], values[first + 1], values[first + 2]}; }
+    Vec3 Triple(Channel first) const {
+        return {values[first], values[first + 1], values[first + 2]};
+    }
 };
 
 struct Clip {
@@ -106,7 +108,8 @@ struct AnimatorController {
 
     /// Reads "<name>.yaml".
     static std::shared_ptr<AnimatorController> Load(AssetSource& assets, const std::string& name);
-    static std::shared_ptr<AnimatorController> Read(const core::Node& description, AssetSource& assets);
+    static std::shared_ptr<AnimatorController> Read(const core::Node& description,
+                                                    AssetSource& assets);
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kDeepestNode = 64;
 
-[[noreturn]] void Fail(const std::string& what) { throw core::Error("the glTF file is unusable: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw core::Error("the glTF file is unusable: " + what);
+}
 
 template <typename T>
 const T& Entry(const std::vector<T>& list, int index) {
@@ -27,7 +29,8 @@ std::vector<T> ReadElements(const tinygltf::Model& model, const tinygltf::Access
     const std::vector<unsigned char>& bytes = Entry(model.buffers, view.buffer).data;
     const size_t stride = view.byteStride ? view.byteStride : sizeof(T);
     std::vector<T> elements;
-    for (size_t at = view.byteOffset + accessor.byteOffset; elements.size() < accessor.count; at += stride) {
+    for (size_t at = view.byteOffset + accessor.byteOffset; elements.size() < accessor.count;
+         at += stride) {
         if (at > bytes.size() || bytes.size() - at < sizeof(T)) Fail("a buffer is too short");
         std::memcpy(&elements.emplace_back(), &bytes[at], sizeof(T));
     }
@@ -35,11 +38,13 @@ std::vector<T> ReadElements(const tinygltf::Model& model, const tinygltf::Access
 }
 
 template <typename T>
-std::vector<T> ReadAttribute(const tinygltf::Model& model, const tinygltf::Primitive& primitive, const std::string& name) {
+std::vector<T> ReadAttribute(const tinygltf::Model& model, const tinygltf::Primitive& primitive,
+                             const std::string& name) {
     const auto found = primitive.attributes.find(name);
     if (found == primitive.attributes.end()) return {};
     const tinygltf::Accessor& accessor = Entry(model.accessors, found->second);
-    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT) Fail(name + " is not made of floats");
+    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+        Fail(name + " is not made of floats");
     return ReadElements<T>(model, accessor);
 }
 
@@ -52,8 +57,12 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& model, int index, size_
     }
     const tinygltf::Accessor& accessor = Entry(model.accessors, index);
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: take(ReadElements<uint8_t>(model, accessor)); break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: take(ReadElements<uint16_t>(model, accessor)); break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            take(ReadElements<uint8_t>(model, accessor));
+            break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            take(ReadElements<uint16_t>(model, accessor));
+            break;
         default: take(ReadElements<uint32_t>(model, accessor));
     }
     return indices;
@@ -62,21 +71,27 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& model, int index, size_
 Mat4 LocalMatrix(const tinygltf::Node& node) {
     if (node.matrix.size() == 16) return glm::make_mat4(node.matrix.data());
     glm::dmat4 local(1);
-    if (node.translation.size() == 3) local = glm::translate(local, glm::make_vec3(node.translation.data()));
-    if (const auto& q = node.rotation; q.size() == 4) local *= glm::mat4_cast(glm::dquat(q[3], q[0], q[1], q[2]));
+    if (node.translation.size() == 3)
+        local = glm::translate(local, glm::make_vec3(node.translation.data()));
+    if (const auto& q = node.rotation; q.size() == 4)
+        local *= glm::mat4_cast(glm::dquat(q[3], q[0], q[1], q[2]));
     if (node.scale.size() == 3) local = glm::scale(local, glm::make_vec3(node.scale.data()));
     return local;
 }
 
 Color BaseColor(const tinygltf::Model& model, int material) {
     if (material < 0) return {};
-    const std::vector<double>& factor = Entry(model.materials, material).pbrMetallicRoughness.baseColorFactor;
+    const std::vector<double>& factor =
+        Entry(model.materials, material).pbrMetallicRoughness.baseColorFactor;
     // The factor is in linear light; vertex colours are as they are shown.
-    const auto shown = [&](int channel) { return static_cast<float>(std::pow(Entry(factor, channel), 1 / 2.2)); };
+    const auto shown = [&](int channel) {
+        return static_cast<float>(std::pow(Entry(factor, channel), 1 / 2.2));
+    };
     return {shown(0), shown(1), shown(2)};
 }
 
-void AddPrimitive(Geometry& geometry, const tinygltf::Model& model, const tinygltf::Primitive& primitive, const Mat4& world) {
+void AddPrimitive(Geometry& geometry, const tinygltf::Model& model,
+                  const tinygltf::Primitive& primitive, const Mat4& world) {
     const auto positions = ReadAttribute<Vec3>(model, primitive, "POSITION");
     auto normals = ReadAttribute<Vec3>(model, primitive, "NORMAL");
     auto uvs = ReadAttribute<Vec2>(model, primitive, "TEXCOORD_0");
@@ -87,7 +102,10 @@ void AddPrimitive(Geometry& geometry, const tinygltf::Model& model, const tinygl
 
     const uint32_t first = geometry.vertices.size();
     for (size_t i = 0; i < positions.size(); ++i) {
-        geometry.vertices.push_back({world * Vec4(positions[i], 1), Normalized(turn * normals[i]), {uvs[i].x, 1 - uvs[i].y}, color});
+        geometry.vertices.push_back({world * Vec4(positions[i], 1),
+                                     Normalized(turn * normals[i]),
+                                     {uvs[i].x, 1 - uvs[i].y},
+                                     color});
     }
     std::vector<uint32_t> indices = ReadIndices(model, primitive.indices, positions.size());
     if (indices.size() % 3 != 0) Fail("a triangle is incomplete");
@@ -98,13 +116,15 @@ void AddPrimitive(Geometry& geometry, const tinygltf::Model& model, const tinygl
     }
 }
 
-void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const Mat4& parent, int depth) {
+void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const Mat4& parent,
+             int depth) {
     if (depth > kDeepestNode) Fail("nodes contain each other");
     const tinygltf::Node& node = Entry(model.nodes, index);
     const Mat4 world = parent * LocalMatrix(node);
     if (node.mesh >= 0) {
         for (const tinygltf::Primitive& primitive : Entry(model.meshes, node.mesh).primitives) {
-            if (primitive.mode == TINYGLTF_MODE_TRIANGLES) AddPrimitive(geometry, model, primitive, world);
+            if (primitive.mode == TINYGLTF_MODE_TRIANGLES)
+                AddPrimitive(geometry, model, primitive, world);
         }
     }
     for (const int child : node.children) AddNode(geometry, model, child, world, depth + 1);
@@ -115,11 +135,14 @@ void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const 
 Geometry ReadGltf(core::ByteSpan file) {
     tinygltf::Model model;
     std::string error, warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning, file.data(), file.size())) Fail(error);
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning, file.data(),
+                                                   file.size()))
+        Fail(error);
     // glTF is right-handed, with +x to a model's left.
     const Mat4 to_left_handed = glm::scale(Mat4(1), {-1, 1, 1});
     Geometry geometry;
-    for (const int node : Entry(model.scenes, std::max(model.defaultScene, 0)).nodes) AddNode(geometry, model, node, to_left_handed, 0);
+    for (const int node : Entry(model.scenes, std::max(model.defaultScene, 0)).nodes)
+        AddNode(geometry, model, node, to_left_handed, 0);
     return geometry;
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// The whole scene as one rigid mesh, each part in its material's base colour. Throws `core::Error`.
+/// The whole scene as one rigid mesh, each part in its material's base colour. Throws
+/// `core::Error`.
 Geometry ReadGltf(core::ByteSpan file);
 
 }  // namespace engine

@@ -23,19 +23,26 @@ Vec3 Shade(const Vertex& vertex, Vec3 normal, Color team) {
     const Vec3 to_key = glm::normalize(Vec3(-0.5f, 0.65f, -0.6f));
     const Vec3 to_rim = glm::normalize(Vec3(0.85f, 0.3f, 0.45f));
     const auto facing = [&](Vec3 direction) { return std::max(0.0f, glm::dot(normal, direction)); };
-    const Vec3 albedo = Vec3(vertex.color) / 255.0f * Lerp(Vec3(1), Vec3(team.ToVec4()), vertex.team / 255.0f);
+    const Vec3 albedo =
+        Vec3(vertex.color) / 255.0f * Lerp(Vec3(1), Vec3(team.ToVec4()), vertex.team / 255.0f);
     const Vec3 light = Vec3(0.36f, 0.4f, 0.5f) + Vec3(0.86f, 0.8f, 0.7f) * facing(to_key);
-    const float highlight = std::pow(facing(glm::normalize(to_key - kForward)), 16.0f) * vertex.shine / 255;
-    return albedo * Lerp(light, Vec3(1.25f), vertex.glow / 255.0f) + highlight * 0.7f + Vec3(0.25f, 0.42f, 0.6f) * facing(to_rim) * facing(to_rim);
+    const float highlight =
+        std::pow(facing(glm::normalize(to_key - kForward)), 16.0f) * vertex.shine / 255;
+    return albedo * Lerp(light, Vec3(1.25f), vertex.glow / 255.0f) + highlight * 0.7f +
+           Vec3(0.25f, 0.42f, 0.6f) * facing(to_rim) * facing(to_rim);
 }
 
 /// Three for each triangle.
 std::vector<Corner> CollectCorners(const Object& model, const PortraitView& view) {
-    const Mat4 to_view = glm::mat4_cast(Euler({-view.pitch, 0, 0}) * Euler({0, 180 + view.yaw, 0})) * glm::inverse(model.WorldMatrix());
+    const Mat4 to_view =
+        glm::mat4_cast(Euler({-view.pitch, 0, 0}) * Euler({0, 180 + view.yaw, 0})) *
+        glm::inverse(model.WorldMatrix());
     std::vector<Corner> corners;
     for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
         const auto& material = renderer->SharedMaterial();
-        if (!renderer->GetMesh() || renderer->shadow == ShadowMode::ShadowsOnly || (material && material->RenderQueue() > kOpaqueQueue)) continue;
+        if (!renderer->GetMesh() || renderer->shadow == ShadowMode::ShadowsOnly ||
+            (material && material->RenderQueue() > kOpaqueQueue))
+            continue;
         std::vector<Mat4> bones;
         renderer->BoneMatrices(bones);
         for (Mat4& bone : bones) bone = to_view * bone;
@@ -43,7 +50,9 @@ std::vector<Corner> CollectCorners(const Object& model, const PortraitView& view
         for (const uint32_t index : geometry.triangles) {
             const Vertex& vertex = geometry.vertices[index];
             const Mat4& bone = bones[vertex.bone];
-            corners.push_back({bone * Vec4(vertex.position, 1), Shade(vertex, Normalized(Vec3(bone * Vec4(vertex.normal, 0))), view.team)});
+            corners.push_back(
+                {bone * Vec4(vertex.position, 1),
+                 Shade(vertex, Normalized(Vec3(bone * Vec4(vertex.normal, 0))), view.team)});
         }
     }
     return corners;
@@ -60,34 +69,46 @@ void Frame(std::vector<Corner>& corners, Vec2 size, const PortraitView& view) {
     const float scale = std::min(fit.x, fit.y) * kMargin * view.zoom;
     const Vec2 center = low + (high - low) * Vec2(0.5f, view.focus);
     for (Corner& corner : corners) {
-        corner.position = {(Vec2(corner.position) - center) * Vec2(scale, -scale) + size / 2.0f, corner.position.z};
+        corner.position = {(Vec2(corner.position) - center) * Vec2(scale, -scale) + size / 2.0f,
+                           corner.position.z};
     }
 }
 
 class Canvas {
 public:
-    Canvas(glm::ivec2 size, const PortraitView& view) : size_(size), depths_(size.x * size.y, std::numeric_limits<float>::max()) {
+    Canvas(glm::ivec2 size, const PortraitView& view)
+        : size_(size), depths_(size.x * size.y, std::numeric_limits<float>::max()) {
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
-                const Color color = Lerp(view.backdrop, view.backdrop_edge, glm::length(Vec2(x, y) / Vec2(size) - 0.5f) * 1.5f);
+                const Color color = Lerp(view.backdrop, view.backdrop_edge,
+                                         glm::length(Vec2(x, y) / Vec2(size) - 0.5f) * 1.5f);
                 samples_.push_back(ToBytes(color));
             }
         }
     }
 
     void Fill(const Corner& a, const Corner& b, const Corner& c) {
-        const auto side = [](Vec2 from, Vec2 to, Vec2 point) { return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x); };
+        const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        };
         const float area = side(a.position, b.position, c.position);
         if (!(area > 0)) return;
         const Vec2 last = size_ - 1;
-        const glm::ivec2 low = glm::clamp(Vec2(glm::min(a.position, glm::min(b.position, c.position))), Vec2(0), last);
-        const glm::ivec2 high = glm::clamp(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Vec2(0), last);
+        const glm::ivec2 low =
+            glm::clamp(Vec2(glm::min(a.position, glm::min(b.position, c.position))), Vec2(0), last);
+        const glm::ivec2 high =
+            glm::clamp(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Vec2(0), last);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 point = Vec2(x, y) + 0.5f;
-                const Vec3 weights = Vec3(side(b.position, c.position, point), side(c.position, a.position, point), side(a.position, b.position, point)) / area;
+                const Vec3 weights =
+                    Vec3(side(b.position, c.position, point), side(c.position, a.position, point),
+                         side(a.position, b.position, point)) /
+                    area;
                 const float depth = glm::dot(weights, {a.position.z, b.position.z, c.position.z});
-                if (std::min({weights.x, weights.y, weights.z}) < 0 || depth >= depths_[y * size_.x + x]) continue;
+                if (std::min({weights.x, weights.y, weights.z}) < 0 ||
+                    depth >= depths_[y * size_.x + x])
+                    continue;
                 const Vec3 color = glm::mat3(a.color, b.color, c.color) * weights;
                 depths_[y * size_.x + x] = depth;
                 samples_[y * size_.x + x] = ToBytes({color.r, color.g, color.b});
@@ -101,10 +122,12 @@ public:
             for (int x = 0; x < image.size.x; ++x) {
                 Vec4 sum(0);
                 for (int i = 0; i < kSamples * kSamples; ++i) {
-                    const Vec4 sample = samples_[(y * kSamples + i / kSamples) * size_.x + x * kSamples + i % kSamples];
+                    const Vec4 sample = samples_[(y * kSamples + i / kSamples) * size_.x +
+                                                 x * kSamples + i % kSamples];
                     sum += Vec4(Vec3(sample) * sample.a, sample.a);
                 }
-                if (sum.a > 0) image.At(x, y) = Vec4(Vec3(sum) / sum.a, sum.a / (kSamples * kSamples));
+                if (sum.a > 0)
+                    image.At(x, y) = Vec4(Vec3(sum) / sum.a, sum.a / (kSamples * kSamples));
             }
         }
         return image;
@@ -122,13 +145,17 @@ Image DrawPortrait(const Object& model, const PortraitView& view) {
     std::vector<Corner> corners = CollectCorners(model, view);
     Frame(corners, view.size * kSamples, view);
     Canvas canvas(view.size * kSamples, view);
-    for (size_t i = 0; i + 2 < corners.size(); i += 3) canvas.Fill(corners[i], corners[i + 1], corners[i + 2]);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3)
+        canvas.Fill(corners[i], corners[i + 1], corners[i + 2]);
     return canvas.Resolve();
 }
 
 Image DrawPortrait(const Node& recipe, AssetSource& assets, glm::ivec2 size) {
-    recipe.AllowOnly({"model", "yaw", "pitch", "zoom", "focus", "team", "backdrop", "backdrop_edge"});
-    const auto color = [&](std::string_view key, Color fallback) { return recipe.Find(key) ? ReadColor(recipe.At(key)) : fallback; };
+    recipe.AllowOnly(
+        {"model", "yaw", "pitch", "zoom", "focus", "team", "backdrop", "backdrop_edge"});
+    const auto color = [&](std::string_view key, Color fallback) {
+        return recipe.Find(key) ? ReadColor(recipe.At(key)) : fallback;
+    };
     PortraitView view{size};
     view.yaw = recipe.Get("yaw", view.yaw);
     view.pitch = recipe.Get("pitch", view.pitch);

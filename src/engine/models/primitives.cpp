@@ -7,7 +7,9 @@ namespace {
 
 /// A convex polygon with its corners clockwise. Corners that coincide count once.
 void AddFace(Geometry& geometry, std::vector<Vertex> corners, bool flat) {
-    const auto coincide = [](const Vertex& a, const Vertex& b) { return glm::distance(a.position, b.position) < 1e-5f; };
+    const auto coincide = [](const Vertex& a, const Vertex& b) {
+        return glm::distance(a.position, b.position) < 1e-5f;
+    };
     corners.erase(std::unique(corners.begin(), corners.end(), coincide), corners.end());
     if (corners.size() > 1 && coincide(corners.front(), corners.back())) corners.pop_back();
     if (corners.size() < 3) return;
@@ -15,7 +17,8 @@ void AddFace(Geometry& geometry, std::vector<Vertex> corners, bool flat) {
     const uint32_t first = geometry.vertices.size();
     Vec3 area(0);
     for (uint32_t i = 1; i + 1 < corners.size(); ++i) {
-        area += glm::cross(corners[i].position - corners[0].position, corners[i + 1].position - corners[0].position);
+        area += glm::cross(corners[i].position - corners[0].position,
+                           corners[i + 1].position - corners[0].position);
         geometry.triangles.insert(geometry.triangles.end(), {first, first + i, first + i + 1});
     }
     for (Vertex& corner : corners) {
@@ -36,19 +39,26 @@ void AddCap(Geometry& geometry, const Ring& ring, bool facing_up) {
 Geometry Loft(const std::vector<Ring>& rings, bool capped, bool smooth) {
     const int levels = core::Count(rings);
     const int sides = core::Count(rings.front());
-    const auto point = [&](int level, int side) { return rings[std::clamp(level, 0, levels - 1)][(side + sides) % sides]; };
+    const auto point = [&](int level, int side) {
+        return rings[std::clamp(level, 0, levels - 1)][(side + sides) % sides];
+    };
     const auto vertex = [&](int level, int side) {
         // A pole has no way around it, so the neighbouring rings lend theirs.
         Vec3 around(0);
-        for (const int near : {level - 1, level, level + 1}) around += point(near, side + 1) - point(near, side - 1);
-        const Vec3 normal = Normalized(glm::cross(around, point(level + 1, side) - point(level - 1, side)));
+        for (const int near : {level - 1, level, level + 1})
+            around += point(near, side + 1) - point(near, side - 1);
+        const Vec3 normal =
+            Normalized(glm::cross(around, point(level + 1, side) - point(level - 1, side)));
         return Vertex{point(level, side), normal, Vec2(side, level) / Vec2(sides, levels - 1)};
     };
 
     Geometry geometry;
     for (int level = 0; level + 1 < levels; ++level) {
         for (int side = 0; side < sides; ++side) {
-            AddFace(geometry, {vertex(level, side), vertex(level, side + 1), vertex(level + 1, side + 1), vertex(level + 1, side)}, !smooth);
+            AddFace(geometry,
+                    {vertex(level, side), vertex(level, side + 1), vertex(level + 1, side + 1),
+                     vertex(level + 1, side)},
+                    !smooth);
         }
     }
     if (capped) {
@@ -60,7 +70,9 @@ Geometry Loft(const std::vector<Ring>& rings, bool capped, bool smooth) {
 
 std::vector<Ring> Box(Vec3 size, float bevel) {
     const Vec3 half = size / 2.0f;
-    if (bevel <= 0) return Prism({{half.x, half.z}, {half.x, -half.z}, {-half.x, -half.z}, {-half.x, half.z}}, size.y);
+    if (bevel <= 0)
+        return Prism({{half.x, half.z}, {half.x, -half.z}, {-half.x, -half.z}, {-half.x, half.z}},
+                     size.y);
     const float cut = std::min({bevel, half.x * 0.6f, half.y * 0.6f, half.z * 0.6f});
     const auto ring = [&](float y, float inset) {
         const float x = half.x - inset, z = half.z - inset;
@@ -102,7 +114,8 @@ std::vector<Ring> Prism(std::vector<Vec2> outline, float height) {
 std::vector<Vec2> Arc(Vec2 center, float radius, float from_degrees, float to_degrees, int steps) {
     std::vector<Vec2> profile;
     for (int step = 0; step <= steps; ++step) {
-        const float angle = glm::radians(Lerp(from_degrees, to_degrees, static_cast<float>(step) / steps));
+        const float angle =
+            glm::radians(Lerp(from_degrees, to_degrees, static_cast<float>(step) / steps));
         profile.push_back(center + Vec2(std::cos(angle), std::sin(angle)) * radius);
     }
     return profile;
@@ -115,9 +128,11 @@ Geometry Plane(Vec2 size, glm::ivec2 cells) {
         for (int column = 0; column <= cells.x; ++column) {
             const uint32_t here = geometry.vertices.size();
             const Vec2 uv = Vec2(column, row) / Vec2(cells);
-            geometry.vertices.push_back({{(uv.x - 0.5f) * size.x, 0, (uv.y - 0.5f) * size.y}, kUp, uv});
+            geometry.vertices.push_back(
+                {{(uv.x - 0.5f) * size.x, 0, (uv.y - 0.5f) * size.y}, kUp, uv});
             if (row == cells.y || column == cells.x) continue;
-            for (const uint32_t offset : {0u, stride, stride + 1, 0u, stride + 1, 1u}) geometry.triangles.push_back(here + offset);
+            for (const uint32_t offset : {0u, stride, stride + 1, 0u, stride + 1, 1u})
+                geometry.triangles.push_back(here + offset);
         }
     }
     return geometry;

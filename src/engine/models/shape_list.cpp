@@ -64,7 +64,8 @@ Style Restyled(Style style, const Node& node) {
         style.to.reset();
     }
     if (const Node* to = node.Find("to")) style.to = ReadColor(*to);
-    if (const Node* bone = node.Find("bone")) style.bone = style.mirrored ? OppositeBone(bone->Text()) : bone->Text();
+    if (const Node* bone = node.Find("bone"))
+        style.bone = style.mirrored ? OppositeBone(bone->Text()) : bone->Text();
     style.patches = node.Get("patches", style.patches);
     style.team = node.Get("team", style.team);
     style.glow = node.Get("glow", style.glow);
@@ -82,7 +83,8 @@ void Deform(std::vector<Ring>& rings, const Node& node) {
     for (Ring& ring : rings) {
         for (Vec3& point : ring) {
             const float height = InverseLerp(bottom, top, point.y);
-            const Vec2 level = Vec2(point.x, point.z) * Lerp(Vec2(1), taper, height) + shear * height;
+            const Vec2 level =
+                Vec2(point.x, point.z) * Lerp(Vec2(1), taper, height) + shear * height;
             // By position, so that points which coincide stay together.
             core::Random chance(core::RoundToInt(glm::dot(point, Vec3(731, 1279, 2011))));
             point = {level.x, point.y, level.y};
@@ -108,10 +110,12 @@ private:
     }
 
     void Add(const Node& node, Style style) {
-        node.AllowOnly({"box", "cylinder", "sphere", "dome", "torus", "lathe", "prism", "plane", "quad", "gltf", "shapes",
-                        "height", "sides", "cells", "bevel", "taper", "shear", "rough", "smooth", "open", "axis",
-                        "at", "rotate", "scale", "mirror", "copies", "step", "turn", "scatter", "vary", "seed",
-                        "color", "to", "patches", "team", "glow", "shine", "bone", "fine"});
+        node.AllowOnly({"box",     "cylinder", "sphere", "dome",   "torus",  "lathe",   "prism",
+                        "plane",   "quad",     "gltf",   "shapes", "height", "sides",   "cells",
+                        "bevel",   "taper",    "shear",  "rough",  "smooth", "open",    "axis",
+                        "at",      "rotate",   "scale",  "mirror", "copies", "step",    "turn",
+                        "scatter", "vary",     "seed",   "color",  "to",     "patches", "team",
+                        "glow",    "shine",    "bone",   "fine"});
         if (node.Get("fine", false) && !detail_) return;
         AddCopies(node, Restyled(style, node));
         if (!node.Get("mirror", false)) return;
@@ -124,18 +128,23 @@ private:
     void AddCopies(const Node& node, Style style) {
         const Mat4 parent = style.placement;
         const Vec3 at = ReadTriple(node, "at", Vec3(0));
-        const Mat4 own = Placement(Vec3(0), ReadTriple(node, "rotate", Vec3(0)), ReadTriple(node, "scale", Vec3(1)));
-        const Vec3 step = ReadTriple(node, "step", Vec3(0)), turn = ReadTriple(node, "turn", Vec3(0));
+        const Mat4 own = Placement(Vec3(0), ReadTriple(node, "rotate", Vec3(0)),
+                                   ReadTriple(node, "scale", Vec3(1)));
+        const Vec3 step = ReadTriple(node, "step", Vec3(0)),
+                   turn = ReadTriple(node, "turn", Vec3(0));
         const Vec3 scatter = ReadTriple(node, "scatter", Vec3(0));
         const float vary = node.Get("vary", 0.0f);
-        const std::optional<Geometry> solid = node.Find("shapes") ? std::nullopt : std::optional(Solid(node));
+        const std::optional<Geometry> solid =
+            node.Find("shapes") ? std::nullopt : std::optional(Solid(node));
         core::Random chance(node.Get("seed", 1));
         for (int copy = 0; copy < node.Get<uint16_t>("copies", 1); ++copy) {
             Vec3 place = at + step * static_cast<float>(copy);
-            for (int axis = 0; axis < 3; ++axis) place[axis] += chance.Range(-0.5f, 0.5f) * scatter[axis];
+            for (int axis = 0; axis < 3; ++axis)
+                place[axis] += chance.Range(-0.5f, 0.5f) * scatter[axis];
             const float yaw = vary > 0 ? chance.Range(0, 360) : 0;
             style.placement = parent * glm::mat4_cast(Euler(turn * static_cast<float>(copy))) *
-                              Placement(place, {0, yaw, 0}, Vec3(1 + chance.Range(-vary, vary))) * own * Axis(node);
+                              Placement(place, {0, yaw, 0}, Vec3(1 + chance.Range(-vary, vary))) *
+                              own * Axis(node);
             solid ? Append(*solid, style, node) : AddAll(node.At("shapes"), style);
         }
     }
@@ -143,8 +152,9 @@ private:
     /// Lays a shape's height along another axis.
     static Mat4 Axis(const Node& node) {
         const std::string axis = node.Get<std::string>("axis", node.Find("quad") ? "-z" : "y");
-        static const std::map<std::string, Vec3> kTurns{
-            {"x", {0, 0, -90}}, {"y", {0, 0, 0}}, {"z", {90, 0, 0}}, {"-x", {0, 0, 90}}, {"-y", {180, 0, 0}}, {"-z", {-90, 0, 0}}};
+        static const std::map<std::string, Vec3> kTurns{{"x", {0, 0, -90}},  {"y", {0, 0, 0}},
+                                                        {"z", {90, 0, 0}},   {"-x", {0, 0, 90}},
+                                                        {"-y", {180, 0, 0}}, {"-z", {-90, 0, 0}}};
         if (!kTurns.contains(axis)) node.Fail("axis is x, y, z, -x, -y or -z");
         return glm::mat4_cast(Euler(kTurns.at(axis)));
     }
@@ -152,32 +162,40 @@ private:
     Geometry Solid(const Node& node) const {
         if (const Node* file = node.Find("gltf")) return ReadGltf(assets_.Read(file->Text()));
         if (const Node* size = node.Find("plane") ? node.Find("plane") : node.Find("quad")) {
-            return primitives::Plane(ReadVector(*size, 2), glm::clamp(ReadPair(node, "cells", Vec2(1)), 1.0f, 256.0f));
+            return primitives::Plane(ReadVector(*size, 2),
+                                     glm::clamp(ReadPair(node, "cells", Vec2(1)), 1.0f, 256.0f));
         }
         std::vector<Ring> rings = Rings(node);
         Deform(rings, node);
-        return primitives::Loft(rings, !node.Get("open", node.Find("torus") != nullptr), node.Get("smooth", false));
+        return primitives::Loft(rings, !node.Get("open", node.Find("torus") != nullptr),
+                                node.Get("smooth", false));
     }
 
     std::vector<Ring> Rings(const Node& node) const {
         using namespace primitives;
-        const int sides = std::clamp(node.Get("sides", detail_ ? kDetailedSides : kPlainSides), 3, 128);
+        const int sides =
+            std::clamp(node.Get("sides", detail_ ? kDetailedSides : kPlainSides), 3, 128);
         if (const Node* box = node.Find("box")) {
             const Vec3 size = ReadVector(*box, 3);
-            return Box(size, node.Get("bevel", detail_ ? std::min({size.x, size.y, size.z}) * kDetailedBevel : 0));
+            return Box(size,
+                       node.Get("bevel",
+                                detail_ ? std::min({size.x, size.y, size.z}) * kDetailedBevel : 0));
         }
         if (const Node* cylinder = node.Find("cylinder")) {
             const Vec2 size = ReadVector(*cylinder, 2);
             return Lathe({{size.x, -size.y / 2}, {size.x, size.y / 2}}, sides);
         }
-        if (const Node* sphere = node.Find("sphere")) return Lathe(Arc({}, sphere->As<float>(), -90, 90, sides / 2 + 1), sides);
-        if (const Node* dome = node.Find("dome")) return Lathe(Arc({}, dome->As<float>(), 0, 90, sides / 4 + 1), sides);
+        if (const Node* sphere = node.Find("sphere"))
+            return Lathe(Arc({}, sphere->As<float>(), -90, 90, sides / 2 + 1), sides);
+        if (const Node* dome = node.Find("dome"))
+            return Lathe(Arc({}, dome->As<float>(), 0, 90, sides / 4 + 1), sides);
         if (const Node* torus = node.Find("torus")) {
             const Vec2 radii = ReadVector(*torus, 2);
             return Lathe(Arc({radii.x, 0}, radii.y, -180, 180, detail_ ? 6 : 4), sides);
         }
         if (const Node* profile = node.Find("lathe")) return Lathe(ReadPoints(*profile, 2), sides);
-        if (const Node* outline = node.Find("prism")) return Prism(ReadPoints(*outline, 3), node.At("height").As<float>());
+        if (const Node* outline = node.Find("prism"))
+            return Prism(ReadPoints(*outline, 3), node.At("height").As<float>());
         node.Fail("a shape needs a kind, such as box or cylinder");
     }
 
@@ -195,20 +213,30 @@ private:
         const uint8_t bone = BoneIndex(style.bone, node);
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(style.placement)));
         const glm::u8vec4 surface = ToBytes({style.team, style.glow, style.shine});
-        const auto [lowest, highest] = std::ranges::minmax(solid.vertices, {}, [](const Vertex& v) { return v.position.y; });
+        const auto [lowest, highest] =
+            std::ranges::minmax(solid.vertices, {}, [](const Vertex& v) { return v.position.y; });
         for (const Vertex& vertex : solid.vertices) {
             const Vec3 position = style.placement * Vec4(vertex.position, 1);
             // A level shape has no height, so its colour changes along its texture.
-            float blend = lowest.position.y < highest.position.y ? InverseLerp(lowest.position.y, highest.position.y, vertex.position.y) : vertex.uv.y;
-            if (style.patches > 0) blend = InverseLerp(0.3f, 0.7f, PerlinNoise(position.x / style.patches, position.z / style.patches));
+            float blend =
+                lowest.position.y < highest.position.y
+                    ? InverseLerp(lowest.position.y, highest.position.y, vertex.position.y)
+                    : vertex.uv.y;
+            if (style.patches > 0)
+                blend = InverseLerp(
+                    0.3f, 0.7f,
+                    PerlinNoise(position.x / style.patches, position.z / style.patches));
             const Vec4 own = Vec4(vertex.color) / 255.0f;
-            const Color color = Lerp(style.color, style.to.value_or(style.color), blend) * Color{own.r, own.g, own.b, own.a};
-            result_.vertices.push_back({position, Normalized(normals * vertex.normal), vertex.uv, ToBytes(color), bone, surface.r, surface.g, surface.b});
+            const Color color = Lerp(style.color, style.to.value_or(style.color), blend) *
+                                Color{own.r, own.g, own.b, own.a};
+            result_.vertices.push_back({position, Normalized(normals * vertex.normal), vertex.uv,
+                                        ToBytes(color), bone, surface.r, surface.g, surface.b});
         }
         const size_t first_index = result_.triangles.size();
         for (const uint32_t index : solid.triangles) result_.triangles.push_back(first + index);
         // A mirror image would be inside out.
-        if (glm::determinant(style.placement) < 0) std::reverse(result_.triangles.begin() + first_index, result_.triangles.end());
+        if (glm::determinant(style.placement) < 0)
+            std::reverse(result_.triangles.begin() + first_index, result_.triangles.end());
     }
 
     AssetSource& assets_;
@@ -218,6 +246,8 @@ private:
 
 }  // namespace
 
-Geometry BuildShapes(const Node& shapes, AssetSource& assets, bool detail) { return ShapeBuilder(assets, detail).Build(shapes); }
+Geometry BuildShapes(const Node& shapes, AssetSource& assets, bool detail) {
+    return ShapeBuilder(assets, detail).Build(shapes);
+}
 
 }  // namespace engine

@@ -28,12 +28,14 @@ struct Collider::Volume {
 
     // Projecting back and forth between two convex shapes converges on their nearest points.
     bool Touches(const Volume& other) const {
-        if (glm::distance(center, other.center) > reach + other.reach + kContactMargin) return false;
+        if (glm::distance(center, other.center) > reach + other.reach + kContactMargin)
+            return false;
         Vec3 theirs = other.center;
         for (int step = 0; step < kApproachSteps; ++step) {
             const Vec3 ours = NearestInBox(theirs);
             theirs = other.NearestInBox(ours);
-            if (glm::distance(ours, theirs) <= extent.radius + other.extent.radius + kContactMargin) return true;
+            if (glm::distance(ours, theirs) <= extent.radius + other.extent.radius + kContactMargin)
+                return true;
         }
         return false;
     }
@@ -53,7 +55,8 @@ void Collider::OnDisable() {
 
 Collider::Volume Collider::InWorld() const {
     const Extent extent = WorldExtent(glm::abs(object().WorldScale()));
-    return {object().ToWorld(center), object().Rotation(), extent, glm::length(extent.half_size) + extent.radius};
+    return {object().ToWorld(center), object().Rotation(), extent,
+            glm::length(extent.half_size) + extent.radius};
 }
 
 bool Collider::Touches(const Collider& other) const { return InWorld().Touches(other.InWorld()); }
@@ -75,7 +78,8 @@ void Collider::ReportContacts() {
         }
     }
     for (const auto& [sensor, solid] : begun) {
-        if (sensor->IsActiveAndEnabled() && solid->IsActiveAndEnabled()) sensor->object().Send("OnTriggerEnter", solid);
+        if (sensor->IsActiveAndEnabled() && solid->IsActiveAndEnabled())
+            sensor->object().Send("OnTriggerEnter", solid);
     }
 }
 

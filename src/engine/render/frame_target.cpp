@@ -13,7 +13,7 @@ FrameTarget::FrameTarget(glm::ivec2 size, int samples) : size_(size) {
     sampled_.Create();
     Bind();
     Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
-    Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    Attach(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
 }
 
 void FrameTarget::Attach(GlObject& buffer, unsigned attachment, unsigned format,

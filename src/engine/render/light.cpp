@@ -9,7 +9,9 @@ std::vector<Ref<Light>> running;
 
 }  // namespace
 
-void Light::Describe(Schema<Light>& schema) { FIELDS(color, sky, bounce, shadows, ground_height, shadow_color); }
+void Light::Describe(Schema<Light>& schema) {
+    FIELDS(color, sky, bounce, shadows, ground_height, shadow_color);
+}
 REGISTER_COMPONENT_AS(Light, "light");
 
 void Light::OnEnable() { running.emplace_back(this); }

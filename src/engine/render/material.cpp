@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/templates/field_types.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,34 @@ T ValueOr(const std::map<std::string, T, std::less<>>& values, std::string_view 
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Material::Load(AssetSource& assets, const std::string& name) {
+    return Read(assets.ReadYaml(name + ".yaml"), assets);
+}
+
+std::shared_ptr<Material> Material::Read(const Node& description, AssetSource& assets) {
+    const Node& shader_name = description.At("shader");
+    const auto material = std::make_shared<Material>(Shader::Find(shader_name.Text()));
+    if (!material->shader) shader_name.Fail("there is no shader " + shader_name.Text());
+    for (const Node& value : description.Entries()) {
+        if (value.key == "queue") {
+            material->SetRenderQueue(value.As<int>());
+        } else if (value.key == "tiling") {
+            material->SetTextureScale(ReadVector(value, 2));
+        } else if (material->floats_.contains(value.key)) {
+            material->SetFloat(value.key, value.As<float>());
+        } else if (material->vectors_.contains(value.key)) {
+            material->SetVector(value.key,
+                                value.IsList() ? ReadVector(value, 4) : ReadColor(value).ToVec4());
+        } else if (material->textures_.contains(value.key)) {
+            material->SetTexture(
+                value.key, value.Text().empty() ? nullptr : assets.Load<Texture>(value.Text()));
+        } else if (&value != &shader_name) {
+            value.Fail("the shader " + shader_name.Text() + " has no property " + value.key);
+        }
+    }
+    return material;
+}
 
 float Material::GetFloat(std::string_view name) const { return ValueOr(floats_, name, 0.0f); }
 

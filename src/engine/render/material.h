@@ -9,13 +9,24 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
+namespace core {
+struct Node;
+}
+
 namespace engine {
 
 class Material {
 public:
     static constexpr const char* kMainTexture = "_MainTex";
 
-    explicit Material(Shader* shader = nullptr) : shader(shader) {}
+    explicit Material(Shader* shader = nullptr) : shader(shader) {
+        if (shader) shader->GiveDefaults(*this);
+    }
+
+    /// A map of `shader`, `queue`, `tiling` and the shader's properties, from "<name>.yaml" or
+    /// given.
+    static std::shared_ptr<Material> Load(AssetSource& assets, const std::string& name);
+    static std::shared_ptr<Material> Read(const core::Node& description, AssetSource& assets);
 
     Shader* shader;
 
@@ -25,6 +36,9 @@ public:
     }
     void SetRenderQueue(int queue) { queue_ = queue; }
 
+    bool Has(std::string_view name) const {
+        return floats_.contains(name) || vectors_.contains(name) || textures_.contains(name);
+    }
     /// What was never set reads as 0, or for a colour as white.
     float GetFloat(std::string_view name) const;
     Vec4 GetVector(std::string_view name, Vec4 fallback = Vec4(0)) const;

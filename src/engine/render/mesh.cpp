@@ -12,7 +12,8 @@ void DeclareAttributes() {
     GLuint location = 0;
     const auto declare = [&](int size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     };
     declare(3, GL_FLOAT, offsetof(Vertex, position));
     declare(3, GL_FLOAT, offsetof(Vertex, normal));
@@ -23,7 +24,8 @@ void DeclareAttributes() {
 
 std::vector<uint32_t> EdgesOf(const std::vector<uint32_t>& triangles) {
     std::vector<uint32_t> edges;
-    for (size_t i = 0; i < triangles.size(); ++i) edges.insert(edges.end(), {triangles[i], triangles[i % 3 == 2 ? i - 2 : i + 1]});
+    for (size_t i = 0; i < triangles.size(); ++i)
+        edges.insert(edges.end(), {triangles[i], triangles[i % 3 == 2 ? i - 2 : i + 1]});
     return edges;
 }
 
@@ -37,13 +39,18 @@ void Fill(GLenum kind, GlObject& buffer, const std::vector<T>& contents) {
 }  // namespace
 
 glm::u8vec4 ToBytes(Color color) {
-    return glm::u8vec4(Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.0f + 0.5f);
+    return glm::u8vec4(
+        Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.0f +
+        0.5f);
 }
 
-Mesh::Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs, std::span<const int> triangles) {
-    for (size_t i = 0; i < positions.size(); ++i) geometry_.vertices.push_back({positions[i], kUp, i < uvs.size() ? uvs[i] : Vec2(0)});
+Mesh::Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs,
+           std::span<const int> triangles) {
+    for (size_t i = 0; i < positions.size(); ++i)
+        geometry_.vertices.push_back({positions[i], kUp, i < uvs.size() ? uvs[i] : Vec2(0)});
     const auto is_vertex = [&](int index) { return core::HasIndex(positions, index); };
-    if (triangles.size() % 3 != 0 || !std::ranges::all_of(triangles, is_vertex)) throw core::Error("a mesh's triangles do not fit its vertices");
+    if (triangles.size() % 3 != 0 || !std::ranges::all_of(triangles, is_vertex))
+        throw core::Error("a mesh's triangles do not fit its vertices");
     geometry_.triangles.assign(triangles.begin(), triangles.end());
 }
 
@@ -55,25 +62,31 @@ Geometry& Mesh::Edit() {
 
 void Mesh::SetPositions(std::span<const Vec3> positions) {
     std::vector<Vertex>& vertices = Edit().vertices;
-    for (size_t i = 0; i < std::min(positions.size(), vertices.size()); ++i) vertices[i].position = positions[i];
+    for (size_t i = 0; i < std::min(positions.size(), vertices.size()); ++i)
+        vertices[i].position = positions[i];
 }
 
 float Mesh::Reach() const {
     if (!reach_) {
         reach_ = 0;
-        for (const Vertex& vertex : geometry_.vertices) reach_ = std::max(*reach_, glm::length(vertex.position));
+        for (const Vertex& vertex : geometry_.vertices)
+            reach_ = std::max(*reach_, glm::length(vertex.position));
     }
     return *reach_;
 }
 
-size_t Mesh::Bytes() const { return std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes(); }
+size_t Mesh::Bytes() const {
+    return std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
+}
 
 void Mesh::Draw(bool wireframe) {
     const bool is_new = layout_.Create();
     glBindVertexArray(layout_.Name());
     if (is_new || stale_ || wireframe != uploaded_edges_) Upload(wireframe);
     if (is_new) DeclareAttributes();
-    glDrawElements(wireframe ? GL_LINES : GL_TRIANGLES, core::Count(geometry_.triangles) * (wireframe ? 2 : 1), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(wireframe ? GL_LINES : GL_TRIANGLES,
+                   core::Count(geometry_.triangles) * (wireframe ? 2 : 1), GL_UNSIGNED_INT,
+                   nullptr);
 }
 
 void Mesh::Upload(bool wireframe) {

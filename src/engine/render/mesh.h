@@ -38,7 +38,8 @@ class Mesh {
 public:
     explicit Mesh(Geometry geometry = {}) : geometry_(std::move(geometry)) {}
     /// `uvs` may be empty. Throws `core::Error` for an index without a vertex.
-    Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs, std::span<const int> triangles);
+    Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs,
+         std::span<const int> triangles);
 
     const Geometry& Data() const { return geometry_; }
     /// For writing; it is uploaded again before the next draw.

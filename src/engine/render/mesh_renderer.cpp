@@ -8,7 +8,9 @@ namespace engine {
 /// Copied into clones, but only ever read from `shapes`.
 template <>
 struct FieldType<std::shared_ptr<Mesh>> {
-    static void Read(std::shared_ptr<Mesh>&, const Node& node, const ReadContext&) { node.Fail("a mesh is given by its shapes"); }
+    static void Read(std::shared_ptr<Mesh>&, const Node& node, const ReadContext&) {
+        node.Fail("a mesh is given by its shapes");
+    }
 };
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
@@ -19,14 +21,16 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
         if (renderer.mesh_) detail.Fail("detail has to come before shapes");
         renderer.detail_ = detail.As<bool>();
     });
-    schema.Key("shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
-        renderer.SetMesh(std::make_shared<Mesh>(BuildShapes(shapes, context.assets, renderer.detail_)));
-        Node name{Node::Kind::Scalar, "bone", "", {}, shapes.file, shapes.line};
-        for (const std::string& bone : renderer.mesh_->Data().bones) {
-            name.scalar = bone;
-            renderer.bones_.emplace_back(context.FindObject(name));
-        }
-    });
+    schema.Key(
+        "shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
+            renderer.SetMesh(
+                std::make_shared<Mesh>(BuildShapes(shapes, context.assets, renderer.detail_)));
+            Node name{Node::Kind::Scalar, "bone", "", {}, shapes.file, shapes.line};
+            for (const std::string& bone : renderer.mesh_->Data().bones) {
+                name.scalar = bone;
+                renderer.bones_.emplace_back(context.FindObject(name));
+            }
+        });
 }
 REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
 
@@ -50,7 +54,9 @@ std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
     };
     Sphere bounds{object().Position(), reach_under(object().WorldMatrix())};
     for (const Ref<Object>& bone : bones_) {
-        if (bone) bounds.radius = std::max(bounds.radius, glm::distance(bone->Position(), bounds.center) + reach_under(bone->WorldMatrix()));
+        if (bone)
+            bounds.radius = std::max(bounds.radius, glm::distance(bone->Position(), bounds.center) +
+                                                        reach_under(bone->WorldMatrix()));
     }
     return bounds;
 }

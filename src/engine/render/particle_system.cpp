@@ -44,9 +44,11 @@ void ParticleSystem::LateUpdate() {
     Move(seconds);
     const Vec3 origin = object().Position();
     const Vec3 from = std::exchange(last_origin_, origin).value_or(origin);
-    const int due = std::min(Due(seconds, glm::distance(from, origin)), kMostParticles - AliveCount());
+    const int due =
+        std::min(Due(seconds, glm::distance(from, origin)), kMostParticles - AliveCount());
     // Along the way that the object came, so that a fast one leaves an unbroken trail.
-    for (int i = 1; i <= due; ++i) Emit(local ? Vec3(0) : Lerp(from, origin, static_cast<float>(i) / due));
+    for (int i = 1; i <= due; ++i)
+        Emit(local ? Vec3(0) : Lerp(from, origin, static_cast<float>(i) / due));
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -71,7 +73,8 @@ int ParticleSystem::Due(float seconds, float travelled) {
     elapsed_ += seconds;
     if (elapsed_ < delay) return 0;
     if (!std::exchange(burst_done_, true)) owed_ += burst;
-    if (duration <= 0 || elapsed_ <= delay + duration) owed_ += rate * seconds + rate_per_distance * travelled;
+    if (duration <= 0 || elapsed_ <= delay + duration)
+        owed_ += rate * seconds + rate_per_distance * travelled;
     const int due = core::Truncate(owed_);
     owed_ -= due;
     return due;
@@ -99,7 +102,8 @@ std::optional<Renderer::Sphere> ParticleSystem::Bounds() const {
     if (particles_.empty()) return std::nullopt;
     Sphere bounds{object().Position()};
     for (const Particle& particle : particles_) {
-        bounds.radius = std::max(bounds.radius, glm::distance(InWorld(particle), bounds.center) + particle.size * 2);
+        bounds.radius = std::max(
+            bounds.radius, glm::distance(InWorld(particle), bounds.center) + particle.size * 2);
     }
     return bounds;
 }
@@ -112,19 +116,25 @@ Mesh& ParticleSystem::Shape(const Camera& camera, std::vector<Mat4>& bones) {
     geometry.vertices.clear();
     geometry.triangles.clear();
     for (const Particle& particle : particles_) {
-        const float half = particle.size * (grow.keys.empty() ? 1 : grow.Evaluate(particle.age)) / 2;
-        const Vec2 smear = Vec2(glm::dot(particle.velocity, across), glm::dot(particle.velocity, upward)) * stretch;
+        const float half =
+            particle.size * (grow.keys.empty() ? 1 : grow.Evaluate(particle.age)) / 2;
+        const Vec2 smear =
+            Vec2(glm::dot(particle.velocity, across), glm::dot(particle.velocity, upward)) *
+            stretch;
         const float angle = glm::radians(particle.angle);
-        const Vec2 axis = smear == Vec2(0) ? Vec2(std::sin(angle), std::cos(angle)) : Normalized(smear);
+        const Vec2 axis =
+            smear == Vec2(0) ? Vec2(std::sin(angle), std::cos(angle)) : Normalized(smear);
         const Vec3 up = (across * axis.x + upward * axis.y) * (half + glm::length(smear) / 2);
         const Vec3 right = (across * axis.y - upward * axis.x) * half;
         const glm::u8vec4 tint = ToBytes(color.Evaluate(particle.age));
 
         const uint32_t first = geometry.vertices.size();
         for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-            geometry.vertices.push_back({InWorld(particle) + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1), kUp, uv, tint});
+            geometry.vertices.push_back(
+                {InWorld(particle) + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1), kUp, uv, tint});
         }
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) geometry.triangles.push_back(first + corner);
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+            geometry.triangles.push_back(first + corner);
     }
     return mesh_;
 }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// It starts afresh whenever its object is activated, and runs on scaled time. Sizes and speeds grow
-/// with the object's scale. A `Vec2` is a range to draw from.
+/// It starts afresh whenever its object is activated, and runs on scaled time. Sizes and speeds
+/// grow with the object's scale. A `Vec2` is a range to draw from.
 class ParticleSystem final : public Renderer {
 public:
     /// Particles that are alive when it is switched off live out their time.

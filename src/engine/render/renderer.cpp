@@ -27,7 +27,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 const std::shared_ptr<Material>& Renderer::OwnMaterial() {
-    if (!owns_material_ || !material_) SetOwnMaterial(std::make_shared<Material>(material_ ? *material_ : DefaultMaterial()));
+    if (!owns_material_ || !material_)
+        SetOwnMaterial(std::make_shared<Material>(material_ ? *material_ : DefaultMaterial()));
     return material_;
 }
 

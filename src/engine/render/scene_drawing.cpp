@@ -44,39 +44,47 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
         if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
         const auto bounds = renderer->Bounds();
         if (!bounds) continue;
-        if (renderer->shadow != ShadowMode::Off && drawing.SeesShadowOf(*bounds)) drawing.casters_.push_back(renderer);
-        if (renderer->shadow == ShadowMode::ShadowsOnly || !drawing.Sees(bounds->center, bounds->radius)) continue;
+        if (renderer->shadow != ShadowMode::Off && drawing.SeesShadowOf(*bounds))
+            drawing.casters_.push_back(renderer);
+        if (renderer->shadow == ShadowMode::ShadowsOnly ||
+            !drawing.Sees(bounds->center, bounds->radius))
+            continue;
 
         // Opaque things keep their order, which saves switching between shaders.
         const int queue = renderer->material_ ? renderer->material_->RenderQueue() : kOpaqueQueue;
         const float distance = queue < kShadowQueue ? 0 : glm::dot(bounds->center - eye, forward);
         calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }});
     }
-    if (!drawing.casters_.empty()) calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
+    if (!drawing.casters_.empty())
+        calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
 }
 
 void SceneDrawing::Begin(const Camera& camera) {
     camera_ = &camera;
     view_projection_ = camera.Projection() * camera.View();
-    for (int side = 0; Vec4& plane : frustum_) {
-        plane = glm::row(view_projection_, 3) + glm::row(view_projection_, side / 2) * (side % 2 ? -1.0f : 1.0f);
+    for (int side = 0; Vec4 & plane : frustum_) {
+        plane = glm::row(view_projection_, 3) +
+                glm::row(view_projection_, side / 2) * (side % 2 ? -1.0f : 1.0f);
         plane /= glm::length(Vec3(plane));
         ++side;
     }
     const Light* light = Light::Current();
     lighting_ = light ? light->Values() : Lighting();
-    shadow_light_ = light && light->shadows && lighting_.direction.y < -kLowestSun ? light : nullptr;
+    shadow_light_ =
+        light && light->shadows && lighting_.direction.y < -kLowestSun ? light : nullptr;
     if (shadow_light_) flatten_ = Flatten(lighting_.direction, light->ground_height + kShadowLift);
     casters_.clear();
     prepared_.clear();
 }
 
 bool SceneDrawing::Sees(Vec3 center, float radius) const {
-    return std::ranges::all_of(frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
+    return std::ranges::all_of(
+        frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
 bool SceneDrawing::SeesShadowOf(const Renderer::Sphere& bounds) const {
-    return shadow_light_ && Sees(flatten_ * Vec4(bounds.center, 1), bounds.radius / -lighting_.direction.y);
+    return shadow_light_ &&
+           Sees(flatten_ * Vec4(bounds.center, 1), bounds.radius / -lighting_.direction.y);
 }
 
 void SceneDrawing::Draw(Renderer& renderer) {
@@ -114,7 +122,9 @@ void SceneDrawing::DrawShape(Renderer& renderer, Shader& shader, bool wireframe)
     bones_.clear();
     Mesh& mesh = renderer.Shape(*camera_, bones_);
     bone_rows_.clear();
-    for (const Mat4& bone : bones_) bone_rows_.insert(bone_rows_.end(), {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
+    for (const Mat4& bone : bones_)
+        bone_rows_.insert(bone_rows_.end(),
+                          {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
     shader.Set("u_bones", bone_rows_);
     mesh.Draw(wireframe);
 }

@@ -154,11 +154,20 @@ void MaskedDefaults(Material& material) {
 }
 
 Shader::Definition Lit(const char* name, const char* fragment, void (*defaults)(Material&)) {
-    return {.name = name, .vertex = VertexStage(kLitVertex), .fragment = LitFragment(fragment), .cull_back_faces = true, .defaults = defaults};
+    return {.name = name,
+            .vertex = VertexStage(kLitVertex),
+            .fragment = LitFragment(fragment),
+            .cull_back_faces = true,
+            .defaults = defaults};
 }
 
-Shader::Definition Unlit(const char* name, const char* fragment, Blend blend, void (*defaults)(Material&)) {
-    return {.name = name, .vertex = UnlitVertexStage(), .fragment = fragment, .blend = blend, .defaults = defaults};
+Shader::Definition Unlit(const char* name, const char* fragment, Blend blend,
+                         void (*defaults)(Material&)) {
+    return {.name = name,
+            .vertex = UnlitVertexStage(),
+            .fragment = fragment,
+            .blend = blend,
+            .defaults = defaults};
 }
 
 Shader plain(Lit("Lit", kPlainFragment, LitDefaults));
@@ -168,7 +177,11 @@ Shader dissolve(Lit("Dissolve", kDissolveFragment, DissolveDefaults));
 Shader transparent(Unlit("Transparent", kTintedFragment, Blend::Alpha, TintedDefaults));
 Shader additive(Unlit("Additive", kTintedFragment, Blend::Additive, TintedDefaults));
 Shader masked(Unlit("Masked", kMaskedFragment, Blend::Additive, MaskedDefaults));
-Shader shadow({.name = "GroundShadow", .vertex = VertexStage(kShadowVertex), .fragment = kShadowFragment, .blend = Blend::Alpha, .cull_back_faces = true});
+Shader shadow({.name = "GroundShadow",
+               .vertex = VertexStage(kShadowVertex),
+               .fragment = kShadowFragment,
+               .blend = Blend::Alpha,
+               .cull_back_faces = true});
 
 }  // namespace
 

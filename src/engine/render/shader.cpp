@@ -88,6 +88,10 @@ void Shader::Set(std::string_view uniform, const glm::vec4& value) {
     glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
 }
 
+void Shader::Set(std::string_view uniform, std::span<const glm::vec4> values) {
+    glUniform4fv(Location(uniform), values.size(), glm::value_ptr(values.front()));
+}
+
 void Shader::Set(std::string_view uniform, const glm::mat4& value) {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,8 @@ namespace engine {
 /// A camera draws lower queues first.
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kTransparentQueue = 3000;
+
+class Material;
 
 enum class Blend { Opaque, Alpha, Premultiplied, Additive };
 
@@ -27,6 +31,10 @@ public:
         Blend blend = Blend::Opaque;
         bool depth_test = true;
         bool cull_back_faces = false;
+        /// Without one, it follows from the blending.
+        std::optional<int> queue;
+        /// Gives a new material the properties that the shader reads.
+        void (*defaults)(Material&) = nullptr;
     };
 
     explicit Shader(Definition definition);
@@ -36,7 +44,11 @@ public:
 
     const std::string& Name() const { return definition_.name; }
     int DefaultQueue() const {
-        return definition_.blend == Blend::Opaque ? kOpaqueQueue : kTransparentQueue;
+        return definition_.queue.value_or(definition_.blend == Blend::Opaque ? kOpaqueQueue
+                                                                             : kTransparentQueue);
+    }
+    void GiveDefaults(Material& material) const {
+        if (definition_.defaults) definition_.defaults(material);
     }
 
     /// Compiles it on first use, and throws `core::Error` when that fails.
@@ -47,6 +59,7 @@ public:
     void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, const glm::vec4& value);
     void Set(std::string_view uniform, const glm::mat4& value);
+    void Set(std::string_view uniform, std::span<const glm::vec4> values);
 
 private:
     void Link();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AssetSource;
+
 class Texture {
 public:
     struct Sampling {
@@ -20,6 +22,9 @@ public:
 
     /// From a picture file, such as a download. Null, with a warning, when it is not one.
     static std::shared_ptr<Texture> Decode(core::ByteSpan file);
+    /// "#RRGGBB" is that one colour. Any other name is a PNG, JPEG or SVG file or a YAML recipe,
+    /// without its extension.
+    static std::shared_ptr<Texture> Load(AssetSource& assets, const std::string& name);
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
 

@@ -142,10 +142,13 @@ struct FieldType<Callback> {
     }
 };
 
-/// An asset, by name.
+/// An asset, by name. One with `Read(node, assets)` may also be written in place, as a map.
 template <typename T>
 struct FieldType<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& value, const Node& node, const ReadContext& context) {
+        if constexpr (requires { T::Read(node, context.assets); }) {
+            if (node.IsMap()) return void(value = T::Read(node, context.assets));
+        }
         value = node.Text().empty() ? nullptr
                                     : context.assets.Load<std::remove_const_t<T>>(node.Text());
     }

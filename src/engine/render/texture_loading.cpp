@@ -1,0 +1,81 @@
+// Textures as assets: picture files, single colours and recipes.
+#include "core/random.h"
+#include "engine/models/portrait.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/templates/field_types.h"
+
+namespace engine {
+namespace {
+
+constexpr int kNoiseOctaves = 4;
+
+/// From 0 to 1, repeating `cells` times across the unit square.
+float TilingNoise(Vec2 uv, int cells) {
+    const glm::ivec2 cell = uv * static_cast<float>(cells);
+    const Vec2 share = glm::smoothstep(0.0f, 1.0f, glm::fract(uv * static_cast<float>(cells)));
+    const auto corner = [&](int x, int y) {
+        return core::Random(((cell.x + x) % cells * 1024 + (cell.y + y) % cells) * 1024 + cells)
+            .Range(0, 1);
+    };
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), share.x),
+                Lerp(corner(0, 1), corner(1, 1), share.x), share.y);
+}
+
+float Clouds(Vec2 uv, int cells) {
+    float sum = 0;
+    for (int octave = 0; octave < kNoiseOctaves; ++octave)
+        sum += (TilingNoise(uv, cells << octave) - 0.5f) / (1 + octave);
+    return sum + 0.5f;
+}
+
+/// Every pixel looks its colour up in a gradient, by the recipe's pattern and its noise.
+Image Paint(const Node& recipe, glm::ivec2 size) {
+    recipe.AllowOnly({"size", "pattern", "colors", "noise", "cells"});
+    static const std::map<std::string, float (*)(Vec2)> kPatterns{
+        {"flat", [](Vec2) { return 0.5f; }},
+        {"round", [](Vec2 uv) { return glm::length(uv - 0.5f) * 2; }},
+        {"square",
+         [](Vec2 uv) { return std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) * 2; }},
+        {"across", [](Vec2 uv) { return uv.x; }},
+        {"upward", [](Vec2 uv) { return 1 - uv.y; }}};
+    const auto pattern = kPatterns.find(recipe.At("pattern").Text());
+    if (pattern == kPatterns.end()) recipe.Fail("pattern is flat, round, square, across or upward");
+    const Gradient colors = ReadGradient(recipe.At("colors"));
+    const float noise = recipe.Get("noise", 0.0f);
+    const int cells = std::clamp(recipe.Get("cells", 4), 1, 64);
+
+    Image image(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 uv = (Vec2(x, y) + 0.5f) / Vec2(size);
+            const float shift = noise == 0 ? 0 : (Clouds(uv, cells) - 0.5f) * noise;
+            image.At(x, y) = ToBytes(colors.Evaluate(pattern->second(uv) + shift));
+        }
+    }
+    return image;
+}
+
+Image ReadImage(AssetSource& assets, const std::string& name) {
+    if (name.starts_with('#')) {
+        const std::optional<Color> color = Color::Parse(name);
+        if (!color) throw core::Error(name + " is not a colour");
+        return Image({1, 1}, ToBytes(*color));
+    }
+    for (const char* extension : {".png", ".jpg", ".svg"}) {
+        if (const auto file = assets.TryRead(name + extension)) return Image::Decode(*file);
+    }
+    const Node& recipe = assets.ReadYaml(name + ".yaml");
+    const glm::ivec2 size = glm::clamp(Vec2(ReadVector(recipe.At("size"), 2)), 1.0f, 2048.0f);
+    const Node* portrait = recipe.Find("portrait");
+    return portrait ? DrawPortrait(*portrait, assets, size) : Paint(recipe, size);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(AssetSource& assets, const std::string& name) {
+    return std::make_shared<Texture>(ReadImage(assets, name),
+                                     Sampling{.repeat = true, .mipmaps = true});
+}
+
+}  // namespace engine
