@@ -1,0 +1,16 @@
+#include "battle_fx/effect_pack.h"
+
+#include "engine/templates/schema.h"
+
+void DiEffectPack::Describe(engine::Schema<DiEffectPack>& schema) { FIELDS(EffectList); }
+REGISTER_COMPONENT(DiEffectPack);
+
+void DiEffectPack::OnCreate() {
+    _instance = this;
+    engine::World::KeepAcrossScenes(object());
+}
+
+FN_Player* DiEffectPack::getEffectByIndex(uint8_t index) {
+    return recyclePool.Take(std::to_string(index),
+                            index < EffectList.size() ? EffectList[index].get() : nullptr);
+}

@@ -1,0 +1,90 @@
+// The root of every effect. It runs the effect's nodes once a frame and deactivates itself at the
+// end, which frees it for reuse.
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/engine.h"
+
+class DiSetProj;
+class FN_Base;
+
+/// Whoever shows an effect takes an instance, calls an `Init` and then activates its object.
+class FN_Player : public engine::Component {
+public:
+    using Object = engine::Object;
+    using Vec3 = engine::Vec3;
+
+    /// Seconds. A negative one marks a lasting attack, which runs 1.5 s from each `Init`.
+    float LifeTime = 1;
+
+    engine::Ref<DiSetProj> Projectile;
+    engine::Ref<Object> Owner, Target;
+    float OwnerRadius = 0, TargetRadius = 0;
+    /// On `BiTimer::GetTime`.
+    float StartTime = 0, endTime = 0;
+
+    /// An inactive instance of the template, cloned when none is free. Null on failure.
+    static FN_Player* GetFX(const FN_Player& source);
+    /// Destroys all that `GetFX` has made.
+    static void Cleanup();
+
+    void Init(DiSetProj* proj, Object* owner, Object* target, float ownerRad, float targetRad);
+    void Init(Object* owner, float ownerRad) { Init(owner, nullptr, ownerRad, 0); }
+    void Init(Object* owner, Object* target, float ownerRad, float targetRad) {
+        Init(nullptr, owner, target, ownerRad, targetRad);
+    }
+    void Init(DiSetProj* proj, Object* target, float targetRad) {
+        Init(proj, nullptr, target, 0, targetRad);
+    }
+    void Init(Vec3 forward, Object* owner, Object* target, float ownerRad, float targetRad);
+    void Init(Vec3 forward, Vec3 pos);
+    /// Puts the position nodes, in their order, on the points.
+    void Init(DiSetProj* proj, std::span<const Vec3> posList, Object* owner, Object* target,
+              float ownerRad, float targetRad);
+
+    /// Starts it unless it is running.
+    void Play(Object* owner, float ownerRad);
+    /// Ends it, through its fade node if it has one.
+    void Stop();
+    /// Ends it at once.
+    void Quit();
+    /// Ends the nodes, and leaves the object as it is.
+    void Fini();
+
+    /// Collects the nodes of this player and of those nested in it, and deactivates them all.
+    void Prepare();
+    void PrepareExtract();
+    /// Its fields of a projectile definition, from `ContAtk` on.
+    std::string GetServerData();
+
+    static void Describe(engine::Schema<FN_Player>& schema);
+
+private:
+    void LateUpdate() override;
+    void LeafPrepare();
+    void CollectNodes(const Object& from);
+    template <typename Node>
+    Node* FirstNode() const;
+
+    bool isPrepared = false;
+    /// Its own nodes, without those of the players below it, by `ExecuteOrder`.
+    std::vector<engine::Ref<FN_Base>> orderList;
+    bool hasFadeAction = false;
+};
+
+/// The players cloned from some templates, which are free whenever their object is inactive.
+class EffectPool {
+public:
+    /// Null, with the failure and the pool's contents in the log, when `source` is no effect or a
+    /// clone has been destroyed behind the pool's back.
+    FN_Player* Take(const std::string& key, const engine::Object* source);
+    void EndAll();
+    void DestroyAll();
+
+private:
+    FN_Player* Fail(const std::string& key, const char* reason) const;
+
+    std::map<std::string, std::vector<engine::Ref<FN_Player>>> players_;
+};
