@@ -51,7 +51,7 @@ Deck BorrowedDeck(const std::vector<int>& card_ids) {
     Deck deck;
     for (const int card_id : card_ids) {
         deck.push_back(CardInSlot(ObjectId::GenerateNewId(), card_id, core::Count(deck),
-                                  ToInt(ENHANCE_GRADE::MIN)));
+                                  /*enhancement=*/0));
     }
     return deck;
 }

@@ -40,12 +40,10 @@ Shared<CGoodsAddInfo> GainGoods(Account& account, int goods_id, int amount) {
 Shared<CInvenCardAddInfo> GainCard(Account& account, int card_id, int copies) {
     CInvenCardInfo* card = FindBy(account.cards, &CInvenCardInfo::nRefID, card_id);
     if (!card) {
-        const bool is_queen = CardRow(card_id).m_CardType == CARD_TYPE::QUEEN;
         card = &account.cards.AddNew();
         card->oiCardIdx = ObjectId::GenerateNewId();
-        card->nRefID = card_id;
+        card->nRefID = CardRow(card_id).m_nRefID;
         card->sDeck.assign(kDeckCount, kNoSlot);
-        card->bEnhance = is_queen ? 0 : ToInt(ENHANCE_GRADE::MIN);
     }
     card->sCount = static_cast<int16_t>(std::min(card->sCount + copies, INT16_MAX));
 

@@ -205,7 +205,7 @@ TEST(SandboxTutorial, LeadsThroughEveryStepInOrder) {
     const ObjectId card = Step(bot, 3).CardInfo->oiCardIdx;
     EXPECT_EQ(
         bot.Ask<G_C_ENHANCE_START>(MESSAGE(C_G_ENHANCE_START, m.oiSelectedCardIdx = card)).bEnhance,
-        2);
+        1);
     EXPECT_EQ(bot.EnterLobby().UserInfo->strNickName, "Ann");
 }
 

@@ -2,6 +2,7 @@
 // and texts.
 #include "core/log.h"
 #include "core/text.h"
+#include "data/client/info_records.h"
 #include "data/client/text_container.h"
 #include "engine/engine.h"
 #include "engine/templates/template.h"
@@ -46,6 +47,13 @@ void CheckTextIds(const core::Node& node, Problems& problems) {
     for (const core::Node& item : node.items) CheckTextIds(item, problems);
 }
 
+void CheckIcons(const DiInfo& info, Problems& problems) {
+    for (const std::string& icon : {info.iconName, info.largeIconName, info.smallIconName}) {
+        if (icon.empty() || toolkit::SpriteLibrary::Has(icon)) continue;
+        problems.push_back(fmt::format("tables/Info: {} names the unknown sprite {}", info.refID, icon));
+    }
+}
+
 }  // namespace
 
 void CheckTemplates(const fs::path& content, const Baked& baked, Problems& problems) {
@@ -53,6 +61,8 @@ void CheckTemplates(const fs::path& content, const Baked& baked, Problems& probl
     engine::SetBuiltIn(BuiltInFiles(content, baked));
     engine::AssetSource& built_in = engine::BuiltIn();
     std::ranges::copy(toolkit::SpriteLibrary::Check(), back_inserter(problems));
+    for (const auto& info : CiContainer<DiInfo>::GetValues()) CheckIcons(*info, problems);
+    for (const auto& emblem : CiContainer<DiClan>::GetValues()) CheckIcons(*emblem, problems);
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
         CheckTextIds(built_in.ReadYaml(file), problems);

@@ -40,8 +40,7 @@ void CheckCard(const DiCard& card, Problems& problems) {
         problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
     };
     CheckShown(card.refID, problems);
-    const bool is_queen = card.type == CiContainerElement::Type::Queen;
-    for (int level = is_queen ? 0 : ToInt(NetDefine::ENHANCE_GRADE::MIN);
+    for (int level = 0;
          level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {

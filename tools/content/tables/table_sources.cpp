@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/files.h"
+#include "core/parse.h"
 #include "core/text.h"
 
 namespace content {
@@ -46,6 +47,26 @@ std::vector<Row> ReadCsv(std::string_view text, const std::string& name) {
     return rows;
 }
 
+/// The game keeps a script's delays in 16 bits of milliseconds and the sum of its weights in 8, and
+/// lets larger ones wrap.
+void CheckScript(const std::vector<Row>& rows, const std::string& name) {
+    constexpr float kLongestDelay = 65.535f;
+    // These count their delay in whole seconds.
+    constexpr std::string_view kWaitCommand = "WAITTYPE";
+    const auto column = [&](std::string_view title) -> size_t { return std::ranges::find(rows[0], title) - rows[0].begin(); };
+    const size_t type = column("type"), delay = column("delay"), rate = column("rate");
+    if (std::max({type, delay, rate}) == rows[0].size()) return;
+    for (size_t line = 2; line <= rows.size(); ++line) {
+        const Row& row = rows[line - 1];
+        int weights = 0;
+        for (const std::string& weight : core::Split(row[rate], "|")) weights += core::TryParse<uint8_t>(weight).value_or(0);
+        const bool too_long = row[type] != kWaitCommand && core::TryParse<float>(row[delay]) > kLongestDelay;
+        if (too_long || weights > UINT8_MAX) {
+            throw core::ParseError(fmt::format("tables/{}:{}: {}", name, line, too_long ? "a delay may last 65 s at most" : "the weights may add up to 255 at most"));
+        }
+    }
+}
+
 /// Every record starts with the sheet's name, unless the first column has that name itself.
 std::string SheetText(std::vector<Row> rows, const std::string& sheet) {
     const bool has_own_first_column = rows[0][0] == sheet;
@@ -76,7 +97,9 @@ core::ArchiveFiles ReadTableSources(const fs::path& folder) {
         if (path == "ProjectileDataList.csv") {
             text = ProjectileText(ReadCsv(text, name));
         } else if (path.extension() == ".csv" && path.has_parent_path()) {
-            text = SheetText(ReadCsv(text, name), file);
+            const std::vector<Row> rows = ReadCsv(text, name);
+            CheckScript(rows, name);
+            text = SheetText(rows, file);
             file = path.parent_path();
         } else if (path.parent_path() != "maps") {
             throw core::ParseError("tables/" + name + ": not a sheet, a map or the projectiles");

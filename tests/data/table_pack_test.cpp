@@ -1,0 +1,128 @@
+// The sample pack through the client's loader, and the tables that only it fills.
+#include <gmock/gmock.h>
+
+#include "core/build_info.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "data/client/calculator.h"
+#include "data/client/cubes.h"
+#include "data/client/leagues.h"
+#include "data/client/stage_records.h"
+#include "data/client/table_loader.h"
+#include "data/item/item_tables.h"
+#include "data/progression/enhance_table.h"
+#include "data/reward/challenge_table.h"
+#include "data/reward/pvp_reward_tables.h"
+#include "data/stage/stage_table.h"
+#include "data/table_pack.h"
+#include "tools/content/pack.h"
+#include "tools/content/tables/table_sources.h"
+
+namespace {
+
+using namespace PVPServer;
+using testing::HasSubstr;
+
+template <typename T>
+T& Table() {
+    return CSingleton<T>::Instance();
+}
+
+class TablePackTest : public testing::Test {
+protected:
+    TablePackTest() { Forget(); }
+    ~TablePackTest() override { Forget(); }
+
+    static void Forget() {
+        ClearReferenceTables();
+        Table<CTableMap>().Clear();
+        CiCubeContainer::Clear();
+    }
+    core::Bytes Packed() const { return content::ServerFiles({.table_pack = texts}, "", "").at("aos/ccs.pak"); }
+    /// Why the load failed; empty if it did not.
+    static std::string Load(core::ByteSpan pack) {
+        try {
+            const core::ArchiveFiles opened = CiTableLoader::OpenPack(pack, "ccs.pak");
+            CiTableLoader::ReadTexts(opened);
+            CiTableLoader::Link(opened);
+            return "";
+        } catch (const core::Error& error) {
+            return error.what();
+        }
+    }
+
+    core::ArchiveFiles texts = content::ReadTableSources(core::SourceFolder() / "content/tables");
+    core::LogCapture log;
+};
+
+TEST_F(TablePackTest, TheSampleLoadsAndLoadsAgainAfterAClear) {
+    ASSERT_EQ(Load(Packed()), "");
+    CiTableLoader::ClearReferenceTables();
+    ASSERT_EQ(Load(Packed()), "");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    for (const auto& record : CiContainer<DiStage>::GetValues()) {
+        ASSERT_TRUE(record->parent) << record->refID;
+        const auto stage = Table<CTablePVEChapter>().FindStage(record->parent->refID, record->refID);
+        EXPECT_TRUE(stage->m_refMap && stage->m_TablePVEAI) << record->refID;
+        EXPECT_TRUE(record->stageType != 1 || !record->enemyList.empty()) << record->refID;
+    }
+    EXPECT_EQ(CiContainer<DiCard>::Get(120002), CiContainer<DiQueen>::Get(120002));
+    EXPECT_EQ(CiLeagueContainer::GetLeagueByPoint(1300)->refID, 2);
+    EXPECT_EQ(CiLeagueContainer::Get(7)->seasonRewards.size(), 3);
+    EXPECT_EQ(Table<CTableItem_Spackage>().GetRefCard(14260)->size(), 3);
+    EXPECT_TRUE(Table<CTablePVEReward>().dicPveReward().empty()) << "only a server fills it";
+}
+
+TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
+    const auto replace = [&](const std::string& text, const char* from, const char* to) {
+        return [=, this] { texts[text] = core::ToBytes(core::Replace(core::AsText(texts[text]), from, to)); };
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {replace("Achieve.ccs", ",410002,420003,", ",410002,x,"), "Achieve.ccs: sheet Achieve, row 2"},
+        {replace("Item.ccs", "Buy_Price", "Price"), "Buy_Price"},
+        {replace("PVE_Chapter.ccs", ",Chapter2,", ",Nowhere,"), "Nowhere"},
+        {[&] { texts.erase("AI_Chapter1.ccs"); }, "AI_Chapter1.ccs is missing"},
+        {[&] { texts.erase("Stage_02.ccs"); }, "Stage_02.ccs is missing"},
+    };
+    const core::ArchiveFiles sound = texts;
+    for (const auto& [damage, reason] : cases) {
+        damage();
+        EXPECT_THAT(Load(Packed()), HasSubstr(reason));
+        texts = sound;
+        Forget();
+    }
+    EXPECT_NE(Load(core::AsBytes("no archive")), "");
+    EXPECT_THAT(Load(core::WriteArchive({{"ccs.pak", core::Bytes(33)}})), HasSubstr("decrypted"));
+}
+
+TEST_F(TablePackTest, TheLobbyRoundsCostsInSinglePrecision) {
+    Table<CTableEnhanceCost>().GiveMeBytes(
+        core::AsBytes("Cost,refID,Grade,Enhance,NeedGold,NeedCardCount,EffectEnergyRate,ReduceCoolTime"
+                      "@@,1,1,1,70,2,10,50"), "Cost");
+    DiUnit card;
+    card.useCooldown = 8;
+    for (const auto& [plain, reduced] : {std::pair(15, 14), std::pair(5, 4)}) {
+        card.useCost = plain;
+        EXPECT_EQ(CiCalculator::GetCost(card, 1), reduced);
+        EXPECT_EQ(CiCalculator::GetCost(card, 2), plain);
+    }
+    EXPECT_EQ(CiCalculator::GetNeedGold(card, 2), -1);
+    CiCalculator::Enchant(1, card);
+    EXPECT_FLOAT_EQ(card.useCooldown, 4);
+}
+
+TEST_F(TablePackTest, LeaguesAndChallengeStepsAreFoundByThreshold) {
+    LoadReferenceTables(texts);
+    const auto& leagues = Table<CTablePVPReward>();
+    EXPECT_EQ(leagues.GetRewardByPvpPoint(-1)->m_nRefID, 1);
+    EXPECT_EQ(leagues.GetLeagueByPvpPoint(1299, /*IsRequireScore=*/true), 1);
+    EXPECT_EQ(leagues.GetLeagueByPvpPoint(1299, /*IsRequireScore=*/false), 2);
+
+    const auto challenge = Table<CTableChallenge>().Find(290001);
+    EXPECT_EQ(challenge->m_nRequireWinCount, 12);
+    EXPECT_EQ(challenge->GetProvideTime(7), 0);
+    EXPECT_EQ(challenge->GetNearProvideTime(7), 6);
+}
+
+}  // namespace
