@@ -11,7 +11,8 @@ namespace {
 
 /// Decrypt, read and link, with the texts of both languages. Target: 100 ms.
 void LoadTablePack(benchmark::State& state) {
-    core::Settings::Current() = core::Settings::Load(core::SourceFolder() / "sandbox/settings.yaml");
+    core::Settings::Current() =
+        core::Settings::Load(core::SourceFolder() / "sandbox/settings.yaml");
     const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
     if (!pack) return state.SkipWithError("the content is not packed");
     for (auto _ : state) {

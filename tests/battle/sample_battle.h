@@ -31,7 +31,7 @@ inline void LoadTables() {
 
 struct Side {
     std::vector<int> cards;
-    uint8_t enhance = 1;
+    uint8_t enhance = 0;
     int16_t level = 1;
 };
 

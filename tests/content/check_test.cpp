@@ -22,11 +22,13 @@ TEST_P(ContentCheckTest, NamesTheFault) {
     const auto& [file, from, to, report] = GetParam();
     const core::TemporaryFolder copy;
     for (const char* folder : {"tables", "texts", "resources"}) {
-        std::filesystem::copy(core::SourceFolder() / "content" / folder, copy.Path() / folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(core::SourceFolder() / "content" / folder, copy.Path() / folder,
+                              std::filesystem::copy_options::recursive);
     }
     const std::string text = core::ReadTextFile(copy.Path() / file).value_or(from);
     ASSERT_TRUE(core::WriteFileAtomically(copy.Path() / file, core::Replace(text, from, to)));
-    EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), {})), testing::Contains(testing::HasSubstr(report)));
+    EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), {})),
+                testing::Contains(testing::HasSubstr(report)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

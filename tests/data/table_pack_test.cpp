@@ -38,7 +38,9 @@ protected:
         Table<CTableMap>().Clear();
         CiCubeContainer::Clear();
     }
-    core::Bytes Packed() const { return content::ServerFiles({.table_pack = texts}, "", "").at("aos/ccs.pak"); }
+    core::Bytes Packed() const {
+        return content::ServerFiles({.table_pack = texts}, "", "").at("aos/ccs.pak");
+    }
     /// Why the load failed; empty if it did not.
     static std::string Load(core::ByteSpan pack) {
         try {
@@ -63,7 +65,8 @@ TEST_F(TablePackTest, TheSampleLoadsAndLoadsAgainAfterAClear) {
 
     for (const auto& record : CiContainer<DiStage>::GetValues()) {
         ASSERT_TRUE(record->parent) << record->refID;
-        const auto stage = Table<CTablePVEChapter>().FindStage(record->parent->refID, record->refID);
+        const auto stage =
+            Table<CTablePVEChapter>().FindStage(record->parent->refID, record->refID);
         EXPECT_TRUE(stage->m_refMap && stage->m_TablePVEAI) << record->refID;
         EXPECT_TRUE(record->stageType != 1 || !record->enemyList.empty()) << record->refID;
     }
@@ -76,10 +79,13 @@ TEST_F(TablePackTest, TheSampleLoadsAndLoadsAgainAfterAClear) {
 
 TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
     const auto replace = [&](const std::string& text, const char* from, const char* to) {
-        return [=, this] { texts[text] = core::ToBytes(core::Replace(core::AsText(texts[text]), from, to)); };
+        return [=, this] {
+            texts[text] = core::ToBytes(core::Replace(core::AsText(texts[text]), from, to));
+        };
     };
     const std::pair<std::function<void()>, const char*> cases[] = {
-        {replace("Achieve.ccs", ",410002,420003,", ",410002,x,"), "Achieve.ccs: sheet Achieve, row 2"},
+        {replace("Achieve.ccs", ",410002,420003,", ",410002,x,"),
+         "Achieve.ccs: sheet Achieve, row 2"},
         {replace("Item.ccs", "Buy_Price", "Price"), "Buy_Price"},
         {replace("PVE_Chapter.ccs", ",Chapter2,", ",Nowhere,"), "Nowhere"},
         {[&] { texts.erase("AI_Chapter1.ccs"); }, "AI_Chapter1.ccs is missing"},
@@ -98,8 +104,10 @@ TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
 
 TEST_F(TablePackTest, TheLobbyRoundsCostsInSinglePrecision) {
     Table<CTableEnhanceCost>().GiveMeBytes(
-        core::AsBytes("Cost,refID,Grade,Enhance,NeedGold,NeedCardCount,EffectEnergyRate,ReduceCoolTime"
-                      "@@,1,1,1,70,2,10,50"), "Cost");
+        core::AsBytes(
+            "Cost,refID,Grade,Enhance,NeedGold,NeedCardCount,EffectEnergyRate,ReduceCoolTime"
+            "@@,1,1,1,70,2,10,50"),
+        "Cost");
     DiUnit card;
     card.useCooldown = 8;
     for (const auto& [plain, reduced] : {std::pair(15, 14), std::pair(5, 4)}) {

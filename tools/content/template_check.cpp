@@ -50,7 +50,8 @@ void CheckTextIds(const core::Node& node, Problems& problems) {
 void CheckIcons(const DiInfo& info, Problems& problems) {
     for (const std::string& icon : {info.iconName, info.largeIconName, info.smallIconName}) {
         if (icon.empty() || toolkit::SpriteLibrary::Has(icon)) continue;
-        problems.push_back(fmt::format("tables/Info: {} names the unknown sprite {}", info.refID, icon));
+        problems.push_back(
+            fmt::format("tables/Info: {} names the unknown sprite {}", info.refID, icon));
     }
 }
 

@@ -40,8 +40,7 @@ void CheckCard(const DiCard& card, Problems& problems) {
         problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
     };
     CheckShown(card.refID, problems);
-    for (int level = 0;
-         level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
+    for (int level = 0; level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {
             report(fmt::format("lacks an Enhance or Cost row for level {}", level));

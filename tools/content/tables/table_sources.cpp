@@ -51,18 +51,24 @@ std::vector<Row> ReadCsv(std::string_view text, const std::string& name) {
 /// lets larger ones wrap.
 void CheckScript(const std::vector<Row>& rows, const std::string& name) {
     constexpr float kLongestDelay = 65.535f;
-    // These count their delay in whole seconds.
-    constexpr std::string_view kWaitCommand = "WAITTYPE";
-    const auto column = [&](std::string_view title) -> size_t { return std::ranges::find(rows[0], title) - rows[0].begin(); };
-    const size_t type = column("type"), delay = column("delay"), rate = column("rate");
-    if (std::max({type, delay, rate}) == rows[0].size()) return;
+    const auto column = [&](std::string_view title) -> size_t {
+        return std::ranges::find(rows[0], title) - rows[0].begin();
+    };
+    const size_t type = column("type"), delay = column("delay"), rate = column("rate"),
+                 active = column("active");
+    if (std::max({type, delay, rate, active}) == rows[0].size()) return;
     for (size_t line = 2; line <= rows.size(); ++line) {
         const Row& row = rows[line - 1];
         int weights = 0;
-        for (const std::string& weight : core::Split(row[rate], "|")) weights += core::TryParse<uint8_t>(weight).value_or(0);
-        const bool too_long = row[type] != kWaitCommand && core::TryParse<float>(row[delay]) > kLongestDelay;
+        for (const std::string& weight : core::Split(row[rate], "|"))
+            weights += core::TryParse<uint8_t>(weight).value_or(0);
+        // A wait for anything but time has hit points in this column.
+        const bool is_time = row[type] != "10" || row[active] == "1";
+        const bool too_long = is_time && core::TryParse<float>(row[delay]) > kLongestDelay;
         if (too_long || weights > UINT8_MAX) {
-            throw core::ParseError(fmt::format("tables/{}:{}: {}", name, line, too_long ? "a delay may last 65 s at most" : "the weights may add up to 255 at most"));
+            throw core::ParseError(fmt::format("tables/{}:{}: {}", name, line,
+                                               too_long ? "a delay may last 65 s at most"
+                                                        : "the weights may add up to 255 at most"));
         }
     }
 }
