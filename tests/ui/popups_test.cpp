@@ -170,12 +170,12 @@ TEST_F(Popups, ChangingTheNicknameNeedsItsPrice) {
         NL_Nick::Instance()->Show({NL_Nick::NICK_CHANGE});
         RunFrames();
         Tap("in_Nick");
-        Type("여왕");
+        Type("Mina");
         Tap("go_Change");
         EXPECT_EQ(static_cast<bool>(NL_YN::IfActive()), diamonds < kResetPrice);
     }
     EXPECT_THAT(TakeSent(), ElementsAre("C_G_PLAYER_NICKNAME_CHANGE"));
-    EXPECT_THAT(server->last_text, HasSubstr("\"여왕\""));
+    EXPECT_THAT(server->last_text, HasSubstr("\"Mina\""));
 }
 
 TEST_F(Popups, AGainIsRevealedAfterItsFlipAndAnUnknownOneCloses) {

@@ -1,5 +1,7 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/templates/schema.h"
 #include "tests/toolkit/ui_test_base.h"
+#include "ui/widgets/tint_fade.h"
 #include "ui/widgets/toggles.h"
 #include "ui/widgets/wheel.h"
 
@@ -91,6 +93,22 @@ TEST_F(Widgets, ASwipedPanelSpringsBackOnlyFromNearTheCentre) {
     EXPECT_GT(PlaceOf("Sheet").x, 400);
     EXPECT_EQ(PlaceOf("Sheet").y, 0);
     EXPECT_EQ(Named<toolkit::Widget>("Sheet").Alpha(), 1);
+}
+
+TEST_F(Widgets, AReversedTintFadeGoesBackFromWhereItIs) {
+    auto& fade = *Build("NU_TweenAlpha: {alphaCurve: linear, duration: 1}").Get<NU_TweenAlpha>();
+    auto& renderer = fade.object().Add<engine::MeshRenderer>();
+    renderer.SetOwnMaterial(std::make_shared<engine::Material>());
+    const auto play = [&](NU_TweenAlpha::Direction direction, int frames) {
+        fade.Play(direction, {renderer}, {0.5f}, false);
+        RunFrames(frames);
+        return renderer.OwnMaterial()->GetColor("_TintColor").a;
+    };
+    RunFrames();
+    EXPECT_NEAR(play(NU_TweenAlpha::Direction::Forward, 30), 0.3, 0.02);
+    EXPECT_NEAR(play(NU_TweenAlpha::Direction::Backward, 10), 0.2, 0.02);
+    EXPECT_NEAR(play(NU_TweenAlpha::Direction::Forward, 10), 0.3, 0.02);
+    EXPECT_EQ(play(NU_TweenAlpha::Direction::Forward, 25), 0.5);
 }
 
 TEST_F(Widgets, ATallScreenIsLetterboxedAndTapsStillHit) {
