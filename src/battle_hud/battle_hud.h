@@ -29,7 +29,9 @@ class Button;
 class Label;
 class Panel;
 class Sprite;
-class Tween;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
 }  // namespace toolkit
 namespace Protocol::CPVPPacket {
 struct PVP_C_MATCH_RESULT;
@@ -43,7 +45,7 @@ public:
 
     /// Sets it up for the game mode and the stage.
     void Init();
-    void SetHQ(engine::Ref<BiHeadQuarter> hq, bool isMyTeam);
+    void SetHQ(std::shared_ptr<BiHeadQuarter> hq, bool isMyTeam);
     void Prepare();
     /// For a restarted match.
     void PrepareAgain();
@@ -143,7 +145,9 @@ private:
     std::vector<engine::Ref<IH_Mission>> missionList;
     engine::Ref<DH_Mission> MissionPopup;
     engine::Ref<toolkit::Label> lb_TotalUnit, lb_FPS, lb_EnergyRegen, lb_Time, lb_BattleMsg;
-    engine::Ref<toolkit::Tween> tw_BMA, tw_BMP, tw_BMS;
+    engine::Ref<toolkit::TweenAlpha> tw_BMA;
+    engine::Ref<toolkit::TweenPosition> tw_BMP;
+    engine::Ref<toolkit::TweenScale> tw_BMS;
     engine::Ref<toolkit::Panel> pn_Chat;
     engine::Ref<toolkit::Button> bt_Mission, bt_Chat, bt_Pause;
     engine::Ref<toolkit::Sprite> sp_MissionOff, sp_MissionOn;

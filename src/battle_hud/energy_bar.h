@@ -12,7 +12,7 @@ class ProgressBar;
 
 class IH_Energy : public engine::Component {
 public:
-    void SetHQ(engine::Ref<BiHeadQuarter> hq);
+    void SetHQ(std::shared_ptr<BiHeadQuarter> hq);
     void Init();
     /// Each frame of play. Once the Queen has fallen, the bar keeps its last value.
     void Refresh();
@@ -21,7 +21,7 @@ public:
 
     static void Describe(engine::Schema<IH_Energy>& schema);
 
-    engine::Ref<BiHeadQuarter> Target;
+    std::shared_ptr<BiHeadQuarter> Target;
     engine::Ref<engine::Object> go_Full;
 
 private:

@@ -12,7 +12,7 @@ class Sprite;
 
 class IH_Team : public engine::Component {
 public:
-    void SetHQ(engine::Ref<BiHeadQuarter> hq);
+    void SetHQ(std::shared_ptr<BiHeadQuarter> hq);
     void Init();
     /// Each frame of play.
     void Refresh();
@@ -21,7 +21,7 @@ public:
 
     static void Describe(engine::Schema<IH_Team>& schema);
 
-    engine::Ref<BiHeadQuarter> Target;
+    std::shared_ptr<BiHeadQuarter> Target;
 
 private:
     void Update() override;
