@@ -1,11 +1,138 @@
-// One team in the battle on screen.
+// One team in the battle on screen: its player, card slots, Queen and units, as the server last
+// reported them.
 #pragma once
 
-#include "core/log.h"
-#include "engine/engine.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-class BiHeadQuarter : public engine::Component {
+#include "battle_client/messages.h"
+#include "engine/math/math.h"
+#include "engine/objects/ref.h"
+#include "net/packet/fields.h"
+#include "net/protocol/battle/play_messages.h"
+#include "net/protocol/battle/skill_messages.h"
+
+class BiCommand;
+class BiProjectile;
+class BiUnit;
+struct BiStats;
+
+/// It only lists views; the resource pool owns them. What concerns the Queen throws `core::Error`
+/// while there is none.
+class BiHeadQuarter {
 public:
-    int GetQueenLife() const { return NOT_BUILT(), 0; }
-    void SetQueenLife(int) { NOT_BUILT(); }
+    using Commands = std::vector<std::shared_ptr<BiCommand>>;
+
+    // Setting up
+    /// Throws `core::Error` when the pool has no view for the card.
+    void PrepareQueen(ObjectId netID, int unitID, engine::Vec3 pos);
+    /// Replaces a command in the same slot.
+    void SetCommand(std::shared_ptr<BiCommand> command);
+
+    // The course of a battle
+    void BeginCommand();
+    void Update();
+    /// Every unit but the Queen stands still.
+    void Stop();
+    void End();
+    void DisableAllProjectiles();
+    void Reset();
+    void Restart(const Protocol::CPVPPacket::CSingleLoadStart& packet);
+    /// Takes every unit but the Queen off the field.
+    void FieldClear();
+    void Clear();
+
+    // The server's events
+    void SpawnUnit(const Protocol::CPVPPacket::PUnitCreate& netData, uint8_t state);
+    void ReconnectSpawn(ObjectId netID, int unitID, engine::Vec3 pos, int hp, int refID);
+    void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& packet);
+    void Skill_QueenUpgrade(const Protocol::CPVPPacket::PVP_C_QUEEN_UPGRADE& packet);
+    void Apply_QueenUpgradeEffect(int type, float value);
+
+    // Skills that show their card's effect at a point. What they do arrives as unit events.
+#define SKILL_AT_POINT(name, Message) \
+    void name(const Protocol::CPVPPacket::Message& packet) { \
+        ShowSkillAt(packet.SkillBase.lCardIdx, packet.vecPosition.Get<engine::Vec3>()); \
+    }
+    SKILL_AT_POINT(Skill_Nuclear, PVP_C_SKILL_NUCLEAR)
+    SKILL_AT_POINT(Skill_QueenShield, PVP_C_SKILL_QUEEN_SHIELD)
+    SKILL_AT_POINT(Skill_HealingWave, PVP_C_SKILL_HEALINGWAVE)
+    SKILL_AT_POINT(Skill_EnergyShield, PVP_C_SKILL_ENERGYSHIELD)
+    SKILL_AT_POINT(Skill_PowerUp, PVP_C_SKILL_POWERUP)
+    SKILL_AT_POINT(Skill_DefenseUp, PVP_C_SKILL_DEFENSEUP)
+    SKILL_AT_POINT(Skill_SpeedUp, PVP_C_SKILL_SPEEDUP)
+    SKILL_AT_POINT(Skill_SurpriseAttack, PVP_C_SKILL_SURPRISEATTACK)
+    SKILL_AT_POINT(Skill_TowerNeutralization, PVP_C_SKILL_TOWERNEUTRALIZATION)
+    SKILL_AT_POINT(Skill_SmokeBomb, PVP_C_SKILL_SMOKEBOMB)
+    SKILL_AT_POINT(Skill_UnitCrush, PVP_C_SKILL_UNITCRUSH)
+    SKILL_AT_POINT(Skill_PowerUp_B, PVP_C_SKILL_POWERUP_B)
+    SKILL_AT_POINT(Skill_DefenseUp_B, PVP_C_SKILL_DEFENSEUP_B)
+    SKILL_AT_POINT(Skill_SpeedUp_B, PVP_C_SKILL_SPEEDUP_B)
+    SKILL_AT_POINT(Skill_EnergyShield_B, PVP_C_SKILL_ENERGYSHIELD_B)
+    SKILL_AT_POINT(Skill_StickyBomb, PVP_C_SKILL_STICKY_BOMB)
+    SKILL_AT_POINT(Skill_FrostNova, PVP_C_SKILL_FROST_NOVA)
+    SKILL_AT_POINT(Skill_ShockWave, PVP_C_SKILL_SHOCK_WAVE)
+    SKILL_AT_POINT(Skill_DefenseDown, PVP_C_SKILL_DEFENSEDOWN)
+#undef SKILL_AT_POINT
+
+    // Skills that change the Queen's numbers
+    void Skill_IncreaseMaxEnergy(const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_MAXENERGY& packet);
+    void Skill_IncreaseEnergyRegen(const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_ENERGYREGEN& packet);
+    void Skill_FullMaxEnergy(const Protocol::CPVPPacket::PVP_C_SKILL_FULL_MAXENERGY& packet);
+    void Skill_OverWork22(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK22& packet);
+    void Skill_OverWork23(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK23& packet);
+
+    /// The first of its two messages shows the effect, and the second moves the units.
+    void Skill_MassTeleport(const Protocol::CPVPPacket::PVP_C_SKILL_MASSTELEPORT& packet);
+
+    // Skills without a place on the field, which show nothing
+    void Skill_OutofControl(const Protocol::CPVPPacket::PVP_C_SKILL_OUTOFCONTROL&) {}
+    void Skill_Blockade(const Protocol::CPVPPacket::PVP_C_SKILL_BLOCKADE&) {}
+    void Skill_ResourceBlockade(const Protocol::CPVPPacket::PVP_C_SKILL_RESOURCEBLOCKADE&) {}
+    void Skill_OverWork24(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK24&) {}
+
+    // Called by the views
+    /// Only the player's own projectiles that give sight are listed.
+    void SpawnProj(BiProjectile& proj);
+    void DismissProj(BiProjectile& proj);
+    /// The Queen stays listed.
+    void RemoveUnit(BiUnit& unit);
+
+    int GetQueenLife() const;
+    void SetQueenLife(int hp);
+    int GetQueenMaxLife() const;
+    float GetNormalizedQueenLife() const;
+    int GetQueenEnergy() const;
+    void SetQueenEnergy(int energy);
+    int GetQueenMaxEnergy() const;
+    void SetQueenMaxEnergy(int energy);
+    float GetQueenEnergyRegen() const;
+    void SetQueenEnergyRegen(float regen);
+    float GetNormalizedQueenEnergy() const;
+    engine::Vec3 GetQueenPos() const;
+    /// A z far along the direction in which the team attacks.
+    float GetForwardZ() const;
+
+    int GetTotalUnit() const { return static_cast<int>(spawnedUnitList.size()); }
+    const Commands& GetCommandList() const { return commandList; }
+    // Null when the team has none of that id.
+    engine::Ref<BiUnit> FindUnit(int unitID) const;
+    std::shared_ptr<BiCommand> FindCommand(ObjectId card) const;
+
+    uint8_t Team = 0;
+    std::string Nick, Clan;
+    int ClanMarkID = 0;
+    /// PVP points.
+    int Score = 0;
+    Commands commandList;
+    engine::Ref<BiUnit> queen;
+    /// With the Queen.
+    std::vector<engine::Ref<BiUnit>> spawnedUnitList;
+    std::vector<engine::Ref<BiProjectile>> spawnedProjList;
+
+private:
+    /// Null when the card is no skill of this team, or has no effect.
+    engine::Ref<BiProjectile> TakeSkillEffect(ObjectId card) const;
+    void ShowSkillAt(ObjectId card, engine::Vec3 position) const;
 };

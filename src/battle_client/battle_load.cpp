@@ -1,0 +1,263 @@
+// Loading a battle: the screen that covers it, the map, the HUD and both teams.
+#include "app/config.h"
+#include "app/developer/transparent_ui.h"
+#include "app/game_manager.h"
+#include "app/loading_screen.h"
+#include "app/options.h"
+#include "app/resources/card_builder.h"
+#include "app/resources/map_builder.h"
+#include "app/resources/resource_pool.h"
+#include "app/sound_manager.h"
+#include "battle_client/battle_camera.h"
+#include "battle_client/battle_client.h"
+#include "battle_client/battle_info.h"
+#include "battle_client/battle_timer.h"
+#include "battle_client/commands/command.h"
+#include "battle_client/fog_of_war.h"
+#include "battle_client/head_quarter.h"
+#include "battle_client/placement/grid.h"
+#include "battle_client/placement/spot_highlighter.h"
+#include "battle_client/placement/spot_picker.h"
+#include "battle_hud/battle_hud.h"
+#include "battle_hud/card_slot.h"
+#include "connection/battle_proxy.h"
+#include "core/error.h"
+#include "core/log.h"
+#include "core/numeric.h"
+#include "core/random.h"
+#include "data/client/stage_records.h"
+#include "data/client/text_container.h"
+#include "engine/render/light.h"
+#include "engine/templates/template.h"
+#include "net/protocol/battle/match_messages.h"
+#include "toolkit/toolkit.h"
+#include "ui/curtain.h"
+#include "ui/popups/ok_popup.h"
+#include "ui/wait_indicator.h"
+#include "ui/window_stack.h"
+
+using namespace Protocol::CPVPPacket;
+using engine::NextFrame;
+using engine::Ref;
+using engine::Routine;
+using engine::Seconds;
+using NetDefine::GAME_MODE;
+using QD::LoaderState;
+
+namespace {
+
+constexpr int kTextWaitingForOpponent = 220276;
+constexpr size_t kTeamCount = 2;
+
+// In seconds.
+constexpr float kCoverFade = 0.3f, kUncoverFade = 0.2f;
+constexpr float kBeforeVersusScreen = 1.5f, kVersusScreenHold = 3;
+constexpr float kEndlessBattle = 1e8f;
+
+// Shares of the loading bar.
+constexpr float kMapShare = 0.3f, kTeamShare = 0.3f;
+constexpr float kQueenShareOfTeam = 0.05f, kCardsShareOfTeam = 0.9f;
+
+bool HasVersusScreen(GAME_MODE mode) {
+    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP || mode == GAME_MODE::PVP_FRIEND;
+}
+
+/// Moves the bar, and gives it a frame to be seen.
+Routine ShowProgress(float progress) {
+    QD::LOADINGSCREEN::SetProgress(progress);
+    co_await NextFrame();
+}
+
+Routine AddProgress(float share) { return ShowProgress(QD::LOADINGSCREEN::Progress() + share); }
+
+Routine TwoFrames() {
+    co_await NextFrame();
+    co_await NextFrame();
+}
+
+void TakeBattleInfo(const CSingleLoadStart& battle) {
+    BiBattleInfo::GameMode = static_cast<GAME_MODE>(battle.bGameMode);
+    BiBattleInfo::BattleStatus = BiBattleInfo::STATUS::LOADING;
+    BiBattleInfo::bReplay = false;
+    BiBattleInfo::myTeamIndex = battle.bMyTeamType;
+    BiBattleInfo::curChapter = CiContainer<DiChapter>::Get(battle.nCurChapter);
+    BiBattleInfo::curStage = CiContainer<DiStage>::Get(battle.nCurStage);
+    if (!BiBattleInfo::curChapter || !BiBattleInfo::curStage)
+        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage, battle.nCurChapter));
+    if (battle.arrMatchTeamInfo.size() != kTeamCount || battle.bMyTeamType >= kTeamCount)
+        throw core::Error("a battle needs two teams, one of them the player's");
+}
+
+template <typename T>
+Ref<T> Make(const std::string& template_name) {
+    T* component = engine::Instantiate(template_name).GetInChildren<T>(engine::Include::Inactive);
+    if (!component) throw core::Error(template_name + " lacks its component");
+    return component;
+}
+
+template <typename Grid>
+Ref<Grid> MakeGrid(const std::string& template_name) {
+    const Ref<Grid> grid = Make<Grid>(template_name);
+    grid->Init();
+    return grid;
+}
+
+void MakePlacementAids(UH_Battle& hud) {
+    hud.spotPicker = Make<BiSpotPicker>("Util/SpotPicker");
+    hud.spotPicker->Init(BiBattleInfo::myTeamIndex);
+    hud.spotHighlighter = hud.spotPicker->object().Get<BiSpotHighlighter>();
+    hud.spotHighlighter->Init();
+    hud.spotGrid = MakeGrid<BiGrid>("Util/SpotGrid");
+    hud.spotGridTennis = MakeGrid<BiGridDouble>("Util/SpotGridDouble");
+    hud.spotTeleport = MakeGrid<BiGridTeleport>("Util/SpotGridTeleport");
+    hud.currentGrid = hud.spotGrid;
+}
+
+void RequireBuilt(int card_id) {
+    if (CiCardBuilder::State != LoaderState::Done) throw core::Error(fmt::format("card {} cannot be built", card_id));
+}
+
+}  // namespace
+
+void BiBattleClient::Load(const LoadMessage& packet) {
+    StopAllRoutines();
+    StartRoutine(load(packet));
+}
+
+Routine BiBattleClient::load(LoadMessage packet) {
+    // On their own, so that an error ends the steps but not this routine.
+    co_await StartRoutine(LoadSteps(packet));
+    if (State == LoaderState::Done) co_return;
+    State = LoaderState::Error;
+    MeGM::ResponseWait()->Hide();
+    MeGM::DarkCurtain()->Off(kUncoverFade);
+    NL_OK::Instance()->Show({NL_OK::MATCH_DROP});
+}
+
+Routine BiBattleClient::LoadSteps(LoadMessage packet) {
+    const CSingleLoadStart& battle = packet->LoadStart;
+    Clear();
+    co_await NextFrame();
+
+    State = LoaderState::Loading;
+    QD::LOADINGSCREEN::Init();
+    CiResourcePool::Open();
+    NiProxy_C2PVP::Send_C_PVP_REC_MODE();
+    co_await NextFrame();
+
+    nextFogUpdateTime = 0;
+    TakeBattleInfo(battle);
+    const GAME_MODE mode = BiBattleInfo::GameMode;
+    co_await OpenLoadingScreen(packet);
+    co_await TwoFrames();
+
+    MeGM::ResponseWait()->Hide();
+    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic, CiSoundMgr::kLastBattleMusic + 1));
+    co_await MeGM::DarkCurtain()->Hide(kUncoverFade);
+    if (HasVersusScreen(mode)) {
+        co_await Seconds(kVersusScreenHold);
+        MeGM::LoadingScreen()->sb_Progress->SetAlpha(1);
+    }
+
+    co_await LoadMap();
+    co_await LoadHud(battle.nPlayTime);
+    for (uint8_t team = 0; team < kTeamCount; ++team) {
+        co_await load_team(battle.arrMatchTeamInfo[team], team, team == BiBattleInfo::myTeamIndex,
+                           QD::LOADINGSCREEN::Progress(), kTeamShare);
+    }
+    BiFOW::Create(BiFOW::kFieldWidth, BiFOW::kFieldLength, fog_color_);
+    State = LoaderState::Done;
+    co_await ShowProgress(1);
+
+    NiProxy_C2PVP::Send_C_PVP_MATCH_LOAD_COMPLETE();
+    if (HasVersusScreen(mode) || mode == GAME_MODE::PVP_CHALLENGE)
+        MeGM::LoadingScreen()->lb_State->SetText(CiTextContainer::Get(kTextWaitingForOpponent));
+}
+
+Routine BiBattleClient::OpenLoadingScreen(LoadMessage packet) {
+    const GAME_MODE mode = BiBattleInfo::GameMode;
+    const Ref<NUScreen> screen = MeGM::LoadingScreen();
+    if (mode == GAME_MODE::PVP_CHALLENGE) {
+        // The screen is up already, from choosing the deck.
+        screen->LoadingStart();
+        co_await TwoFrames();
+        BiTimer::SetIsPauseTimer(false);
+        co_await NextFrame();
+        co_return;
+    }
+
+    if (HasVersusScreen(mode)) co_await Seconds(kBeforeVersusScreen);
+    co_await MeGM::DarkCurtain()->Show(kCoverFade);
+    co_await TwoFrames();
+    NUStack::Clear();
+    // Only a battle that nobody else takes part in can be paused.
+    BiTimer::SetIsPauseTimer(!IsPvpMode(mode) || IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1) ||
+                             IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_2));
+    if (HasVersusScreen(mode)) {
+        screen->Show(mode, *packet);
+    } else {
+        co_await screen->ShowTip();
+    }
+    co_await NextFrame();
+}
+
+Routine BiBattleClient::LoadMap() {
+    const std::string map = BiBattleInfo::curStage->mapName;
+    const CiMapBuilder::ProgressRange range{0, kMapShare};
+    co_await CiMapBuilder::Build(QD::ResourceExtType::None, map, range);
+    if (CiMapBuilder::State != LoaderState::Done) throw core::Error("the map " + map + " cannot be built");
+    fog_color_ = BiBattleInfo::RegisterMarkers(CiMapBuilder::Triggers);
+    co_await ShowProgress(kMapShare);
+
+    CiMapBuilder::Dispose();
+    co_await ShowProgress(0.31f);
+
+    BiCamera::Create(BiBattleInfo::GetTrigger(BiBattleInfo::myTeamIndex, TiPosition::Type::HQ));
+    DirLight = QD::OPTION::ApplySQ();
+    co_await ShowProgress(0.32f);
+}
+
+Routine BiBattleClient::LoadHud(int play_seconds) {
+    const bool endless = QD::Config::CHEATER() && TEMP_TransparentUI::Infinite_Time;
+    BiBattleInfo::BattleDuration = endless ? kEndlessBattle : static_cast<float>(play_seconds);
+    BiBattleInfo::BattleUnscaledStartTime = 0;
+    BiBattleInfo::BattleCancelTime = QD::CONST::MaxCancelTime;
+    BiBattleInfo::BattleUI = Make<UH_Battle>("UI/UI_Battle");
+    co_await ShowProgress(0.33f);
+
+    MakePlacementAids(*BiBattleInfo::BattleUI);
+    co_await ShowProgress(0.35f);
+
+    BiBattleInfo::BattleUI->Init();
+    co_await ShowProgress(0.4f);
+}
+
+Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, uint8_t teamIndex, bool isMyTeam,
+                                  float beginProgress, float maxProgress) {
+    const auto hq = BiBattleInfo::HQs.emplace_back(std::make_shared<BiHeadQuarter>());
+    hq->Team = teamIndex;
+    hq->Nick = teamInfo->strNickName;
+    hq->Clan = teamInfo->strClanName;
+    hq->ClanMarkID = teamInfo->sClanMark;
+    hq->Score = teamInfo->nPvpPoint;
+    co_await ShowProgress(beginProgress + kQueenShareOfTeam * maxProgress);
+
+    co_await CiCardBuilder::Build(teamInfo, teamInfo->lHQCardIdx);
+    RequireBuilt(teamInfo->nHQRefID);
+    hq->PrepareQueen(teamInfo->lHQCardIdx, teamInfo->nHQUnitIdx,
+                     BiBattleInfo::GetTriggerPos(teamIndex, TiPosition::Type::HQ));
+    hq->SetQueenEnergy(teamInfo->nHQEnergy);
+    co_await AddProgress(kQueenShareOfTeam * maxProgress);
+
+    const Ref<UH_Battle> hud = BiBattleInfo::BattleUI;
+    for (const auto& card : teamInfo->arrCardInfo) {
+        co_await CiCardBuilder::Build(card);
+        RequireBuilt(card->nRefID);
+        const auto command = BiCommand::MakeFrom(card, teamIndex);
+        if (!command) throw core::Error(fmt::format("card {} is unknown", card->nRefID));
+        hq->SetCommand(command);
+        if (isMyTeam && core::HasIndex(hud->slotList, card->bSlot)) hud->slotList[card->bSlot]->SetData(command);
+        co_await AddProgress(maxProgress * kCardsShareOfTeam / static_cast<float>(teamInfo->arrCardInfo.size()));
+    }
+    hud->SetHQ(hq, isMyTeam);
+}

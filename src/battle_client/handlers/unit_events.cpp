@@ -1,0 +1,154 @@
+// The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
+#include "battle_client/battle_info.h"
+#include "battle_client/head_quarter.h"
+#include "battle_client/units/unit.h"
+#include "battle_fx/unit_display.h"
+#include "connection/battle_handlers.h"
+#include "core/log.h"
+
+using namespace Protocol::CPVPPacket;
+using engine::Ref;
+using NetDefine::UNIT_STATE;
+
+namespace {
+
+Ref<BiUnit> UnitOf(const auto& record) { return BiBattleInfo::GetUnit(record.UnitInfo.nUnitIdx); }
+
+engine::Vec3 PlaceOf(const auto& record) { return record.UnitInfo.vecPosition.template Get<engine::Vec3>(); }
+
+void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
+    for (const auto& target : part.arrAttackTarget) {
+        const auto unit = BiBattleInfo::GetUnit(target->nUnitIdxTarget);
+        if (unit && !unit->isDead) hit(*unit, target->nDemage);
+    }
+}
+
+/// Repeated parts and targets add up, so that no damage is lost.
+DamageListPtr DamageOf(const PUnitAttack& attack) {
+    BUILD_LIST
+}
+
+/// For an attacker that is not there to show it.
+void DealAtOnce(const PUnitAttack& attack, void (BiUnit::*take)(int)) {
+    for (const auto& part : attack.arrAttackDemage)
+        ForEachLiveTarget(*part, [&](BiUnit& target, int damage) { (target.*take)(damage); });
+}
+
+void UpdateEnergy(NetDefine::TEAM team, int energy, float regen) {
+    const auto hq = BiBattleInfo::FindHQ(static_cast<uint8_t>(team));
+    if (!hq) return;
+    hq->SetQueenEnergy(energy);
+    hq->SetQueenEnergyRegen(regen);
+}
+
+void Process_PVP_C_MATCH_UPDATE(const PVP_C_MATCH_UPDATE& message) {
+    UpdateEnergy(NetDefine::TEAM::BLUE, message.nHQEnergyBlue, message.fHQEnergyBlueRegen);
+    UpdateEnergy(NetDefine::TEAM::RED, message.nHQEnergyRed, message.fHQEnergyRedRegen);
+    for (const auto& update : message.arrUnitUpdate) {
+        const auto unit = UnitOf(*update);
+        if (!unit) continue;
+        if (update->bState == UNIT_STATE::IDLE) {
+            unit->Idle();
+        } else if (update->bState == UNIT_STATE::CHASE) {
+            unit->ApproachUpdate(PlaceOf(*update), message.unSyncTime);
+        } else if (update->bState == UNIT_STATE::MOVE) {
+            unit->ForwardUpdate(PlaceOf(*update), message.unSyncTime);
+        }
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
+
+void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
+    for (const auto& record : records) {
+        if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
+    }
+}
+
+void Process_PVP_C_MATCH_EVENT_CREATE(const PVP_C_MATCH_EVENT_CREATE& message) {
+    SpawnAll(message.arrUnitCreate, message.bState);
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_CREATE);
+
+void Process_PVP_C_MATCH_EVENT_BUILD(const PVP_C_MATCH_EVENT_BUILD& message) {
+    SpawnAll(message.arrUnitCreate, message.bState);
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_BUILD);
+
+void Process_PVP_C_MATCH_EVENT_MOVE(const PVP_C_MATCH_EVENT_MOVE& message) {
+    for (const auto& move : message.arrUnitMove) {
+        if (const auto unit = UnitOf(*move)) unit->Forward(PlaceOf(*move), message.unSyncTime, move->fSpeed, move->bMotion);
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_MOVE);
+
+void Process_PVP_C_MATCH_EVENT_CHASE(const PVP_C_MATCH_EVENT_CHASE& message) {
+    for (const auto& chase : message.arrUnitChase) {
+        const auto unit = UnitOf(*chase), target = BiBattleInfo::GetUnit(chase->nUnitTargetIdx);
+        if (unit && target) unit->Approach(PlaceOf(*chase), message.unSyncTime, target);
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_CHASE);
+
+void Process_PVP_C_MATCH_EVENT_SIEGE(const PVP_C_MATCH_EVENT_SIEGE& message) {
+    for (const auto& siege : message.arrUnitSiege) {
+        if (const auto unit = UnitOf(*siege)) unit->Siege(PlaceOf(*siege), message.unSyncTime, siege->bSiege);
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_SIEGE);
+
+void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
+    for (const auto& attack : message.arrUnitAttack) {
+        const auto attacker = UnitOf(*attack);
+        if (!attacker) {
+            DealAtOnce(*attack, &BiUnit::DamagedHit);
+            continue;
+        }
+        const engine::Vec3 place = PlaceOf(*attack);
+        attacker->StopMove(place, false);
+        if (const auto target = BiBattleInfo::GetUnit(attack->nUnitIdxTarget)) {
+            attacker->Attack(place, message.unSyncTime, *target, DamageOf(*attack), attack->bSubCmd);
+        } else {
+            attacker->Attack(place, message.unSyncTime, DamageOf(*attack), attack->bSubCmd);
+        }
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
+
+void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+    for (const auto& skill : message.arrUnitSkill) {
+        const PUnitAttack& attack = skill->UnitAttack;
+        const auto caster = UnitOf(attack);
+        if (!caster) {
+            DealAtOnce(attack, &BiUnit::Damage);
+            continue;
+        }
+        const engine::Vec3 place = PlaceOf(attack);
+        caster->StopMove(place, false);
+        if (const auto target = BiBattleInfo::GetUnit(attack.nUnitIdxTarget)) {
+            caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, *target, DamageOf(attack));
+        } else {
+            caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, DamageOf(attack));
+        }
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_INFO_UNIT_SKILL);
+
+void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
+    for (const auto& stat : message.arrUnitStat) {
+        if (const auto unit = BiBattleInfo::GetUnit(stat->nUnitIdx)) {
+            unit->SetStat(message.unSyncTime, *stat);
+        } else {
+            core::LogError("[Stat 변경을 요청한 유닛을 찾을수 없음] : {}", stat->nUnitIdx);
+        }
+    }
+}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UNIT_STAT);
+
+// A unit dies on screen when the shots have reached it, which is later than on the server.
+void Process_PVP_C_MATCH_EVENT_DIE(const PVP_C_MATCH_EVENT_DIE&) {}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_DIE);
+
+void Process_PVP_C_MATCH_EVENT_IDLE(const PVP_C_MATCH_EVENT_IDLE&) {}
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_IDLE);
+
+}  // namespace
