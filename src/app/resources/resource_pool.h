@@ -1,0 +1,92 @@
+// The store of loaded presentation objects: a battle's templates and finished units and
+// projectiles, and the lobby's large models and pictures. For the main thread only.
+#pragma once
+
+#include "engine/engine.h"
+#include "net/packet/object_id.h"
+
+namespace engine {
+class Template;
+class Texture;
+}  // namespace engine
+class BiProjectile;
+class BiUnit;
+class DiSetUnitHD;
+
+/// It owns what it stores. What it hands out belongs to the battle until it is recycled.
+class CiResourcePool {
+public:
+    using Model = std::shared_ptr<engine::Template>;
+    using Picture = std::shared_ptr<engine::Texture>;
+
+    /// The inactive parent of stored objects, under which a copy of a model does not wake.
+    static engine::Object& Shelf();
+
+    // While the battle pools are closed, nothing is added, instantiated or recycled.
+    static void Open() { Closed = false; }
+    static void Close();
+
+    static void AddObject(const std::string& name, Model object);
+    static Model GetObject(const std::string& name);
+    static void RemoveObject(const std::string& name);
+    static void ClearObjectContainer();
+
+    /// Prepares the unit, and makes it the template of that card.
+    static void AddUnit(ObjectId netID, engine::Ref<BiUnit> unit);
+    static engine::Ref<BiUnit> GetUnit(ObjectId netID);
+    static void RemoveUnit(ObjectId netID);
+    static void ClearUnitConatiner();
+
+    static void AddProjectile(const std::string& name, engine::Ref<BiProjectile> proj);
+    static engine::Ref<BiProjectile> GetProjectile(const std::string& name);
+    static void RemoveProjectile(const std::string& name);
+    static void ClearProjectileContainer();
+
+    /// A recycled unit, still inactive, or else a new one with a life bar. Null without a template.
+    static engine::Ref<BiUnit> InstantiateUnit(ObjectId netID, bool tower);
+    /// Deactivates it. A unit that is queued already stays queued once.
+    static void RecycleUnit(engine::Ref<BiUnit> unit);
+    static void ClearUnitRecyclePool();
+
+    static engine::Ref<BiProjectile> InstantiateProjectile(const std::string& name);
+    /// Does not deactivate it. One that is not in play is ignored.
+    static void RecycleProjectile(engine::Ref<BiProjectile> proj);
+    static void ForceRecycleSpawnedProjectiles();
+    static void ClearProjectilePool();
+    static void ClearSpawnedProjectilePool();
+    static void ClearProjectileRecyclePool();
+
+    // The lobby's caches. A key is assigned while its load runs, and then either set or, after a
+    // failure, reassigned, which drops it. Setting a key that is not assigned does nothing.
+    static bool IsAssigned(int refID);
+    static void AssignUnitHD(int refID);
+    static void ReassignUnitHD(int refID);
+    static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
+    static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
+    static void RemoveUnitHD(int refID);
+    static void ClearUnitHDContainer();
+
+    static bool IsAssignedCard(int refID);
+    static void AssignCard(int refID);
+    static void ReassignCard(int refID);
+    static void SetCard(int refID, Picture picture);
+    static Picture GetCard(int refID);
+    static void RemoveCard(int refID);
+    static void ClearCardContainer();
+
+    // The pictures of loading tips, which are never evicted.
+    static bool IsAssignedLI(const std::string& name);
+    static void AssignLI(const std::string& name);
+    static void ReassignLI(const std::string& name);
+    static void SetLI(const std::string& name, Picture picture);
+    static Picture GetLI(const std::string& name);
+    static void RemoveLI(const std::string& name);
+    static void ClearLIContainer();
+
+    /// Every half minute, evicts idle models and card pictures if the caches have grown too large.
+    static void CheckLifeCycle();
+
+    static inline bool Closed = false;
+    /// The projectiles handed out and not recycled since.
+    static inline std::vector<engine::Ref<BiProjectile>> spawnedProjList;
+};
