@@ -35,8 +35,8 @@ bool HasOpponent(GAME_MODE mode) {
 /// What the screen shows of a team. One that the message lacks is blank.
 PChallengeTeamInfo TeamOf(const CSingleLoadStart& load, int index) {
     PChallengeTeamInfo shown;
-    if (index < 0 || index >= core::Count(load.arrTeamInfo)) return shown;
-    const PMatchTeamInfo& team = load.arrTeamInfo[index];
+    if (index < 0 || index >= core::Count(load.arrMatchTeamInfo)) return shown;
+    const PMatchTeamInfo& team = load.arrMatchTeamInfo[index];
     shown.strNickName = team.strNickName;
     shown.strClanName = team.strClanName;
     shown.sClanMark = team.sClanMark;

@@ -89,4 +89,7 @@ public:
     static inline bool Closed = false;
     /// The projectiles handed out and not recycled since.
     static inline std::vector<engine::Ref<BiProjectile>> spawnedProjList;
+
+private:
+    static void ForgetLastAccessed();
 };

@@ -1,0 +1,194 @@
+// The pool's shelf and its battle half.
+#include "app/resources/resource_pool.h"
+
+#include "battle_client/battle_info.h"
+#include "battle_client/units/projectile.h"
+#include "battle_client/units/unit.h"
+#include "battle_fx/unit_display.h"
+#include "battle_hud/tower_counter.h"
+#include "battle_hud/unit_bar.h"
+
+using engine::Ref;
+
+namespace {
+
+template <typename Key, typename View>
+using Queues = std::map<Key, std::deque<Ref<View>>>;
+
+std::map<std::string, CiResourcePool::Model> objectContainer;
+std::map<ObjectId, Ref<BiUnit>> unitContainer;
+std::map<std::string, Ref<BiProjectile>> projContainer;
+Queues<ObjectId, BiUnit> unitRecyclePool;
+Queues<std::string, BiProjectile> projRecyclePool;
+
+/// Empties the pool when the world goes, and with it every stored object.
+class ShelfKeeper : public engine::Component {
+    void OnDestroy() override {
+        CiResourcePool::Close();
+        CiResourcePool::ClearUnitHDContainer();
+        CiResourcePool::ClearCardContainer();
+        CiResourcePool::ClearLIContainer();
+        CiResourcePool::Open();
+    }
+};
+
+template <typename Map>
+typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : found->second;
+}
+
+void DestroyObjectOf(const auto& view) {
+    if (view) view->object().Destroy();
+}
+
+void DestroyTemplates(auto& templates) {
+    for (const auto& entry : std::exchange(templates, {})) DestroyObjectOf(entry.second);
+}
+
+void DestroyQueued(auto& queues) {
+    for (const auto& entry : std::exchange(queues, {})) {
+        for (const auto& view : entry.second) DestroyObjectOf(view);
+    }
+}
+
+/// Skips views that a change of scene has destroyed.
+template <typename View>
+Ref<View> TakeFirst(std::deque<Ref<View>>& queue) {
+    Ref<View> view;
+    for (; !view && !queue.empty(); queue.pop_front()) view = queue.front();
+    return view;
+}
+
+/// The copy stays asleep on the shelf until `Release`.
+template <typename View>
+View& CopyOf(const View& original) {
+    engine::Object& copy = original.object().Clone(&CiResourcePool::Shelf());
+    copy.SetLocalPosition(engine::Vec3(0));
+    copy.SetLocalRotation(engine::kNoRotation);
+    return *copy.Get<View>();
+}
+
+void Release(const engine::Component& view) { view.object().SetParent(nullptr); }
+
+}  // namespace
+
+engine::Object& CiResourcePool::Shelf() {
+    static Ref<engine::Object> shelf;
+    if (!shelf) {
+        engine::Object& root = engine::Object::Create("ResourcePool");
+        root.Add<ShelfKeeper>();
+        engine::World::KeepAcrossScenes(root);
+        shelf = engine::Object::Create("Shelf", &root);
+        shelf->SetActive(false);
+    }
+    return *shelf;
+}
+
+void CiResourcePool::Close() {
+    ForgetLastAccessed();
+    ClearProjectilePool();
+    ClearUnitRecyclePool();
+    ClearUnitConatiner();
+    ClearProjectileContainer();
+    ClearObjectContainer();
+    Closed = true;
+}
+
+void CiResourcePool::AddObject(const std::string& name, Model object) {
+    if (!Closed) objectContainer[name] = std::move(object);
+}
+
+CiResourcePool::Model CiResourcePool::GetObject(const std::string& name) { return Lookup(objectContainer, name); }
+void CiResourcePool::RemoveObject(const std::string& name) { objectContainer.erase(name); }
+void CiResourcePool::ClearObjectContainer() { objectContainer.clear(); }
+
+void CiResourcePool::AddUnit(ObjectId netID, Ref<BiUnit> unit) {
+    if (Closed) return;
+    unit->netID = netID;
+    unit->Prepare();
+    DestroyObjectOf(std::exchange(unitContainer[netID], unit));
+}
+
+Ref<BiUnit> CiResourcePool::GetUnit(ObjectId netID) { return Lookup(unitContainer, netID); }
+
+void CiResourcePool::RemoveUnit(ObjectId netID) {
+    DestroyObjectOf(GetUnit(netID));
+    unitContainer.erase(netID);
+}
+
+void CiResourcePool::ClearUnitConatiner() { DestroyTemplates(unitContainer); }
+
+void CiResourcePool::AddProjectile(const std::string& name, Ref<BiProjectile> proj) {
+    if (!Closed) projContainer[name] = std::move(proj);
+}
+
+Ref<BiProjectile> CiResourcePool::GetProjectile(const std::string& name) { return Lookup(projContainer, name); }
+void CiResourcePool::RemoveProjectile(const std::string& name) { projContainer.erase(name); }
+void CiResourcePool::ClearProjectileContainer() { DestroyTemplates(projContainer); }
+
+Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
+    if (Closed) return nullptr;
+    if (const auto recycled = TakeFirst(unitRecyclePool[netID])) return recycled;
+    const Ref<BiUnit> original = GetUnit(netID);
+    if (!original) return nullptr;
+
+    BiUnit& unit = CopyOf(*original);
+    unit.Stats = original->Stats->Clone();
+    unit.netID = original->netID;
+    unit.abilityDic = original->abilityDic;
+    unit.UnitData->CopySpawnMaterial();
+    Release(unit);
+
+    const Ref<UI_UnitHUD> bar = BiBattleInfo::GetLifeBar();
+    bar->object().SetActive(false);
+    bar->SetUnit(unit);
+    if (tower) BiBattleInfo::GetTowerCounter()->SetUnit(unit);
+    return unit;
+}
+
+void CiResourcePool::RecycleUnit(Ref<BiUnit> unit) {
+    if (Closed || !unit) return;
+    unit->object().SetActive(false);
+    auto& queue = unitRecyclePool[unit->netID];
+    if (std::ranges::find(queue, unit) == queue.end()) queue.push_back(unit);
+}
+
+void CiResourcePool::ClearUnitRecyclePool() { DestroyQueued(unitRecyclePool); }
+
+Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name) {
+    if (Closed || name.empty()) return nullptr;
+    Ref<BiProjectile> proj = TakeFirst(projRecyclePool[name]);
+    if (!proj) {
+        const Ref<BiProjectile> original = GetProjectile(name);
+        if (!original) return nullptr;
+        proj = CopyOf(*original);
+        Release(*proj);
+    }
+    spawnedProjList.push_back(proj);
+    return proj;
+}
+
+void CiResourcePool::RecycleProjectile(Ref<BiProjectile> proj) {
+    if (Closed || !proj || std::erase(spawnedProjList, proj) == 0) return;
+    projRecyclePool[proj->projName].push_back(proj);
+}
+
+void CiResourcePool::ForceRecycleSpawnedProjectiles() {
+    if (Closed) return;
+    for (const Ref<BiProjectile>& proj : std::vector(spawnedProjList)) {
+        if (proj) proj->Discard();
+    }
+    spawnedProjList.clear();
+}
+
+void CiResourcePool::ClearProjectilePool() {
+    ClearSpawnedProjectilePool();
+    ClearProjectileRecyclePool();
+}
+
+void CiResourcePool::ClearSpawnedProjectilePool() {
+    for (const auto& proj : std::exchange(spawnedProjList, {})) DestroyObjectOf(proj);
+}
+
+void CiResourcePool::ClearProjectileRecyclePool() { DestroyQueued(projRecyclePool); }
