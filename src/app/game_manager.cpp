@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/layers.h"
 #include "app/loading_screen.h"
+#include "app/resources/resource_pool.h"
 #include "app/options.h"
 #include "app/sound_manager.h"
 #include "battle_client/battle_info.h"
@@ -90,7 +91,7 @@ void MeGM::OnDestroy() { CiNetworkMgr::Fini(); }
 
 void MeGM::Update() {
     CiNetworkMgr::Update();
-    NOT_BUILT();  // CiResourcePool::CheckLifeCycle
+    CiResourcePool::CheckLifeCycle();
     if (!engine::Input::WasPressed(engine::Key::Back) || IsBlocked() || NUStack::Escape()) return;
     const auto question = LeaveQuestion(BiBattleInfo::GameMode, BiBattleInfo::bReplay);
     if (question) NL_YN::Instance()->Show({*question});

@@ -13,7 +13,6 @@
 #include "engine/templates/template.h"
 #include "toolkit/toolkit.h"
 
-using core::Log;
 using engine::NextFrame;
 using engine::Ref;
 using engine::Routine;
@@ -46,7 +45,7 @@ private:
 };
 
 void Fail(std::string_view what, std::string_view name) {
-    Log::Error("[{}] : {}", what, name);
+    core::LogError("[{}] : {}", what, name);
     CiCardBuilder::State = LoaderState::Error;
 }
 
@@ -124,7 +123,7 @@ Routine buildHD(int refID) {
     co_await NextFrame();
     co_await NextFrame();
     attachUnitHD(refID);
-    Log::Info("HD 유닛 로딩 끝 : {} : {}", engine::Time::Now(), name);
+    core::LogInfo("HD 유닛 로딩 끝 : {} : {}", engine::Time::Now(), name);
 }
 
 /// The widget may have gone while its picture loaded.

@@ -137,7 +137,6 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     unit.Stats = original->Stats->Clone();
     unit.netID = original->netID;
     unit.abilityDic = original->abilityDic;
-    unit.UnitData->CopySpawnMaterial();
     Release(unit);
 
     const Ref<UI_UnitHUD> bar = BiBattleInfo::GetLifeBar();

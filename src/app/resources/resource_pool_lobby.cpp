@@ -34,7 +34,7 @@ Picture GetPicture(const std::map<Key, Picture>& cache, const Key& key) {
 template <typename Key>
 void RemovePicture(std::map<Key, Picture>& cache, const Key& key) {
     if (!cache.contains(key) || !cache.at(key)) return;
-    core::Log::Info("[CiResourcePool.Card] : {} - removed.", key);
+    core::LogInfo("[CiResourcePool.Card] : {} - removed.", key);
     cache.erase(key);
 }
 
@@ -92,7 +92,7 @@ Ref<DiSetUnitHD> CiResourcePool::GetUnitHD(int refID) {
 void CiResourcePool::RemoveUnitHD(int refID) {
     if (!IsAssigned(refID) || !unitHDContainer[refID]) return;
     engine::Object& model = unitHDContainer[refID]->object();
-    core::Log::Info("[CiResourcePool.HD] : {} - removed.", model.name);
+    core::LogInfo("[CiResourcePool.HD] : {} - removed.", model.name);
     model.Destroy();
     unitHDContainer.erase(refID);
 }

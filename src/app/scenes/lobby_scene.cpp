@@ -3,6 +3,8 @@
 #include "app/game_manager.h"
 #include "app/loading_screen.h"
 #include "app/options.h"
+#include "battle_fx/lobby_model.h"
+#include "app/options.h"
 #include "app/sound_manager.h"
 #include "connection/game_proxy.h"
 #include "core/log.h"
@@ -28,6 +30,7 @@ using QD::StayWhere;
 namespace {
 
 constexpr char kLobbyWindows[] = "lobby/windows/";
+constexpr int kHighQuality = 2;
 constexpr float kFadeSeconds = 0.3f;
 /// How long a screen takes to lay itself out behind the curtain.
 constexpr int kSettlingFrames = 3;
@@ -176,11 +179,34 @@ void SH_Main::Show_Models(bool isVisible) {
     if (!_instance) return;
     _instance->go_LobbyModel->SetActive(isVisible);
     CiSoundMgr::SetSEHD(isVisible);
-    NOT_BUILT();  // model renderer
+    if (const auto unit = _instance->CurrentUnitHD) unit->targetMesh->SetEnabled(isVisible);
 }
 
-void SH_Main::Set_Model(int, const DiSetUnitHD&) { NOT_BUILT(); }
+void SH_Main::Set_Model(int refID, const DiSetUnitHD& unit) {
+    if (!_instance) return;
+    Clear_Model();
+    DiSetUnitHD& copy = *unit.object().Clone(_instance->tr_SlotHD.get()).Get<DiSetUnitHD>();
+    copy.SetMaterialQuality(QD::OPTION::GAME::GQ.Get() ? kHighQuality : 0);
+    copy.SetShadowQuality(QD::OPTION::GAME::SQ.Get() ? kHighQuality : 0);
+    _instance->CurrentUnitHDRefID = refID;
+    _instance->CurrentUnitHD = copy;
+    Show_Models(_instance->go_LobbyModel->IsActive());
+    copy.object().SetActive(true);
+}
 
-void SH_Main::Clear_Model() { NOT_BUILT(); }
+void SH_Main::Clear_Model() {
+    if (!_instance || !_instance->CurrentUnitHD) return;
+    engine::Object& model = std::exchange(_instance->CurrentUnitHD, nullptr)->object();
+    model.SetActive(false);
+    model.SetParent(nullptr);
+    model.Destroy();
+    _instance->CurrentUnitHDRefID = 0;
+    _instance->tr_SlotHD->SetLocalRotation(engine::kNoRotation);
+    _instance->tr_SlotHD->SetLocalScale(engine::Vec3(1));
+}
 
-void SH_Main::Touch_Model(int) { NOT_BUILT(); }
+void SH_Main::Touch_Model(int touchCount) {
+    if (!_instance || !_instance->CurrentUnitHD) return;
+    if (touchCount == 1) _instance->CurrentUnitHD->Play_Animation("Touch1");
+    if (touchCount == 2) _instance->CurrentUnitHD->Play_Animation("Touch2");
+}

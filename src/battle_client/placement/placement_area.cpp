@@ -15,7 +15,7 @@ PlacementArea PlacementArea::Of(uint8_t useArea) {
         const engine::Vec3 half = marker.LocalScale() * 0.5f;
         return {marker.Position() - half, marker.Position() + half};
     } catch (const core::Error& error) {
-        core::Log::Error("No placement area {}: {}", useArea, error.what());
+        core::LogError("No placement area {}: {}", useArea, error.what());
         return {};
     }
 }
