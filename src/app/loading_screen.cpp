@@ -36,7 +36,7 @@ bool HasOpponent(GAME_MODE mode) {
 PChallengeTeamInfo TeamOf(const CSingleLoadStart& load, int index) {
     PChallengeTeamInfo shown;
     if (index < 0 || index >= core::Count(load.arrMatchTeamInfo)) return shown;
-    const PMatchTeamInfo& team = load.arrMatchTeamInfo[index];
+    const PMatchTeamInfo& team = *load.arrMatchTeamInfo[index];
     shown.strNickName = team.strNickName;
     shown.strClanName = team.strClanName;
     shown.sClanMark = team.sClanMark;
@@ -158,8 +158,8 @@ engine::Ref<IH_Loading> NUScreen::MyFace(int slot) const {
 
 void NUScreen::ShowMyCards() {
     for (const auto& face : MyList) face->Clear();
-    for (const PCardInfo& card : MyTeamInfo.arrCardInfo) {
-        if (const auto face = MyFace(card.bSlot)) face->SetCard(card);
+    for (const auto& card : MyTeamInfo.arrCardInfo) {
+        if (const auto face = MyFace(card->bSlot)) face->SetCard(*card);
     }
     for (const int slot : MyTeamInfo.arrViewSlot) {
         if (const auto face = MyFace(slot)) face->SetReveal();
@@ -171,8 +171,8 @@ void NUScreen::ShowRevealedEnemyCards() {
     const auto& cards = EnemyTeamInfo.arrCardInfo;
     auto face = EnemyList.begin();
     for (const int slot : EnemyTeamInfo.arrViewSlot) {
-        const auto card = std::ranges::find(cards, slot, &PCardInfo::bSlot);
-        if (card != cards.end() && face != EnemyList.end()) (*face++)->SetCard(*card);
+        const auto card = std::ranges::find_if(cards, [&](const auto& c) { return c->bSlot == slot; });
+        if (card != cards.end() && face != EnemyList.end()) (*face++)->SetCard(**card);
     }
 }
 
@@ -228,9 +228,9 @@ void NUScreen::FinishCountdown() {
 
 void NUScreen::SetChangedCardList(const NetworkLib::PArray<PCardSlotInfo>& newCards) {
     slots_sent_ = true;
-    for (const PCardSlotInfo& entry : newCards) {
-        const auto face = MyFace(entry.bSlot);
-        const auto card = NiStub_G2C::GetInvenCard(entry.lCardIdx);
+    for (const auto& entry : newCards) {
+        const auto face = MyFace(entry->bSlot);
+        const auto card = NiStub_G2C::GetInvenCard(entry->lCardIdx);
         if (face && card) face->SetCard(*card);
     }
 }
@@ -256,10 +256,10 @@ void NUScreen::OnClick_Ready() {
     if (std::exchange(slots_sent_, true)) return;
 
     NetworkLib::PArray<PCardSlotInfo> slots;
-    for (const PCardInfo& card : MyTeamInfo.arrCardInfo) {
-        PCardSlotInfo& slot = slots.emplace_back();
-        slot.lCardIdx = card.lCardIdx;
-        slot.bSlot = card.bSlot;
+    for (const auto& card : MyTeamInfo.arrCardInfo) {
+        PCardSlotInfo& slot = slots.AddNew();
+        slot.lCardIdx = card->lCardIdx;
+        slot.bSlot = card->bSlot;
     }
     NiProxy_C2PVP::Send_C_PVP_CHALLENGE_SLOT_READY(slots);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "net/define/battle_enums.h"
 #include "net/protocol/battle_messages.h"
 
 namespace toolkit {

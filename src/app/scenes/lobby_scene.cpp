@@ -4,6 +4,7 @@
 #include "app/loading_screen.h"
 #include "app/options.h"
 #include "battle_fx/lobby_model.h"
+#include "engine/render/renderer.h"
 #include "app/options.h"
 #include "app/sound_manager.h"
 #include "connection/game_proxy.h"
