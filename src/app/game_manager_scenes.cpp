@@ -5,6 +5,7 @@
 #include "app/resolution.h"
 #include "app/resources/data_loader.h"
 #include "app/resources/map_builder.h"
+#include "battle_client/battle_client.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "data/client/table_loader.h"
@@ -65,7 +66,7 @@ void MeGM::LoadScene(const std::string& sceneName) {
 void MeGM::RestartGame() {
     bRestart = true;
     InitResolution();
-    NOT_BUILT();  // BiBattleClient::EmergencyExit
+    BiBattleClient::EmergencyExit();
     LoadScene(QD::CONST::RestartScene);
 }
 

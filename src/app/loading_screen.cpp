@@ -65,7 +65,7 @@ std::string StatLine(int name, const std::string& value) {
 }  // namespace
 
 void NUScreen::Describe(engine::Schema<NUScreen>& schema) {
-    FIELDS(go_Common, go_Tip, go_Unit, tex_Tip, tex_Unit, sb_Progress, lb_Percent);
+    FIELDS(go_Common, go_Tip, go_Unit, tex_Tip, tex_Unit, sb_Progress, lb_Percent, lb_State);
     FIELDS(lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2);
     FIELDS(go_PVP, Tr_My, sp_MClan, lb_MNick, lb_MClan, MyList);
     FIELDS(Tr_Enemy, sp_EClan, lb_ENick, lb_EClan, EnemyList);
@@ -80,6 +80,7 @@ void NUScreen::Init() {
     deckEditTime = elapsedTime = 0;
     countdown_ = Countdown::Off;
     SetProgress(0);
+    SetState("");
     sb_Progress->SetAlpha(0);
     for (const auto& part : {go_Common, go_Tip, go_Unit, go_PVP, go_Challenge}) part->SetActive(false);
     if (const auto editor = LH_ChallengeDeckEdit::IfActive()) editor->object().SetActive(false);
@@ -182,6 +183,8 @@ void NUScreen::LoadingStart() {
     go_ChallengeBtn->SetActive(false);
     sb_Progress->SetAlpha(1);
 }
+
+void NUScreen::SetState(const std::string& text) { lb_State->SetText(text); }
 
 void NUScreen::Hide() {
     countdown_ = Countdown::Off;

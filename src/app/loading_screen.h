@@ -29,6 +29,8 @@ public:
     /// From 0 to 1.
     float Progress() const;
     void SetProgress(float progress);
+    /// The line under the bar.
+    void SetState(const std::string& text);
 
     /// The slots that the player chose, which have been sent.
     void SetChangedCardList(const NetworkLib::PArray<Protocol::CPVPPacket::PCardSlotInfo>& newCards);
@@ -61,7 +63,7 @@ private:
     void Finish_Tutorial_Wait() { TutoProcessed = true; }
 
     engine::Ref<engine::Object> go_Common, go_Tip, go_Unit;
-    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Percent;
+    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Percent, lb_State;
     engine::Ref<toolkit::Picture> tex_Tip, tex_Unit;
     engine::Ref<toolkit::ProgressBar> sb_Progress;
 

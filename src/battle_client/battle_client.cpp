@@ -59,8 +59,8 @@ engine::Vec3 ViewOfQueen(engine::Vec3 queen) {
     return queen;
 }
 
-LH_Challenge::EFFECT_TYPE ChallengeEffect(uint8_t result) {
-    using enum LH_Challenge::EFFECT_TYPE;
+LH_Challenge::EffectType ChallengeEffect(uint8_t result) {
+    using enum LH_Challenge::EffectType;
     if (BiBattleInfo::GameMode != GAME_MODE::PVP_CHALLENGE) return NONE;
     return result == GAME_RESULT::WIN ? WIN : result == GAME_RESULT::LOSS ? LOSS : NONE;
 }
@@ -233,7 +233,7 @@ Routine BiBattleClient::result(Outcome outcome) {
     if (won && BiBattleInfo::GameMode == GAME_MODE::SINGLE &&
         BiBattleInfo::curChapter->refID == QD::CONST::Chapter1_RefID)
         CiAnalyzer::Analyzer_Funnel(BiBattleInfo::curStage->refID);
-    if (IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1)) {
+    if (IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1_WIN)) {
         core::LogInfo("TUTO.PVP_1.NetReward : {}", outcome.packet->nRewardItemID);
         outcome.packet->nRewardItemID = kTutorialRewardItem;
     }

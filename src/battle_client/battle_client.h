@@ -8,7 +8,7 @@
 #include "battle_client/messages.h"
 #include "engine/engine.h"
 #include "net/define/battle_enums.h"
-#include "net/define/game_enums.h"
+#include "net/define/stage_enums.h"
 #include "net/packet/fields.h"
 
 namespace engine {

@@ -30,7 +30,6 @@
 #include "engine/render/light.h"
 #include "engine/templates/template.h"
 #include "net/protocol/battle/match_messages.h"
-#include "toolkit/toolkit.h"
 #include "ui/curtain.h"
 #include "ui/popups/ok_popup.h"
 #include "ui/wait_indicator.h"
@@ -156,7 +155,7 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
     co_await MeGM::DarkCurtain()->Hide(kUncoverFade);
     if (HasVersusScreen(mode)) {
         co_await Seconds(kVersusScreenHold);
-        MeGM::LoadingScreen()->sb_Progress->SetAlpha(1);
+        MeGM::LoadingScreen()->LoadingStart();
     }
 
     co_await LoadMap();
@@ -171,7 +170,7 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
 
     NiProxy_C2PVP::Send_C_PVP_MATCH_LOAD_COMPLETE();
     if (HasVersusScreen(mode) || mode == GAME_MODE::PVP_CHALLENGE)
-        MeGM::LoadingScreen()->lb_State->SetText(CiTextContainer::Get(kTextWaitingForOpponent));
+        MeGM::LoadingScreen()->SetState(CiTextContainer::Get(kTextWaitingForOpponent));
 }
 
 Routine BiBattleClient::OpenLoadingScreen(LoadMessage packet) {
@@ -191,8 +190,8 @@ Routine BiBattleClient::OpenLoadingScreen(LoadMessage packet) {
     co_await TwoFrames();
     NUStack::Clear();
     // Only a battle that nobody else takes part in can be paused.
-    BiTimer::SetIsPauseTimer(!IsPvpMode(mode) || IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1) ||
-                             IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_2));
+    BiTimer::SetIsPauseTimer(!IsPvpMode(mode) || IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1_WIN) ||
+                             IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_2_WIN));
     if (HasVersusScreen(mode)) {
         screen->Show(mode, *packet);
     } else {
@@ -242,7 +241,7 @@ Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, uint8_t teamI
     hq->Score = teamInfo->nPvpPoint;
     co_await ShowProgress(beginProgress + kQueenShareOfTeam * maxProgress);
 
-    co_await CiCardBuilder::Build(teamInfo, teamInfo->lHQCardIdx);
+    co_await CiCardBuilder::Build(*teamInfo, teamInfo->lHQCardIdx);
     RequireBuilt(teamInfo->nHQRefID);
     hq->PrepareQueen(teamInfo->lHQCardIdx, teamInfo->nHQUnitIdx,
                      BiBattleInfo::GetTriggerPos(teamIndex, TiPosition::Type::HQ));
@@ -251,7 +250,7 @@ Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, uint8_t teamI
 
     const Ref<UH_Battle> hud = BiBattleInfo::BattleUI;
     for (const auto& card : teamInfo->arrCardInfo) {
-        co_await CiCardBuilder::Build(card);
+        co_await CiCardBuilder::Build(*card);
         RequireBuilt(card->nRefID);
         const auto command = BiCommand::MakeFrom(card, teamIndex);
         if (!command) throw core::Error(fmt::format("card {} is unknown", card->nRefID));

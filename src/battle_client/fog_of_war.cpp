@@ -2,6 +2,7 @@
 
 #include "app/layers.h"
 #include "battle_client/battle_timer.h"
+#include "battle_fx/fog_shader.h"
 #include "core/log.h"
 #include "core/numeric.h"
 #include "engine/render/camera.h"
@@ -50,7 +51,7 @@ void BiFOW::Create(int width, int height, engine::Color color) {
 void BiFOW::BuildQuad(Vec2 size) {
     BiFOW& fog = *Instance;
     fog.fowTex = std::make_shared<engine::Texture>(engine::Image({texWidth, texHeight}));
-    fog.fowMat = std::make_shared<engine::Material>(engine::Shader::Find("QD/FOW"));
+    fog.fowMat = std::make_shared<engine::Material>(&FogShader());
     fog.fowMat->SetTexture("_FOWTex", fog.fowTex);
     fog.fowMat->SetVector("_FOWTex_ST", {1 / size.x, 1 / size.y, 0.5f, 0.5f});
     fog.fowMat->SetColor("QDFogColor", fogColor);

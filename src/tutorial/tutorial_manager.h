@@ -27,6 +27,9 @@ public:
     }
 
     bool IsCleared(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), true; }
+    /// Whether the running scenario is that step's.
+    bool IsPlaying(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), false; }
+    void StopTutorial() { NOT_BUILT(); }
     void GlobalBlockRefresh() { NOT_BUILT(); }
 
     bool IsBlocked = false;

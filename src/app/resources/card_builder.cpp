@@ -8,6 +8,8 @@
 #include "battle_client/units/unit.h"
 #include "battle_fx/lobby_model.h"
 #include "core/log.h"
+#include "core/text.h"
+#include "engine/render/texture.h"
 #include "data/client/calculator.h"
 #include "data/client/info_records.h"
 #include "engine/templates/template.h"

@@ -1,6 +1,7 @@
 #include "app/resources/map_builder.h"
 
 #include "app/resources/data_loader.h"
+#include "battle_fx/map_markers.h"
 #include "core/log.h"
 #include "core/text.h"
 
@@ -62,7 +63,7 @@ Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string a
     co_await NextFrame();
 
     Triggers.clear();
-    NOT_BUILT();  // triggers
+    for (TiTrigger* marker : engine::World::FindAll<TiTrigger>()) Triggers.push_back(marker);
     State = LoaderState::Done;
 }
 

@@ -25,7 +25,12 @@ void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
 
 /// Repeated parts and targets add up, so that no damage is lost.
 DamageListPtr DamageOf(const PUnitAttack& attack) {
-    BUILD_LIST
+    auto list = std::make_shared<DamageList>();
+    for (const auto& part : attack.arrAttackDemage) {
+        PartDamage& share = list->Part(static_cast<uint8_t>(part->sProjectileID));
+        ForEachLiveTarget(*part, [&](BiUnit& target, int damage) { share.Add(*target.UnitData, damage); });
+    }
+    return list;
 }
 
 /// For an attacker that is not there to show it.

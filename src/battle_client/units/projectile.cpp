@@ -5,7 +5,6 @@
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/head_quarter.h"
-#include "battle_client/units/unit.h"
 #include "battle_fx/effect_player.h"
 #include "battle_fx/projectile_display.h"
 #include "battle_fx/unit_display.h"
@@ -56,15 +55,14 @@ void BiProjectile::DepartAsSkill(uint8_t team) {
 
 void BiProjectile::Fire(DiSetUnit& attacker, DiSetUnit*, const DamageListPtr& list) {
     DepartFrom(attacker);
-    ProjData->Fire(nullptr, attacker.trFire, attacker.hitRadius, list);
+    ProjData->Fire(nullptr, attacker.trFire.get(), attacker.hitRadius, list);
     // With nobody left to hit, it never starts.
     if (!object().IsActive()) Finish();
 }
 
 void BiProjectile::Fire(Vec3 pos, DiSetUnit& attacker, const DamageListPtr& list) {
     DepartFrom(attacker);
-    ProjData->Fire(nullptr, attacker.trFire, pos, list);
-    if (!object().IsActive()) Finish();
+    ProjData->Fire(nullptr, attacker.trFire.get(), pos, list);
 }
 
 void BiProjectile::Fire(Vec3 pos, uint8_t team, const DamageListPtr& list) {
@@ -78,13 +76,13 @@ void BiProjectile::Fire(const std::vector<Vec3>& posList, uint8_t team, const Da
 }
 
 void BiProjectile::Refresh(DiSetUnit& attacker, DiSetUnit*, const DamageListPtr& list) {
-    ProjData->Refresh(nullptr, attacker.trFire, attacker.hitRadius, list);
+    ProjData->Refresh(nullptr, attacker.trFire.get(), attacker.hitRadius, list);
 }
 
 void BiProjectile::Refresh(Vec3 pos, const DamageListPtr& list) { ProjData->Refresh(nullptr, pos, list); }
 
 void BiProjectile::ManualProcessDamage(const DamageListPtr& list) {
-    SETTLE
+    if (list) list->Settle();
 }
 
 void BiProjectile::NeedProcessRemainDamage() {
@@ -109,7 +107,9 @@ void BiProjectile::Finish() {
 
 void BiProjectile::Discard() {
     if (!fired_) return Recycle(*this);
-    DROP
+    if (const auto& list = ProjData->DmgListAll) {
+        for (const auto& [id, part] : list->parts) part->entries.clear();
+    }
     object().SetActive(false);
 }
 

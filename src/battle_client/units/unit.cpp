@@ -20,7 +20,6 @@
 #include "data/client/card_records.h"
 #include "data/table/singleton.h"
 #include "engine/animation/animator.h"
-#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/templates/schema.h"
 
@@ -32,7 +31,6 @@ using NetDefine::UNIT_STATE;
 namespace {
 
 constexpr char kUpgradeStep[] = "UpgradeStep";
-constexpr char kTeamTexture[] = "_Diffuse";
 
 constexpr int kGroundShadow = 0, kCastShadow = 2;
 
@@ -50,7 +48,7 @@ float BarSize(int card_id) {
 }
 
 float BuildSeconds(int card_id) {
-    const auto row = CSingleton<CTableUnit>::Instance().Find(card_id);
+    const auto row = CSingleton<PVPServer::CTableUnit>::Instance().Find(card_id);
     return row ? row->m_fSpawnTime : 0;
 }
 
@@ -105,16 +103,7 @@ void BiUnit::BeginLife(int unit, uint8_t team) {
     isDead = isSiege = isCloaking = false;
     targetenemy = nullptr;
     LetGoOfProjectile();
-    ApplyTeamTextures();
-}
-
-void BiUnit::ApplyTeamTextures() {
-    if (!UnitData->alliTex) return;
-    const auto& texture = IsEnemy() ? UnitData->enemyTex : UnitData->alliTex;
-    if (UnitData->spawnMat) UnitData->spawnMat->SetTexture(kTeamTexture, texture);
-    for (const auto& renderer : UnitData->targetMesh) {
-        if (const auto& material = renderer->OwnMaterial()) material->SetTexture(kTeamTexture, texture);
-    }
+    UnitData->SetTeamTextures(!IsEnemy());
 }
 
 void BiUnit::PlaceAt(Vec3 pos) {
@@ -227,7 +216,7 @@ void BiUnit::LookAhead() { UnitData->Look_Forward(BiBattleInfo::GetForwardPositi
 
 void BiUnit::LookAtTarget() {
     const Ref<BiUnit> target = TargetEnemy();
-    UnitData->Look_Target(target ? target->UnitData->trHit : nullptr);
+    UnitData->Look_Target(target ? target->UnitData->trHit.get() : nullptr);
 }
 
 void BiUnit::Idle() {
@@ -314,11 +303,11 @@ void BiUnit::AttachEffect(uint8_t value) {
     }
     const auto pack = DiEffectPack::GetInstance();
     if (!pack) return;
-    const Ref<FN_Player> effect = pack->GetEffect(value);
+    const Ref<FN_Player> effect = pack->GetEffect(static_cast<UNIT_STAT_TYPE>(value));
     if (!effect) return;
     effect->object().ResetPlacement();
     effect->object().SetLocalScale(Vec3(Stats->size / kEffectSize));
-    effect->Init(UnitData->trHit, UnitData->hitRadius);
+    effect->Init(UnitData->trHit.get(), UnitData->hitRadius);
     attachedEffects.Set(value, effect);
     effect->object().SetActive(true);
 }
@@ -392,8 +381,6 @@ void BiUnit::Disappear() {
 void BiUnit::Suicide() { BeginDeath(); }
 
 void BiUnit::Update() {
-    // A template has nothing to show.
-    if (!HUD) return;
     if (!isDead && Stats->curHP < 1) return Die();
     if (safeRecycleTime < BiTimer::GetTime()) return Recycle();
     if (currentState != UNIT_STATE::CREATE && currentState != UNIT_STATE::DIE &&

@@ -118,7 +118,6 @@ private:
     bool IsEnemy() const;
     void BeginLife(int unit, uint8_t team);
     void PlaceAt(Vec3 pos);
-    void ApplyTeamTextures();
     void ShowQueen();
 
     /// Ends what the unit was doing.

@@ -50,7 +50,7 @@ void BiUnit::Attack(Vec3 pos, uint32_t, BiUnit& target, DamageListPtr damage, ui
 }
 
 void BiUnit::Attack(Vec3 pos, uint32_t, DamageListPtr damage, uint8_t ownerState) {
-    if (damage && !damage->empty()) {
+    if (damage && !damage->parts.empty()) {
         BeginAttack(pos, nullptr, std::move(damage), ownerState);
     } else if (ownerState == NetDefine::UNIT_SUB_CMD::DISAPPEAR) {
         Disappear();
@@ -72,7 +72,8 @@ void BiUnit::BeginAttack(Vec3 pos, BiUnit* target, DamageListPtr damage, uint8_t
     ManualProcessDamage();
     SetTargetEnemy(target);
     dmgList = std::move(damage);
-    if (!UnitData->CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, object(), pos)) Mover.Stop(pos, false);
+    const Ref<engine::Object> self = object();
+    if (!UnitData->CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, {self, pos})) Mover.Stop(pos, false);
     LookAtTarget();
     PlayState(currentState);
 }

@@ -6,6 +6,10 @@
 
 class LH_Challenge : public Window<LH_Challenge> {
 public:
+    enum class EffectType { NONE, WIN, LOSS };
+    /// How the last challenge battle ended.
+    static inline EffectType eEffectType{};
+
     void RewardResult() { NOT_BUILT(); }
     void Show(const Args& = {}) override { NOT_BUILT(); }
 };

@@ -1,5 +1,6 @@
 #include "ui/popups/ok_popup.h"
 
+#include "battle_client/battle_client.h"
 #include "app/game_manager.h"
 #include "core/log.h"
 #include "data/client/text_container.h"
@@ -15,7 +16,7 @@ constexpr int kTextOk = 200035;
 constexpr int kTextRestart = 200391;
 
 void LeaveDroppedMatch() {
-    NOT_BUILT();  // return BiBattleClient::Exit() unless its state is None
+    if (BiBattleClient::State != QD::LoaderState::None) return BiBattleClient::Instance()->Exit();
     if (const auto matching = LH_Matching::IfActive()) matching->Hide();
 }
 

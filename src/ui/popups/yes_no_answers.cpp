@@ -55,7 +55,7 @@ void OpenShop(LH_Shop::Category category) {
 void Surrender() {
     MeGM::ResponseWait()->Show();
     if (const auto pause = DH_Pause::IfActive()) pause->Hide();
-    const auto own = BiBattleInfo::GetHQ(BiBattleInfo::GetMyTeamIndex());
+    const auto own = BiBattleInfo::FindHQ(BiBattleInfo::GetMyTeamIndex());
     if (own && own->GetQueenLife() >= 1) own->SetQueenLife(0);
     NiProxy_C2PVP::Send_C_PVP_MATCH_END();
 }
