@@ -29,7 +29,8 @@ constexpr float kIntroSeconds = 3;
 enum TipImage { kScene = 0, kUnit = 1 };
 
 bool HasOpponent(GAME_MODE mode) {
-    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP || mode == GAME_MODE::PVP_FRIEND || mode == GAME_MODE::PVP_CHALLENGE;
+    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP ||
+           mode == GAME_MODE::PVP_FRIEND || mode == GAME_MODE::PVP_CHALLENGE;
 }
 
 /// What the screen shows of a team. One that the message lacks is blank.
@@ -45,7 +46,8 @@ PChallengeTeamInfo TeamOf(const CSingleLoadStart& load, int index) {
     return shown;
 }
 
-void ShowPlayer(const PChallengeTeamInfo& team, toolkit::Label& nick, toolkit::Label& clan, toolkit::Sprite& mark) {
+void ShowPlayer(const PChallengeTeamInfo& team, toolkit::Label& nick, toolkit::Label& clan,
+                toolkit::Sprite& mark) {
     nick.SetText(team.strNickName);
     clan.SetText(team.strClanName.empty() ? CiTextContainer::Get(kNoClanText) : team.strClanName);
     MeGM::SetIcon(mark, team.sClanMark);
@@ -82,7 +84,8 @@ void NUScreen::Init() {
     SetProgress(0);
     SetState("");
     sb_Progress->SetAlpha(0);
-    for (const auto& part : {go_Common, go_Tip, go_Unit, go_PVP, go_Challenge}) part->SetActive(false);
+    for (const auto& part : {go_Common, go_Tip, go_Unit, go_PVP, go_Challenge})
+        part->SetActive(false);
     if (const auto editor = LH_ChallengeDeckEdit::IfActive()) editor->object().SetActive(false);
 }
 
@@ -172,7 +175,8 @@ void NUScreen::ShowRevealedEnemyCards() {
     const auto& cards = EnemyTeamInfo.arrCardInfo;
     auto face = EnemyList.begin();
     for (const int slot : EnemyTeamInfo.arrViewSlot) {
-        const auto card = std::ranges::find_if(cards, [&](const auto& c) { return c->bSlot == slot; });
+        const auto card =
+            std::ranges::find_if(cards, [&](const auto& c) { return c->bSlot == slot; });
         if (card != cards.end() && face != EnemyList.end()) (*face++)->SetCard(**card);
     }
 }
@@ -212,7 +216,8 @@ void NUScreen::FixedUpdate() {
     } else if (countdown_ == Countdown::Running) {
         elapsedTime -= engine::Time::kFixedStep;
         if (elapsedTime < 0) return FinishCountdown();
-        if (const int seconds = static_cast<int>(std::ceil(elapsedTime)); seconds != prevTime) ShowSeconds(seconds);
+        if (const int seconds = static_cast<int>(std::ceil(elapsedTime)); seconds != prevTime)
+            ShowSeconds(seconds);
     }
 }
 

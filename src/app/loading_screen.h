@@ -20,7 +20,8 @@ public:
     void Init();
     engine::Routine ShowTip();
     /// The two sides for a mode that has an opponent, and else only the progress.
-    void Show(NetDefine::GAME_MODE mode, const Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START& packet);
+    void Show(NetDefine::GAME_MODE mode,
+              const Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START& packet);
     void Show(const Protocol::CPVPPacket::PVP_C_CHALLENGE_SLOT_INFO& packet);
     /// Swaps the countdown and its buttons for the progress bar.
     void LoadingStart();
@@ -33,7 +34,8 @@ public:
     void SetState(const std::string& text);
 
     /// The slots that the player chose, which have been sent.
-    void SetChangedCardList(const NetworkLib::PArray<Protocol::CPVPPacket::PCardSlotInfo>& newCards);
+    void SetChangedCardList(
+        const NetworkLib::PArray<Protocol::CPVPPacket::PCardSlotInfo>& newCards);
     /// The server confirmed the slots.
     void SetReady();
 
@@ -63,7 +65,8 @@ private:
     void Finish_Tutorial_Wait() { TutoProcessed = true; }
 
     engine::Ref<engine::Object> go_Common, go_Tip, go_Unit;
-    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Percent, lb_State;
+    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Percent,
+        lb_State;
     engine::Ref<toolkit::Picture> tex_Tip, tex_Unit;
     engine::Ref<toolkit::ProgressBar> sb_Progress;
 

@@ -22,7 +22,8 @@ constexpr float kNoiseRange = 100;
 
 constexpr int kEffectLayer = 1, kWaterLayer = 4;
 constexpr engine::LayerMask kFieldLayers = MaskOf(engine::kDefaultLayer) | MaskOf(kEffectLayer) |
-    MaskOf(kWaterLayer) | MaskOf(QD::kUnitLayer) | MaskOf(QD::kProjectileLayer);
+                                           MaskOf(kWaterLayer) | MaskOf(QD::kUnitLayer) |
+                                           MaskOf(QD::kProjectileLayer);
 
 engine::Camera& MainCamera() {
     Object* object = engine::World::FindByTag(kMainCameraTag);
@@ -74,7 +75,9 @@ void BiShake::UpdateShake(Object& target) {
     target.SetLocalEuler(CurrentShakeRotation());
 }
 
-bool BiShake::IsFadingIn() const { return sustain && currentFadeTime < 1 && values->fadeInDuration > 0; }
+bool BiShake::IsFadingIn() const {
+    return sustain && currentFadeTime < 1 && values->fadeInDuration > 0;
+}
 
 BiShake::STATE BiShake::CurrentState() const {
     if (IsFadingIn()) return STATE::FadingIn;
@@ -88,7 +91,8 @@ Vec3 BiShake::CurrentShakeRotation() { return NextFactor() * values->rotInfluenc
 
 Vec3 BiShake::NextFactor() {
     using engine::PerlinNoise;
-    const Vec3 amt = Vec3(PerlinNoise(tick, 0), PerlinNoise(0, tick), PerlinNoise(tick, tick)) - 0.5f;
+    const Vec3 amt =
+        Vec3(PerlinNoise(tick, 0), PerlinNoise(0, tick), PerlinNoise(tick, tick)) - 0.5f;
     const float delta = BiTimer::GetDeltaTime();
     const float fade_out = values->fadeOutDurtaion;
 
@@ -129,7 +133,8 @@ void BiCamera::Init(const Object& myQueen) {
 }
 
 void BiCamera::Change(const Object& myQueen) {
-    const Object& bound = BiBattleInfo::GetAreaTrigger(TiArea::Team::None, TiArea::ID::Bound).front()->object();
+    const Object& bound =
+        BiBattleInfo::GetAreaTrigger(TiArea::Team::None, TiArea::ID::Bound).front()->object();
     Up = myQueen.Forward().z > 0 ? 1 : -1;
     const float half_length = Up * bound.LocalScale().z / 2;
     BiBattleInfo::CamBoundMin = bound.Position().z - half_length;
@@ -182,8 +187,9 @@ void BiCamera::CamAction_SpringTo(Vec3 pos, float time) {
 
 engine::Routine BiCamera::springto(float time) {
     while (stop) {
-        object().SetPosition(engine::SmoothDamp(object().Position(), camActionEndPos, initVelocity, time,
-                                                engine::kNoSpeedLimit, engine::Time::Delta()));
+        object().SetPosition(engine::SmoothDamp(object().Position(), camActionEndPos, initVelocity,
+                                                time, engine::kNoSpeedLimit,
+                                                engine::Time::Delta()));
         co_await engine::NextFrame();
     }
 }

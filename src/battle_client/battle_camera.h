@@ -16,8 +16,8 @@ public:
     enum class STATE { FadingIn = 0, FadingOut = 1, Sustained = 2, Inactive = 100 };
 
     // These replace the shake that `source` is running, and return it.
-    static BiShake* Create(BiShake* source, float mag, float rough, float fadeInDur, float fadeOutDur,
-                           engine::Vec3 posInflu, engine::Vec3 rotInflu);
+    static BiShake* Create(BiShake* source, float mag, float rough, float fadeInDur,
+                           float fadeOutDur, engine::Vec3 posInflu, engine::Vec3 rotInflu);
     static BiShake* Create(BiShake* source, const FD_Shake& values);
     static void Stop(BiShake* source, engine::Object& target);
 

@@ -137,7 +137,8 @@ void BiBattleClient::Play() {
     if (!IsOnField()) return;
     BiBattleInfo::BattleStatus = STATUS::PLAY;
     BiBattleInfo::BattleStartTime = BiTimer::GetBattleTime();
-    if (BiBattleInfo::BattleUnscaledStartTime == 0) BiBattleInfo::BattleUnscaledStartTime = BiTimer::GetRealTime();
+    if (BiBattleInfo::BattleUnscaledStartTime == 0)
+        BiBattleInfo::BattleUnscaledStartTime = BiTimer::GetRealTime();
     BiBattleInfo::Begin();
     BiBattleInfo::BattleUI->Play();
     funcUpdate = &BiBattleClient::update_play;
@@ -150,7 +151,8 @@ void BiBattleClient::Update() {
 
 void BiBattleClient::update_play() {
     const float elapsed = BiTimer::GetBattleTime() - BiBattleInfo::BattleStartTime;
-    BiBattleInfo::BattleUnscaledElapsedTime = BiTimer::GetRealTime() - BiBattleInfo::BattleUnscaledStartTime;
+    BiBattleInfo::BattleUnscaledElapsedTime =
+        BiTimer::GetRealTime() - BiBattleInfo::BattleUnscaledStartTime;
     BiBattleInfo::BattleElapsedTime = elapsed;
     BiBattleInfo::BattleRemainTime = std::max(BiBattleInfo::BattleDuration - elapsed, 0.f);
     BiBattleInfo::BattleCancelTime = std::max(cancelTime - elapsed, 0.f);
@@ -174,7 +176,8 @@ void BiBattleClient::CheckEnemyUnitVisible() {
 void BiBattleClient::Pause(bool paused) { BiTimer::SetIsPaused(paused); }
 
 void BiBattleClient::TutoPause(NetDefine::TUTORIAL_PAUSE state) {
-    if (state == NetDefine::TUTORIAL_PAUSE::PAUSE_OTHTER_CREATE) BiTimer::SetIsBattleTimePaused(true);
+    if (state == NetDefine::TUTORIAL_PAUSE::PAUSE_OTHTER_CREATE)
+        BiTimer::SetIsBattleTimePaused(true);
     if (state == NetDefine::TUTORIAL_PAUSE::START) BiTimer::SetIsBattleTimePaused(false);
 }
 
@@ -191,7 +194,8 @@ void BiBattleClient::End(uint8_t winTeam, const C_PVP_MATCH_RESULT&) {
     BiBattleInfo::HideAllAreaTriggers(BiBattleInfo::myTeamIndex);
 }
 
-void BiBattleClient::Result(uint8_t winTeam, const ResultMessage& packet, int beforeExp, int beforeLv, int newCardID) {
+void BiBattleClient::Result(uint8_t winTeam, const ResultMessage& packet, int beforeExp,
+                            int beforeLv, int newCardID) {
     if (!IsOnField()) return;
     BiBattleInfo::BattleStatus = STATUS::RESULT;
     CiAnalyzer::Analyzer_Mission_Result(packet->ChapterInfo.nChapter, packet->ChapterInfo.nStage,
@@ -240,7 +244,8 @@ Routine BiBattleClient::result(Outcome outcome) {
     BiBattleInfo::DisableAllProjectiles();
     BiBattleInfo::BattleUI->SetChatEnable(false);
     co_await NextFrame();
-    BiBattleInfo::BattleUI->Result(won, outcome.packet, outcome.beforeExp, outcome.beforeLv, outcome.newCardID);
+    BiBattleInfo::BattleUI->Result(won, outcome.packet, outcome.beforeExp, outcome.beforeLv,
+                                   outcome.newCardID);
 }
 
 void BiBattleClient::SaveReplay() {
@@ -248,7 +253,8 @@ void BiBattleClient::SaveReplay() {
     if (!received || !CiNetworkMgr::socketClient) return;
     if (auto recording = CiNetworkMgr::socketClient->GetZipEncryptReplayJsonData()) {
         replay_write_ = std::async(std::launch::async, [folder = QD::CONST::ReplayDataPath(),
-                                   name = received->strReplayFileName, bytes = std::move(*recording)] {
+                                                        name = received->strReplayFileName,
+                                                        bytes = std::move(*recording)] {
             callback_endwrite(StoreReplay(folder, name, bytes));
         });
     }

@@ -45,7 +45,8 @@ public:
     // After play
     void End(uint8_t winTeam, const Protocol::CPVPPacket::C_PVP_MATCH_RESULT& echo);
     /// `newCardID` is the card that the player did not own before, or -1.
-    void Result(uint8_t winTeam, const ResultMessage& packet, int beforeExp, int beforeLv, int newCardID);
+    void Result(uint8_t winTeam, const ResultMessage& packet, int beforeExp, int beforeLv,
+                int newCardID);
     /// The battle is saved under this result's file name when it is left or restarted.
     void RecieveReplayData(const ResultMessage& received) { replaydata = received; }
     void SaveReplay();
@@ -81,7 +82,8 @@ private:
     engine::Routine LoadMap();
     engine::Routine LoadHud(int play_seconds);
     engine::Routine load_team(NetworkLib::Shared<Protocol::CPVPPacket::PMatchTeamInfo> teamInfo,
-                              uint8_t teamIndex, bool isMyTeam, float beginProgress, float maxProgress);
+                              uint8_t teamIndex, bool isMyTeam, float beginProgress,
+                              float maxProgress);
     engine::Routine loadcomplete();
     void PrepareField(bool again);
     engine::Routine intro();

@@ -20,7 +20,8 @@ TEAM TeamKey(uint8_t team) { return static_cast<TEAM>(static_cast<int8_t>(team))
 
 const auto& FindMarker(const auto& markers, uint8_t team, auto key) {
     if (const auto own = markers.find(TeamKey(team)); own != markers.end()) {
-        if (const auto found = own->second.find(key); found != own->second.end()) return found->second;
+        if (const auto found = own->second.find(key); found != own->second.end())
+            return found->second;
     }
     throw core::Error(fmt::format("the map has no marker {} for team {}", static_cast<int>(key),
                                   static_cast<int>(TeamKey(team))));
@@ -79,7 +80,8 @@ engine::Color BiBattleInfo::RegisterMarkers(const std::vector<Ref<TiTrigger>>& m
         if (auto* position = dynamic_cast<TiPosition*>(marker.get())) {
             triggerPositions[static_cast<TEAM>(position->PosTeam)][position->PosType] = position;
         } else if (auto* area = dynamic_cast<TiArea*>(marker.get())) {
-            installAreas[static_cast<TEAM>(area->AreaTeam)][static_cast<uint8_t>(area->AreaID)].push_back(area);
+            installAreas[static_cast<TEAM>(area->AreaTeam)][static_cast<uint8_t>(area->AreaID)]
+                .push_back(area);
         } else if (const auto* header = dynamic_cast<TiHeader*>(marker.get())) {
             fog_color = header->fogColor;
         }

@@ -58,7 +58,8 @@ constexpr float kMapShare = 0.3f, kTeamShare = 0.3f;
 constexpr float kQueenShareOfTeam = 0.05f, kCardsShareOfTeam = 0.9f;
 
 bool HasVersusScreen(GAME_MODE mode) {
-    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP || mode == GAME_MODE::PVP_FRIEND;
+    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP ||
+           mode == GAME_MODE::PVP_FRIEND;
 }
 
 /// Moves the bar, and gives it a frame to be seen.
@@ -82,7 +83,8 @@ void TakeBattleInfo(const CSingleLoadStart& battle) {
     BiBattleInfo::curChapter = CiContainer<DiChapter>::Get(battle.nCurChapter);
     BiBattleInfo::curStage = CiContainer<DiStage>::Get(battle.nCurStage);
     if (!BiBattleInfo::curChapter || !BiBattleInfo::curStage)
-        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage, battle.nCurChapter));
+        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage,
+                                      battle.nCurChapter));
     if (battle.arrMatchTeamInfo.size() != kTeamCount || battle.bMyTeamType >= kTeamCount)
         throw core::Error("a battle needs two teams, one of them the player's");
 }
@@ -113,7 +115,8 @@ void MakePlacementAids(UH_Battle& hud) {
 }
 
 void RequireBuilt(int card_id) {
-    if (CiCardBuilder::State != LoaderState::Done) throw core::Error(fmt::format("card {} cannot be built", card_id));
+    if (CiCardBuilder::State != LoaderState::Done)
+        throw core::Error(fmt::format("card {} cannot be built", card_id));
 }
 
 }  // namespace
@@ -151,7 +154,8 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
     co_await TwoFrames();
 
     MeGM::ResponseWait()->Hide();
-    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic, CiSoundMgr::kLastBattleMusic + 1));
+    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic,
+                                                    CiSoundMgr::kLastBattleMusic + 1));
     co_await MeGM::DarkCurtain()->Hide(kUncoverFade);
     if (HasVersusScreen(mode)) {
         co_await Seconds(kVersusScreenHold);
@@ -190,7 +194,8 @@ Routine BiBattleClient::OpenLoadingScreen(LoadMessage packet) {
     co_await TwoFrames();
     NUStack::Clear();
     // Only a battle that nobody else takes part in can be paused.
-    BiTimer::SetIsPauseTimer(!IsPvpMode(mode) || IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1_WIN) ||
+    BiTimer::SetIsPauseTimer(!IsPvpMode(mode) ||
+                             IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_1_WIN) ||
                              IsInTutorial(NetDefine::TUTORIAL_INDEX::PVP_2_WIN));
     if (HasVersusScreen(mode)) {
         screen->Show(mode, *packet);
@@ -204,7 +209,8 @@ Routine BiBattleClient::LoadMap() {
     const std::string map = BiBattleInfo::curStage->mapName;
     const CiMapBuilder::ProgressRange range{0, kMapShare};
     co_await CiMapBuilder::Build(QD::ResourceExtType::None, map, range);
-    if (CiMapBuilder::State != LoaderState::Done) throw core::Error("the map " + map + " cannot be built");
+    if (CiMapBuilder::State != LoaderState::Done)
+        throw core::Error("the map " + map + " cannot be built");
     fog_color_ = BiBattleInfo::RegisterMarkers(CiMapBuilder::Triggers);
     co_await ShowProgress(kMapShare);
 
@@ -255,8 +261,10 @@ Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, uint8_t teamI
         const auto command = BiCommand::MakeFrom(card, teamIndex);
         if (!command) throw core::Error(fmt::format("card {} is unknown", card->nRefID));
         hq->SetCommand(command);
-        if (isMyTeam && core::HasIndex(hud->slotList, card->bSlot)) hud->slotList[card->bSlot]->SetData(command);
-        co_await AddProgress(maxProgress * kCardsShareOfTeam / static_cast<float>(teamInfo->arrCardInfo.size()));
+        if (isMyTeam && core::HasIndex(hud->slotList, card->bSlot))
+            hud->slotList[card->bSlot]->SetData(command);
+        co_await AddProgress(maxProgress * kCardsShareOfTeam /
+                             static_cast<float>(teamInfo->arrCardInfo.size()));
     }
     hud->SetHQ(hq, isMyTeam);
 }

@@ -37,8 +37,10 @@ void BiFOW::Create(int width, int height, engine::Color color) {
     IsBlocked = false;
     fogColor = color;
     prevTime = 0;
-    core::LogInfo("--------------- Fog Color : RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}) : {}, {}, {}, {}", color.r,
-                  color.g, color.b, color.a, color.r * 255, color.g * 255, color.b * 255, color.a * 255);
+    core::LogInfo(
+        "--------------- Fog Color : RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}) : {}, {}, {}, {}",
+        color.r, color.g, color.b, color.a, color.r * 255, color.g * 255, color.b * 255,
+        color.a * 255);
 
     Instance = Object::Create("_FOW").Add<BiFOW>();
     const Vec2 size = Vec2(width, height) + kOverhang;
@@ -60,7 +62,8 @@ void BiFOW::BuildQuad(Vec2 size) {
     const std::vector<Vec3> corners{{-x, 0, z}, {x, 0, z}, {-x, 0, -z}, {x, 0, -z}};
     fog.object().layer = QD::kWarFogLayer;
     auto& renderer = fog.object().Add<engine::MeshRenderer>();
-    renderer.SetMesh(std::make_shared<engine::Mesh>(corners, std::vector<Vec2>{}, std::vector{0, 1, 2, 2, 1, 3}));
+    renderer.SetMesh(std::make_shared<engine::Mesh>(corners, std::vector<Vec2>{},
+                                                    std::vector{0, 1, 2, 2, 1, 3}));
     renderer.SetSharedMaterial(fog.fowMat);
 }
 
@@ -129,7 +132,8 @@ void BiFOW::Check(Vec3 pos, float sight) {
         for (int column = first.x; column <= last.x; ++column) {
             Cell& cell = pixels[column + row * texWidth];
             if (cell.target == kSeen) continue;
-            const Vec2 point = Vec2(column - halfTexWidth, row - halfTexHeight) / reverseScaleFactor + 0.5f;
+            const Vec2 point =
+                Vec2(column - halfTexWidth, row - halfTexHeight) / reverseScaleFactor + 0.5f;
             const float distance = glm::distance(point, viewer);
             if (distance > radius) continue;
             const float level = engine::Clamp01(1 - (radius - distance) / kEdgeWidth) * kFog;
@@ -155,7 +159,8 @@ void BiFOW::Refresh() {
 }
 
 void BiFOW::ForceTo(float to) {
-    for (Cell& cell : pixels) cell.shown = core::Truncate<uint8_t>(engine::Lerp<float>(cell.target, 0, to));
+    for (Cell& cell : pixels)
+        cell.shown = core::Truncate<uint8_t>(engine::Lerp<float>(cell.target, 0, to));
     Upload();
     prevTime = BiTimer::GetTime();
 }

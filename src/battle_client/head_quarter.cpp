@@ -99,7 +99,8 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
 
     // A finished tower is the one that was shown being built.
     Ref<BiUnit> unit;
-    if (tower && state == UNIT_STATE::CREATE) unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
+    if (tower && state == UNIT_STATE::CREATE)
+        unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
     if (!unit) {
         unit = CiResourcePool::InstantiateUnit(netData.lCardIdx, tower);
         if (!unit) return;
@@ -175,8 +176,10 @@ void BiHeadQuarter::Skill_OverWork23(const PVP_C_SKILL_OVERWORK23& packet) {
 
 void BiHeadQuarter::Skill_MassTeleport(const PVP_C_SKILL_MASSTELEPORT& packet) {
     if (packet.bEffect) {
-        const std::vector path{packet.vecTargetPosition.Get<Vec3>(), packet.vecRecallPosition.Get<Vec3>()};
-        if (const auto effect = TakeSkillEffect(packet.SkillBase.lCardIdx)) effect->Fire(path, Team, nullptr);
+        const std::vector path{packet.vecTargetPosition.Get<Vec3>(),
+                               packet.vecRecallPosition.Get<Vec3>()};
+        if (const auto effect = TakeSkillEffect(packet.SkillBase.lCardIdx))
+            effect->Fire(path, Team, nullptr);
         return;
     }
     for (const auto& moved : packet.arrUnitInfo) {
@@ -191,7 +194,9 @@ void BiHeadQuarter::SpawnProj(BiProjectile& proj) {
         spawnedProjList.push_back(projectile);
 }
 
-void BiHeadQuarter::DismissProj(BiProjectile& proj) { std::erase(spawnedProjList, Ref<BiProjectile>(proj)); }
+void BiHeadQuarter::DismissProj(BiProjectile& proj) {
+    std::erase(spawnedProjList, Ref<BiProjectile>(proj));
+}
 
 void BiHeadQuarter::RemoveUnit(BiUnit& unit) {
     if (&unit != queen.get()) std::erase(spawnedUnitList, Ref<BiUnit>(unit));
@@ -219,6 +224,8 @@ int BiHeadQuarter::GetQueenMaxEnergy() const { return queen->Stats->GetMaxEnergy
 void BiHeadQuarter::SetQueenMaxEnergy(int energy) { queen->Stats->SetMaxEnergy(energy); }
 float BiHeadQuarter::GetQueenEnergyRegen() const { return queen->Stats->GetEnergyRegen(); }
 void BiHeadQuarter::SetQueenEnergyRegen(float regen) { queen->Stats->SetEnergyRegen(regen); }
-float BiHeadQuarter::GetNormalizedQueenEnergy() const { return queen->Stats->GetNormalizedEnergy(); }
+float BiHeadQuarter::GetNormalizedQueenEnergy() const {
+    return queen->Stats->GetNormalizedEnergy();
+}
 Vec3 BiHeadQuarter::GetQueenPos() const { return queen->object().Position(); }
 float BiHeadQuarter::GetForwardZ() const { return queen->object().Forward().z * kFarAhead; }

@@ -51,8 +51,8 @@ public:
     void Apply_QueenUpgradeEffect(int type, float value);
 
     // Skills that show their card's effect at a point. What they do arrives as unit events.
-#define SKILL_AT_POINT(name, Message) \
-    void name(const Protocol::CPVPPacket::Message& packet) { \
+#define SKILL_AT_POINT(name, Message)                                                   \
+    void name(const Protocol::CPVPPacket::Message& packet) {                            \
         ShowSkillAt(packet.SkillBase.lCardIdx, packet.vecPosition.Get<engine::Vec3>()); \
     }
     SKILL_AT_POINT(Skill_Nuclear, PVP_C_SKILL_NUCLEAR)
@@ -77,8 +77,10 @@ public:
 #undef SKILL_AT_POINT
 
     // Skills that change the Queen's numbers
-    void Skill_IncreaseMaxEnergy(const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_MAXENERGY& packet);
-    void Skill_IncreaseEnergyRegen(const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_ENERGYREGEN& packet);
+    void Skill_IncreaseMaxEnergy(
+        const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_MAXENERGY& packet);
+    void Skill_IncreaseEnergyRegen(
+        const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_ENERGYREGEN& packet);
     void Skill_FullMaxEnergy(const Protocol::CPVPPacket::PVP_C_SKILL_FULL_MAXENERGY& packet);
     void Skill_OverWork22(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK22& packet);
     void Skill_OverWork23(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK23& packet);

@@ -17,7 +17,8 @@ void MakeRoom(const fs::path& folder) {
         if (entry.is_regular_file()) files.emplace_back(entry.last_write_time(), entry.path());
     }
     std::ranges::stable_sort(files, {}, [](const auto& file) { return file.first; });
-    for (size_t oldest = 0; files.size() - oldest >= kMostSavedReplays; ++oldest) fs::remove(files[oldest].second);
+    for (size_t oldest = 0; files.size() - oldest >= kMostSavedReplays; ++oldest)
+        fs::remove(files[oldest].second);
 }
 
 }  // namespace

@@ -61,10 +61,13 @@ bool IsStage() { return BiBattleInfo::GameMode == GAME_MODE::SINGLE; }
 
 bool IsInTutorial() {
     const auto manager = TUTO::TManager::Instance();
-    return BiBattleInfo::GameMode == GAME_MODE::SINGLE_TUTORIAL || (manager && manager->CurrentScene);
+    return BiBattleInfo::GameMode == GAME_MODE::SINGLE_TUTORIAL ||
+           (manager && manager->CurrentScene);
 }
 
-void ShowPauseDialog() { DH_Pause::Instance()->Show({IsPvpMode(BiBattleInfo::GameMode) ? DH_Pause::PVP : DH_Pause::PVE}); }
+void ShowPauseDialog() {
+    DH_Pause::Instance()->Show({IsPvpMode(BiBattleInfo::GameMode) ? DH_Pause::PVP : DH_Pause::PVE});
+}
 
 engine::Ref<NIWindow> ResultDialog() {
     switch (BiBattleInfo::GameMode) {
@@ -79,13 +82,15 @@ engine::Ref<NIWindow> ResultDialog() {
 }  // namespace
 
 void UH_Battle::Describe(engine::Schema<UH_Battle>& schema) {
-    FIELDS(thisAnimator, MissionAnimator, introCamAnimator, MissionIntroTime, MissionPopup, go_Fight);
+    FIELDS(thisAnimator, MissionAnimator, introCamAnimator, MissionIntroTime, MissionPopup,
+           go_Fight);
     FIELDS(tr_Energy, tr_Card, hqEnergy, slotList, camDragSpeed, teamList, unitHUD, towerCounter);
     FIELDS(missionList, bt_Mission, sp_MissionOff, sp_MissionOn, bt_Pause);
     FIELDS(lb_TotalUnit, lb_FPS, lb_EnergyRegen, lb_Time, go_Warnning, go_60sec, go_10sec);
     FIELDS(lb_BattleMsg, tw_BMA, tw_BMP, tw_BMS, pn_Chat, bt_Chat, go_ChatList, chatList);
     HANDLERS(OnClick_Chat, OnClick_Mission, OnClick_Pause);
-    HANDLERS(OnClick_Chat_0, OnClick_Chat_1, OnClick_Chat_2, OnClick_Chat_3, OnClick_Chat_4, OnClick_Chat_5);
+    HANDLERS(OnClick_Chat_0, OnClick_Chat_1, OnClick_Chat_2, OnClick_Chat_3, OnClick_Chat_4,
+             OnClick_Chat_5);
 }
 REGISTER_COMPONENT(UH_Battle);
 
@@ -97,12 +102,14 @@ void UH_Battle::OnCreate() {
     for (size_t i = 0; i < std::min(chatList.size(), QD::OPTION::GAME::BattleChat.size()); ++i) {
         const int phrase = QD::OPTION::GAME::BattleChat[i].Get();
         chatList[i]->SetData(phrase);
-        chatList[i]->SetState(phrase != 0 ? IH_BattleChat::STATE::AVAILABLE : IH_BattleChat::STATE::EMPTY);
+        chatList[i]->SetState(phrase != 0 ? IH_BattleChat::STATE::AVAILABLE
+                                          : IH_BattleChat::STATE::EMPTY);
     }
 }
 
 void UH_Battle::LateUpdate() {
-    // A drop comes in the frame of its release. A card let go elsewhere must not wait for a later one.
+    // A drop comes in the frame of its release. A card let go elsewhere must not wait for a later
+    // one.
     if (!CSI.owner) ForgetSpot();
     if (phase_ == Phase::Intro) {
         StepIntro();
@@ -196,7 +203,8 @@ void UH_Battle::PoseIntro(float progress) {
     introCamAnimator->Play(kCameraIntro, progress);
     const engine::Object& flight = introCamAnimator->object();
     engine::Object& camera = BiCamera::CurrentBattleCam->object();
-    camera.SetPosition(initPos + flight.LocalPosition() * engine::Vec3(1, 1, initPos.z > 0 ? -1 : 1));
+    camera.SetPosition(initPos +
+                       flight.LocalPosition() * engine::Vec3(1, 1, initPos.z > 0 ? -1 : 1));
     camera.SetLocalEuler(initRot + engine::Vec3(flight.LocalEuler().x, 0, 0));
 }
 
@@ -231,8 +239,10 @@ void UH_Battle::RefreshDiagnostics() {
         frameCount = 0;
         preFPSTime = now;
     }
-    lb_TotalUnit->SetText(SB::Make("Unit : {0}", BiBattleInfo::MyHQ()->GetTotalUnit() + BiBattleInfo::YourHQ()->GetTotalUnit()));
-    lb_EnergyRegen->SetText(SB::Make("E.Reg : {0:F2}", BiBattleInfo::MyHQ()->GetQueenEnergyRegen()));
+    lb_TotalUnit->SetText(SB::Make("Unit : {0}", BiBattleInfo::MyHQ()->GetTotalUnit() +
+                                                     BiBattleInfo::YourHQ()->GetTotalUnit()));
+    lb_EnergyRegen->SetText(
+        SB::Make("E.Reg : {0:F2}", BiBattleInfo::MyHQ()->GetQueenEnergyRegen()));
 }
 
 void UH_Battle::Result_Mission(uint8_t winTeam) {
@@ -248,18 +258,26 @@ void UH_Battle::End() {
     hqEnergy->go_Full->SetActive(false);
 }
 
-void UH_Battle::Result(bool isWin, const NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>& packet, int beforeExp, int16_t beforeLv, int newCardID) {
+void UH_Battle::Result(bool isWin,
+                       const NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>& packet,
+                       int beforeExp, int16_t beforeLv, int newCardID) {
     phase_ = Phase::Idle;
     ResultDialog()->Show({isWin, packet, beforeExp, beforeLv, newCardID});
     MeGM::ResponseWait()->Hide();
 }
 
 // The copies are made active, so that they wake and hide themselves before their first use.
-engine::Ref<UI_UnitHUD> UH_Battle::GetLifeBar() { return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true); }
+engine::Ref<UI_UnitHUD> UH_Battle::GetLifeBar() {
+    return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
+}
 
-engine::Ref<UI_TowerCounter> UH_Battle::GetTowerCounter() { return NUItemFactory::CreateItem(*towerCounter, towerCounter->object().Parent(), true); }
+engine::Ref<UI_TowerCounter> UH_Battle::GetTowerCounter() {
+    return NUItemFactory::CreateItem(*towerCounter, towerCounter->object().Parent(), true);
+}
 
-engine::Ref<engine::Camera> UH_Battle::currentUICam() const { return MeGM::Instance()->uiCam->GetCamera(); }
+engine::Ref<engine::Camera> UH_Battle::currentUICam() const {
+    return MeGM::Instance()->uiCam->GetCamera();
+}
 
 void UH_Battle::RefreshEnergy() { hqEnergy->RefreshAll(); }
 
@@ -278,7 +296,8 @@ void UH_Battle::ShowExplain(bool value) {
 }
 
 void UH_Battle::SetMissionInfo(const Protocol::CPVPPacket::PVP_C_MATCH_STAR_COND& packet) {
-    for (size_t i = 0; i < std::min(packet.arrValues.size(), missionList.size()); ++i) missionList[i]->SetCurrentData(packet.arrValues[i]);
+    for (size_t i = 0; i < std::min(packet.arrValues.size(), missionList.size()); ++i)
+        missionList[i]->SetCurrentData(packet.arrValues[i]);
 }
 
 void UH_Battle::SetBattleMsg(const std::string& text) {
@@ -293,7 +312,9 @@ void UH_Battle::SetBattleMsg(NetDefine::USE_SLOT_RET ret) {
     if (ret != NetDefine::USE_SLOT_RET::OK) SetBattleMsg(CiTextContainer::Get(RefusalText(ret)));
 }
 
-void UH_Battle::SetChat(uint8_t team, int emoji) { teamList.at(team == BiBattleInfo::GetMyTeamIndex() ? 0 : 1)->SetChat(emoji); }
+void UH_Battle::SetChat(uint8_t team, int emoji) {
+    teamList.at(team == BiBattleInfo::GetMyTeamIndex() ? 0 : 1)->SetChat(emoji);
+}
 
 void UH_Battle::SetChatEnable(bool enable) { pn_Chat->object().SetActive(enable); }
 

@@ -21,12 +21,14 @@ constexpr engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
 /// Every card in the bar has the normal frame.
 constexpr int kShownGrade = 1;
 constexpr int kTextSpent = 200204;
-constexpr int kTextNotActive = 180097, kTextCoolingDown = 180098, kTextNoEnergy = 180099, kTextBadPlace = 180100, kTextCannotUse = 180101;
+constexpr int kTextNotActive = 180097, kTextCoolingDown = 180098, kTextNoEnergy = 180099,
+              kTextBadPlace = 180100, kTextCannotUse = 180101;
 
 }  // namespace
 
 void IH_Slot::Describe(engine::Schema<IH_Slot>& schema) {
-    FIELDS(index, col_This, sp_Icon, sp_Frame, sp_Cool, sp_Select, lb_Cost, lb_Level, lb_Cool, tw_Scale);
+    FIELDS(index, col_This, sp_Icon, sp_Frame, sp_Cool, sp_Select, lb_Cost, lb_Level, lb_Cool,
+           tw_Scale);
     HANDLERS(OnPress, OnDrag, OnDragOver, OnDragOut);
 }
 REGISTER_COMPONENT(IH_Slot);
@@ -81,7 +83,8 @@ void IH_Slot::CheckState() {
 void IH_Slot::ShowCountdown(float share_left, float seconds_left) {
     sp_Cool->SetFillAmount(share_left);
     sp_Cool->SetAlpha(1);
-    lb_Cool->SetText(seconds_left >= 1 ? core::ToString(core::CeilToInt(seconds_left)) : core::ToString(seconds_left, "F1"));
+    lb_Cool->SetText(seconds_left >= 1 ? core::ToString(core::CeilToInt(seconds_left))
+                                       : core::ToString(seconds_left, "F1"));
 }
 
 void IH_Slot::RefreshCost() {
@@ -97,7 +100,9 @@ void IH_Slot::RefreshReady() {
     lb_Cool->SetText("");
 }
 
-void IH_Slot::RefreshEnable() { sp_Icon->SetColor(Target->IsEnable() ? engine::Color{} : kUnaffordable); }
+void IH_Slot::RefreshEnable() {
+    sp_Icon->SetColor(Target->IsEnable() ? engine::Color{} : kUnaffordable);
+}
 
 void IH_Slot::OnPress(bool pressed) {
     QD::SlotInput& held = UH_Battle::CSI;
@@ -123,7 +128,9 @@ void IH_Slot::ResetSlotStateLook() {
 
 void IH_Slot::OnDrag() {
     const QD::SlotInput& held = UH_Battle::CSI;
-    if (held.owner.get() != this || held.fingerID != CurrentTouch().id || held.input != InputState::Drag) return;
+    if (held.owner.get() != this || held.fingerID != CurrentTouch().id ||
+        held.input != InputState::Drag)
+        return;
     UH_Battle::Instance()->spotPicker->SetPosition(CurrentTouch().position);
 }
 
@@ -134,7 +141,8 @@ void IH_Slot::OnDragOut(engine::Ref<engine::Object> dragged) {
     QD::SlotInput& held = UH_Battle::CSI;
     const toolkit::EventCamera* camera = toolkit::EventCamera::Current();
     if (!camera || !dragged || dragged->name != object().name || held.owner.get() != this) return;
-    if (!col_This->Contains(object().ToLocal(camera->ScreenToWorld(CurrentTouch().position)))) held.alive = false;
+    if (!col_This->Contains(object().ToLocal(camera->ScreenToWorld(CurrentTouch().position))))
+        held.alive = false;
 }
 
 void IH_Slot::OnClick_Internal() {
@@ -142,7 +150,9 @@ void IH_Slot::OnClick_Internal() {
 }
 
 void IH_Slot::Report(BiCommand::Error result) {
-    const auto show = [](int text_id) { UH_Battle::Instance()->SetBattleMsg(CiTextContainer::Get(text_id)); };
+    const auto show = [](int text_id) {
+        UH_Battle::Instance()->SetBattleMsg(CiTextContainer::Get(text_id));
+    };
     switch (result) {
         case BiCommand::Error::None: return;
         case BiCommand::Error::Disable: return show(kTextNotActive);

@@ -22,7 +22,9 @@ AreaInput* FindFieldTouch(Value AreaInput::*member, Value wanted) {
 
 AreaInput* CurrentFieldTouch() { return FindFieldTouch(&AreaInput::fingerID, CurrentTouch().id); }
 
-bool CurrentTouchIsPlacing() { return CurrentFieldTouch() && CurrentFieldTouch()->use == UseState::SpotDrag; }
+bool CurrentTouchIsPlacing() {
+    return CurrentFieldTouch() && CurrentFieldTouch()->use == UseState::SpotDrag;
+}
 
 /// Puts the held card's drop point under the current touch.
 void CarryHeldCard(UH_Battle& hud) {
@@ -34,15 +36,20 @@ void CarryHeldCard(UH_Battle& hud) {
 }
 
 BiCommand::Error PlayAtPicker(UH_Battle& hud, const IH_Slot& slot) {
-    return slot.Target ? slot.Target->Use(hud.spotPicker->object().Position(), true) : BiCommand::Error::CantUse;
+    return slot.Target ? slot.Target->Use(hud.spotPicker->object().Position(), true)
+                       : BiCommand::Error::CantUse;
 }
 
 }  // namespace
 
-void NU_AreaDrag::Describe(engine::Schema<NU_AreaDrag>& schema) { HANDLERS(OnPress, OnDrag, OnDragOver, OnDrop); }
+void NU_AreaDrag::Describe(engine::Schema<NU_AreaDrag>& schema) {
+    HANDLERS(OnPress, OnDrag, OnDragOver, OnDrop);
+}
 REGISTER_COMPONENT(NU_AreaDrag);
 
-AreaInput* NU_AreaDrag::PlacingTouch() { return FindFieldTouch(&AreaInput::use, UseState::SpotDrag); }
+AreaInput* NU_AreaDrag::PlacingTouch() {
+    return FindFieldTouch(&AreaInput::use, UseState::SpotDrag);
+}
 
 void NU_AreaDrag::OnPress(bool pressed) { pressed ? BeginTouch() : EndTouch(); }
 
@@ -66,7 +73,8 @@ void NU_AreaDrag::EndTouch() {
     if (!record || std::exchange(*record, {}).use != UseState::SpotDrag) return;
     UH_Battle& hud = *UH_Battle::Instance();
     const auto slot = UH_Battle::CSI.owner;
-    if (slot && hud.spotFinger == CurrentTouch().id && hud.spotIndex == slot->index) PlayAtPicker(hud, *slot);
+    if (slot && hud.spotFinger == CurrentTouch().id && hud.spotIndex == slot->index)
+        PlayAtPicker(hud, *slot);
     hud.ForgetSpot();
     hud.ShowAim(false);
 }
@@ -75,7 +83,8 @@ void NU_AreaDrag::OnDragOver() {
     QD::SlotInput& held = UH_Battle::CSI;
     if (!held.owner) return;
     if (!CurrentTouchIsPlacing()) {
-        if (held.fingerID != CurrentTouch().id || held.input != InputState::Press || PlacingTouch()) return;
+        if (held.fingerID != CurrentTouch().id || held.input != InputState::Press || PlacingTouch())
+            return;
         held.input = InputState::Drag;
         held.alive = false;
     }
@@ -103,7 +112,8 @@ REGISTER_COMPONENT(NU_AreaCancel);
 
 void NU_AreaCancel::TakeBack() {
     QD::SlotInput& held = UH_Battle::CSI;
-    const bool drags_the_card = held.input == InputState::Drag && held.fingerID == CurrentTouch().id;
+    const bool drags_the_card =
+        held.input == InputState::Drag && held.fingerID == CurrentTouch().id;
     if (!held.owner || (!drags_the_card && !CurrentTouchIsPlacing())) return;
     if (drags_the_card) held.input = InputState::Press;
     UH_Battle::Instance()->ShowAim(false);

@@ -12,7 +12,9 @@ constexpr int kEnergyPerDivider = 100;
 
 }  // namespace
 
-void IH_Energy::Describe(engine::Schema<IH_Energy>& schema) { FIELDS(go_Full, pb_Energy, lb_Current, lb_Max, gr_EnergyBar); }
+void IH_Energy::Describe(engine::Schema<IH_Energy>& schema) {
+    FIELDS(go_Full, pb_Energy, lb_Current, lb_Max, gr_EnergyBar);
+}
 REGISTER_COMPONENT(IH_Energy);
 
 void IH_Energy::SetHQ(std::shared_ptr<BiHeadQuarter> hq) {
@@ -51,6 +53,7 @@ void IH_Energy::PlaceDividers() {
     const int maximum = std::max(Target->GetQueenMaxEnergy(), 1);
     gr_EnergyBar->cell.x = pb_Energy->Foreground().Width() * kEnergyPerDivider / maximum;
     const engine::Object& dividers = gr_EnergyBar->object();
-    for (int i = 1; i < dividers.ChildCount(); ++i) dividers.Child(i)->SetActive(i < maximum / kEnergyPerDivider);
+    for (int i = 1; i < dividers.ChildCount(); ++i)
+        dividers.Child(i)->SetActive(i < maximum / kEnergyPerDivider);
     gr_EnergyBar->Reposition();
 }

@@ -14,7 +14,8 @@ using Condition = IH_Mission::Condition;
 
 namespace {
 
-constexpr engine::Color kOpen = QD::UI::MC_223_237_255, kAchieved = QD::UI::MC_0_240_255, kFailed = QD::UI::MC_121_143_173;
+constexpr engine::Color kOpen = QD::UI::MC_223_237_255, kAchieved = QD::UI::MC_0_240_255,
+                        kFailed = QD::UI::MC_121_143_173;
 constexpr int kAttackStage = 10;
 constexpr int kTextAttack = 200343, kTextDefend = 200344;
 constexpr float kCountdownFrom = 3;
@@ -38,20 +39,26 @@ Kind KindOf(Condition condition) {
 
 std::optional<int> LimitIn(Condition condition, const std::string& value) {
     using enum NetDefine::STAGE_STAR_CONDITION;
-    const bool names_card = condition == X_SPAWN_N_UNDER || condition == X_SPAWN_N_OVER || condition == X_USESKILL_N_UNDER || condition == X_USESKILL_N_OVER;
+    const bool names_card = condition == X_SPAWN_N_UNDER || condition == X_SPAWN_N_OVER ||
+                            condition == X_USESKILL_N_UNDER || condition == X_USESKILL_N_OVER;
     const std::vector<std::string> parts = core::Split(value, ",");
-    return core::HasIndex(parts, +names_card) ? core::TryParse<int>(parts[names_card]) : std::nullopt;
+    return core::HasIndex(parts, +names_card) ? core::TryParse<int>(parts[names_card])
+                                              : std::nullopt;
 }
 
 }  // namespace
 
 std::pair<Condition, std::string> StarConditionOfStage(int index) {
     const auto& stage = BiBattleInfo::curStage;
-    if (!stage || !core::HasIndex(stage->starTypes, index) || !core::HasIndex(stage->starValues, index)) return {Condition::NONE, ""};
+    if (!stage || !core::HasIndex(stage->starTypes, index) ||
+        !core::HasIndex(stage->starValues, index))
+        return {Condition::NONE, ""};
     return {static_cast<Condition>(stage->starTypes[index]), stage->starValues[index]};
 }
 
-void IH_Mission::Describe(engine::Schema<IH_Mission>& schema) { FIELDS(sp_Icon, lb_Current, lb_Explain); }
+void IH_Mission::Describe(engine::Schema<IH_Mission>& schema) {
+    FIELDS(sp_Icon, lb_Current, lb_Explain);
+}
 REGISTER_COMPONENT(IH_Mission);
 
 void IH_Mission::SetData(Condition condition, const std::string& value) {
@@ -83,19 +90,23 @@ void IH_Mission::Draw(bool final, bool won) {
     if (kind == Kind::Time) CurrentValue = core::CeilToInt(elapsed);
 
     const bool counts_up = kind == Kind::AtLeast || kind == Kind::LifeOver;
-    const bool holds = kind != Kind::Unknown && (counts_up ? CurrentValue >= InitValue : CurrentValue <= InitValue);
+    const bool holds = kind != Kind::Unknown &&
+                       (counts_up ? CurrentValue >= InitValue : CurrentValue <= InitValue);
     // During play, a goal can only become achieved and a limit only failed.
     const bool is_goal = kind == Kind::AtLeast || kind == Kind::LifeUnder;
     engine::Color color = is_goal ? (holds ? kAchieved : kOpen) : (holds ? kOpen : kFailed);
     if (final) color = holds && (won || kind != Kind::Time) ? kAchieved : kFailed;
-    for (toolkit::Widget* widget : std::initializer_list<toolkit::Widget*>{&*sp_Icon, &*lb_Current, &*lb_Explain}) widget->SetColor(color);
+    for (toolkit::Widget* widget :
+         std::initializer_list<toolkit::Widget*>{&*sp_Icon, &*lb_Current, &*lb_Explain})
+        widget->SetColor(color);
 
     if (kind == Kind::Unknown) return lb_Current->SetText("");
     if (kind == Kind::Time) {
         const auto left = core::TimeSpan::FromSeconds(std::max(InitValue - elapsed, 0.f));
         return lb_Current->SetText(core::Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
     }
-    lb_Current->SetText(core::ToString(counts_up ? CurrentValue : std::max<int64_t>(int64_t{InitValue} - CurrentValue, 0)));
+    lb_Current->SetText(core::ToString(
+        counts_up ? CurrentValue : std::max<int64_t>(int64_t{InitValue} - CurrentValue, 0)));
 }
 
 void IH_Mission::SetIntroData(Condition condition, const std::string& value, int missionnum) {
@@ -104,10 +115,13 @@ void IH_Mission::SetIntroData(Condition condition, const std::string& value, int
     sp_Icon->SetColor(first ? kOpen : kFailed);
     lb_Current->SetColor(kOpen);
     lb_Explain->SetColor({});
-    lb_Explain->SetText((first ? QD::UI::TC_FFFFFFFF : QD::UI::TC_6E809AFF) + QD::UI::GetMissionExplain(condition, value));
+    lb_Explain->SetText((first ? QD::UI::TC_FFFFFFFF : QD::UI::TC_6E809AFF) +
+                        QD::UI::GetMissionExplain(condition, value));
 }
 
-void DH_Mission::Describe(engine::Schema<DH_Mission>& schema) { FIELDS(lb_Time, lb_Chapter, lb_Stage, lb_Type, Missions); }
+void DH_Mission::Describe(engine::Schema<DH_Mission>& schema) {
+    FIELDS(lb_Time, lb_Chapter, lb_Stage, lb_Type, Missions);
+}
 REGISTER_COMPONENT(DH_Mission);
 
 void DH_Mission::SetData() {

@@ -18,7 +18,8 @@ constexpr int kTextNoClan = 200075;
 }  // namespace
 
 void IH_Team::Describe(engine::Schema<IH_Team>& schema) {
-    FIELDS(pb_HP, go_Hit, lb_HP, lb_Chat, go_PVE, lb_Stage, lb_Step, go_PVP, lb_Nick, lb_Clan, sp_Clan, lb_Score);
+    FIELDS(pb_HP, go_Hit, lb_HP, lb_Chat, go_PVE, lb_Stage, lb_Step, go_PVP, lb_Nick, lb_Clan,
+           sp_Clan, lb_Score);
 }
 REGISTER_COMPONENT(IH_Team);
 

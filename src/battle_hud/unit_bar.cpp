@@ -34,7 +34,8 @@ void UI_UnitHUD::SetUnit(engine::Ref<BiUnit> unit) {
 }
 
 void UI_UnitHUD::SetInfo(bool isEnemy, float size) {
-    const auto* body = target->object().GetInChildren<engine::CapsuleCollider>(engine::Include::Inactive);
+    const auto* body =
+        target->object().GetInChildren<engine::CapsuleCollider>(engine::Include::Inactive);
     const float distance = (body ? body->radius : 0) + kGap;
     disVec = BiCamera::CurrentBattleCam->object().Up() * (isEnemy ? distance : -distance);
     sp_Life->SetColor(isEnemy ? col_Your : col_My);

@@ -9,9 +9,9 @@
 #include "battle_fx/lobby_model.h"
 #include "core/log.h"
 #include "core/text.h"
-#include "engine/render/texture.h"
 #include "data/client/calculator.h"
 #include "data/client/info_records.h"
+#include "engine/render/texture.h"
 #include "engine/templates/template.h"
 #include "toolkit/toolkit.h"
 
@@ -33,7 +33,9 @@ bool Occupied() { return lobby_loads > 0; }
 /// then is dropped, so that the next request tries again.
 class LobbyLoad {
 public:
-    explicit LobbyLoad(std::function<void()> drop_key) : drop_key_(std::move(drop_key)) { ++lobby_loads; }
+    explicit LobbyLoad(std::function<void()> drop_key) : drop_key_(std::move(drop_key)) {
+        ++lobby_loads;
+    }
     LobbyLoad(const LobbyLoad&) = delete;
     ~LobbyLoad() {
         --lobby_loads;
@@ -93,8 +95,10 @@ Routine PreloadProjectiles(std::vector<std::string> names) {
 }
 
 std::string LobbyModelName(const DiCard& card) {
-    if (const auto* unit = dynamic_cast<const DiUnit*>(&card)) return core::ToLower(unit->resourceName);
-    if (const auto* skill = dynamic_cast<const DiSkill*>(&card)) return core::ToLower(skill->projName);
+    if (const auto* unit = dynamic_cast<const DiUnit*>(&card))
+        return core::ToLower(unit->resourceName);
+    if (const auto* skill = dynamic_cast<const DiSkill*>(&card))
+        return core::ToLower(skill->projName);
     return {};
 }
 
@@ -188,7 +192,8 @@ Routine CiCardBuilder::Build(Protocol::CPVPPacket::PCardInfo netCard) {
     if (card->type == DiCard::Type::Skill) {
         co_await PreloadProjectiles(std::vector(1, static_cast<const DiSkill&>(*card).projName));
     } else if (card->type == DiCard::Type::Unit && !CiResourcePool::GetUnit(netCard.lCardIdx)) {
-        co_await BuildUnit(std::static_pointer_cast<DiUnit>(card), netCard.bEnhance, netCard.lCardIdx);
+        co_await BuildUnit(std::static_pointer_cast<DiUnit>(card), netCard.bEnhance,
+                           netCard.lCardIdx);
         const Ref<BiUnit> unit = CiResourcePool::GetUnit(netCard.lCardIdx);
         if (!unit) co_return void(State = LoaderState::Error);
         co_await PreloadProjectiles(ProjectilesOf(*unit));
@@ -219,13 +224,15 @@ CiCardBuilder::Answer CiCardBuilder::BuildCard(int refID, Widget widget) {
     if (Occupied()) return kBusy;
     if (refID < 0 || !widget) return kRefused;
     setCardImage(widget, CiResourcePool::GetCard(refID));
-    if (!CiResourcePool::IsAssignedCard(refID)) MeGM::Instance()->StartRoutine(buildCard(refID, widget));
+    if (!CiResourcePool::IsAssignedCard(refID))
+        MeGM::Instance()->StartRoutine(buildCard(refID, widget));
     return kAccepted;
 }
 
 Routine CiCardBuilder::BuildLI(std::string name, Widget widget) {
     if (name.empty() || !widget) co_return;
-    if (CiResourcePool::IsAssignedLI(name)) co_return setCardImage(widget, CiResourcePool::GetLI(name));
+    if (CiResourcePool::IsAssignedLI(name))
+        co_return setCardImage(widget, CiResourcePool::GetLI(name));
 
     LobbyLoad load([name] { CiResourcePool::ReassignLI(name); });
     CiResourcePool::AssignLI(name);

@@ -99,7 +99,9 @@ void CiResourcePool::AddObject(const std::string& name, Model object) {
     if (!Closed) objectContainer[name] = std::move(object);
 }
 
-CiResourcePool::Model CiResourcePool::GetObject(const std::string& name) { return Lookup(objectContainer, name); }
+CiResourcePool::Model CiResourcePool::GetObject(const std::string& name) {
+    return Lookup(objectContainer, name);
+}
 void CiResourcePool::RemoveObject(const std::string& name) { objectContainer.erase(name); }
 void CiResourcePool::ClearObjectContainer() { objectContainer.clear(); }
 
@@ -123,7 +125,9 @@ void CiResourcePool::AddProjectile(const std::string& name, Ref<BiProjectile> pr
     if (!Closed) projContainer[name] = std::move(proj);
 }
 
-Ref<BiProjectile> CiResourcePool::GetProjectile(const std::string& name) { return Lookup(projContainer, name); }
+Ref<BiProjectile> CiResourcePool::GetProjectile(const std::string& name) {
+    return Lookup(projContainer, name);
+}
 void CiResourcePool::RemoveProjectile(const std::string& name) { projContainer.erase(name); }
 void CiResourcePool::ClearProjectileContainer() { DestroyTemplates(projContainer); }
 

@@ -50,7 +50,8 @@ int64_t MemoryInUse() {
     int64_t bytes = 0;
     for (const auto& [id, unit] : unitHDContainer) {
         if (!unit) continue;
-        for (const auto* renderer : unit->object().GetAllInChildren<engine::MeshRenderer>(engine::Include::Inactive)) {
+        for (const auto* renderer :
+             unit->object().GetAllInChildren<engine::MeshRenderer>(engine::Include::Inactive)) {
             if (renderer->GetMesh()) bytes += static_cast<int64_t>(renderer->GetMesh()->Bytes());
         }
     }
@@ -106,16 +107,24 @@ void CiResourcePool::ClearUnitHDContainer() {
 bool CiResourcePool::IsAssignedCard(int refID) { return cardContainer.contains(refID); }
 void CiResourcePool::AssignCard(int refID) { cardContainer.try_emplace(refID); }
 void CiResourcePool::ReassignCard(int refID) { cardContainer.erase(refID); }
-void CiResourcePool::SetCard(int refID, Picture picture) { SetPicture(cardContainer, refID, std::move(picture)); }
+void CiResourcePool::SetCard(int refID, Picture picture) {
+    SetPicture(cardContainer, refID, std::move(picture));
+}
 Picture CiResourcePool::GetCard(int refID) { return GetPicture(cardContainer, refID); }
 void CiResourcePool::RemoveCard(int refID) { RemovePicture(cardContainer, refID); }
 void CiResourcePool::ClearCardContainer() { cardContainer.clear(); }
 
-bool CiResourcePool::IsAssignedLI(const std::string& name) { return loadingImgContainer.contains(name); }
+bool CiResourcePool::IsAssignedLI(const std::string& name) {
+    return loadingImgContainer.contains(name);
+}
 void CiResourcePool::AssignLI(const std::string& name) { loadingImgContainer.try_emplace(name); }
 void CiResourcePool::ReassignLI(const std::string& name) { loadingImgContainer.erase(name); }
-void CiResourcePool::SetLI(const std::string& name, Picture picture) { SetPicture(loadingImgContainer, name, std::move(picture)); }
-Picture CiResourcePool::GetLI(const std::string& name) { return GetPicture(loadingImgContainer, name); }
+void CiResourcePool::SetLI(const std::string& name, Picture picture) {
+    SetPicture(loadingImgContainer, name, std::move(picture));
+}
+Picture CiResourcePool::GetLI(const std::string& name) {
+    return GetPicture(loadingImgContainer, name);
+}
 void CiResourcePool::RemoveLI(const std::string& name) { RemovePicture(loadingImgContainer, name); }
 void CiResourcePool::ClearLIContainer() { loadingImgContainer.clear(); }
 

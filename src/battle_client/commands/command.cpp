@@ -27,7 +27,8 @@ std::shared_ptr<BiCommand> BiCommand::MakeFrom(const Card& netCard, uint8_t team
 
 void BiCommand::Begin() {
     if (LocalData->activeType == QD::CardActiveType::Time) {
-        CurrentActiveTime = activeDelay = CiCalculator::GetActiveCool(*LocalData, NetData->bEnhance);
+        CurrentActiveTime = activeDelay =
+            CiCalculator::GetActiveCool(*LocalData, NetData->bEnhance);
         activeTime = BiTimer::GetTime() + activeDelay;
         isAct = false;
     } else if (LocalData->activeType == QD::CardActiveType::None) {
@@ -70,7 +71,8 @@ BiCommand::Error BiCommand::Check() const {
 }
 
 BiCommand::Error BiCommand::Use() const {
-    if (Check() == Error::None && LocalData->useMethod != QD::CardUseMethod::Simple) return Error::InvalidType;
+    if (Check() == Error::None && LocalData->useMethod != QD::CardUseMethod::Simple)
+        return Error::InvalidType;
     return Use(engine::Vec3(0), false);
 }
 

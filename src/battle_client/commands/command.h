@@ -55,7 +55,9 @@ public:
 
     // The share of the wait that is left; 0 where there is no wait.
     float NormalizedCoolDown() const { return coolTime > 0 ? CurrentCooldown / coolTime : 0; }
-    float NormalizedActiveTime() const { return activeDelay > 0 ? CurrentActiveTime / activeDelay : 0; }
+    float NormalizedActiveTime() const {
+        return activeDelay > 0 ? CurrentActiveTime / activeDelay : 0;
+    }
 
     uint8_t TeamID = 0;
     ObjectId NetID;

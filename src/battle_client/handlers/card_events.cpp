@@ -12,7 +12,9 @@ using namespace Protocol::CPVPPacket;
 namespace {
 
 /// Null in a replay, and outside a battle.
-engine::Ref<UH_Battle> LiveHud() { return BiBattleInfo::bReplay ? nullptr : BiBattleInfo::BattleUI; }
+engine::Ref<UH_Battle> LiveHud() {
+    return BiBattleInfo::bReplay ? nullptr : BiBattleInfo::BattleUI;
+}
 
 void Process_PVP_C_MATCH_USE_SLOT(const PVP_C_MATCH_USE_SLOT& message) {
     const auto outcome = static_cast<NetDefine::USE_SLOT_RET>(message.bRet);
@@ -43,10 +45,10 @@ void Process_PVP_C_QUEEN_UPGRADE(const PVP_C_QUEEN_UPGRADE& message) {
 REGISTER_BATTLE_MESSAGE(PVP_C_QUEEN_UPGRADE, .log = "PVP_C_QUEEN_UPGRADE : ");
 
 /// Hands the message to that method of the team that played the skill.
-#define USER_SKILL(Message, method) \
-    void Process_##Message(const Message& message) { \
+#define USER_SKILL(Message, method)                                                             \
+    void Process_##Message(const Message& message) {                                            \
         if (const auto hq = BiBattleInfo::FindHQ(message.SkillBase.bTeam)) hq->method(message); \
-    } \
+    }                                                                                           \
     REGISTER_BATTLE_MESSAGE(Message, .log = #Message " : ")
 
 USER_SKILL(PVP_C_SKILL_NUCLEAR, Skill_Nuclear);

@@ -18,12 +18,17 @@ namespace match_analytics {
 namespace {
 
 std::string GameKey(GAME_MODE mode) {
-    const auto key = [](const auto& start) { return (start ? start->nGameKey : ObjectId()).ToString(); };
+    const auto key = [](const auto& start) {
+        return (start ? start->nGameKey : ObjectId()).ToString();
+    };
     if (mode == GAME_MODE::PVP_CHALLENGE) return key(CiNetworkMgr::ChallengeConnectInfo);
-    return IsPvpMode(mode) ? key(CiNetworkMgr::PVPConnectInfo) : key(CiNetworkMgr::SingleConnectInfo);
+    return IsPvpMode(mode) ? key(CiNetworkMgr::PVPConnectInfo)
+                           : key(CiNetworkMgr::SingleConnectInfo);
 }
 
-std::string StageId() { return std::to_string(BiBattleInfo::curStage ? BiBattleInfo::curStage->refID : 0); }
+std::string StageId() {
+    return std::to_string(BiBattleInfo::curStage ? BiBattleInfo::curStage->refID : 0);
+}
 
 int Level() { return NiStub_G2C::MyLevel_RP.Value(); }
 
@@ -38,9 +43,11 @@ void ReportDeck(const CSingleLoadStart& battle) {
         const auto& card = team->arrCardInfo[i];
         if (!card || card->bSlot < 0 || card->bSlot >= QD::CONST::MaxSlotCount) continue;
         if (IsPvpMode(mode)) {
-            CiAnalyzer::Analyzer_PVP_Card(card->nRefID, i, user.bLeague, Level(), user.nPvpPoint, card->bEnhance, GameKey(mode));
+            CiAnalyzer::Analyzer_PVP_Card(card->nRefID, i, user.bLeague, Level(), user.nPvpPoint,
+                                          card->bEnhance, GameKey(mode));
         } else {
-            CiAnalyzer::Analyzer_PVE_Card(card->nRefID, i, std::to_string(battle.nCurStage), Level(), card->bEnhance, GameKey(mode));
+            CiAnalyzer::Analyzer_PVE_Card(card->nRefID, i, std::to_string(battle.nCurStage),
+                                          Level(), card->bEnhance, GameKey(mode));
         }
     }
 }
@@ -63,15 +70,19 @@ void ReportResult(const PVP_C_MATCH_RESULT& result, int exp_before, int level_be
     const int score = won ? 1 : result.bGameResult == GAME_RESULT::LOSS ? -1 : 0;
     const PResultUserInfo& now = result.ResultInfo;
 
-    if (now.nExp != exp_before) CiAnalyzer::Analyzer_EXP_Up(source, now.nExp, now.sLevel, now.nExp - exp_before);
-    if (now.sLevel != level_before) CiAnalyzer::Analyzer_LevelUp(source, now.nExp, now.sLevel, now.sLevel - level_before);
+    if (now.nExp != exp_before)
+        CiAnalyzer::Analyzer_EXP_Up(source, now.nExp, now.sLevel, now.nExp - exp_before);
+    if (now.sLevel != level_before)
+        CiAnalyzer::Analyzer_LevelUp(source, now.nExp, now.sLevel, now.sLevel - level_before);
     if (IsPvpMode(mode)) {
-        CiAnalyzer::Analyzer_PVP_End(NiStub_G2C::UserInfo->bLeague, score, now.sLevel, now.nPvpPoint, now.nGetPvpPoint, GameKey(mode));
+        CiAnalyzer::Analyzer_PVP_End(NiStub_G2C::UserInfo->bLeague, score, now.sLevel,
+                                     now.nPvpPoint, now.nGetPvpPoint, GameKey(mode));
     } else {
         CiAnalyzer::Analyzer_PVE_End(StageId(), score, now.sLevel, GameKey(mode));
     }
     if (won) {
-        CiAnalyzer::Analyzer_Economy_Source(source, "receive", "gold", static_cast<int>(result.ulGold),
+        CiAnalyzer::Analyzer_Economy_Source(source, "receive", "gold",
+                                            static_cast<int>(result.ulGold),
                                             static_cast<int>(NiStub_G2C::MyGold_RP.Value()));
     }
     if (mode == GAME_MODE::PVP) {
@@ -85,7 +96,8 @@ void ReportRewardCard(const PVP_C_MATCH_RESULT& result) {
     const PInvenCardInfo& card = result.RewardCardInfo;
     const auto owned = NiStub_G2C::GetInvenCard(card.oiCardIdx);
     CiAnalyzer::Analyzer_Card_Get("pve", "receive", card);
-    CiAnalyzer::Analyzer_Economy_Source("pve", "receive", "card", card.sCount, owned ? owned->sCount : 0);
+    CiAnalyzer::Analyzer_Economy_Source("pve", "receive", "card", card.sCount,
+                                        owned ? owned->sCount : 0);
 }
 
 }  // namespace match_analytics

@@ -28,7 +28,8 @@ constexpr int kNoNewCard = -1;
 
 /// A tie is shown as the player's defeat.
 uint8_t WinningTeam(uint8_t result) {
-    return result == GAME_RESULT::WIN ? BiBattleInfo::GetMyTeamIndex() : BiBattleInfo::GetEnemyTeamIndex();
+    return result == GAME_RESULT::WIN ? BiBattleInfo::GetMyTeamIndex()
+                                      : BiBattleInfo::GetEnemyTeamIndex();
 }
 
 void Process_PVP_C_MATCH_LOAD_START(const Shared<PVP_C_MATCH_LOAD_START>& message) {
@@ -53,7 +54,9 @@ void Process_PVP_C_MATCH_START(const PVP_C_MATCH_START&) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_START, .on_error = OnError::ShowPopup);
 
-void Process_PVP_C_MATCH_DROP(const PVP_C_MATCH_DROP&) { NL_OK::Instance()->Show({NL_OK::MATCH_DROP}); }
+void Process_PVP_C_MATCH_DROP(const PVP_C_MATCH_DROP&) {
+    NL_OK::Instance()->Show({NL_OK::MATCH_DROP});
+}
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_DROP, .log = "MATCH DROP : ");
 
 void Process_PVP_C_MATCH_RESTART(const Shared<PVP_C_MATCH_RESTART>& message) {
@@ -87,17 +90,20 @@ void TakeStanding(const PVP_C_MATCH_RESULT& result) {
 
 /// Returns the id of a card that the player did not have.
 int TakeRewards(const PVP_C_MATCH_RESULT& result) {
-    if (result.ChapterInfo.oiChapterIdx != ObjectId()) NiStub_G2C::SetInvenStage(result.ChapterInfo);
+    if (result.ChapterInfo.oiChapterIdx != ObjectId())
+        NiStub_G2C::SetInvenStage(result.ChapterInfo);
 
     int new_card = kNoNewCard;
     if (result.RewardCardInfo.oiCardIdx != ObjectId()) {
-        if (NiStub_G2C::AddInvenCard(result.RewardCardInfo)) new_card = result.RewardCardInfo.nRefID;
+        if (NiStub_G2C::AddInvenCard(result.RewardCardInfo))
+            new_card = result.RewardCardInfo.nRefID;
         match_analytics::ReportRewardCard(result);
     }
     bool new_item = false;
     for (const auto& item : result.arrRewardItemInfo) new_item |= NiStub_G2C::AddInvenItem(*item);
 
-    QD::OPTION::ETC::leagueState = static_cast<NetDefine::PVP_LEAGUE_PROMOTION>(result.bLeaguePromotion);
+    QD::OPTION::ETC::leagueState =
+        static_cast<NetDefine::PVP_LEAGUE_PROMOTION>(result.bLeaguePromotion);
     NUNotice::isGetNewCard = result.bNewCard;
     NUNew::MergeNew(NUNew::TYPE::WAREHOUSE, 0, new_item);
     return new_card;
@@ -117,7 +123,8 @@ void Process_PVP_C_MATCH_RESULT(const Shared<PVP_C_MATCH_RESULT>& message) {
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_RESULT);
 
 void Process_PVP_C_GAME_PAUSE(const PVP_C_GAME_PAUSE& message) {
-    core::LogInfo("PVP_C_GAME_PAUSE : {} : {}", EnumName(message.sError), core::ToString(message.bPause));
+    core::LogInfo("PVP_C_GAME_PAUSE : {} : {}", EnumName(message.sError),
+                  core::ToString(message.bPause));
     if (Succeeded(message)) BiBattleClient::Instance()->Pause(message.bPause);
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_GAME_PAUSE, .on_error = OnError::Handle);
@@ -131,7 +138,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_TUTORIAL_PAUSE, .on_error = OnError::Handle);
 
 void Process_PVP_C_REPLAY_GAME_SPEED(const PVP_C_REPLAY_GAME_SPEED& message) {
     core::LogInfo("PVP_C_REPLAY_SPEED : {} : {}", EnumName(message.sError), message.bSpeed);
-    if (Succeeded(message) && BiBattleInfo::ReplayUI) BiBattleInfo::ReplayUI->RefreshSpeed(message.bSpeed);
+    if (Succeeded(message) && BiBattleInfo::ReplayUI)
+        BiBattleInfo::ReplayUI->RefreshSpeed(message.bSpeed);
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_REPLAY_GAME_SPEED, .on_error = OnError::Handle);
 
@@ -139,14 +147,17 @@ void Process_PVP_C_REPLAY_END(const PVP_C_REPLAY_END&) { BiReplayClient::Instanc
 REGISTER_BATTLE_MESSAGE(PVP_C_REPLAY_END, .log = "[Net] : PVP_C_REPLAY_END = ");
 
 void Process_PVP_C_CHALLENGE_SLOT_INFO(const PVP_C_CHALLENGE_SLOT_INFO& message) {
-    core::LogInfo("PVP_C_CHALLENGE_SLOT_INFO : {} : {}", EnumName(message.sError), message.sWaitTime);
+    core::LogInfo("PVP_C_CHALLENGE_SLOT_INFO : {} : {}", EnumName(message.sError),
+                  message.sWaitTime);
     if (!Succeeded(message)) return;
     NUStack::Clear();
     MeGM::LoadingScreen()->Show(message);
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_CHALLENGE_SLOT_INFO, .on_error = OnError::Handle);
 
-void Process_PVP_C_CHALLENGE_SLOT_READY(const PVP_C_CHALLENGE_SLOT_READY&) { MeGM::LoadingScreen()->SetReady(); }
+void Process_PVP_C_CHALLENGE_SLOT_READY(const PVP_C_CHALLENGE_SLOT_READY&) {
+    MeGM::LoadingScreen()->SetReady();
+}
 REGISTER_BATTLE_MESSAGE(PVP_C_CHALLENGE_SLOT_READY);
 
 }  // namespace

@@ -35,13 +35,15 @@ void Process_PVP_C_LOGIN_SINGLE(const PVP_C_LOGIN_SINGLE& message) {
     KeepSession(message);
     NiProxy_C2PVP::Send_C_PVP_SINGLE_REG();
 }
-REGISTER_BATTLE_MESSAGE(PVP_C_LOGIN_SINGLE, .log = "[Net] : PVP_C_LOGIN_SINGLE = ", .on_error = OnError::HideWait);
+REGISTER_BATTLE_MESSAGE(PVP_C_LOGIN_SINGLE,
+                        .log = "[Net] : PVP_C_LOGIN_SINGLE = ", .on_error = OnError::HideWait);
 
 void Process_PVP_C_LOGIN_PVP(const PVP_C_LOGIN_PVP& message) {
     KeepSession(message);
     NiProxy_C2PVP::Send_C_PVP_MATCH_REG();
 }
-REGISTER_BATTLE_MESSAGE(PVP_C_LOGIN_PVP, .log = "[Net] : PVP_C_LOGIN_PVP = ", .on_error = OnError::HideWait);
+REGISTER_BATTLE_MESSAGE(PVP_C_LOGIN_PVP,
+                        .log = "[Net] : PVP_C_LOGIN_PVP = ", .on_error = OnError::HideWait);
 
 // After a registration, the server goes on with the load start.
 void Process_PVP_C_SINGLE_REG(const PVP_C_SINGLE_REG&) {}
@@ -53,14 +55,18 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_REG, .on_error = OnError::HideWait);
 void Process_PVP_C_MATCH_UNREG(const PVP_C_MATCH_UNREG&) {}
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UNREG);
 
-void Process_PVP_C_MATCH_START_NEXT(const PVP_C_MATCH_START_NEXT&) { NiProxy_C2PVP::Send_C_PVP_SINGLE_REG(); }
+void Process_PVP_C_MATCH_START_NEXT(const PVP_C_MATCH_START_NEXT&) {
+    NiProxy_C2PVP::Send_C_PVP_SINGLE_REG();
+}
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_START_NEXT, .log = "PVP_C_MATCH_START_NEXT : ");
 
 void Process_PVP_C_LOGOUT(const PVP_C_LOGOUT&) { CiNetworkMgr::DisconnectSocketServer(); }
-REGISTER_BATTLE_MESSAGE(PVP_C_LOGOUT, .log = "[Net] : PVP_C_LOGOUT = ", .on_error = OnError::HideWait);
+REGISTER_BATTLE_MESSAGE(PVP_C_LOGOUT,
+                        .log = "[Net] : PVP_C_LOGOUT = ", .on_error = OnError::HideWait);
 
 void Process_PVP_C_REQ_LOGOUT(const PVP_C_REQ_LOGOUT&) { NiProxy_C2PVP::Send_C_PVP_LOGOUT(); }
-REGISTER_BATTLE_MESSAGE(PVP_C_REQ_LOGOUT, .log = "[Net] : PVP_C_REQ_LOGOUT = ", .on_error = OnError::HideWait);
+REGISTER_BATTLE_MESSAGE(PVP_C_REQ_LOGOUT,
+                        .log = "[Net] : PVP_C_REQ_LOGOUT = ", .on_error = OnError::HideWait);
 
 void Process_C_C_RECONNECT_POPUP(const C_C_RECONNECT_POPUP&) {
     core::LogInfo("[Net] : Request Reconnect");
@@ -69,7 +75,8 @@ void Process_C_C_RECONNECT_POPUP(const C_C_RECONNECT_POPUP&) {
 REGISTER_BATTLE_MESSAGE(C_C_RECONNECT_POPUP, .log = "C_C_RECONNECT_POPUP : ");
 
 void Process_PVP_C_RECONNECT(const PVP_C_RECONNECT& message) {
-    core::LogInfo("[Net] : PVP_C_RECONNECT = {}, {}", EnumName(message.sError), core::ToString(message.bMatchResetNeed));
+    core::LogInfo("[Net] : PVP_C_RECONNECT = {}, {}", EnumName(message.sError),
+                  core::ToString(message.bMatchResetNeed));
     if (!Succeeded(message)) return;
     CiNetworkMgr::SendReconnectLossPacket(message.nRecvPacketCount);
     if (message.bMatchResetNeed) {
@@ -84,7 +91,8 @@ void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
     constexpr char kLog[] = "[Reconnect] : received.arrGameReset.array[i].arrUnit.array[j]";
     const auto place = unit.vecPosition.Get<engine::Vec3>();
     core::LogInfo("{}.lCardIdx.n : {}", kLog, unit.lCardIdx.ToString());
-    core::LogInfo("{}.vecPosition.Get() : ({:.1f}, {:.1f}, {:.1f})", kLog, place.x, place.y, place.z);
+    core::LogInfo("{}.vecPosition.Get() : ({:.1f}, {:.1f}, {:.1f})", kLog, place.x, place.y,
+                  place.z);
     core::LogInfo("{}.nHP.n : {}", kLog, unit.nHP);
     team.ReconnectSpawn(unit.lCardIdx, unit.nUnitIdx, place, unit.nHP, unit.nRefCardID);
 }
@@ -109,7 +117,8 @@ void Process_PVP_C_MATCH_SYNC_TIME(const PVP_C_MATCH_SYNC_TIME& message) {
     core::LogInfo("[Server Ping] : {}", one_way);
     const bool replay = CiNetworkMgr::socketClient && CiNetworkMgr::socketClient->IsReplay();
     const float stamped_at = replay ? now : now - one_way;
-    CiNetworkMgr::ServerTimerDelta = message.unSyncTime - core::Truncate<uint32_t>(core::Round(stamped_at * 1000));
+    CiNetworkMgr::ServerTimerDelta =
+        message.unSyncTime - core::Truncate<uint32_t>(core::Round(stamped_at * 1000));
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_SYNC_TIME);
 

@@ -14,7 +14,9 @@ namespace {
 
 Ref<BiUnit> UnitOf(const auto& record) { return BiBattleInfo::GetUnit(record.UnitInfo.nUnitIdx); }
 
-engine::Vec3 PlaceOf(const auto& record) { return record.UnitInfo.vecPosition.template Get<engine::Vec3>(); }
+engine::Vec3 PlaceOf(const auto& record) {
+    return record.UnitInfo.vecPosition.template Get<engine::Vec3>();
+}
 
 void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
     for (const auto& target : part.arrAttackTarget) {
@@ -28,7 +30,8 @@ DamageListPtr DamageOf(const PUnitAttack& attack) {
     auto list = std::make_shared<DamageList>();
     for (const auto& part : attack.arrAttackDemage) {
         PartDamage& share = list->Part(static_cast<uint8_t>(part->sProjectileID));
-        ForEachLiveTarget(*part, [&](BiUnit& target, int damage) { share.Add(*target.UnitData, damage); });
+        ForEachLiveTarget(*part,
+                          [&](BiUnit& target, int damage) { share.Add(*target.UnitData, damage); });
     }
     return list;
 }
@@ -81,7 +84,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_BUILD);
 
 void Process_PVP_C_MATCH_EVENT_MOVE(const PVP_C_MATCH_EVENT_MOVE& message) {
     for (const auto& move : message.arrUnitMove) {
-        if (const auto unit = UnitOf(*move)) unit->Forward(PlaceOf(*move), message.unSyncTime, move->fSpeed, move->bMotion);
+        if (const auto unit = UnitOf(*move))
+            unit->Forward(PlaceOf(*move), message.unSyncTime, move->fSpeed, move->bMotion);
     }
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_MOVE);
@@ -96,7 +100,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_CHASE);
 
 void Process_PVP_C_MATCH_EVENT_SIEGE(const PVP_C_MATCH_EVENT_SIEGE& message) {
     for (const auto& siege : message.arrUnitSiege) {
-        if (const auto unit = UnitOf(*siege)) unit->Siege(PlaceOf(*siege), message.unSyncTime, siege->bSiege);
+        if (const auto unit = UnitOf(*siege))
+            unit->Siege(PlaceOf(*siege), message.unSyncTime, siege->bSiege);
     }
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_SIEGE);
@@ -111,7 +116,8 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
         const engine::Vec3 place = PlaceOf(*attack);
         attacker->StopMove(place, false);
         if (const auto target = BiBattleInfo::GetUnit(attack->nUnitIdxTarget)) {
-            attacker->Attack(place, message.unSyncTime, *target, DamageOf(*attack), attack->bSubCmd);
+            attacker->Attack(place, message.unSyncTime, *target, DamageOf(*attack),
+                             attack->bSubCmd);
         } else {
             attacker->Attack(place, message.unSyncTime, DamageOf(*attack), attack->bSubCmd);
         }
@@ -130,7 +136,8 @@ void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& mess
         const engine::Vec3 place = PlaceOf(attack);
         caster->StopMove(place, false);
         if (const auto target = BiBattleInfo::GetUnit(attack.nUnitIdxTarget)) {
-            caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, *target, DamageOf(attack));
+            caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, *target,
+                            DamageOf(attack));
         } else {
             caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, DamageOf(attack));
         }

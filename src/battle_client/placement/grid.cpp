@@ -25,17 +25,24 @@ void BiGrid::Describe(engine::Schema<BiGrid>& schema) {
 REGISTER_COMPONENT(BiGrid);
 
 std::array<BiGrid::Line, kColumns> BiGrid::Columns(float halfX) const {
-    return {{{-halfX - gridThick, 0}, {-halfX, texThickX}, {halfX, 1 - texThickX}, {halfX + gridThick, 1}}};
+    return {{{-halfX - gridThick, 0},
+             {-halfX, texThickX},
+             {halfX, 1 - texThickX},
+             {halfX + gridThick, 1}}};
 }
 
 std::vector<BiGrid::Line> BiGrid::Rows(float halfY) const {
-    return {{halfY + gridThick, 1}, {halfY, 1 - texThickY}, {-halfY, texThickY}, {-halfY - gridThick, 0}};
+    return {{halfY + gridThick, 1},
+            {halfY, 1 - texThickY},
+            {-halfY, texThickY},
+            {-halfY - gridThick, 0}};
 }
 
 void BiGrid::LayOutVertices(float halfX, float halfY) {
     vertices.clear();
     for (const Line& row : Rows(halfY)) {
-        for (const Line& column : Columns(halfX)) vertices.emplace_back(column.position, 0, row.position);
+        for (const Line& column : Columns(halfX))
+            vertices.emplace_back(column.position, 0, row.position);
     }
 }
 
@@ -74,8 +81,12 @@ void BiGridDouble::Init() {
 
 std::vector<BiGrid::Line> BiGridDouble::Rows(float halfY) const {
     const float edge = halfY + halfGridThick;
-    return {{edge + gridThick, 1}, {edge, 1 - texThickY}, {halfGridThick, 0.5f + texThickY / 2},
-            {-halfGridThick, 0.5f - texThickY / 2}, {-edge, texThickY}, {-edge - gridThick, 0}};
+    return {{edge + gridThick, 1},
+            {edge, 1 - texThickY},
+            {halfGridThick, 0.5f + texThickY / 2},
+            {-halfGridThick, 0.5f - texThickY / 2},
+            {-edge, texThickY},
+            {-edge - gridThick, 0}};
 }
 
 void BiGridTeleport::Describe(engine::Schema<BiGridTeleport>& schema) {

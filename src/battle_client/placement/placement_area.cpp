@@ -9,8 +9,9 @@ PlacementArea PlacementArea::Of(uint8_t useArea) {
     const auto id = static_cast<TiArea::ID>(useArea);
     const bool shared = id == TiArea::ID::Bound || id == TiArea::ID::Play;
     try {
-        const auto& areas = shared ? BiBattleInfo::GetAreaTrigger(TiArea::Team::None, id)
-                                   : BiBattleInfo::GetAreaTrigger(BiBattleInfo::GetMyTeamIndex(), useArea);
+        const auto& areas =
+            shared ? BiBattleInfo::GetAreaTrigger(TiArea::Team::None, id)
+                   : BiBattleInfo::GetAreaTrigger(BiBattleInfo::GetMyTeamIndex(), useArea);
         const engine::Object& marker = areas.front()->object();
         const engine::Vec3 half = marker.LocalScale() * 0.5f;
         return {marker.Position() - half, marker.Position() + half};

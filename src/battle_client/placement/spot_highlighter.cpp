@@ -12,11 +12,15 @@ namespace {
 constexpr engine::Color kOwnColor{0, 1, 0, 1}, kEnemyColor{1, 0, 0, 1};
 
 template <typename Flags>
-bool Overlap(Flags a, Flags b) { return (static_cast<int>(a) & static_cast<int>(b)) != 0; }
+bool Overlap(Flags a, Flags b) {
+    return (static_cast<int>(a) & static_cast<int>(b)) != 0;
+}
 
 bool Highlights(const DiCard& card) {
-    return card.teamType != QD::Team::None && card.attackType != QD::MoveType::None && card.targetType != QD::UnitType::None &&
-           (card.useMethod == QD::CardUseMethod::Select || card.useMethod == QD::CardUseMethod::Dash);
+    return card.teamType != QD::Team::None && card.attackType != QD::MoveType::None &&
+           card.targetType != QD::UnitType::None &&
+           (card.useMethod == QD::CardUseMethod::Select ||
+            card.useMethod == QD::CardUseMethod::Dash);
 }
 
 void ClearHighlights() {
@@ -64,17 +68,22 @@ void BiSpotHighlighter::LateUpdate() {
     state_ = State::Highlighting;
     const DiCard& card = *Target->LocalData;
     const float range = UseRadius(card);
-    if (card.teamType != QD::Team::Red) Highlight(card, range, BiBattleInfo::MyHQ()->spawnedUnitList, kOwnColor);
-    if (card.teamType != QD::Team::Blue) Highlight(card, range, BiBattleInfo::YourHQ()->spawnedUnitList, kEnemyColor);
+    if (card.teamType != QD::Team::Red)
+        Highlight(card, range, BiBattleInfo::MyHQ()->spawnedUnitList, kOwnColor);
+    if (card.teamType != QD::Team::Blue)
+        Highlight(card, range, BiBattleInfo::YourHQ()->spawnedUnitList, kEnemyColor);
 }
 
-void BiSpotHighlighter::Highlight(const DiCard& card, float range, const std::vector<engine::Ref<BiUnit>>& units, engine::Color color) const {
+void BiSpotHighlighter::Highlight(const DiCard& card, float range,
+                                  const std::vector<engine::Ref<BiUnit>>& units,
+                                  engine::Color color) const {
     for (const auto& unit : units) {
         if (!unit) continue;
         const BiStats& stats = *unit->Stats;
-        const bool affected = Overlap(card.targetType, stats.unitType) &&
-                              Overlap(card.attackType, unit->isSiege ? stats.battleType : stats.movType) &&
-                              glm::distance(unit->object().Position(), object().Position()) < range;
+        const bool affected =
+            Overlap(card.targetType, stats.unitType) &&
+            Overlap(card.attackType, unit->isSiege ? stats.battleType : stats.movType) &&
+            glm::distance(unit->object().Position(), object().Position()) < range;
         if (affected) {
             unit->HighlightOn(color);
         } else {

@@ -20,7 +20,14 @@ namespace {
 constexpr float kHeight = 0.2f;
 
 /// The values of a card's `useArea` that are more than an area's id.
-enum UseArea : uint8_t { kNowhere = 0, kPlay = 2, kMyHq = 5, kEnemyHq = 6, kSpawn = 10, kTeleport = 103 };
+enum UseArea : uint8_t {
+    kNowhere = 0,
+    kPlay = 2,
+    kMyHq = 5,
+    kEnemyHq = 6,
+    kSpawn = 10,
+    kTeleport = 103
+};
 
 Vec3 GroundPoint(Vec2 screen) {
     const engine::Ray ray = BiCamera::Current->ScreenRay(screen);
@@ -38,7 +45,8 @@ void BiSpotPicker::Init(uint8_t myTeamIndex) {
     marks_ = {};
     for (const auto& renderer : rendererList) marks_.Add(*renderer);
     if (myTeamIndex <= 1) {
-        for (const auto& mark : {go_Arrow, go_Circle}) mark->SetLocalEuler({0, myTeamIndex * 180, 0});
+        for (const auto& mark : {go_Arrow, go_Circle})
+            mark->SetLocalEuler({0, myTeamIndex * 180, 0});
     }
     area_ = PlacementArea::Of(kPlay);
     object().SetPosition(curPos);
@@ -52,7 +60,9 @@ void BiSpotPicker::SetCommand(std::shared_ptr<BiCommand> target) {
 
     const DiCard& card = *Target->LocalData;
     const bool simple = card.useMethod == CardUseMethod::Simple;
-    const bool round = card.useMethod == CardUseMethod::Select || card.useMethod == CardUseMethod::Dash || card.useMethod == CardUseMethod::Sight;
+    const bool round = card.useMethod == CardUseMethod::Select ||
+                       card.useMethod == CardUseMethod::Dash ||
+                       card.useMethod == CardUseMethod::Sight;
     if (!simple && !round) return;
     go_Arrow->SetActive(simple);
     go_Circle->SetActive(round);
@@ -66,7 +76,8 @@ void BiSpotPicker::SetCommand(std::shared_ptr<BiCommand> target) {
 void BiSpotPicker::ChooseArea(uint8_t useArea) {
     if (useArea == kNowhere) return void(area_ = {});
     if (useArea == kMyHq || useArea == kEnemyHq) {
-        const uint8_t team = useArea == kMyHq ? BiBattleInfo::GetMyTeamIndex() : BiBattleInfo::GetEnemyTeamIndex();
+        const uint8_t team =
+            useArea == kMyHq ? BiBattleInfo::GetMyTeamIndex() : BiBattleInfo::GetEnemyTeamIndex();
         area_.vMin = area_.vMax = BiBattleInfo::GetTriggerPos(team, TiPosition::Type::HQ);
         return MoveTo(area_.vMin);
     }
@@ -94,19 +105,23 @@ void BiSpotPicker::SetPosition(Vec2 position) {
     const DiCard& card = *Target->LocalData;
     MoveTo(SpotUnder(position, card.useArea));
     if (card.useArea == kTeleport) BiBattleInfo::BattleUI->currentGrid->SetCursorSector(curPos);
-    const bool fogged = card.useMethod == CardUseMethod::Sight && BiFOW::Instance && BiFOW::IsIn(curPos);
+    const bool fogged =
+        card.useMethod == CardUseMethod::Sight && BiFOW::Instance && BiFOW::IsIn(curPos);
     IsIn = !fogged && InBound(curPos);
 }
 
 Vec3 BiSpotPicker::SpotUnder(Vec2 position, uint8_t useArea) const {
     if (useArea == kMyHq || useArea == kEnemyHq) return area_.vMin;
     const Vec3 ground = GroundPoint(position);
-    if (useArea == kSpawn) return {std::clamp(ground.x, area_.vMin.x, area_.vMax.x), 0, area_.Center().z};
-    return {Snap(ground.x, area_.vMin.x, area_.vMax.x), 0, Snap(ground.z, area_.vMin.z, area_.vMax.z)};
+    if (useArea == kSpawn)
+        return {std::clamp(ground.x, area_.vMin.x, area_.vMax.x), 0, area_.Center().z};
+    return {Snap(ground.x, area_.vMin.x, area_.vMax.x), 0,
+            Snap(ground.z, area_.vMin.z, area_.vMax.z)};
 }
 
 float BiSpotPicker::Snap(float value, float low, float high) const {
-    return low - boundCheck < value && value < high + boundCheck ? std::clamp(value, low, high) : value;
+    return low - boundCheck < value && value < high + boundCheck ? std::clamp(value, low, high)
+                                                                 : value;
 }
 
 void BiSpotPicker::LateUpdate() {
@@ -139,7 +154,8 @@ void BiSpotPicker::Reset() {
 
 Vec3 BiSpotPicker::Get3DPositionFromUIPos(Vec3 uiPos) {
     const toolkit::EventCamera* current = toolkit::EventCamera::Current();
-    const engine::Camera& camera = current ? current->GetCamera() : *BiBattleInfo::GetCurrentUICamera();
+    const engine::Camera& camera =
+        current ? current->GetCamera() : *BiBattleInfo::GetCurrentUICamera();
     const Vec3 ground = GroundPoint(camera.WorldToScreen(uiPos));
     return curPos = {std::clamp(ground.x, area_.vMin.x, area_.vMax.x), kHeight, 0};
 }

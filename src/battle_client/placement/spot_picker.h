@@ -1,4 +1,5 @@
-// The mark on the ground where a held card would be used. The card is used at its object's position.
+// The mark on the ground where a held card would be used. The card is used at its object's
+// position.
 #pragma once
 
 #include "battle_client/placement/fading_marks.h"

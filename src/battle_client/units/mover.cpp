@@ -39,8 +39,9 @@ void BiMover::Init() {
 void BiMover::Update() {
     engine::Object& object = Owner.object();
     const Vec3 position = object.Position();
-    const Vec3 next = engine::SmoothDamp(position, Destination, Velocity, Duration,
-                                         Owner.Stats->movSpd * MaxSpeedMultiplier, BiTimer::GetDeltaTime());
+    const Vec3 next =
+        engine::SmoothDamp(position, Destination, Velocity, Duration,
+                           Owner.Stats->movSpd * MaxSpeedMultiplier, BiTimer::GetDeltaTime());
     if (next != position) object.SetPosition(next);
     if (!isMoving) return;
     const float walk = Owner.UnitData->defaultMoveSpeed;

@@ -20,7 +20,8 @@ public:
 
     void SetForward(engine::Vec3 netPos, uint32_t sendTime);
     void SetChase(engine::Vec3 netPos, uint32_t sendTime, const BiUnit& target);
-    void ChangeMoveSpeed(engine::Vec3 netPos, uint32_t sendTime, uint8_t state, const BiUnit* target);
+    void ChangeMoveSpeed(engine::Vec3 netPos, uint32_t sendTime, uint8_t state,
+                         const BiUnit* target);
 
     void Stop();
     /// A unit that is close enough stays where it is.

@@ -36,7 +36,8 @@ void BiProjectile::Depart(uint8_t team) {
     teamID = team;
     BiBattleInfo::GetHQ(team)->SpawnProj(*this);
     if (!ProjData->alliTex) return;
-    const auto& texture = team == BiBattleInfo::GetMyTeamIndex() ? ProjData->alliTex : ProjData->enemyTex;
+    const auto& texture =
+        team == BiBattleInfo::GetMyTeamIndex() ? ProjData->alliTex : ProjData->enemyTex;
     for (const auto& renderer : ProjData->targetMesh) {
         if (const auto& material = renderer->OwnMaterial())
             material->SetTexture(engine::Material::kMainTexture, texture);
@@ -79,7 +80,9 @@ void BiProjectile::Refresh(DiSetUnit& attacker, DiSetUnit*, const DamageListPtr&
     ProjData->Refresh(nullptr, attacker.trFire.get(), attacker.hitRadius, list);
 }
 
-void BiProjectile::Refresh(Vec3 pos, const DamageListPtr& list) { ProjData->Refresh(nullptr, pos, list); }
+void BiProjectile::Refresh(Vec3 pos, const DamageListPtr& list) {
+    ProjData->Refresh(nullptr, pos, list);
+}
 
 void BiProjectile::ManualProcessDamage(const DamageListPtr& list) {
     if (list) list->Settle();

@@ -56,7 +56,8 @@ float BuildSeconds(int card_id) {
 
 void BiUnit::Describe(engine::Schema<BiUnit>& schema) {
     OPTIONAL_FIELDS(UnitData, ProjectileName);
-    HANDLERS(Fire, FireSkill, Suicide, Die, Recycle, DamagedHit, Damage, Hit, ManualProcessDamage, SetMoveSpeed);
+    HANDLERS(Fire, FireSkill, Suicide, Die, Recycle, DamagedHit, Damage, Hit, ManualProcessDamage,
+             SetMoveSpeed);
     schema.Handler("StopMove", &BiUnit::OnStopMove);
 }
 REGISTER_COMPONENT(BiUnit);
@@ -285,7 +286,8 @@ void BiUnit::SetStat(uint32_t sendTime, const PUnitStat& netStat) {
     SetMoveSpeed(netStat.fMovSpd);
     Stats->curHP = core::Truncate(static_cast<double>(Stats->curHP) + netStat.nAddHP);
     Stats->maxHP = netStat.nMaxHP;
-    Mover.ChangeMoveSpeed(netStat.vecPosition.Get<Vec3>(), sendTime, netStat.bState, TargetEnemy().get());
+    Mover.ChangeMoveSpeed(netStat.vecPosition.Get<Vec3>(), sendTime, netStat.bState,
+                          TargetEnemy().get());
     for (const uint8_t type : netStat.arrStatType) {
         if (type == UNIT_STAT_TYPE::VISIBLE || type == UNIT_STAT_TYPE::INVISIBLE) {
             isCloaking = type == UNIT_STAT_TYPE::INVISIBLE;

@@ -51,10 +51,12 @@ public:
     void End();
 
     // Attacking. The damage waits for the animation to fire a projectile, which delivers it.
-    void Attack(Vec3 pos, uint32_t sendTime, BiUnit& target, DamageListPtr damage, uint8_t ownerState);
+    void Attack(Vec3 pos, uint32_t sendTime, BiUnit& target, DamageListPtr damage,
+                uint8_t ownerState);
     void Attack(Vec3 pos, uint32_t sendTime, DamageListPtr damage, uint8_t ownerState);
     void Attack(Vec3 pos);
-    void Ability(int abilityRefID, Vec3 pos, uint32_t sendTime, BiUnit& target, DamageListPtr damage);
+    void Ability(int abilityRefID, Vec3 pos, uint32_t sendTime, BiUnit& target,
+                 DamageListPtr damage);
     void Ability(int abilityRefID, Vec3 pos, uint32_t sendTime, DamageListPtr damage);
     void Ability(int /*refID*/, Vec3 /*pos*/) { ManualProcessDamage(); }
     void Fire();

@@ -39,11 +39,14 @@ void BiUnit::LetGoOfProjectile() {
     currentProj = nullptr;
 }
 
-void BiUnit::ManualProcessDamage() { BiProjectile::ManualProcessDamage(std::exchange(dmgList, nullptr)); }
+void BiUnit::ManualProcessDamage() {
+    BiProjectile::ManualProcessDamage(std::exchange(dmgList, nullptr));
+}
 
 void BiUnit::Attack(Vec3 pos, uint32_t, BiUnit& target, DamageListPtr damage, uint8_t ownerState) {
     const Ref<BiProjectile> looping = HeldProjectile();
-    if (!looping || !looping->IsFired()) return BeginAttack(pos, &target, std::move(damage), ownerState);
+    if (!looping || !looping->IsFired())
+        return BeginAttack(pos, &target, std::move(damage), ownerState);
     SetTargetEnemy(target);
     LookAtTarget();
     looping->Refresh(*UnitData, target.UnitData.get(), damage);
@@ -73,7 +76,8 @@ void BiUnit::BeginAttack(Vec3 pos, BiUnit* target, DamageListPtr damage, uint8_t
     SetTargetEnemy(target);
     dmgList = std::move(damage);
     const Ref<engine::Object> self = object();
-    if (!UnitData->CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, {self, pos})) Mover.Stop(pos, false);
+    if (!UnitData->CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, {self, pos}))
+        Mover.Stop(pos, false);
     LookAtTarget();
     PlayState(currentState);
 }

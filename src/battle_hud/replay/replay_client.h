@@ -9,6 +9,8 @@
 class BiReplayClient : public engine::Component {
 public:
     static engine::Ref<BiReplayClient> Instance() { return NOT_BUILT(), nullptr; }
-    void Load(const NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START>&) { NOT_BUILT(); }
+    void Load(const NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START>&) {
+        NOT_BUILT();
+    }
     void Result() { NOT_BUILT(); }
 };

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kRevealDelay = 2.5f;
 
-toolkit::Tween& TweenOf(const toolkit::Sprite& sprite) { return *engine::Ref<toolkit::Tween>(sprite.object().Get<toolkit::Tween>()); }
+toolkit::Tween& TweenOf(const toolkit::Sprite& sprite) {
+    return *engine::Ref<toolkit::Tween>(sprite.object().Get<toolkit::Tween>());
+}
 
 }  // namespace
 

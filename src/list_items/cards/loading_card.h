@@ -13,9 +13,13 @@ class Sprite;
 class IH_Loading : public engine::Component {
 public:
     void Clear();
-    void SetCard(const Protocol::CPVPPacket::PCardInfo& packet) { Draw(packet.nRefID, packet.bEnhance); }
+    void SetCard(const Protocol::CPVPPacket::PCardInfo& packet) {
+        Draw(packet.nRefID, packet.bEnhance);
+    }
     /// One of the player's own cards, after its slot was chosen.
-    void SetCard(const Protocol::CGamePacket::CInvenCardInfo& invenCard) { Draw(invenCard.nRefID, invenCard.bEnhance); }
+    void SetCard(const Protocol::CGamePacket::CInvenCardInfo& invenCard) {
+        Draw(invenCard.nRefID, invenCard.bEnhance);
+    }
     /// Marks it, after a moment, as a card that the opponent can see.
     void SetReveal();
 

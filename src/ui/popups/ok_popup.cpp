@@ -1,7 +1,7 @@
 #include "ui/popups/ok_popup.h"
 
-#include "battle_client/battle_client.h"
 #include "app/game_manager.h"
+#include "battle_client/battle_client.h"
 #include "core/log.h"
 #include "data/client/text_container.h"
 #include "engine/templates/schema.h"
