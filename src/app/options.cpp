@@ -2,9 +2,12 @@
 
 #include "app/constants.h"
 #include "app/game_manager.h"
+#include "app/scenes/lobby_scene.h"
 #include "app/sound_manager.h"
+#include "battle_fx/lobby_model.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "engine/render/light.h"
 #include "engine/services/device.h"
 #include "engine/services/preferences.h"
 #include "platform/service_manager.h"
@@ -48,6 +51,12 @@ void LoadWatchedReplays() {
         if (const auto id = ObjectId::TryParse(digits)) ETC::hofWatchInfoList.push_back(*id);
     }
 }
+
+engine::Ref<DiSetUnitHD> LobbyModel() {
+    return SH_Main::Instance() ? SH_Main::Instance()->CurrentUnitHD : nullptr;
+}
+
+int QualityOf(bool on) { return static_cast<int>(on ? QualityLevel::High : QualityLevel::Low); }
 
 void Save_RankerVideo() {
     std::string text;
@@ -106,12 +115,14 @@ void ApplyEvent() { SDKManager::Instance()->SetPushAgreement(PUSH::Event); }
 void ApplyLanguage() { MeGM::ChangeLanguage(); }
 
 void ApplyGQ() {
-    NOT_BUILT();  // the lobby model's material quality
+    if (const auto model = LobbyModel()) model->SetMaterialQuality(QualityOf(GAME::GQ));
 }
 
 engine::Light* ApplySQ() {
-    NOT_BUILT();  // lights, and the lobby model's shadow quality
-    return nullptr;
+    const auto lights = engine::World::FindAll<engine::Light>();
+    for (engine::Light* light : lights) light->shadows = GAME::SQ;
+    if (const auto model = LobbyModel()) model->SetShadowQuality(QualityOf(GAME::SQ));
+    return lights.empty() ? nullptr : lights.front();
 }
 
 void ApplyBarPosition() {

@@ -21,6 +21,7 @@
 #include "lobby/shop/shop_screen.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/notice_badge.h"
+#include "ui/widgets/model_view_control.h"
 
 using engine::NextFrame;
 using engine::Routine;
@@ -82,7 +83,7 @@ void Open(StayWhere place) {
 }  // namespace
 
 void SH_Main::Describe(engine::Schema<SH_Main>& schema) {
-    FIELDS(tr_SlotHD, fx_Cube_Root, fx_Cube_List);
+    FIELDS(tr_SlotHD, fx_Cube_Root, fx_Cube_List, ui_DragArea);
 }
 REGISTER_COMPONENT(SH_Main);
 
@@ -122,7 +123,7 @@ Routine SH_Main::Enter() {
     NiProxy_C2G::Request_C_G_MAIN_ENTER(NUNotice::isGetNewCard);
     co_await NextFrame();
 
-    NOT_BUILT();  // drag area
+    if (auto* camera = engine::World::FindByTag("MainCamera")) ui_DragArea->Init(*camera);
     while (!IsLoadingComplete) co_await NextFrame();
     co_await MeGM::DarkCurtain()->Show(kFadeSeconds);
     MeGM::LoadingScreen()->Hide();

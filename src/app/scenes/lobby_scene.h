@@ -7,6 +7,7 @@
 #include "ui/window.h"
 
 class DiSetUnitHD;
+class UI_RotateZoom;
 
 class SH_Main : public NIRoot {
 public:
@@ -52,6 +53,7 @@ private:
 
     static inline engine::Ref<SH_Main> _instance;
 
+    engine::Ref<UI_RotateZoom> ui_DragArea;
     /// The parent of the lobby's windows, under the game manager.
     engine::Ref<engine::Object> windows_;
     std::vector<core::Subscription> subscriptions_;
