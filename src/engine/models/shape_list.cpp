@@ -13,7 +13,8 @@ namespace {
 
 using primitives::Ring;
 
-constexpr int kDeepestGroup = 16;
+constexpr const char* kPaintsFile = "models/paints.yaml";
+constexpr int kDeepestGroup = 32;
 constexpr size_t kMostVertices = 1'000'000;
 constexpr int kPlainSides = 6;
 constexpr int kDetailedSides = 12;
@@ -115,14 +116,23 @@ private:
                         "bevel",   "taper",    "shear",  "rough",  "smooth", "open",    "axis",
                         "at",      "rotate",   "scale",  "mirror", "copies", "step",    "turn",
                         "scatter", "vary",     "seed",   "color",  "to",     "patches", "team",
-                        "glow",    "shine",    "bone",   "fine"});
+                        "glow",    "shine",    "bone", "fine", "paint"});
         if (node.Get("fine", false) && !detail_) return;
-        AddCopies(node, Restyled(style, node));
+        AddCopies(node, Restyled(Painted(style, node), node));
         if (!node.Get("mirror", false)) return;
         style.placement = glm::scale(style.placement, {-1, 1, 1});
         style.bone = OppositeBone(style.bone);
         style.mirrored = !style.mirrored;
-        AddCopies(node, Restyled(style, node));
+        AddCopies(node, Restyled(Painted(style, node), node));
+    }
+
+    Style Painted(Style style, const Node& node) const {
+        const Node* name = node.Find("paint");
+        if (!name) return style;
+        const Node* paint = assets_.ReadYaml(kPaintsFile).Find(name->Text());
+        if (!paint) name->Fail("there is no paint " + name->Text());
+        style.team = style.glow = style.shine = 0;
+        return Restyled(style, *paint);
     }
 
     void AddCopies(const Node& node, Style style) {

@@ -17,22 +17,26 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Inherit<Renderer>();
     schema.Field("mesh", &MeshRenderer::mesh_);
     schema.Field("bones", &MeshRenderer::bones_);
-    schema.Key("detail", [](MeshRenderer& renderer, const Node& detail, const ReadContext&) {
-        if (renderer.mesh_) detail.Fail("detail has to come before shapes");
+    schema.Key("detail", [](MeshRenderer& renderer, const Node& detail, const ReadContext& context) {
         renderer.detail_ = detail.As<bool>();
+        renderer.Build(context);
     });
-    schema.Key(
-        "shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
-            renderer.SetMesh(
-                std::make_shared<Mesh>(BuildShapes(shapes, context.assets, renderer.detail_)));
-            Node name{Node::Kind::Scalar, "bone", "", {}, shapes.file, shapes.line};
-            for (const std::string& bone : renderer.mesh_->Data().bones) {
-                name.scalar = bone;
-                renderer.bones_.emplace_back(context.FindObject(name));
-            }
-        });
+    schema.Key("shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
+        renderer.shapes_ = std::make_shared<Node>(shapes);
+        renderer.Build(context);
+    });
 }
 REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
+
+void MeshRenderer::Build(const ReadContext& context) {
+    if (!shapes_) return;
+    SetMesh(std::make_shared<Mesh>(BuildShapes(*shapes_, context.assets, detail_)));
+    Node name{Node::Kind::Scalar, "bone", "", {}, shapes_->file, shapes_->line};
+    for (const std::string& bone : mesh_->Data().bones) {
+        name.scalar = bone;
+        bones_.emplace_back(context.FindObject(name));
+    }
+}
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);

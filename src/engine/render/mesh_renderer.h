@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct ReadContext;
+
 class MeshRenderer final : public Renderer {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
@@ -17,12 +19,14 @@ public:
     static void Describe(Schema<MeshRenderer>& schema);
 
 private:
+    void Build(const ReadContext& context);
     std::optional<Sphere> Bounds() const override;
     Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) override;
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<Ref<Object>> bones_;
-    /// Whether the shapes are read with their fine detail; only used while a template loads.
+    /// What a template's mesh was built from. Clones have neither.
+    std::shared_ptr<const core::Node> shapes_;
     bool detail_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/numeric.h"
+#include "engine/models/portrait.h"
 #include "toolkit/sprites/sprite_painter.h"
 #include "toolkit/text/markup.h"
 
@@ -26,7 +27,7 @@ const std::set<std::string> kKeys = {"like",      "size",     "border", "file", 
                                      "shape",     "points",   "path",   "round",      "cut",
                                      "fill",      "gradient", "edge",   "edge_width", "glow",
                                      "glow_size", "inset",    "at",     "rotate",     "blur",
-                                     "clip",      "glyph",    "color",  "glyph_size", "outline"};
+                                     "clip",      "glyph",    "color",  "glyph_size", "outline", "portrait"};
 
 /// The keys of a sprite or of one of its layers. Its readers fail with the file and the line.
 class Recipe {
@@ -216,6 +217,20 @@ SpriteImage FromFile(const Recipe& recipe) {
     }
 }
 
+/// Over what has been painted, and only where something has.
+void AddPortrait(Bitmap& bitmap, const core::Node& recipe) {
+    try {
+        const engine::Image portrait = engine::DrawPortrait(recipe, engine::BuiltIn(), bitmap.size);
+        for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+            const glm::vec4 under = bitmap.pixels[i];
+            const glm::vec4 over = glm::vec4(portrait.pixels[i]) / 255.0f;
+            bitmap.pixels[i] = glm::mix(under, glm::vec4(glm::vec3(over), 1) * under.a, over.a);
+        }
+    } catch (const core::Error& error) {
+        core::LogError("[Error] : {}", error.what());
+    }
+}
+
 SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
     const glm::vec2 sliced(border.x + border.z, border.y + border.w);
     const glm::vec2 size = recipe.IsBox() && !recipe.Has("size")
@@ -226,7 +241,11 @@ SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
     }
     std::vector<SpriteLayer> layers;
     AddLayers(layers, recipe, size);
-    return {size, {}, [size, layers] { return PaintSprite(size, layers); }};
+    return {size, {}, [size, layers, portraits = recipe.List("portrait")] {
+        Bitmap bitmap = PaintSprite(size, layers);
+        for (const core::Node& portrait : portraits) AddPortrait(bitmap, portrait);
+        return bitmap;
+    }};
 }
 
 SpriteImage ImageOf(const Recipe& recipe) {

@@ -1,0 +1,199 @@
+// The sample models, projectiles and maps: that they agree with the tables, act, and can be drawn.
+#include <fstream>
+#include <ranges>
+#include <sstream>
+
+#include "battle_fx/effect_pack.h"
+#include "battle_fx/lobby_model.h"
+#include "battle_fx/map_markers.h"
+#include "battle_fx/projectile_display.h"
+#include "core/build_info.h"
+#include "core/text.h"
+#include "engine/render/camera.h"
+#include "engine/window.h"
+#include "tests/battle_fx/fx_test_base.h"
+
+namespace {
+
+using namespace engine;
+
+class ContentTest : public FxTest {
+protected:
+    static std::filesystem::path Content() { return core::SourceFolder() / "content"; }
+
+    /// The bundles' folder names, such as "u_marine.sd".
+    static std::vector<std::string> Bundles(std::string_view initials, std::string_view extension) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Content() / "bundles")) {
+            const std::string name = entry.path().filename();
+            if (initials.find(name[0]) != std::string::npos && name.ends_with(extension)) names.insert(name);
+        }
+        return {names.begin(), names.end()};
+    }
+
+    static std::shared_ptr<Template> Load(const std::filesystem::path& bundle) {
+        return FolderSource({Content() / "bundles" / bundle}).Load<Template>(bundle.stem());
+    }
+
+    static std::vector<std::string> TableLines(const std::string& file) {
+        std::vector<std::string> lines;
+        std::ifstream stream(Content() / "tables" / file);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+
+    /// The cells of a line, whatever separates them, with the numbers rounded alike.
+    static std::string Cells(std::string line) {
+        std::ranges::replace_if(line, [](char c) { return c == '|' || c == ',' || c == '"'; }, ' ');
+        std::istringstream cells(line);
+        std::string text;
+        for (std::string cell; cells >> cell;) {
+            const auto number = core::TryParse<double>(cell);
+            text += (number ? std::to_string(core::RoundToInt(*number * 100)) : cell) + " ";
+        }
+        return text;
+    }
+
+    static DiSetUnit& Spawn(const Template& model, Vec3 at, bool mine) {
+        Object& unit = model.Instantiate();
+        unit.SetPosition(at);
+        unit.SetLocalEuler({0, mine ? 0 : 180, 0});
+        unit.Add<Recorder>();
+        DiSetUnit& display = *unit.Get<DiSetUnit>();
+        display.IsMyTeam = true;
+        display.SetTeamTextures(mine);
+        display.SetShadowCastMode(ShadowMode::On);
+        return display;
+    }
+
+    static void Save(Window& window, const std::string& name) {
+        EXPECT_TRUE(window.Capture().SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png")));
+    }
+
+    static void OpenMap(const std::string& name, float z) {
+        Load(name)->InstantiateChildren();
+        for (TiArea* area : World::FindAll<TiArea>()) area->Hide();
+        Camera& camera = *Camera::Main();
+        camera.field_of_view = 42;
+        camera.object().SetPosition({0, 80, z - 42});
+        camera.object().SetLocalEuler({62, 0, 0});
+    }
+};
+
+TEST_F(ContentTest, TheProjectilesExportTheirTable) {
+    std::vector<std::string> exported, table;
+    for (const std::string& bundle : Bundles("ps", ".sd")) {
+        for (const std::string& record : Load(bundle)->Instantiate().Get<DiSetProj>()->ExtractServerData()) exported.push_back(Cells(record));
+    }
+    for (const std::string& line : TableLines("ProjectileDataList.csv") | std::views::drop(1)) table.push_back(Cells(line));
+    EXPECT_THAT(exported, testing::UnorderedElementsAreArray(table));
+}
+
+TEST_F(ContentTest, TheMarkersExportTheirMapFiles) {
+    for (const std::string name : {"Stage_01", "Stage_02", "Stage_03"}) {
+        World::Reset();
+        Load(core::ToLower(name))->InstantiateChildren();
+        std::string positions;
+        for (const TiPosition* position : World::FindAll<TiPosition>()) positions += position->GetServerData();
+        std::vector<std::string> exported{Cells(positions), Cells(TiArea::GetStaticHeader())}, file;
+        for (const TiArea* area : World::FindAll<TiArea>()) exported.push_back(Cells(area->GetServerData()));
+        for (const std::string& line : TableLines("maps/" + name + ".txt") | std::views::drop(1)) file.push_back(Cells(line));
+        EXPECT_EQ(exported, file) << name;
+    }
+}
+
+TEST_F(ContentTest, EveryUnitFiresAndIsRecycledAfterDying) {
+    for (const std::string& bundle : Bundles("u", ".sd")) {
+        DiSetUnit& unit = Spawn(*Load(bundle), {}, true);
+        unit.HideModel();
+        for (const char* trigger : {"Spawn", "Move", "Attack", "Die"}) {
+            unit.Play_Animation(trigger);
+            RunFrames(75);
+        }
+        EXPECT_THAT(Heard(unit), testing::ElementsAre("Fire", "Recycle")) << bundle;
+        unit.object().Destroy();
+    }
+}
+
+TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
+    const auto marine = Load("u_marine.sd");
+    DiSetUnit& attacker = Spawn(*marine, {}, true);
+    for (const std::string& bundle : Bundles("ps", ".sd")) {
+        DiSetUnit& target = Spawn(*marine, {3, 0, 9}, false);
+        DiSetProj& projectile = *Load(bundle)->Instantiate().Get<DiSetProj>();
+        const auto list = std::make_shared<DamageList>();
+        const auto parts = projectile.object().GetAllInChildren<DiSetProj>(Include::Inactive);
+        for (const DiSetProj* part : parts) list->Part(part->ID).Add(target, 10);
+        const int roots = World::Root().ChildCount();
+        bundle[0] == 's' ? projectile.Fire(nullptr, Vec3(3, 0, 9), list) : projectile.Fire(nullptr, attacker.trFire.get(), 1, list);
+        RunFrames(180);
+        EXPECT_EQ(Heard(target), std::vector<std::string>(parts.size(), "DamagedHit 10")) << bundle;
+        EXPECT_FALSE(projectile.object().IsActive()) << bundle;
+        FN_Player::Cleanup();
+        RunFrames();
+        EXPECT_EQ(World::Root().ChildCount(), roots) << bundle << " left something behind";
+    }
+}
+
+TEST_F(ContentTest, TheEffectPackHasEveryStatus) {
+    Load("effectpack")->Instantiate();
+    for (int type = 1; type <= 11; ++type) {
+        const auto status = static_cast<NetDefine::UNIT_STAT_TYPE>(type);
+        EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(status)->object().name, std::string(EnumName(status)) + "(Clone)");
+    }
+    EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(NetDefine::UNIT_STAT_TYPE::NONE), nullptr);
+    EXPECT_TRUE(log.Contains("[255] : "));
+    log.Clear();
+}
+
+TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
+    Window window({.offscreen = true});
+    const std::vector<std::string> units = Bundles("u", ".sd"), shots = Bundles("p", ".sd"), queens = Bundles("q", ".sd");
+    for (int map = 0; map < 3; ++map) {
+        World::Reset();
+        OpenMap("stage_0" + std::to_string(map + 1), -18);
+        const Image empty = window.Capture();
+        Spawn(*Load(queens[map]), {0, 0, -47}, true);
+        std::vector<std::shared_ptr<Template>> loaded;
+        for (int i = 0; i < core::Count(units); ++i) {
+            const auto& model = loaded.emplace_back(Load(units[i]));
+            const Vec3 place(i % 7 * 4.4f - 13, 0, i / 7 * 13 - 36);
+            DiSetUnit& ours = Spawn(*model, place, true);
+            const auto list = std::make_shared<DamageList>();
+            list->Part(0).Add(Spawn(*model, place + Vec3(0, 0, 7), false), 1);
+            ours.Play_Animation("Move");
+            if (i % 3 == map) Load(shots[i % shots.size()])->Instantiate().Get<DiSetProj>()->Fire(nullptr, ours.trFire.get(), 1, list);
+        }
+        RunFrames(9);
+        EXPECT_NE(window.Capture().pixels, empty.pixels);
+        Save(window, "map_" + std::to_string(map + 1));
+        FN_Player::Cleanup();
+    }
+}
+
+TEST_F(ContentTest, EverySkillAndLobbyModelIsDrawn) {
+    Window window({.offscreen = true});
+    OpenMap("stage_01", 0);
+    const Image empty = window.Capture();
+    for (const std::string& bundle : Bundles("s", ".sd")) {
+        Object& skill = Load(bundle)->Instantiate();
+        const Vec3 spot(0, 0, 0);
+        skill.Get<DiSetProj>()->Fire(nullptr, spot, std::make_shared<DamageList>());
+        RunFrames(bundle == "s_nuclear.sd" ? 110 : 16);
+        EXPECT_NE(window.Capture().pixels, empty.pixels) << bundle;
+        Save(window, bundle);
+        skill.SetActive(false);
+    }
+    World::Reset();
+    Load("lobby")->InstantiateChildren();
+    for (const std::string bundle : {"u_marine.hd", "u_gunship.hd", "q_bastion.hd", "s_emp.hd"}) {
+        DiSetUnitHD& model = *Load(bundle)->Instantiate().Get<DiSetUnitHD>();
+        model.Play_Animation("Touch1");
+        RunFrames(60);
+        EXPECT_TRUE(model.animator->IsInState("Idle"));
+        Save(window, bundle);
+        model.object().SetActive(false);
+    }
+}
+
+}  // namespace
