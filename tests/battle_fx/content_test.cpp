@@ -3,6 +3,7 @@
 #include <ranges>
 #include <sstream>
 
+#include "app/sound_manager.h"
 #include "battle_fx/effect_pack.h"
 #include "battle_fx/lobby_model.h"
 #include "battle_fx/map_markers.h"
@@ -26,7 +27,8 @@ protected:
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(Content() / "bundles")) {
             const std::string name = entry.path().filename();
-            if (initials.find(name[0]) != std::string::npos && name.ends_with(extension)) names.insert(name);
+            if (initials.find(name[0]) != std::string::npos && name.ends_with(extension))
+                names.insert(name);
         }
         return {names.begin(), names.end()};
     }
@@ -44,7 +46,8 @@ protected:
 
     /// The cells of a line, whatever separates them, with the numbers rounded alike.
     static std::string Cells(std::string line) {
-        std::ranges::replace_if(line, [](char c) { return c == '|' || c == ',' || c == '"'; }, ' ');
+        std::ranges::replace_if(
+            line, [](char c) { return c == '|' || c == ',' || c == '"'; }, ' ');
         std::istringstream cells(line);
         std::string text;
         for (std::string cell; cells >> cell;) {
@@ -67,7 +70,8 @@ protected:
     }
 
     static void Save(Window& window, const std::string& name) {
-        EXPECT_TRUE(window.Capture().SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png")));
+        EXPECT_TRUE(
+            window.Capture().SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png")));
     }
 
     static void OpenMap(const std::string& name, float z) {
@@ -83,9 +87,12 @@ protected:
 TEST_F(ContentTest, TheProjectilesExportTheirTable) {
     std::vector<std::string> exported, table;
     for (const std::string& bundle : Bundles("ps", ".sd")) {
-        for (const std::string& record : Load(bundle)->Instantiate().Get<DiSetProj>()->ExtractServerData()) exported.push_back(Cells(record));
+        for (const std::string& record :
+             Load(bundle)->Instantiate().Get<DiSetProj>()->ExtractServerData())
+            exported.push_back(Cells(record));
     }
-    for (const std::string& line : TableLines("ProjectileDataList.csv") | std::views::drop(1)) table.push_back(Cells(line));
+    for (const std::string& line : TableLines("ProjectileDataList.csv") | std::views::drop(1))
+        table.push_back(Cells(line));
     EXPECT_THAT(exported, testing::UnorderedElementsAreArray(table));
 }
 
@@ -94,10 +101,13 @@ TEST_F(ContentTest, TheMarkersExportTheirMapFiles) {
         World::Reset();
         Load(core::ToLower(name))->InstantiateChildren();
         std::string positions;
-        for (const TiPosition* position : World::FindAll<TiPosition>()) positions += position->GetServerData();
+        for (const TiPosition* position : World::FindAll<TiPosition>())
+            positions += position->GetServerData();
         std::vector<std::string> exported{Cells(positions), Cells(TiArea::GetStaticHeader())}, file;
-        for (const TiArea* area : World::FindAll<TiArea>()) exported.push_back(Cells(area->GetServerData()));
-        for (const std::string& line : TableLines("maps/" + name + ".txt") | std::views::drop(1)) file.push_back(Cells(line));
+        for (const TiArea* area : World::FindAll<TiArea>())
+            exported.push_back(Cells(area->GetServerData()));
+        for (const std::string& line : TableLines("maps/" + name + ".txt") | std::views::drop(1))
+            file.push_back(Cells(line));
         EXPECT_EQ(exported, file) << name;
     }
 }
@@ -118,6 +128,7 @@ TEST_F(ContentTest, EveryUnitFiresAndIsRecycledAfterDying) {
 TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
     const auto marine = Load("u_marine.sd");
     DiSetUnit& attacker = Spawn(*marine, {}, true);
+    CiSoundMgr::Instance();  // Or the first sound would add its object.
     for (const std::string& bundle : Bundles("ps", ".sd")) {
         DiSetUnit& target = Spawn(*marine, {3, 0, 9}, false);
         DiSetProj& projectile = *Load(bundle)->Instantiate().Get<DiSetProj>();
@@ -125,7 +136,8 @@ TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
         const auto parts = projectile.object().GetAllInChildren<DiSetProj>(Include::Inactive);
         for (const DiSetProj* part : parts) list->Part(part->ID).Add(target, 10);
         const int roots = World::Root().ChildCount();
-        bundle[0] == 's' ? projectile.Fire(nullptr, Vec3(3, 0, 9), list) : projectile.Fire(nullptr, attacker.trFire.get(), 1, list);
+        bundle[0] == 's' ? projectile.Fire(nullptr, Vec3(3, 0, 9), list)
+                         : projectile.Fire(nullptr, attacker.trFire.get(), 1, list);
         RunFrames(180);
         EXPECT_EQ(Heard(target), std::vector<std::string>(parts.size(), "DamagedHit 10")) << bundle;
         EXPECT_FALSE(projectile.object().IsActive()) << bundle;
@@ -139,7 +151,8 @@ TEST_F(ContentTest, TheEffectPackHasEveryStatus) {
     Load("effectpack")->Instantiate();
     for (int type = 1; type <= 11; ++type) {
         const auto status = static_cast<NetDefine::UNIT_STAT_TYPE>(type);
-        EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(status)->object().name, std::string(EnumName(status)) + "(Clone)");
+        EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(status)->object().name,
+                  std::string(EnumName(status)) + "(Clone)");
     }
     EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(NetDefine::UNIT_STAT_TYPE::NONE), nullptr);
     EXPECT_TRUE(log.Contains("[255] : "));
@@ -148,7 +161,8 @@ TEST_F(ContentTest, TheEffectPackHasEveryStatus) {
 
 TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
     Window window({.offscreen = true});
-    const std::vector<std::string> units = Bundles("u", ".sd"), shots = Bundles("p", ".sd"), queens = Bundles("q", ".sd");
+    const std::vector<std::string> units = Bundles("u", ".sd"), shots = Bundles("p", ".sd"),
+                                   queens = Bundles("q", ".sd");
     for (int map = 0; map < 3; ++map) {
         World::Reset();
         OpenMap("stage_0" + std::to_string(map + 1), -18);
@@ -162,7 +176,11 @@ TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
             const auto list = std::make_shared<DamageList>();
             list->Part(0).Add(Spawn(*model, place + Vec3(0, 0, 7), false), 1);
             ours.Play_Animation("Move");
-            if (i % 3 == map) Load(shots[i % shots.size()])->Instantiate().Get<DiSetProj>()->Fire(nullptr, ours.trFire.get(), 1, list);
+            if (i % 3 == map)
+                Load(shots[i % shots.size()])
+                    ->Instantiate()
+                    .Get<DiSetProj>()
+                    ->Fire(nullptr, ours.trFire.get(), 1, list);
         }
         RunFrames(9);
         EXPECT_NE(window.Capture().pixels, empty.pixels);

@@ -10,7 +10,9 @@ class Recorder : public engine::Component {
 public:
     std::vector<std::string> heard;
 
-    static void Describe(engine::Schema<Recorder>& schema) { HANDLERS(Damage, DamagedHit, Fire, Recycle, Die, StopMove); }
+    static void Describe(engine::Schema<Recorder>& schema) {
+        HANDLERS(Damage, DamagedHit, Fire, Recycle, Die, StopMove);
+    }
 
 private:
     void Damage(int amount) { heard.push_back("Damage " + std::to_string(amount)); }
@@ -31,5 +33,7 @@ protected:
     ~FxTest() override { FN_Player::Cleanup(); }
 
     /// Since the last call.
-    static std::vector<std::string> Heard(const DiSetUnit& unit) { return std::exchange(unit.object().Get<Recorder>()->heard, {}); }
+    static std::vector<std::string> Heard(const DiSetUnit& unit) {
+        return std::exchange(unit.object().Get<Recorder>()->heard, {});
+    }
 };

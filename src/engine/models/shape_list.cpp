@@ -116,7 +116,7 @@ private:
                         "bevel",   "taper",    "shear",  "rough",  "smooth", "open",    "axis",
                         "at",      "rotate",   "scale",  "mirror", "copies", "step",    "turn",
                         "scatter", "vary",     "seed",   "color",  "to",     "patches", "team",
-                        "glow",    "shine",    "bone", "fine", "paint"});
+                        "glow",    "shine",    "bone",   "fine",   "paint"});
         if (node.Get("fine", false) && !detail_) return;
         AddCopies(node, Restyled(Painted(style, node), node));
         if (!node.Get("mirror", false)) return;

@@ -17,14 +17,16 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Inherit<Renderer>();
     schema.Field("mesh", &MeshRenderer::mesh_);
     schema.Field("bones", &MeshRenderer::bones_);
-    schema.Key("detail", [](MeshRenderer& renderer, const Node& detail, const ReadContext& context) {
-        renderer.detail_ = detail.As<bool>();
-        renderer.Build(context);
-    });
-    schema.Key("shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
-        renderer.shapes_ = std::make_shared<Node>(shapes);
-        renderer.Build(context);
-    });
+    schema.Key("detail",
+               [](MeshRenderer& renderer, const Node& detail, const ReadContext& context) {
+                   renderer.detail_ = detail.As<bool>();
+                   renderer.Build(context);
+               });
+    schema.Key("shapes",
+               [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
+                   renderer.shapes_ = std::make_shared<Node>(shapes);
+                   renderer.Build(context);
+               });
 }
 REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
 

@@ -23,11 +23,11 @@ constexpr float kEdgeWidth = 2;
 constexpr float kGlowSize = 12;
 constexpr size_t kLongestLikeChain = 16;
 
-const std::set<std::string> kKeys = {"like",      "size",     "border", "file",       "layers",
-                                     "shape",     "points",   "path",   "round",      "cut",
-                                     "fill",      "gradient", "edge",   "edge_width", "glow",
-                                     "glow_size", "inset",    "at",     "rotate",     "blur",
-                                     "clip",      "glyph",    "color",  "glyph_size", "outline", "portrait"};
+const std::set<std::string> kKeys = {
+    "like",  "size",      "border",     "file",    "layers",   "shape", "points",
+    "path",  "round",     "cut",        "fill",    "gradient", "edge",  "edge_width",
+    "glow",  "glow_size", "inset",      "at",      "rotate",   "blur",  "clip",
+    "glyph", "color",     "glyph_size", "outline", "portrait"};
 
 /// The keys of a sprite or of one of its layers. Its readers fail with the file and the line.
 class Recipe {
@@ -242,10 +242,10 @@ SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
     std::vector<SpriteLayer> layers;
     AddLayers(layers, recipe, size);
     return {size, {}, [size, layers, portraits = recipe.List("portrait")] {
-        Bitmap bitmap = PaintSprite(size, layers);
-        for (const core::Node& portrait : portraits) AddPortrait(bitmap, portrait);
-        return bitmap;
-    }};
+                Bitmap bitmap = PaintSprite(size, layers);
+                for (const core::Node& portrait : portraits) AddPortrait(bitmap, portrait);
+                return bitmap;
+            }};
 }
 
 SpriteImage ImageOf(const Recipe& recipe) {
