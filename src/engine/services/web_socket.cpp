@@ -129,7 +129,7 @@ private:
         const std::string frame = beast::buffers_to_string(incoming_.data());
         incoming_.clear();
         if (!ended_ && stream_.got_text()) listener_.received(frame);
-        if (!ended_) Read();
+        Read();
     }
 
     void WriteHead() {
@@ -145,8 +145,16 @@ private:
         }
     }
 
+    // A server may drop events that it reads together with the close frame. Its pong shows that it
+    // has read them.
     void SayGoodbye() {
-        stream_.async_close(beast::websocket::close_code::normal, Then(&BeastSocket::Abort));
+        stream_.control_callback([this](beast::websocket::frame_type type, beast::string_view) {
+            if (type != beast::websocket::frame_type::pong || std::exchange(caught_up_, true)) return;
+            SocketThread::Post([self = this->shared_from_this()] {
+                self->stream_.async_close(beast::websocket::close_code::normal, self->Then(&BeastSocket::Abort));
+            });
+        });
+        stream_.async_ping({}, [self = this->shared_from_this()](error_code) {});
     }
 
     void Abort() {
@@ -168,6 +176,7 @@ private:
     std::deque<std::string> outgoing_;
     /// Closed or lost, so that the listener is not to be called.
     bool ended_ = false;
+    bool caught_up_ = false;
     SocketThread::Timer close_limit_;
 };
 
