@@ -1,0 +1,55 @@
+#include "battle_hud/dialogs/battle_outcome.h"
+
+#include "app/game_manager.h"
+#include "app/sound_manager.h"
+#include "battle_client/battle_client.h"
+#include "battle_client/battle_info.h"
+#include "connection/battle_proxy.h"
+#include "core/format.h"
+#include "handlers/game_handlers.h"
+#include "toolkit/widgets/label.h"
+
+namespace {
+
+constexpr float kGoldSeconds = 2;
+constexpr float kRestSeconds = 0.2f;
+
+}  // namespace
+
+BattleOutcome::BattleOutcome(const Args& args)
+    : isWin(args.Get<bool>(0)),
+      packet(args.Get<std::shared_ptr<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>>(1)),
+      beforeExp(args.Get<int>(2)),
+      beforeLv(args.Get<int>(3)),
+      newCardID(args.Get<int>(4)) {}
+
+void PlayResultSound(int effect) {
+    CiSoundMgr::SetBGM(false);
+    CiSoundMgr::PlayOneShot(effect);
+}
+
+std::string PlayTimeText() {
+    const auto time = core::TimeSpan::FromSeconds(std::min(BiBattleInfo::BattleElapsedTime + 1, BiBattleInfo::BattleDuration));
+    return core::Format("{0:00}:{1:00}", time.Minutes(), time.Seconds());
+}
+
+engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold) {
+    const float start = engine::Time::Real();
+    for (float elapsed = 0; elapsed < kGoldSeconds; elapsed = engine::Time::Real() - start) {
+        label->SetText(core::ToString(core::Truncate<int64_t>(static_cast<double>(gold) * elapsed / kGoldSeconds), "n0"));
+        co_await engine::NextFrame();
+    }
+    label->SetText(core::ToString(gold, "n0"));
+    co_await engine::Seconds(kRestSeconds);
+}
+
+void LeaveBattle(QD::StayWhere lobby_place) {
+    MeGM::ResponseWait()->Show();
+    NiStub_G2C::WhereAmI = lobby_place;
+    BiBattleClient::Exit();
+}
+
+void RetryBattle() {
+    MeGM::ResponseWait()->Show();
+    NiProxy_C2PVP::Send_C_PVP_MATCH_RESTART();
+}

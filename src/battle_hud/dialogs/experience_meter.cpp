@@ -1,0 +1,97 @@
+#include "battle_hud/dialogs/experience_meter.h"
+
+#include "app/sound_manager.h"
+#include "core/format.h"
+#include "data/progression/level_table.h"
+#include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "toolkit/toolkit.h"
+#include "ui/popups/level_up_popup.h"
+
+namespace {
+
+using EnergyGrant = ExperienceMeter::EnergyGrant;
+
+constexpr int kBaseQueenHP = 2000;
+constexpr float kRestSeconds = 0.2f;
+constexpr float kUntilClosed = 0;
+
+const PVPServer::CTableLvExp& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
+
+/// The total experience that one level covers.
+struct LevelSpan {
+    explicit LevelSpan(int level) { Levels().ExpByLevel(static_cast<int16_t>(level), low, size); }
+
+    /// False for a level that the table lacks, whose bar is shown full.
+    bool Exists() const { return size > 0; }
+    float ShareOf(int exp) const {
+        return Exists() ? engine::Clamp01((static_cast<float>(exp) - low) / size) : 1;
+    }
+
+    int low = 0;
+    int size = 0;
+};
+
+int EnergyGranted(EnergyGrant grant, int from_exp, int to_exp) {
+    const auto from = Levels().RefByExp(from_exp), to = Levels().RefByExp(to_exp);
+    if (!from || !to) return 0;
+    return grant == EnergyGrant::NewMaximum ? Levels().GetGainAP(from->m_sLevel, to->m_sLevel)
+                                            : to->m_nEnergy - from->m_nEnergy;
+}
+
+void AnnounceLevelUp(int level, LevelSpan span, int energy_before, int energy_after) {
+    const auto from = Levels().RefByExp(span.low), to = Levels().RefByExp(span.low + span.size);
+    LH_DlgLvUp::Instance()->Show({level, to->m_sLevel, energy_before, energy_after, from->m_nEnergy, to->m_nEnergy,
+                                  kBaseQueenHP + Levels().AddHPByExp(span.low),
+                                  kBaseQueenHP + Levels().AddHPByExp(span.low + span.size), kUntilClosed});
+}
+
+}  // namespace
+
+void ExperienceMeter::Describe(engine::Schema<ExperienceMeter>& schema) {
+    FIELDS(lb_Level, lb_Percent, lb_Exp, pb_Exp, expDots);
+}
+REGISTER_COMPONENT(ExperienceMeter);
+
+void ExperienceMeter::Reset(const BattleOutcome& outcome) {
+    lb_Level->SetText(std::to_string(outcome.beforeLv));
+    lb_Exp->SetText("");
+    setExpBar(LevelSpan(outcome.beforeLv).ShareOf(outcome.beforeExp));
+}
+
+void ExperienceMeter::ShowGain(float percent) { lb_Exp->SetText(core::Format("+{0:F2}%", percent)); }
+
+engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) {
+    const int final_exp = NiStub_G2C::MyEXP_RP.Value();
+    const int final_level = NiStub_G2C::MyLevel_RP.Value();
+    int energy = NiStub_G2C::MyEnergy_RP.Value() - EnergyGranted(grant, outcome.beforeExp, final_exp);
+
+    for (int level = outcome.beforeLv; level <= final_level; ++level) {
+        const LevelSpan span(level);
+        lb_Level->SetText(std::to_string(level));
+        setExpBar(span.ShareOf(outcome.beforeExp));
+        if (!span.Exists()) break;
+
+        // A whole level takes one second.
+        for (const float target = span.ShareOf(final_exp); pb_Exp->Value() < target;) {
+            setExpBar(std::min(target, pb_Exp->Value() + engine::Time::UnscaledDelta()));
+            const int shown_exp = span.low + core::RoundToInt(pb_Exp->Value() * span.size);
+            ShowGain((static_cast<float>(shown_exp) - outcome.beforeExp) / span.size * 100);
+            CiSoundMgr::PlaySE(CiSoundMgr::kCountDone);
+            co_await engine::NextFrame();
+        }
+        if (level == final_level) break;
+
+        const int granted = EnergyGranted(grant, span.low, span.low + span.size);
+        AnnounceLevelUp(level, span, energy, energy + granted);
+        energy += granted;
+        while (LH_DlgLvUp::IfActive()) co_await engine::NextFrame();
+    }
+    co_await engine::Seconds(kRestSeconds);
+}
+
+void ExperienceMeter::setExpBar(float value) {
+    pb_Exp->SetValue(value);
+    lb_Percent->SetText(core::Format("{0:F2}%", value * 100));
+    for (size_t i = 0; i < expDots.size(); ++i) expDots[i]->SetActive(value * expDots.size() >= i);
+}

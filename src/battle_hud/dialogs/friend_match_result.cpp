@@ -1,0 +1,54 @@
+#include "battle_hud/dialogs/friend_match_result.h"
+
+#include "app/sound_manager.h"
+#include "battle_client/battle_info.h"
+#include "engine/templates/schema.h"
+#include "list_items/rewards/result_panels.h"
+#include "toolkit/widgets/label.h"
+
+namespace {
+
+constexpr float kEffectSeconds = 1;
+constexpr float kExitBesideRetryX = 170;
+
+bool IsTraining() { return BiBattleInfo::GameMode == NetDefine::GAME_MODE::SINGLE_TRAINING; }
+
+}  // namespace
+
+void DH_PVPF::Describe(engine::Schema<DH_PVPF>& schema) {
+    schema.Inherit<NIWindow>();
+    FIELDS(go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn, lb_Time, it_Left, it_Right, it_Winner);
+    HANDLERS(OnClick_Exit, OnClick_Retry);
+}
+REGISTER_COMPONENT(DH_PVPF);
+
+void DH_PVPF::Show(const Args& args) {
+    const BattleOutcome outcome(args);
+    isBlockWindow = true;
+    for (const auto& later : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn}) later->SetActive(false);
+    NIWindow::Show(args);
+    PlayResultSound(CiSoundMgr::kDraw);
+
+    const auto &own = outcome.packet->ResultInfo, &other = outcome.packet->OtherResultInfo;
+    it_Left->SetData(own);
+    it_Right->SetData(other);
+    it_Left->SetAlpha(outcome.isWin);
+    it_Right->SetAlpha(!outcome.isWin);
+    it_Winner->SetData(outcome.isWin ? own : other);
+    lb_Time->SetText(PlayTimeText());
+    go_ExitBtn->SetLocalPosition({IsTraining() ? kExitBesideRetryX : 0, go_ExitBtn->LocalPosition().y, 0});
+    StartRoutine(Present());
+}
+
+engine::Routine DH_PVPF::Present() {
+    go_ResultFX->SetActive(true);
+    co_await engine::Seconds(kEffectSeconds);
+    go_PlateFX->SetActive(true);
+    co_await engine::Seconds(kEffectSeconds);
+    go_RetryBtn->SetActive(IsTraining());
+    go_ExitBtn->SetActive(true);
+}
+
+void DH_PVPF::OnClick_Exit() { LeaveBattle(IsTraining() ? QD::StayWhere::PVP_PVP : QD::StayWhere::Lobby); }
+
+void DH_PVPF::OnClick_Retry() { RetryBattle(); }
