@@ -171,6 +171,7 @@ TEST_F(Online, JoinsChatAgainAfterACutAndAfterAMove) {
     Say("here");
     sandbox.Cut("chat");
     ASSERT_TRUE(joins(2));
+    Say("back");
 
     NiStub_G2C::ChatServerInfo->strPubChatUrl += "?server=another";
     NiStub_G2C::ChatServerInfo->nChatChannel = 2;

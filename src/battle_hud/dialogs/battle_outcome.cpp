@@ -46,7 +46,7 @@ engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold) {
 void LeaveBattle(QD::StayWhere lobby_place) {
     MeGM::ResponseWait()->Show();
     NiStub_G2C::WhereAmI = lobby_place;
-    BiBattleClient::Exit();
+    if (const auto client = BiBattleClient::Instance()) client->Exit();
 }
 
 void RetryBattle() {

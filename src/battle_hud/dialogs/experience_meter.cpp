@@ -77,7 +77,7 @@ engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) 
             setExpBar(std::min(target, pb_Exp->Value() + engine::Time::UnscaledDelta()));
             const int shown_exp = span.low + core::RoundToInt(pb_Exp->Value() * span.size);
             ShowGain((static_cast<float>(shown_exp) - outcome.beforeExp) / span.size * 100);
-            CiSoundMgr::PlaySE(CiSoundMgr::kCountDone);
+            CiSoundMgr::PlaySE(CiSoundMgr::kCountUp);
             co_await engine::NextFrame();
         }
         if (level == final_level) break;

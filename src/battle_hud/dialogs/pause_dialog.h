@@ -29,7 +29,7 @@ private:
     void Update() override;
 
     engine::Ref<engine::Object> Tr_Button;
-    /// Counts down the first seconds of a stage, in which leaving is free.
+    /// Counts down the first seconds of a stage, in which it can be cancelled.
     engine::Ref<engine::Object> GO_PVETimer;
     engine::Ref<toolkit::Label> lb_Time, lb_QuitMsg;
 };

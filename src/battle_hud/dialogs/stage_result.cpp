@@ -130,7 +130,7 @@ engine::Routine DH_PVE::rewardAction(BattleOutcome outcome) {
     for (const auto& tile : rewardItems) {
         if (!tile->object().IsActive() || tile->isOpened) continue;
         tile->Open();
-        CiSoundMgr::PlaySE(CiSoundMgr::kCountUp);
+        CiSoundMgr::PlaySE(CiSoundMgr::kCountDone);
         co_await RealSeconds(kSecondsPerTile);
     }
     co_await RealSeconds(kRestSeconds);

@@ -108,7 +108,7 @@ Routine IH_PVPWin::resultAction(BattleOutcome outcome) {
     if (IsRanked()) co_await ShowPoints(outcome);
     if (IsRanked() && outcome.packet->nRewardItemID > 0) {
         it_Reward->Open();
-        CiSoundMgr::PlaySE(CiSoundMgr::kCountUp);
+        CiSoundMgr::PlaySE(CiSoundMgr::kCountDone);
         co_await Seconds(kRewardSeconds);
     }
     Finish();
