@@ -29,7 +29,8 @@ protected:
     BattleDialogs() {
         QD::OPTION::INFO::Language = "en";
         CiTableLoader::ClearReferenceTables();
-        const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos" / QD::CONST::TablePack);
+        const auto pack =
+            core::ReadFile(core::BuildFolder() / "content/server/aos" / QD::CONST::TablePack);
         const auto texts = CiTableLoader::OpenPack(pack.value(), QD::CONST::TablePack);
         CiTableLoader::ReadTexts(texts);
         CiTableLoader::Link(texts);
@@ -82,7 +83,8 @@ protected:
     }
     /// Whether anything has gone to the battle server since the last call.
     static bool TakeBattleRequest() {
-        return std::exchange(CiNetworkMgr::socketClient, std::make_shared<CltNet::CCltNet>())->ResponseWait();
+        return std::exchange(CiNetworkMgr::socketClient, std::make_shared<CltNet::CCltNet>())
+            ->ResponseWait();
     }
 
     Shared<PVP_C_MATCH_RESULT> result = New<PVP_C_MATCH_RESULT>();
@@ -183,9 +185,10 @@ TEST_F(BattleDialogs, AMatchShowsItsPointsUnlessItIsAChallenge) {
     };
     using enum NetDefine::GAME_RESULT;
     result->nRewardItemID = AnItem();
-    for (const Case& match : {Case{"match_win", GAME_MODE::PVP, WIN, 30, "VICTORY", "+30 P", -633},
-                              {"match_loss", GAME_MODE::PVP, LOSS, -20, "DEFEAT", "1250 P", -160},
-                              {"challenge_draw", GAME_MODE::PVP_CHALLENGE, TIE, 0, "DRAW", "1230 P", -50}}) {
+    for (const Case& match :
+         {Case{"match_win", GAME_MODE::PVP, WIN, 30, "VICTORY", "+30 P", -633},
+          {"match_loss", GAME_MODE::PVP, LOSS, -20, "DEFEAT", "1250 P", -160},
+          {"challenge_draw", GAME_MODE::PVP_CHALLENGE, TIE, 0, "DRAW", "1230 P", -50}}) {
         SCOPED_TRACE(match.name);
         result->bGameResult = ToInt(match.outcome);
         result->ResultInfo.nGetPvpPoint = match.gained;

@@ -41,11 +41,14 @@ protected:
 
     /// Does `action`, and waits until the client has handled the event that answers it.
     template <typename Reply>
-    static Shared<Reply> Await(CltNet::SocketIoConnection& connection, const std::function<void()>& action) {
+    static Shared<Reply> Await(CltNet::SocketIoConnection& connection,
+                               const std::function<void()>& action) {
         const auto reply = std::make_shared<Shared<Reply>>();
-        connection.SetEventOn(Reply::kName, [reply](auto& text) { *reply = ToJsonObject<Reply>(text); });
+        connection.SetEventOn(Reply::kName,
+                              [reply](auto& text) { *reply = ToJsonObject<Reply>(text); });
         action();
-        if (!Eventually([&] { return *reply != nullptr; })) throw core::Error("no " + std::string(Reply::kName));
+        if (!Eventually([&] { return *reply != nullptr; }))
+            throw core::Error("no " + std::string(Reply::kName));
         return *reply;
     }
     template <typename Reply>
@@ -90,7 +93,8 @@ protected:
     /// Plays the next stage without a card until the room ends it, and returns the claim to send.
     C_PVP_MATCH_RESULT PlayStage() {
         CiNetworkMgr::Connect_Single(Await<G_C_SINGLE_CONNECT_START>([] {
-            NiProxy_C2G::Request_C_G_SINGLE_REG(NiStub_G2C::NextChapter, NiStub_G2C::NextStage, GAME_MODE::SINGLE);
+            NiProxy_C2G::Request_C_G_SINGLE_REG(NiStub_G2C::NextChapter, NiStub_G2C::NextStage,
+                                                GAME_MODE::SINGLE);
         }));
         const auto login = Next<PVP_C_LOGIN_SINGLE>();
         CiNetworkMgr::MyUserID = login->lUserIdx;
@@ -197,7 +201,8 @@ TEST_F(Online, PlaysAStageLocallyAndReportsItsResultOnce) {
     EnterLobby();
     EnterLobby();
     std::vector<int> results;
-    for (const auto& entry : sandbox.Received<C_G_MAIN_ENTER>()) results.push_back(entry.bGameResult);
+    for (const auto& entry : sandbox.Received<C_G_MAIN_ENTER>())
+        results.push_back(entry.bGameResult);
     EXPECT_NE(claim.bGameResult, GAME_RESULT::NONE);
     EXPECT_THAT(results, ElementsAre(0, claim.bGameResult, 0));
 }

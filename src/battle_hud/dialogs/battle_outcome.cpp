@@ -29,14 +29,16 @@ void PlayResultSound(int effect) {
 }
 
 std::string PlayTimeText() {
-    const auto time = core::TimeSpan::FromSeconds(std::min(BiBattleInfo::BattleElapsedTime + 1, BiBattleInfo::BattleDuration));
+    const auto time = core::TimeSpan::FromSeconds(
+        std::min(BiBattleInfo::BattleElapsedTime + 1, BiBattleInfo::BattleDuration));
     return core::Format("{0:00}:{1:00}", time.Minutes(), time.Seconds());
 }
 
 engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold) {
     const float start = engine::Time::Real();
     for (float elapsed = 0; elapsed < kGoldSeconds; elapsed = engine::Time::Real() - start) {
-        label->SetText(core::ToString(core::Truncate<int64_t>(static_cast<double>(gold) * elapsed / kGoldSeconds), "n0"));
+        label->SetText(core::ToString(
+            core::Truncate<int64_t>(static_cast<double>(gold) * elapsed / kGoldSeconds), "n0"));
         co_await engine::NextFrame();
     }
     label->SetText(core::ToString(gold, "n0"));

@@ -41,9 +41,10 @@ int EnergyGranted(EnergyGrant grant, int from_exp, int to_exp) {
 
 void AnnounceLevelUp(int level, LevelSpan span, int energy_before, int energy_after) {
     const auto from = Levels().RefByExp(span.low), to = Levels().RefByExp(span.low + span.size);
-    LH_DlgLvUp::Instance()->Show({level, to->m_sLevel, energy_before, energy_after, from->m_nEnergy, to->m_nEnergy,
-                                  kBaseQueenHP + Levels().AddHPByExp(span.low),
-                                  kBaseQueenHP + Levels().AddHPByExp(span.low + span.size), kUntilClosed});
+    LH_DlgLvUp::Instance()->Show({level, to->m_sLevel, energy_before, energy_after, from->m_nEnergy,
+                                  to->m_nEnergy, kBaseQueenHP + Levels().AddHPByExp(span.low),
+                                  kBaseQueenHP + Levels().AddHPByExp(span.low + span.size),
+                                  kUntilClosed});
 }
 
 }  // namespace
@@ -59,12 +60,15 @@ void ExperienceMeter::Reset(const BattleOutcome& outcome) {
     setExpBar(LevelSpan(outcome.beforeLv).ShareOf(outcome.beforeExp));
 }
 
-void ExperienceMeter::ShowGain(float percent) { lb_Exp->SetText(core::Format("+{0:F2}%", percent)); }
+void ExperienceMeter::ShowGain(float percent) {
+    lb_Exp->SetText(core::Format("+{0:F2}%", percent));
+}
 
 engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) {
     const int final_exp = NiStub_G2C::MyEXP_RP.Value();
     const int final_level = NiStub_G2C::MyLevel_RP.Value();
-    int energy = NiStub_G2C::MyEnergy_RP.Value() - EnergyGranted(grant, outcome.beforeExp, final_exp);
+    int energy =
+        NiStub_G2C::MyEnergy_RP.Value() - EnergyGranted(grant, outcome.beforeExp, final_exp);
 
     for (int level = outcome.beforeLv; level <= final_level; ++level) {
         const LevelSpan span(level);

@@ -25,7 +25,8 @@ REGISTER_COMPONENT(DH_PVPF);
 void DH_PVPF::Show(const Args& args) {
     const BattleOutcome outcome(args);
     isBlockWindow = true;
-    for (const auto& later : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn}) later->SetActive(false);
+    for (const auto& later : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn})
+        later->SetActive(false);
     NIWindow::Show(args);
     PlayResultSound(CiSoundMgr::kDraw);
 
@@ -36,7 +37,8 @@ void DH_PVPF::Show(const Args& args) {
     it_Right->SetAlpha(!outcome.isWin);
     it_Winner->SetData(outcome.isWin ? own : other);
     lb_Time->SetText(PlayTimeText());
-    go_ExitBtn->SetLocalPosition({IsTraining() ? kExitBesideRetryX : 0, go_ExitBtn->LocalPosition().y, 0});
+    go_ExitBtn->SetLocalPosition(
+        {IsTraining() ? kExitBesideRetryX : 0, go_ExitBtn->LocalPosition().y, 0});
     StartRoutine(Present());
 }
 
@@ -49,6 +51,8 @@ engine::Routine DH_PVPF::Present() {
     go_ExitBtn->SetActive(true);
 }
 
-void DH_PVPF::OnClick_Exit() { LeaveBattle(IsTraining() ? QD::StayWhere::PVP_PVP : QD::StayWhere::Lobby); }
+void DH_PVPF::OnClick_Exit() {
+    LeaveBattle(IsTraining() ? QD::StayWhere::PVP_PVP : QD::StayWhere::Lobby);
+}
 
 void DH_PVPF::OnClick_Retry() { RetryBattle(); }

@@ -31,9 +31,11 @@ constexpr float kPracticeButtonsX = 151;
 
 void DH_PVE::Describe(engine::Schema<DH_PVE>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(go_Win, go_Lose, go_Coin, go_button, stars, missionIcons, missionNames, experience, lb_PlayTime,
-           lb_Coin, lb_NoReward, lb_btNext, wg_Reward, sv_Items, gd_Items, rewardItems, sp_arrows, bt_Next);
-    HANDLERS(OnClick_Home, OnClick_Exit, OnClick_Retry, OnClick_Next, OnClick_EditDeck, OnClick_Shop, OnClick_Lab);
+    FIELDS(go_Win, go_Lose, go_Coin, go_button, stars, missionIcons, missionNames, experience,
+           lb_PlayTime, lb_Coin, lb_NoReward, lb_btNext, wg_Reward, sv_Items, gd_Items, rewardItems,
+           sp_arrows, bt_Next);
+    HANDLERS(OnClick_Home, OnClick_Exit, OnClick_Retry, OnClick_Next, OnClick_EditDeck,
+             OnClick_Shop, OnClick_Lab);
 }
 REGISTER_COMPONENT(DH_PVE);
 
@@ -82,7 +84,8 @@ void DH_PVE::ShowStars(const Result& result) {
         const auto color = met[i] ? QD::UI::MC_0_240_255 : QD::UI::MC_121_143_173;
         missionIcons.at(i)->SetName(QD::UI::GetSpriteNameByMissionType(condition));
         missionIcons.at(i)->SetColor(color);
-        missionNames.at(i)->SetText(known ? QD::UI::GetMissionExplain(condition, stage->starValues[i]) : "");
+        missionNames.at(i)->SetText(
+            known ? QD::UI::GetMissionExplain(condition, stage->starValues[i]) : "");
         missionNames.at(i)->SetColor(color);
     }
 }
@@ -107,7 +110,8 @@ void DH_PVE::ClearRewards() {
 void DH_PVE::FillRewards(const Result& result) {
     ClearRewards();
     size_t filled = 0;
-    if (!result.RewardCardInfo.oiCardIdx.IsEmpty()) rewardItems.at(filled++)->SetData(result.RewardCardInfo);
+    if (!result.RewardCardInfo.oiCardIdx.IsEmpty())
+        rewardItems.at(filled++)->SetData(result.RewardCardInfo);
     for (const auto& item : result.arrRewardItemInfo) {
         if (filled == rewardItems.size()) {
             core::LogError("[에러] : 보상을 출력할 공간이 부족함..");

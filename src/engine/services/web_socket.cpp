@@ -149,9 +149,11 @@ private:
     // has read them.
     void SayGoodbye() {
         stream_.control_callback([this](beast::websocket::frame_type type, beast::string_view) {
-            if (type != beast::websocket::frame_type::pong || std::exchange(caught_up_, true)) return;
+            if (type != beast::websocket::frame_type::pong || std::exchange(caught_up_, true))
+                return;
             SocketThread::Post([self = this->shared_from_this()] {
-                self->stream_.async_close(beast::websocket::close_code::normal, self->Then(&BeastSocket::Abort));
+                self->stream_.async_close(beast::websocket::close_code::normal,
+                                          self->Then(&BeastSocket::Abort));
             });
         });
         stream_.async_ping({}, [self = this->shared_from_this()](error_code) {});

@@ -21,7 +21,8 @@ void IH_GetA::Clear() {
 
 void IH_GetA::SetData(const Shared<CInvenCardInfo>& netCard) {
     Clear();
-    if (netCard && Show(RewardLook::OfCard(netCard->nRefID, /*quiet=*/true), netCard->sCount)) NetCard = netCard;
+    if (netCard && Show(RewardLook::OfCard(netCard->nRefID, /*quiet=*/true), netCard->sCount))
+        NetCard = netCard;
 }
 
 void IH_GetA::SetData(const Shared<CInvenItemInfo>& netItem) {
@@ -35,7 +36,9 @@ void IH_GetA::SetEmpty() {
     object().SetActive(true);
 }
 
-void IH_GetA::InputEnable(bool enable) { bt_This->object().Get<toolkit::Collider>()->SetEnabled(enable); }
+void IH_GetA::InputEnable(bool enable) {
+    bt_This->object().Get<toolkit::Collider>()->SetEnabled(enable);
+}
 
 void IH_GetA::OnClick_This() {
     if (inputEnable && NetCard) reward_->Explain();

@@ -26,13 +26,16 @@ constexpr float kRewardSeconds = 0.25f;
 REGISTER_COMPONENT(IH_PVEWin);
 REGISTER_COMPONENT(IH_PVELose);
 
-void IH_User::Describe(engine::Schema<IH_User>& schema) { FIELDS(sp_Clan, lb_Nick, lb_Clan, lb_Score); }
+void IH_User::Describe(engine::Schema<IH_User>& schema) {
+    FIELDS(sp_Clan, lb_Nick, lb_Clan, lb_Score);
+}
 REGISTER_COMPONENT(IH_User);
 
 void IH_User::SetData(const Protocol::CPVPPacket::PResultUserInfo& netUser) {
     MeGM::SetIcon(sp_Clan, int{netUser.sClanMark});
     lb_Nick->SetText(netUser.strNickName);
-    lb_Clan->SetText(netUser.strClanName.empty() ? CiTextContainer::Get(kTextNoClan) : netUser.strClanName);
+    lb_Clan->SetText(netUser.strClanName.empty() ? CiTextContainer::Get(kTextNoClan)
+                                                 : netUser.strClanName);
     lb_Score->SetText(std::to_string(netUser.nPvpPoint));
 }
 
@@ -41,10 +44,13 @@ void IH_User::Clear() {
     for (const auto& label : {lb_Nick, lb_Clan, lb_Score}) label->SetText("");
 }
 
-void IH_User::SetAlpha(bool isWin) { object().Get<toolkit::Widget>()->SetAlpha(isWin ? 1 : kLoserAlpha); }
+void IH_User::SetAlpha(bool isWin) {
+    object().Get<toolkit::Widget>()->SetAlpha(isWin ? 1 : kLoserAlpha);
+}
 
 void MatchResultPanel::Describe(engine::Schema<MatchResultPanel>& schema) {
-    FIELDS(go_PlateFX, go_Score, bt_Exit, it_Left, it_Right, lb_PlayTime, lb_prePoint, lb_getPoint, lb_curPoint);
+    FIELDS(go_PlateFX, go_Score, bt_Exit, it_Left, it_Right, lb_PlayTime, lb_prePoint, lb_getPoint,
+           lb_curPoint);
 }
 
 bool MatchResultPanel::IsRanked() { return BiBattleInfo::GameMode == NetDefine::GAME_MODE::PVP; }
@@ -96,7 +102,8 @@ void IH_PVPWin::SetData(const BattleOutcome& outcome) {
     go_Coin->SetActive(false);
     go_Item->SetActive(IsRanked());
     it_Reward->Clear();
-    if (IsRanked() && outcome.packet->nRewardItemID > 0) it_Reward->SetData(outcome.packet->nRewardItemID);
+    if (IsRanked() && outcome.packet->nRewardItemID > 0)
+        it_Reward->SetData(outcome.packet->nRewardItemID);
     StartRoutine(resultAction(outcome));
 }
 

@@ -56,7 +56,8 @@ void RewardLook::Draw(engine::Ref<toolkit::Sprite> icon, engine::Ref<toolkit::Sp
 
 void RewardLook::Explain() const {
     if (!card) return NL_Simple::ShowText(kTextNoInformation);
-    if (const auto popup = LH_EnhanceResult::Instance()) popup->Show({LH_EnhanceResult::CARD_INFO, ref_id});
+    if (const auto popup = LH_EnhanceResult::Instance())
+        popup->Show({LH_EnhanceResult::CARD_INFO, ref_id});
 }
 
 void HiddenRewardTile::Describe(engine::Schema<HiddenRewardTile>& schema) {

@@ -24,9 +24,13 @@ void IH_Reward::Clear() {
     lb_Name->SetText("");
 }
 
-void IH_Reward::SetData(const PInvenCardInfo& netCard) { Show(RewardLook::OfCard(netCard.nRefID), netCard.sCount); }
+void IH_Reward::SetData(const PInvenCardInfo& netCard) {
+    Show(RewardLook::OfCard(netCard.nRefID), netCard.sCount);
+}
 
-void IH_Reward::SetData(const PInvenItemInfo& netItem) { Show(RewardLook::OfItem(netItem.nRefID), netItem.nCount); }
+void IH_Reward::SetData(const PInvenItemInfo& netItem) {
+    Show(RewardLook::OfItem(netItem.nRefID), netItem.nCount);
+}
 
 void IH_Reward::SetData(int refID) { Show(RewardLook::OfItem(refID), 1); }
 

@@ -29,11 +29,13 @@ void IH_GetB::SetData(const std::shared_ptr<DiStarReward>& reward, uint8_t state
     SetState(state);
 
     const bool is_card = NetDefine::REWARD_GOODS_TYPE::CARD == reward->rewardType;
-    const auto look = is_card ? RewardLook::OfCard(reward->rewardRefID) : RewardLook::OfPlain(reward->rewardRefID);
+    const auto look = is_card ? RewardLook::OfCard(reward->rewardRefID)
+                              : RewardLook::OfPlain(reward->rewardRefID);
     if (!look) return;
     look_ = *look;
     look_.Draw(sp_Icon, sp_Type);
-    const std::string color = is_card && state != kLocked ? GetColorTagByCardGrade(look_.grade) : TC_E1E1E1FF;
+    const std::string color =
+        is_card && state != kLocked ? GetColorTagByCardGrade(look_.grade) : TC_E1E1E1FF;
     lb_Name->SetText(color + CiTextContainer::Get(look_.ref_id));
     lb_Count->SetText(QD::SB::Make("x{0}", reward->rewardQuantity));
     lb_Need->SetText(std::to_string(reward->needCount));
