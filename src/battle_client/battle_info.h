@@ -90,7 +90,6 @@ public:
     static inline NetDefine::GAME_MODE GameMode{};
     /// A replay leaves it at `NONE`.
     static inline STATUS BattleStatus{};
-    static inline float BattleDuration = 0, BattleElapsedTime = 0, BattleCancelTime = 0;
     static inline bool bReplay = false;
     static inline bool IsPaused = false;
     /// The index is the team.
