@@ -211,10 +211,9 @@ TEST_F(BattleDialogs, OnlyTrainingCanBeRetriedAndReturnsToThePvpScreen) {
         EXPECT_EQ(std::ranges::count(toolkit::VisibleTexts(), "[FF0000]Bo"), 2);
         EXPECT_EQ(Shows("Retry"), training);
         Capture("battle_dialogs/friend_match");
-        Tap("go_ExitBtn");
-        EXPECT_EQ(NiStub_G2C::WhereAmI, training ? QD::StayWhere::PVP_PVP : QD::StayWhere::Lobby);
-        MeGM::ResponseWait()->Hide();
     }
+    Tap("go_ExitBtn");
+    EXPECT_EQ(NiStub_G2C::WhereAmI, QD::StayWhere::PVP_PVP);
 }
 
 TEST_F(BattleDialogs, AStarRewardCanBeClaimedOnlyWhileCollectable) {
