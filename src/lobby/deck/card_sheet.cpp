@@ -1,0 +1,108 @@
+#include "lobby/deck/card_sheet.h"
+
+#include "app/game_manager.h"
+#include "app/resources/card_builder.h"
+#include "core/log.h"
+#include "data/client/calculator.h"
+#include "data/client/info_records.h"
+#include "engine/render/texture.h"
+#include "engine/templates/schema.h"
+#include "list_items/cards/stat_row.h"
+#include "toolkit/toolkit.h"
+#include "ui/ui_helpers.h"
+
+namespace {
+
+constexpr int kFirstGradeWithEffect = 2;
+
+}  // namespace
+
+void CardSheet::Describe(engine::Schema<CardSheet>& schema) {
+    FIELDS(wg_Front, tex_CardImg, sp_Grade, sp_Icon, sp_Frame, sp_MOS, lb_FrontName, lb_BackName);
+    FIELDS(lb_IconCost, lb_IconLevel, lb_MOSName, lb_Grade, lb_Explain, gd_Stats, statList,
+           gradeFXList);
+}
+REGISTER_COMPONENT(CardSheet);
+
+bool CardSheet::SetCard(int ref_id) {
+    LocalData = CiContainer<DiCard>::Get(ref_id);
+    CardInfo = CiContainer<DiCardInfo>::Get(ref_id);
+    const auto info = CiContainer<DiInfo>::Get(ref_id);
+    if (!LocalData || !CardInfo || !info) {
+        core::LogError("Card {} lacks a table record and cannot be shown", ref_id);
+        Clear();
+        return false;
+    }
+    const auto& picture = tex_CardImg->GetTexture();
+    if (!picture || picture->name != info->largeIconName)
+        CiCardBuilder::BuildCard(ref_id, tex_CardImg);
+
+    const int grade = LocalData->grade;
+    setGradeFX(grade);
+    sp_Grade->SetName(QD::UI::GetSpriteNameByCardGradeL(grade));
+    sp_Frame->SetName(QD::UI::GetSpriteNameByCardGrade(grade));
+    lb_Grade->SetText(QD::UI::GetNameByCardGrade(grade));
+    MeGM::SetIcon(sp_Icon, info->iconName, LocalData);
+    sp_MOS->SetName(QD::UI::GetSpriteNameByCardType(CardInfo->mosType));
+    lb_MOSName->SetText(QD::UI::GetNameByCardType(CardInfo->mosType));
+    lb_FrontName->SetTextId(ref_id);
+    lb_BackName->SetTextId(ref_id);
+    lb_Explain->SetTextId(info->explainID);
+    DrawStats();
+    return true;
+}
+
+void CardSheet::Clear() {
+    LocalData = nullptr;
+    CardInfo = nullptr;
+    ShowSide(false);
+    setGradeFX(0);
+}
+
+void CardSheet::DrawStats() {
+    for (const auto& row : statList) row->Clear();
+    auto row = statList.begin();
+    for (const auto& [type, value] : CardInfo->valueDic) {
+        if (row == statList.end()) break;
+        (*row++)->SetData(CardInfo->cardType, type, value);
+    }
+    gd_Stats->Reposition();
+}
+
+void CardSheet::setGradeFX(int grade) {
+    for (int index = 0; index < core::Count(gradeFXList); ++index)
+        gradeFXList[index]->SetActive(index == grade - kFirstGradeWithEffect);
+}
+
+void CardSheet::DrawLevel(int enhance) {
+    lb_IconCost->SetText(core::ToString(CiCalculator::GetCost(*LocalData, enhance)));
+    lb_IconLevel->SetText(QD::UI::GetLevelByCardEnhacne(LocalData->grade, enhance));
+}
+
+IH_Stat* CardSheet::CooldownRow() const {
+    const auto wanted = LocalData->type == CiContainerElement::Type::Skill
+                            ? DiCardInfo::VALUE_TYPE::COOLDOWN_SKILL
+                            : DiCardInfo::VALUE_TYPE::COOLDOWN_UNIT;
+    for (const auto& row : statList) {
+        if (row->StatType == wanted) return row.get();
+    }
+    return nullptr;
+}
+
+std::string CardSheet::CooldownText(int enhance) const {
+    return QD::SB::Make("{0:F1}", CiCalculator::GetCool(*LocalData, enhance));
+}
+
+void CardSheet::DrawCooldown(int enhance) {
+    if (IH_Stat* row = CooldownRow())
+        row->SetData(CardInfo->cardType, row->StatType, CooldownText(enhance));
+}
+
+void CardSheet::DrawNextCooldown(int enhance) {
+    if (IH_Stat* row = CooldownRow())
+        row->SetEnhanceData(CardInfo->cardType, true, CooldownText(enhance));
+}
+
+bool CardSheet::IsFrontShown() const { return wg_Front->Alpha() != 0; }
+
+void CardSheet::ShowSide(bool front) { wg_Front->SetAlpha(front ? 1 : 0); }
