@@ -8,6 +8,7 @@
 #include "lobby/deck/deck_editor.h"
 #include "lobby/deck/enhance_result.h"
 #include "lobby/home/home_screen.h"
+#include "lobby/pvp/main_tab.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "net/protocol/game_messages.h"
 #include "platform/analyzer.h"
@@ -78,7 +79,7 @@ void Response_G_C_ENHANCE_START(G_C_ENHANCE_START& reply) {
     CiAnalyzer::Analyzer_Economy_Sink("barracks", "upgrade", "gold",
                                       static_cast<int>(NiStub_G2C::MyGold_RP.Value() - reply.ulGold),
                                       static_cast<int>(reply.ulGold));
-    NiStub_G2C::MyGold_RP = reply.ulGold;
+    NiStub_G2C::MyGold_RP.Set(reply.ulGold);
     const OwnedCard card = NiStub_G2C::GetInvenCard(reply.oiSelectedCardIdx);
     if (!card) {
         core::LogError("G_C_ENHANCE_START : 인벤에 없는 카드가 강화됨!!");

@@ -2,7 +2,7 @@
 
 #include "app/game_manager.h"
 #include "core/log.h"
-#include "core/singleton.h"
+#include "data/table/singleton.h"
 #include "data/client/info_records.h"
 #include "data/item/item_tables.h"
 #include "engine/templates/schema.h"

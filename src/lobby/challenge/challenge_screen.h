@@ -10,6 +10,7 @@ public:
     /// How the last challenge battle ended.
     static inline EffectType eEffectType{};
 
+    void RefreshDeck() { NOT_BUILT(); }
     void RewardResult() { NOT_BUILT(); }
     void Show(const Args& = {}) override { NOT_BUILT(); }
 };

@@ -5,7 +5,6 @@
 #include "core/log.h"
 #include "data/client/calculator.h"
 #include "data/client/info_records.h"
-#include "engine/render/texture.h"
 #include "engine/templates/schema.h"
 #include "list_items/cards/stat_row.h"
 #include "toolkit/toolkit.h"
@@ -33,9 +32,11 @@ bool CardSheet::SetCard(int ref_id) {
         Clear();
         return false;
     }
-    const auto& picture = tex_CardImg->GetTexture();
-    if (!picture || picture->name != info->largeIconName)
+    if (!tex_CardImg->GetTexture() || pictured_card_ != ref_id) {
+        tex_CardImg->SetTexture(nullptr);
         CiCardBuilder::BuildCard(ref_id, tex_CardImg);
+        pictured_card_ = ref_id;
+    }
 
     const int grade = LocalData->grade;
     setGradeFX(grade);

@@ -48,4 +48,5 @@ private:
     std::vector<engine::Ref<IH_Stat>> statList;
     /// For rare and epic cards.
     std::vector<engine::Ref<engine::Object>> gradeFXList;
+    int pictured_card_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
-#include "core/singleton.h"
+#include "data/table/singleton.h"
 #include "data/item/manufacture_tables.h"
 #include "data/item/item_tables.h"
 #include "engine/templates/schema.h"

@@ -12,6 +12,7 @@
 #include "lobby/deck/card_info_popup.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/home/top_bar.h"
+#include "lobby/pvp/main_tab.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "platform/analyzer.h"
 #include "toolkit/toolkit.h"

@@ -29,7 +29,8 @@ void LH_DlgWhere::WhereInfo::Describe(engine::Schema<WhereInfo>& schema) {
     FIELDS(bt_This, lb_Type, lb_Method);
     HANDLERS(OnTap_Where);
 }
-REGISTER_COMPONENT_AS(LH_DlgWhere::WhereInfo, "WhereInfo");
+using WhereInfo = LH_DlgWhere::WhereInfo;
+REGISTER_COMPONENT(WhereInfo);
 
 void LH_DlgWhere::WhereInfo::SetWay(WhereType where, int value) {
     switch (where) {
