@@ -1,0 +1,154 @@
+// Editing decks, enhancing cards and using items.
+#include "data/client/card_records.h"
+#include "data/client/text_container.h"
+#include "handlers/game_handlers.h"
+#include "list_items/cards/collection_cell.h"
+#include "list_items/cards/deck_cell.h"
+#include "lobby/deck/count_dialog.h"
+#include "lobby/deck/deck_editor.h"
+#include "net/protocol/game_messages.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using namespace Protocol::CGamePacket;
+
+bool IsQueen(const OwnedCard& card) {
+    return CardRecordOf(card)->type == CiContainerElement::Type::Queen;
+}
+
+class DeckJourney : public VeteranJourney {
+protected:
+    void OpenEditor() {
+        EnterLobby();
+        Tap("LH_Main/bt_Deck");
+        WaitFor("LH_Deck/Carousel");
+    }
+
+    static engine::Object& Slot(int slot) {
+        return *LH_Deck::Instance()->object().Find("Slots1")->Child(slot);
+    }
+
+    /// Scrolls to the first card of the list that `wanted` accepts, and taps it.
+    IH_CardH& Select(const std::function<bool(const IH_CardH&)>& wanted) {
+        LH_Deck& editor = *LH_Deck::Instance();
+        const auto cell = *std::ranges::find_if(editor.haveList, [&](auto& c) { return wanted(*c); });
+        editor.ScrollToInvenCard(cell);
+        RunFor(1);
+        Tap(cell->object());
+        RunFor(0.5);
+        return *cell;
+    }
+
+    void DismissNotice(int text_id) {
+        WaitForText(CiTextContainer::Get(text_id));
+        Press(engine::Key::Back);
+        WaitUntilGone("NL_Simple");
+    }
+};
+
+TEST_F(DeckJourney, AQueenReplacesOnlyTheQueenAndTheDeckIsSavedOnClosing) {
+    OpenEditor();
+    Capture("editor");
+    const OwnedCard old_queen = *std::ranges::find_if(
+        NiStub_G2C::CardInven, [](auto& card) { return IsQueen(card) && card->sDeck[0] >= 0; });
+    const int slot = old_queen->sDeck[0];
+    const OwnedCard new_queen =
+        Select([](auto& cell) { return IsQueen(cell.NetData) && !cell.IsInMainDeck(); }).NetData;
+    Capture("selected");
+    Tap(Slot((slot + 1) % LH_Deck::kSlotCount));
+    DismissNotice(180061);
+    Tap(Slot(slot));
+    EXPECT_EQ(new_queen->sDeck[0], slot);
+    EXPECT_EQ(old_queen->sDeck[0], -1);
+    Tap(Slot(7));
+    Capture("slot selected");
+
+    Tap("LH_Deck/Deck2");
+    RunFor(1);
+    Tap("LH_Deck/Sort");
+    Capture("second deck");
+    Tap("LH_Deck/dg_Sort");
+    Tap("LH_Deck/Header/Close");
+    WaitUntilGone("LH_Deck");
+    EXPECT_EQ(sandbox.Received<C_G_INVEN_CARD_SAVE>().size(), 1u);
+
+    Quit();
+    EnterLobby();
+    EXPECT_EQ(NiStub_G2C::UserInfo->sMainDeck, 1);
+    EXPECT_EQ(NiStub_G2C::GetInvenCard(new_queen->oiCardIdx)->sDeck[0], slot);
+}
+
+TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
+    OpenEditor();
+    const OwnedCard card = Select([](auto& cell) { return !IsQueen(cell.NetData); }).NetData;
+    const CInvenCardInfo before = *card;
+    const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    Tap("gd_Have/Details");
+    RunFor(0.5);
+    Capture("details");
+
+    sandbox.FailNext<C_G_ENHANCE_START>(Protocol::ErrorNum::INVALID_ENHANCE_INFO);
+    Tap("LH_DlgCardD/Enhance");
+    WaitFor("NL_Simple");
+    EXPECT_FALSE(IsVisible("LH_EnhanceResult"));
+    Press(engine::Key::Back);
+
+    Tap("LH_DlgCardD/Enhance");
+    WaitFor("LH_EnhanceResult/OK");
+    Capture("enhanced");
+    Tap("LH_EnhanceResult/OK");
+    EXPECT_EQ(card->bEnhance, before.bEnhance + 1);
+    EXPECT_LT(card->sCount, before.sCount);
+    EXPECT_LT(NiStub_G2C::MyGold_RP.Value(), gold);
+
+    LH_DlgBreak::Instance()->Show({LH_DlgBreak::CARD_BREAK, card});
+    Tap("LH_DlgBreak/sl_Count");
+    Capture("decomposing");
+    const int left = card->sCount - LH_DlgBreak::Instance()->Count;
+    Tap("LH_DlgBreak/OK");
+    Tap("LH_GetItem/OK");
+    EXPECT_EQ(card->sCount, left);
+
+    card->bEnhance = 10;
+    LH_Deck::Instance()->RefreshCard(card);
+    Tap("LH_DlgCardD/Enhance");
+    DismissNotice(180180);
+    Press(engine::Key::Back);
+    EXPECT_TRUE(IsVisible("LH_Deck"));
+    Press(engine::Key::Back);
+    WaitUntilGone("LH_Deck");
+}
+
+TEST_F(DeckJourney, ItemsAreUsedAndSold) {
+    EnterLobby();
+    Tap("LH_Main/Warehouse");
+    for (const int action : {200040, 200039}) {
+        const std::string caption = CiTextContainer::Get(action);
+        for (int cell = 0; Texts("LH_Warehouse/Action") != std::vector{caption}; ++cell)
+            Tap(fmt::format("LH_Warehouse/Grid/item_cell#{}", cell));
+        Capture(caption);
+        Tap("LH_Warehouse/Action");
+        Tap("NL_YN/Yes");
+        Tap("LH_GetItem/OK");
+    }
+    EXPECT_EQ(sandbox.Received<C_G_ARMORY_USE>().size(), 1u);
+    EXPECT_EQ(sandbox.Received<C_G_ARMORY_SELL>().size(), 1u);
+}
+
+class NewcomerDeckJourney : public Journey {
+protected:
+    NewcomerDeckJourney() : Journey({.preset = "graduate"}) {}
+};
+
+TEST_F(NewcomerDeckJourney, AMissingCardTellsWhereItIsFound) {
+    EnterLobby();
+    Tap("LH_Main/bt_Deck");
+    RunFor(0.5);
+    Capture("editor");
+    Tap("gd_Yet/GradeFrame");
+    WaitFor("LH_DlgWhere/Way");
+    Capture("where");
+}
+
+}  // namespace
