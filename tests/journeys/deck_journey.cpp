@@ -88,7 +88,7 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     RunFor(0.5);
     Capture("details");
 
-    sandbox.FailNext<C_G_ENHANCE_START>(Protocol::ErrorNum::INVALID_ENHANCE_INFO);
+    sandbox.FailNext("C_G_ENHANCE_START", Protocol::ErrorNum::INVALID_ENHANCE_INFO);
     Tap("LH_DlgCardD/Enhance");
     WaitFor("NL_Simple");
     EXPECT_FALSE(IsVisible("LH_EnhanceResult"));
@@ -136,12 +136,7 @@ TEST_F(DeckJourney, ItemsAreUsedAndSold) {
     EXPECT_EQ(sandbox.Received<C_G_ARMORY_SELL>().size(), 1u);
 }
 
-class NewcomerDeckJourney : public Journey {
-protected:
-    NewcomerDeckJourney() : Journey({.preset = "graduate"}) {}
-};
-
-TEST_F(NewcomerDeckJourney, AMissingCardTellsWhereItIsFound) {
+TEST_F(Journey, AMissingCardTellsWhereItIsFound) {
     EnterLobby();
     Tap("LH_Main/bt_Deck");
     RunFor(0.5);

@@ -7,6 +7,8 @@
 
 class LH_ChapterSelect : public Window<LH_ChapterSelect> {
 public:
+    enum class TYPE { Normal = 0, Open_StarCollect = 10 };
+
     void RefreshNew(NetDefine::NEW_NOTICE, bool) { NOT_BUILT(); }
     void Show(const Args& = {}) override { NOT_BUILT(); }
 };

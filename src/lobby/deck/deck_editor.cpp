@@ -1,6 +1,7 @@
 #include "lobby/deck/deck_editor.h"
 
 #include "connection/game_proxy.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "data/client/card_records.h"
 #include "engine/templates/schema.h"

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
+#include "core/format.h"
 #include "data/client/calculator.h"
 #include "engine/templates/schema.h"
 #include "lobby/deck/card_sheet.h"
