@@ -76,9 +76,10 @@ void FailEnhancement(ErrorNum error) {
 
 void Response_G_C_ENHANCE_START(G_C_ENHANCE_START& reply) {
     if (!Succeeded(reply)) return FailEnhancement(reply.sError);
-    CiAnalyzer::Analyzer_Economy_Sink("barracks", "upgrade", "gold",
-                                      static_cast<int>(NiStub_G2C::MyGold_RP.Value() - reply.ulGold),
-                                      static_cast<int>(reply.ulGold));
+    CiAnalyzer::Analyzer_Economy_Sink(
+        "barracks", "upgrade", "gold",
+        static_cast<int>(NiStub_G2C::MyGold_RP.Value() - reply.ulGold),
+        static_cast<int>(reply.ulGold));
     NiStub_G2C::MyGold_RP.Set(reply.ulGold);
     const OwnedCard card = NiStub_G2C::GetInvenCard(reply.oiSelectedCardIdx);
     if (!card) {

@@ -32,7 +32,8 @@ protected:
     /// Scrolls to the first card of the list that `wanted` accepts, and taps it.
     IH_CardH& Select(const std::function<bool(const IH_CardH&)>& wanted) {
         LH_Deck& editor = *LH_Deck::Instance();
-        const auto cell = *std::ranges::find_if(editor.haveList, [&](auto& c) { return wanted(*c); });
+        const auto cell =
+            *std::ranges::find_if(editor.haveList, [&](auto& c) { return wanted(*c); });
         editor.ScrollToInvenCard(cell);
         RunFor(1);
         Tap(cell->object());

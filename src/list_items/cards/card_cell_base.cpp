@@ -40,7 +40,8 @@ void OwnedCardCell::SetSelect(bool value) {
 }
 
 void OwnedCardCell::resetDepth(toolkit::Widget& parent, bool isHigh) {
-    for (auto* widget : parent.object().GetAllInChildren<toolkit::Widget>(engine::Include::Inactive))
+    for (auto* widget :
+         parent.object().GetAllInChildren<toolkit::Widget>(engine::Include::Inactive))
         widget->SetDepth(widget->Depth() % kDepthsPerCell + (isHigh ? kSelectedDepth : 0));
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/game_manager.h"
 #include "core/log.h"
-#include "data/table/singleton.h"
 #include "data/client/info_records.h"
 #include "data/item/item_tables.h"
+#include "data/table/singleton.h"
 #include "engine/templates/schema.h"
 #include "lobby/deck/warehouse.h"
 #include "toolkit/toolkit.h"
@@ -27,7 +27,8 @@ void IH_Item::Clear() {
 void IH_Item::SetData(NetworkLib::Shared<Protocol::CGamePacket::CInvenItemInfo> netData) {
     Clear();
     if (!netData) return;
-    const auto item = CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(netData->nRefID);
+    const auto item =
+        CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(netData->nRefID);
     if (!item) return;
     const auto info = CiContainer<DiInfo>::Get(netData->nRefID);
     if (!info) return core::LogError("[에러] : 아이템 정보가 없음 - {}", netData->nRefID);

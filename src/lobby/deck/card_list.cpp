@@ -61,8 +61,8 @@ void LH_Deck::SetCurrentTab(int tab, bool refreshToggles) {
     SetCurrentCard(nullptr);
     if (refreshToggles) cardTgs.at(tab)->Toggle();
     const auto filter = [tab](IH_CardBase_Barrack& cell) {
-        cell.object().SetActive(
-            cell.LocalData && (tab == kAllCards || IsSkill(*cell.LocalData) == (tab == kSkillCards)));
+        cell.object().SetActive(cell.LocalData && (tab == kAllCards || IsSkill(*cell.LocalData) ==
+                                                                           (tab == kSkillCards)));
     };
     for (const auto& cell : haveList) filter(*cell);
     for (const auto& cell : yetList) filter(*cell);

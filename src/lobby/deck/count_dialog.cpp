@@ -2,9 +2,9 @@
 
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
-#include "data/table/singleton.h"
-#include "data/item/manufacture_tables.h"
 #include "data/item/item_tables.h"
+#include "data/item/manufacture_tables.h"
+#include "data/table/singleton.h"
 #include "engine/templates/schema.h"
 #include "list_items/cards/card_cell_base.h"
 #include "toolkit/toolkit.h"
@@ -53,18 +53,23 @@ void LH_DlgBreak::Refresh(const Args& args) {
 
 int64_t LH_DlgBreak::YieldOfOne() const {
     if (NetItem) {
-        const auto item = CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(NetItem->nRefID);
+        const auto item =
+            CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(NetItem->nRefID);
         return item ? item->m_nProvideQuantity : 0;
     }
     const auto card = CardRecordOf(NetCard);
-    const auto parts = card ? CSingleton<PVPServer::CTableItemDecomposition>::Instance().Find(card->grade) : nullptr;
+    const auto parts =
+        card ? CSingleton<PVPServer::CTableItemDecomposition>::Instance().Find(card->grade)
+             : nullptr;
     return parts ? parts->m_sCount : 0;
 }
 
 void LH_DlgBreak::OnScroll_Count() {
     const int owned = NetItem ? NetItem->nCount : NetCard ? NetCard->sCount : 0;
-    Count = core::FloorToInt(sl_Count->Value() * static_cast<float>(std::min(owned, kLargestCount)));
-    lb_Count->SetText(QD::SB::Make("{0}{1}{2}/{3}", kChosenColor, Count, QD::UI::TC_C3DDFFFF, owned));
+    Count =
+        core::FloorToInt(sl_Count->Value() * static_cast<float>(std::min(owned, kLargestCount)));
+    lb_Count->SetText(
+        QD::SB::Make("{0}{1}{2}/{3}", kChosenColor, Count, QD::UI::TC_C3DDFFFF, owned));
     lb_Result->SetText(core::ToString(YieldOfOne() * Count));
 }
 

@@ -278,7 +278,8 @@ void LH_Deck::ChooseDeck(int deck, const NUToggle* button) {
 }
 
 void LH_Deck::OnCenter_Deck(engine::Object& centeredObject) {
-    const auto grid = std::ranges::find(deckList, engine::Ref<NUGrid>(centeredObject.Get<NUGrid>()));
+    const auto grid =
+        std::ranges::find(deckList, engine::Ref<NUGrid>(centeredObject.Get<NUGrid>()));
     const auto deck = static_cast<int16_t>(grid - deckList.begin());
     if (grid == deckList.end() || deck == MainDeck()) return;
     NiStub_G2C::UserInfo->sMainDeck = deck;
