@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/window.h"
 #include "tests/battle_fx/fx_test_base.h"
+#include "toolkit/sprites/sprite_library.h"
 
 namespace {
 
@@ -189,14 +190,23 @@ TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
     }
 }
 
+TEST_F(ContentTest, EveryUnitsCardShowsItsModel) {
+    for (const std::string& bundle : Bundles("uq", ".hd")) {
+        const std::string name = "card_" + bundle.substr(2, bundle.size() - 5);
+        const toolkit::Bitmap card = toolkit::SpriteLibrary::Find(name)->paint();
+        const auto is_team_blue = [](glm::u8vec4 pixel) { return pixel.b > 220 && pixel.r < 110; };
+        EXPECT_GT(std::ranges::count_if(card.pixels, is_team_blue), 20) << name;
+        card.SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png"));
+    }
+}
+
 TEST_F(ContentTest, EverySkillAndLobbyModelIsDrawn) {
     Window window({.offscreen = true});
     OpenMap("stage_01", 0);
     const Image empty = window.Capture();
     for (const std::string& bundle : Bundles("s", ".sd")) {
         Object& skill = Load(bundle)->Instantiate();
-        const Vec3 spot(0, 0, 0);
-        skill.Get<DiSetProj>()->Fire(nullptr, spot, std::make_shared<DamageList>());
+        skill.Get<DiSetProj>()->Fire(nullptr, Vec3(0), std::make_shared<DamageList>());
         RunFrames(bundle == "s_nuclear.sd" ? 110 : 16);
         EXPECT_NE(window.Capture().pixels, empty.pixels) << bundle;
         Save(window, bundle);

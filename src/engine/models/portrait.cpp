@@ -164,7 +164,11 @@ Image DrawPortrait(const Node& recipe, AssetSource& assets, glm::ivec2 size) {
     view.team = color("team", view.team);
     view.backdrop = color("backdrop", view.backdrop);
     view.backdrop_edge = color("backdrop_edge", view.backdrop);
-    return DrawPortrait(assets.Load<Template>(recipe.At("model").Text())->Root(), view);
+    // The template is included, so that its mesh can be asked for in full detail.
+    Node detailed = Node::Parse("{use: model, mesh: {detail: true}}", *recipe.file);
+    *detailed.Find("use") = recipe.At("model");
+    detailed.items.front().key = "use";
+    return DrawPortrait(Template(detailed, assets, "Portrait").Root(), view);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct PortraitView {
 
 /// The opaque meshes in and below `model`, as they are posed. It may be a template's root.
 Image DrawPortrait(const Object& model, const PortraitView& view);
-/// From a map of `model`, a template's name, and the view's members.
+/// From a map of `model`, the name of a template with a mesh on its root, and the view's members.
 Image DrawPortrait(const core::Node& recipe, AssetSource& assets, glm::ivec2 size);
 
 }  // namespace engine

@@ -170,12 +170,20 @@ Shader::Definition Unlit(const char* name, const char* fragment, Blend blend,
             .defaults = defaults};
 }
 
+/// For billboards, which the ground would otherwise cut off.
+Shader::Definition OverScene(Shader::Definition definition) {
+    definition.depth_test = false;
+    return definition;
+}
+
 Shader plain(Lit("Lit", kPlainFragment, LitDefaults));
 Shader textured(Lit("Textured", kTexturedFragment, TexturedDefaults));
 Shader unit(Lit("Unit", kUnitFragment, UnitDefaults));
 Shader dissolve(Lit("Dissolve", kDissolveFragment, DissolveDefaults));
 Shader transparent(Unlit("Transparent", kTintedFragment, Blend::Alpha, TintedDefaults));
 Shader additive(Unlit("Additive", kTintedFragment, Blend::Additive, TintedDefaults));
+Shader smoke(OverScene(Unlit("Smoke", kTintedFragment, Blend::Alpha, TintedDefaults)));
+Shader flare(OverScene(Unlit("Flare", kTintedFragment, Blend::Additive, TintedDefaults)));
 Shader masked(Unlit("Masked", kMaskedFragment, Blend::Additive, MaskedDefaults));
 Shader shadow({.name = "GroundShadow",
                .vertex = VertexStage(kShadowVertex),

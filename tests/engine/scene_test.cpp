@@ -1,0 +1,159 @@
+// Animators, colliders, meshes, particles and their drawing.
+#include "engine/animation/animator.h"
+#include "engine/models/gltf.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/templates/schema.h"
+#include "engine/window.h"
+#include "tests/engine/world_test_base.h"
+
+namespace {
+
+using namespace engine;
+
+class Notes : public Component {
+public:
+    std::string heard;
+
+    static void Describe(Schema<Notes>& schema) { HANDLERS(Note, Sleep, OnTriggerEnter); }
+
+private:
+    void Note(const std::string& text) { heard += text; }
+    void Sleep() { object().SetActive(false); }
+    void OnTriggerEnter(Ref<Collider> other) { heard += other->object().name; }
+};
+REGISTER_COMPONENT(Notes);
+
+constexpr const char* kAnimated = R"(
+Notes:
+children: [{name: arm, at: [1, 0, 0]}]
+animator:
+  controller:
+    overlay: {tracks: {arm: {z: 4}}}
+    states:
+      Idle: {loop: true, events: [[0.5, Note, i]]}
+      Hit: {length: 2, next: Idle, accepts: [Die], tracks: {arm: {y: linear}}, events: [[0, Note, a], [1, Note, b]]}
+      HardHit: {trigger: Hit, when: {Power: 1}, events: [[0, Note, H]]}
+      Die: {events: [[0.1, Sleep], [0.1, Note, never]], tracks: {arm: {y: 9}}}
+)";
+
+using SceneTest = WorldTest;
+
+TEST_F(SceneTest, TriggersLeadThroughStatesAndTheirEvents) {
+    Object& model = Build(kAnimated);
+    Animator& animator = *model.Get<Animator>();
+    animator.SetTrigger("Hit");
+    animator.SetLayerWeight(1, 0.5f);
+    RunFrames(50);
+    EXPECT_LT(glm::distance(model.Child(0)->LocalPosition(), Vec3(1, 0.5f, 2)), 0.001f);
+
+    animator.speed = 2;
+    RunFrames(70);
+    EXPECT_EQ(model.Get<Notes>()->heard, "abii");
+    animator.SetInteger("Power", 1);
+    animator.SetTrigger("Hit");
+    RunFrames();
+    EXPECT_EQ(animator.StateName(), "HardHit");
+
+    animator.SetTrigger("Die");
+    RunFrames(10);
+    EXPECT_EQ(model.Get<Notes>()->heard, "abiiH");
+    EXPECT_EQ(model.Child(0)->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(animator.ClipLength("Hit"), 2);
+}
+
+TEST_F(SceneTest, AScrubbedClipHoldsItsPoseAndSendsEachEventOnce) {
+    Object& model = Build(kAnimated);
+    Animator& animator = *model.Get<Animator>();
+    animator.SetTrigger("Idle");
+    for (const float time : {0.0f, 0.25f, 1.0f, 1.0f}) {
+        animator.Play("Hit", time);
+        RunFrames();
+        EXPECT_FLOAT_EQ(model.Child(0)->LocalPosition().y, time);
+    }
+    EXPECT_EQ(model.Get<Notes>()->heard, "ab");
+}
+
+TEST_F(SceneTest, TriggersReportEachContactOnce) {
+    Object& sensor = Build("{Notes: {}, rotate: [0, 90, 0], box_volume: {trigger: true, size: [1, 1, 10]}}");
+    Build("{name: A, at: [5.4, 1.4, 0], capsule_volume: {radius: 0.5, height: 3}}");
+    Build("{name: B, at: [0, 0, 1.2], sphere_volume: {radius: 0.5}}");
+    Build("{name: C, at: [0, 0, -1.2], scale: 2, box_volume: {}}");
+    RunFrames(3);
+    sensor.SetPosition({0, 0, 0.3f});
+    RunFrames(3);
+    EXPECT_EQ(sensor.Get<Notes>()->heard, "ACB");
+}
+
+TEST_F(SceneTest, EverySolidFacesOutwardsAlsoWhenMirrored) {
+    for (const std::string shape : {"box: [1, 2, 3]", "box: 1, bevel: 0.2", "sphere: 1", "sphere: 1, smooth: true", "cylinder: [1, 2], taper: 0, axis: x",
+                                    "prism: [[0, 1], [-1, -1], [1, -1]], height: 1"}) {
+        const Geometry& solid = Build("mesh: {shapes: {mirror: true, " + shape + "}}").Get<MeshRenderer>()->GetMesh()->Data();
+        ASSERT_FALSE(solid.triangles.empty());
+        for (size_t i = 0; i < solid.triangles.size(); i += 3) {
+            const auto corner = [&](int n) { return solid.vertices[solid.triangles[i + n]]; };
+            const Vec3 front = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            ASSERT_GT(glm::dot(front, corner(0).position), 0) << shape;
+            ASSERT_GT(glm::dot(front, corner(0).normal), 0) << shape;
+        }
+    }
+}
+
+TEST_F(SceneTest, FaultyContentNamesItsLine) {
+    for (const std::string fault : {"mesh: {shapes: {box: 1, bone: wing}}", "mesh: {shapes: {at: 1}}", "mesh: {material: {shader: Lit, _Tint: 1}}",
+                                    "animator: {controller: {states: {A: {next: B}}}}"}) {
+        EXPECT_THAT([&] { Build("name: Faulty\n" + fault); }, testing::ThrowsMessage<core::Error>(testing::HasSubstr("test.yaml:2")));
+    }
+}
+
+TEST_F(SceneTest, ReadsAGltfTriangleAndRefusesAShortBuffer) {
+    const auto file = [](int count) {
+        std::string json = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0,"translation":[2,0,0]}],
+            "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],
+            "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" + std::to_string(count) + "}]}";
+        json.resize((json.size() + 3) / 4 * 4, ' ');
+        const auto raw = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+        const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        const std::string chunks = raw(core::Count(json)) + "JSON" + json + raw(36) + raw("BIN") + raw(corners);
+        return core::ToBytes("glTF" + raw(2) + raw(core::Count(chunks) + 12) + chunks);
+    };
+    const Geometry triangle = ReadGltf(file(3));
+    EXPECT_EQ(triangle.vertices.at(1).position, Vec3(-3, 0, 0));
+    EXPECT_THAT(triangle.triangles, testing::ElementsAre(2, 1, 0));
+    EXPECT_THROW(ReadGltf(file(6)), core::Error);
+}
+
+TEST_F(SceneTest, ParticlesLiveOnWhenTheEmissionStops) {
+    ParticleSystem& particles = *Build("particles: {burst: 3, rate: 10, lifetime: 1}").Get<ParticleSystem>();
+    RunFrames(26);
+    particles.emission = false;
+    RunFrames(10);
+    EXPECT_EQ(particles.AliveCount(), 8);
+    RunFrames(50);
+    EXPECT_EQ(particles.AliveCount(), 0);
+}
+
+TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");
+    Build("{rotate: [45, 90, 0], light: {}}");
+    Build("mesh: {shapes: {plane: 10, color: 808080}}");
+    Object& caster = Build("{at: [0, 3, 0], mesh: {shadow: On, material: {shader: Lit}, shapes: {box: 1, copies: 2, step: [0, 0, 0.5]}}}");
+    Object& copy = caster.Clone();
+    copy.SetPosition({-3, 0.5f, -3});
+    copy.Get<Renderer>()->OwnMaterial()->SetColor("_Color", {1, 0, 0});
+
+    const Image picture = window.Capture();
+    EXPECT_GT(picture.At(50, 50).g, 200);
+    EXPECT_LT(picture.At(20, 80).g, 30);
+    EXPECT_LT(picture.At(80, 53).g, picture.At(80, 20).g - 20);
+    EXPECT_EQ(picture.At(80, 53), picture.At(80, 47)) << "where the two boxes overlap";
+
+    Renderer::SetWireframe(true);
+    const Image wires = window.Capture();
+    Renderer::SetWireframe(false);
+    EXPECT_EQ(wires.At(50, 20).g, 0);
+}
+
+}  // namespace
