@@ -28,7 +28,8 @@ public:
         Camera::Main()->object().SetPosition({0, 80, -42});
         Camera::Main()->object().SetLocalEuler({62, 0, 0});
 
-        const Template* models[] = {&Load("u_marine.sd"), &Load("u_warrior.sd"), &Load("u_plasmatank.sd"), &Load("u_drone.sd")};
+        const Template* models[] = {&Load("u_marine.sd"), &Load("u_warrior.sd"),
+                                    &Load("u_plasmatank.sd"), &Load("u_drone.sd")};
         const Template& bullet = Load("p_bullet.sd");
         for (int i = 0; i < kUnits; ++i) {
             DiSetUnit& unit = *units_.emplace_back(models[i % 4]->Instantiate().Get<DiSetUnit>());
@@ -60,7 +61,9 @@ public:
 
 private:
     const Template& Load(const std::filesystem::path& bundle) {
-        return *loaded_.emplace_back(FolderSource({core::SourceFolder() / "content/bundles" / bundle}).Load<Template>(bundle.stem()));
+        return *loaded_.emplace_back(
+            FolderSource({core::SourceFolder() / "content/bundles" / bundle})
+                .Load<Template>(bundle.stem()));
     }
 
     core::ManualClock clock_;

@@ -21,7 +21,9 @@ protected:
     }
 
     static DiSetProj& Projectile(const std::string& nodes) {
-        return *Build("{active: false, FN_Player: {LifeTime: 2}, DiSetProj: {Player: .}, " + nodes + "}").Get<DiSetProj>();
+        return *Build("{active: false, FN_Player: {LifeTime: 2}, DiSetProj: {Player: .}, " + nodes +
+                      "}")
+                    .Get<DiSetProj>();
     }
 
     static FN_Player& Play(const std::string& yaml, Object* target = nullptr, float radius = 0) {
@@ -37,7 +39,9 @@ protected:
         return list;
     }
 
-    static float AlphaOf(const Object& object) { return FX::TOOL::GetMaterialColor(object.Get<Renderer>()->SharedMaterial().get()).a; }
+    static float AlphaOf(const Object& object) {
+        return FX::TOOL::GetMaterialColor(object.Get<Renderer>()->SharedMaterial().get()).a;
+    }
 };
 
 TEST_F(EffectsTest, DamageLandsInSharesAndNoneIsLostWhenCutShort) {
@@ -53,7 +57,8 @@ TEST_F(EffectsTest, DamageLandsInSharesAndNoneIsLostWhenCutShort) {
     RunFrames();
     projectile.Refresh(nullptr, Vec3(0), Dealing(2, target));
     RunFrames(60);
-    EXPECT_THAT(Heard(target), ElementsAre("DamagedHit 33", "Damage 67", "DamagedHit 0", "DamagedHit 0", "DamagedHit 0", "Damage 2"));
+    EXPECT_THAT(Heard(target), ElementsAre("DamagedHit 33", "Damage 67", "DamagedHit 0",
+                                           "DamagedHit 0", "DamagedHit 0", "Damage 2"));
 }
 
 TEST_F(EffectsTest, WithoutHitTimesEverythingIsSettledAndARecycledUnitIsSpared) {
@@ -74,7 +79,8 @@ TEST_F(EffectsTest, WithoutHitTimesEverythingIsSettledAndARecycledUnitIsSpared) 
 TEST_F(EffectsTest, OnlyContactWithAListedUnitStartsTheHits) {
     Unit({});
     DiSetUnit& target = Unit({0, 0, 10});
-    DiSetProj& projectile = Projectile("FN_Collider: {UseColliderHit: true, HitTimingList: [0]}, sphere_volume: {trigger: true}");
+    DiSetProj& projectile = Projectile(
+        "FN_Collider: {UseColliderHit: true, HitTimingList: [0]}, sphere_volume: {trigger: true}");
     projectile.Fire(nullptr, Vec3(0), Dealing(5, target));
     RunFrames(3);
     EXPECT_THAT(Heard(target), IsEmpty());
@@ -96,9 +102,11 @@ TEST_F(EffectsTest, APartWithoutAShareSettlesAllAndKillsItsSuicideAttacker) {
 
 TEST_F(EffectsTest, AFlightOutlivesItsTargetAndReturnsToItsParent) {
     Object& target = Build("at: [0, 0, 10]");
-    FN_Player& player = Play(R"({FN_Player: {LifeTime: 2}, children: [{name: Boom}, {name: Shot, scale: 2,
+    FN_Player& player =
+        Play(R"({FN_Player: {LifeTime: 2}, children: [{name: Boom}, {name: Shot, scale: 2,
         FN_Transform: {UseMove: true, MoveTo: Runtime_Target, MoveCurve: [[0, 1]], Surface: true},
-        FN_Event: {EventIs: OnHit, ActionIs: Active, ObjectList: [Boom]}}]})", &target, 1);
+        FN_Event: {EventIs: OnHit, ActionIs: Active, ObjectList: [Boom]}}]})",
+             &target, 1);
     Object& shot = *World::Find("Shot");
     RunFrames(25);
     EXPECT_THAT(shot.Position(), IsAt(Vec3(0, 0, 5)));
@@ -161,28 +169,36 @@ TEST_F(EffectsTest, ThePoolReusesInactivePlayersAndReportsDestroyedOnes) {
 }
 
 TEST_F(EffectsTest, ExportsUseTheTableFormats) {
-    EXPECT_THAT(Projectile(R"(FN_Link: {LinkTo: Runtime_Target}, children: [{at: [0, 0, 2], sphere_volume: {radius: 1.5},
+    EXPECT_THAT(
+        Projectile(
+            R"(FN_Link: {LinkTo: Runtime_Target}, children: [{at: [0, 0, 2], sphere_volume: {radius: 1.5},
                     FN_Collider: {UseStretchedSize: true, DmgRate_End: 80, HitTimingList: [0.2, 0.6]}},
-                    {name: Child, FN_Player: {LifeTime: -1}, DiSetProj: {Player: ., ID: 1, ProjTargeting: DeadNext}}])").ExtractServerData(),
-                ElementsAre("Test|0|-1|u|-|0|t|s|s|0.0,0.0,2.0|0.0,0.0,0.0|1.5,1.5,1.5|100|80|2|0.2",
-                            "Child|1|0|u|d|1|-|-|f|0.0,0.0,0.0|0.0,0.0,0.0|0.0,0.0,0.0|0|0|0|0.0"));
+                    {name: Child, FN_Player: {LifeTime: -1}, DiSetProj: {Player: ., ID: 1, ProjTargeting: DeadNext}}])")
+            .ExtractServerData(),
+        ElementsAre("Test|0|-1|u|-|0|t|s|s|0.0,0.0,2.0|0.0,0.0,0.0|1.5,1.5,1.5|100|80|2|0.2",
+                    "Child|1|0|u|d|1|-|-|f|0.0,0.0,0.0|0.0,0.0,0.0|0.0,0.0,0.0|0|0|0|0.0"));
     const auto area = [](const std::string& values) {
-        return Build("{at: [12.5, 0, -30], scale: [10, 1, 4], TiArea: {" + values + "}}").Get<TiArea>()->GetServerData();
+        return Build("{at: [12.5, 0, -30], scale: [10, 1, 4], TiArea: {" + values + "}}")
+            .Get<TiArea>()
+            ->GetServerData();
     };
     EXPECT_EQ(area("AreaID: ID_100, AreaType: Rect, AreaTeam: B"), "100|r|0|12.5,-30|10,4|");
     EXPECT_EQ(area("AreaID: Play, AreaType: Sight"), "2|s|-1|||");
     EXPECT_EQ(area("AreaType: Circle"), "");
-    EXPECT_EQ(Build("TiPosition: {PosType: HQ, PosTeam: B}").Get<TiPosition>()->GetHeader(), "HQ_B|");
+    EXPECT_EQ(Build("TiPosition: {PosType: HQ, PosTeam: B}").Get<TiPosition>()->GetHeader(),
+              "HQ_B|");
 }
 
 TEST_F(EffectsTest, SpriteSheetsStepThroughTheirFrames) {
-    const std::pair<std::string, std::string> kCases[] = {{"tilingX: 4", "01233333"},
-                                                          {"tilingX: 4, playMode: INVERSE, loop: true", "32103210"},
-                                                          {"tilingX: 4, playMode: PINGPONG, loop: true", "01232101"},
-                                                          {"tilingX: 1, playMode: PINGPONG, loop: true", "00000000"},
-                                                          {"tilingX: 0, loop: true", "00000000"}};
+    const std::pair<std::string, std::string> kCases[] = {
+        {"tilingX: 4", "01233333"},
+        {"tilingX: 4, playMode: INVERSE, loop: true", "32103210"},
+        {"tilingX: 4, playMode: PINGPONG, loop: true", "01232101"},
+        {"tilingX: 1, playMode: PINGPONG, loop: true", "00000000"},
+        {"tilingX: 0, loop: true", "00000000"}};
     for (const auto& [values, expected] : kCases) {
-        Renderer& sheet = *Build("{mesh: {}, FX_SpriteAnimation: {tilingY: 1, " + values + "}}").Get<Renderer>();
+        Renderer& sheet =
+            *Build("{mesh: {}, FX_SpriteAnimation: {tilingY: 1, " + values + "}}").Get<Renderer>();
         std::string frames;
         for (RunFrames(1, 0.05); frames.size() < expected.size(); RunFrames(1, 0.1)) {
             frames += std::to_string(core::RoundToInt(sheet.OwnMaterial()->TextureOffset().x * 4));
@@ -192,7 +208,8 @@ TEST_F(EffectsTest, SpriteSheetsStepThroughTheirFrames) {
 }
 
 TEST_F(EffectsTest, CurveAnimationsWaitPlayAndPutTheStartBack) {
-    Object& object = Build(R"({at: [1, 0, 0], mesh: {material: {shader: Additive}}, FX_CurveAnimation: {delayTime: 0.5, duration: 1, curveInfoList: [
+    Object& object = Build(
+        R"({at: [1, 0, 0], mesh: {material: {shader: Additive}}, FX_CurveAnimation: {delayTime: 0.5, duration: 1, curveInfoList: [
         {aniCurve: linear, applyOption: [Y], valueScale: 4}, {aniCurve: linear, applyType: SCALE, applyOption: [X], valueScale: 2},
         {aniCurve: linear, applyType: MATERIAL_COLOR, to: 0}]}})");
     EXPECT_FALSE(object.Get<Renderer>()->IsEnabled());
@@ -252,8 +269,11 @@ TEST_F(EffectsTest, TriggersAreChosenAndADasherTakesTheApproachOver) {
     unit.Play_Animation("Attack");
     EXPECT_EQ(unit.animator->GetInteger("ChooseAttack"), 2);
 
-    DiSetUnit& dasher = *Build("{use: models/unit_body, Recorder: {}, DiSetUnit_Banshee: {style: unit_display}}").Get<DiSetUnit>();
-    EXPECT_TRUE(dasher.CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, {Ref<Object>(dasher.object()), Vec3(1)}));
+    DiSetUnit& dasher =
+        *Build("{use: models/unit_body, Recorder: {}, DiSetUnit_Banshee: {style: unit_display}}")
+             .Get<DiSetUnit>();
+    EXPECT_TRUE(dasher.CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack,
+                                          {Ref<Object>(dasher.object()), Vec3(1)}));
     EXPECT_THAT(Heard(dasher), ElementsAre("StopMove"));
 }
 

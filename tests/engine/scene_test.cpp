@@ -76,7 +76,8 @@ TEST_F(SceneTest, AScrubbedClipHoldsItsPoseAndSendsEachEventOnce) {
 }
 
 TEST_F(SceneTest, TriggersReportEachContactOnce) {
-    Object& sensor = Build("{Notes: {}, rotate: [0, 90, 0], box_volume: {trigger: true, size: [1, 1, 10]}}");
+    Object& sensor =
+        Build("{Notes: {}, rotate: [0, 90, 0], box_volume: {trigger: true, size: [1, 1, 10]}}");
     Build("{name: A, at: [5.4, 1.4, 0], capsule_volume: {radius: 0.5, height: 3}}");
     Build("{name: B, at: [0, 0, 1.2], sphere_volume: {radius: 0.5}}");
     Build("{name: C, at: [0, 0, -1.2], scale: 2, box_volume: {}}");
@@ -87,13 +88,18 @@ TEST_F(SceneTest, TriggersReportEachContactOnce) {
 }
 
 TEST_F(SceneTest, EverySolidFacesOutwardsAlsoWhenMirrored) {
-    for (const std::string shape : {"box: [1, 2, 3]", "box: 1, bevel: 0.2", "sphere: 1", "sphere: 1, smooth: true", "cylinder: [1, 2], taper: 0, axis: x",
-                                    "prism: [[0, 1], [-1, -1], [1, -1]], height: 1"}) {
-        const Geometry& solid = Build("mesh: {shapes: {mirror: true, " + shape + "}}").Get<MeshRenderer>()->GetMesh()->Data();
+    for (const std::string shape :
+         {"box: [1, 2, 3]", "box: 1, bevel: 0.2", "sphere: 1", "sphere: 1, smooth: true",
+          "cylinder: [1, 2], taper: 0, axis: x", "prism: [[0, 1], [-1, -1], [1, -1]], height: 1"}) {
+        const Geometry& solid = Build("mesh: {shapes: {mirror: true, " + shape + "}}")
+                                    .Get<MeshRenderer>()
+                                    ->GetMesh()
+                                    ->Data();
         ASSERT_FALSE(solid.triangles.empty());
         for (size_t i = 0; i < solid.triangles.size(); i += 3) {
             const auto corner = [&](int n) { return solid.vertices[solid.triangles[i + n]]; };
-            const Vec3 front = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 front = glm::cross(corner(1).position - corner(0).position,
+                                          corner(2).position - corner(0).position);
             ASSERT_GT(glm::dot(front, corner(0).position), 0) << shape;
             ASSERT_GT(glm::dot(front, corner(0).normal), 0) << shape;
         }
@@ -101,21 +107,29 @@ TEST_F(SceneTest, EverySolidFacesOutwardsAlsoWhenMirrored) {
 }
 
 TEST_F(SceneTest, FaultyContentNamesItsLine) {
-    for (const std::string fault : {"mesh: {shapes: {box: 1, bone: wing}}", "mesh: {shapes: {at: 1}}", "mesh: {material: {shader: Lit, _Tint: 1}}",
-                                    "animator: {controller: {states: {A: {next: B}}}}"}) {
-        EXPECT_THAT([&] { Build("name: Faulty\n" + fault); }, testing::ThrowsMessage<core::Error>(testing::HasSubstr("test.yaml:2")));
+    for (const std::string fault :
+         {"mesh: {shapes: {box: 1, bone: wing}}", "mesh: {shapes: {at: 1}}",
+          "mesh: {material: {shader: Lit, _Tint: 1}}",
+          "animator: {controller: {states: {A: {next: B}}}}"}) {
+        EXPECT_THAT([&] { Build("name: Faulty\n" + fault); },
+                    testing::ThrowsMessage<core::Error>(testing::HasSubstr("test.yaml:2")));
     }
 }
 
 TEST_F(SceneTest, ReadsAGltfTriangleAndRefusesAShortBuffer) {
     const auto file = [](int count) {
-        std::string json = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0,"translation":[2,0,0]}],
+        std::string json =
+            R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0,"translation":[2,0,0]}],
             "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],
-            "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" + std::to_string(count) + "}]}";
+            "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" +
+            std::to_string(count) + "}]}";
         json.resize((json.size() + 3) / 4 * 4, ' ');
-        const auto raw = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+        const auto raw = [](const auto& value) {
+            return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+        };
         const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-        const std::string chunks = raw(core::Count(json)) + "JSON" + json + raw(36) + raw("BIN") + raw(corners);
+        const std::string chunks =
+            raw(core::Count(json)) + "JSON" + json + raw(36) + raw("BIN") + raw(corners);
         return core::ToBytes("glTF" + raw(2) + raw(core::Count(chunks) + 12) + chunks);
     };
     const Geometry triangle = ReadGltf(file(3));
@@ -125,7 +139,8 @@ TEST_F(SceneTest, ReadsAGltfTriangleAndRefusesAShortBuffer) {
 }
 
 TEST_F(SceneTest, ParticlesLiveOnWhenTheEmissionStops) {
-    ParticleSystem& particles = *Build("particles: {burst: 3, rate: 10, lifetime: 1}").Get<ParticleSystem>();
+    ParticleSystem& particles =
+        *Build("particles: {burst: 3, rate: 10, lifetime: 1}").Get<ParticleSystem>();
     RunFrames(26);
     particles.emission = false;
     RunFrames(10);
@@ -139,7 +154,9 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");
     Build("{rotate: [45, 90, 0], light: {}}");
     Build("mesh: {shapes: {plane: 10, color: 808080}}");
-    Object& caster = Build("{at: [0, 3, 0], mesh: {shadow: On, material: {shader: Lit}, shapes: {box: 1, copies: 2, step: [0, 0, 0.5]}}}");
+    Object& caster = Build(
+        "{at: [0, 3, 0], mesh: {shadow: On, material: {shader: Lit}, shapes: {box: 1, copies: 2, "
+        "step: [0, 0, 0.5]}}}");
     Object& copy = caster.Clone();
     copy.SetPosition({-3, 0.5f, -3});
     copy.Get<Renderer>()->OwnMaterial()->SetColor("_Color", {1, 0, 0});
