@@ -127,7 +127,7 @@ TEST_F(DeckJourney, ItemsAreUsedAndSold) {
     for (const int action : {200040, 200039}) {
         const std::string caption = CiTextContainer::Get(action);
         for (int cell = 0; Texts("LH_Warehouse/Action") != std::vector{caption}; ++cell)
-            Tap(fmt::format("LH_Warehouse/Grid/item_cell#{}", cell));
+            Tap(fmt::format("LH_Warehouse/Grid/GradeFrame#{}", cell));
         Capture(caption);
         Tap("LH_Warehouse/Action");
         Tap("NL_YN/Yes");
