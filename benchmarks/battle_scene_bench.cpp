@@ -83,7 +83,7 @@ void BattleSceneBeforeRasterising(benchmark::State& state) {
 BENCHMARK(BattleSceneBeforeRasterising)->Unit(benchmark::kMillisecond);
 
 void BattleSceneDrawn(benchmark::State& state) {
-    Window window({.offscreen = true});
+    Window window({.offscreen = true, .smooth_captures = false});
     Skirmish skirmish;
     window.Capture();
     for (auto _ : state) {

@@ -22,6 +22,8 @@ public:
         glm::ivec2 size = Screen::kDefaultSize;
         /// Needs no display; `Capture` shows what it would.
         bool offscreen = false;
+        /// Off, an offscreen window spares a software rasteriser multisampling, as a real one does.
+        bool smooth_captures = true;
     };
 
     /// Throws `core::Error` when there is no display or no OpenGL ES 3.0.

@@ -214,6 +214,7 @@ TEST_F(ContentTest, EverySkillAndLobbyModelIsDrawn) {
     }
     World::Reset();
     Load("lobby")->InstantiateChildren();
+    Camera::Main()->object().Get<Animator>()->Play("Main_Camera_Ani", 1);
     for (const std::string bundle : {"u_marine.hd", "u_gunship.hd", "q_bastion.hd", "s_emp.hd"}) {
         DiSetUnitHD& model = *Load(bundle)->Instantiate().Get<DiSetUnitHD>();
         model.Play_Animation("Touch1");
