@@ -99,7 +99,8 @@ Window::Window(const Options& options)
     // Seen along +z with y up, the front of a triangle runs clockwise.
     glFrontFace(GL_CW);
     SDL_GL_SetSwapInterval(1);
-    samples_ = (options.offscreen && options.smooth_captures) || !RendersInSoftware() ? kSamples : 0;
+    samples_ =
+        (options.offscreen && options.smooth_captures) || !RendersInSoftware() ? kSamples : 0;
     Screen::SetNativeSize(DrawableSize(window_.get()));
 }
 
