@@ -5,6 +5,7 @@
 #include "lobby/home/home_screen.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
+#include "net/define/economy_enums.h"
 #include "net/protocol/game/manufacture_messages.h"
 #include "platform/analyzer.h"
 #include "platform/service_manager.h"

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "engine/templates/schema.h"
 #include "lobby/shop/cube_result.h"
+#include "net/define/economy_enums.h"
 #include "toolkit/toolkit.h"
 #include "ui/ui_helpers.h"
 

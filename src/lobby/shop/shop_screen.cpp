@@ -48,7 +48,7 @@ REGISTER_COMPONENT(LH_Shop);
 void LH_Shop::Show(const Args& args) {
 if (args.IsEmpty()) return;
 const auto category = args.Get<Category>(0);
-NP_Top::Instance()->Show();
+NP_Top::Instance()->object().SetActive(true);
 MeGM::ResponseWait()->Show();
 if (category != Category::Tutorial) NiProxy_C2G::Request_C_G_SHOP_ENTER();
 NIWindow::Show(args);
