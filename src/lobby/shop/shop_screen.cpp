@@ -40,7 +40,7 @@ default: return LH_Shop::kCubeTab;
 
 void LH_Shop::Describe(engine::Schema<LH_Shop>& schema) {
 schema.Inherit<NIWindow>();
-FIELDS(ig_FreeCube);
+FIELDS(tabList, panelList, go_DecoCube, go_InputBlock, sv_Cube, tb_Cube, arr_EventBanner, ig_FreeCube, ig_RandomCube, IT_Shop, IT_Lab, gr_Gold, gr_Cash, gr_Lab, go_GoldEvent, go_GoldEventIcon, go_CashEvent, go_CashEventIcon, lb_GoldRemainTime, lb_CashRemainTime);
 HANDLERS(OnClick_Cube, OnClick_Gold, OnClick_Cash, OnClick_Lab, OnClick_Refresh, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_Shop);
