@@ -21,7 +21,8 @@ constexpr int kKeepMinimumLevel = -1;
 
 /// Purchases arrive by mail, so a full mailbox is a question of its own.
 void ShowPurchaseError(Protocol::ErrorNum error) {
-    if (error != Protocol::ErrorNum::OVER_POST_CASH_COUNT) return NiStub_G2C::ShowError_Simple(error);
+    if (error != Protocol::ErrorNum::OVER_POST_CASH_COUNT)
+        return NiStub_G2C::ShowError_Simple(error);
     NL_YN::Instance()->Show({NL_YN::Q_OVER_POST_CASH_COUNT});
     HideWaitIndicator();
 }
@@ -59,7 +60,8 @@ REGISTER_REPLY(G_C_BUY_VANTOR_BILLING, .own_errors = true);
 void FinishRestore(const auto& reply) {
     HideWaitIndicator();
     if (!Succeeded(reply)) {
-        return NL_OK::Instance()->Show({NL_OK::NONE, CiTextContainer::Format(kTextRestoreFailed, ToInt(reply.sError))});
+        return NL_OK::Instance()->Show(
+            {NL_OK::NONE, CiTextContainer::Format(kTextRestoreFailed, ToInt(reply.sError))});
     }
     bool any_delivered = false;
     for (const auto& payment : reply.listRestoreResult) {
@@ -70,11 +72,16 @@ void FinishRestore(const auto& reply) {
     if (any_delivered) AnnounceDelivery();
 }
 
-void Response_G_C_VANTOR_BILLING_RESTORE(G_C_VANTOR_BILLING_RESTORE& reply) { FinishRestore(reply); }
+void Response_G_C_VANTOR_BILLING_RESTORE(G_C_VANTOR_BILLING_RESTORE& reply) {
+    FinishRestore(reply);
+}
 REGISTER_REPLY(G_C_VANTOR_BILLING_RESTORE, .own_errors = true,
-               .details = LOG_DETAILS(G_C_VANTOR_BILLING_RESTORE, " // restore count : {0}", reply.listRestoreResult.size()));
+               .details = LOG_DETAILS(G_C_VANTOR_BILLING_RESTORE, " // restore count : {0}",
+                                      reply.listRestoreResult.size()));
 
-void Response_G_C_VANTOR_BILLING_CLIENT_RESTORE(G_C_VANTOR_BILLING_CLIENT_RESTORE& reply) { FinishRestore(reply); }
+void Response_G_C_VANTOR_BILLING_CLIENT_RESTORE(G_C_VANTOR_BILLING_CLIENT_RESTORE& reply) {
+    FinishRestore(reply);
+}
 REGISTER_REPLY(G_C_VANTOR_BILLING_CLIENT_RESTORE, .own_errors = true);
 
 void Response_G_C_SHOP_GET_BANNER_LIST(G_C_SHOP_GET_BANNER_LIST& reply) {
@@ -86,7 +93,8 @@ void Response_G_C_SHOP_GET_BANNER_LIST(G_C_SHOP_GET_BANNER_LIST& reply) {
 REGISTER_REPLY(G_C_SHOP_GET_BANNER_LIST, .own_errors = true);
 
 void Response_G_C_CHECK_MONTH_PACKAGE(G_C_CHECK_MONTH_PACKAGE& reply) {
-    LH_Main::Instance()->SetMonthlyPkgInfo(reply.bMonthPackage, reply.nMPRemainDate, kKeepMinimumLevel);
+    LH_Main::Instance()->SetMonthlyPkgInfo(reply.bMonthPackage, reply.nMPRemainDate,
+                                           kKeepMinimumLevel);
     LH_Main::Instance()->RefreshMonthlyPkg();
 }
 REGISTER_REPLY(G_C_CHECK_MONTH_PACKAGE);

@@ -41,7 +41,8 @@ void Response_G_C_SHOP_FREECUBE_OPEN(G_C_SHOP_FREECUBE_OPEN& reply) {
         LH_ShopResult::Abort();
         return NiStub_G2C::ShowError_Simple(reply.sError);
     }
-    const NewCardIds new_cards = GainCubeCards(reply.listCardInfo, kCubeOpen, {"shop", "freecube open"});
+    const NewCardIds new_cards =
+        GainCubeCards(reply.listCardInfo, kCubeOpen, {"shop", "freecube open"});
     LH_Shop::Instance()->SetResult(reply);
     LH_ShopResult::Instance()->Reveal({reply, new_cards});
 
@@ -57,8 +58,10 @@ REGISTER_REPLY(G_C_SHOP_FREECUBE_OPEN, .own_errors = true);
 
 void RefuseCube(ErrorNum error) {
     LH_ShopResult::Abort();
-    if (error != ErrorNum::NOT_ENOUGH_GOLD && error != ErrorNum::NOT_ENOUGH_CASH) return NiStub_G2C::ShowError_Simple(error);
-    NL_YN::Instance()->Show({error == ErrorNum::NOT_ENOUGH_GOLD ? NL_YN::Q_BUY_GOLD : NL_YN::Q_BUY_CASH});
+    if (error != ErrorNum::NOT_ENOUGH_GOLD && error != ErrorNum::NOT_ENOUGH_CASH)
+        return NiStub_G2C::ShowError_Simple(error);
+    NL_YN::Instance()->Show(
+        {error == ErrorNum::NOT_ENOUGH_GOLD ? NL_YN::Q_BUY_GOLD : NL_YN::Q_BUY_CASH});
     HideWaitIndicator();
 }
 
@@ -72,16 +75,21 @@ void OpenBoughtCube(const auto& reply, LH_ShopResult::PickType pick, const char*
     }
     NiStub_G2C::MyCash_RP.Set(reply.ulDia);
 
-    const NewCardIds new_cards = GainCubeCards(reply.listCardInfo, kCubeOpen, {economy_source, kCubeOpen.action});
+    const NewCardIds new_cards =
+        GainCubeCards(reply.listCardInfo, kCubeOpen, {economy_source, kCubeOpen.action});
     LH_ShopResult::Instance()->Reveal({pick, reply, new_cards});
     HideWaitIndicator();
     CiAnalyzer::Analyzer_Shop_Buy_CubeResult(reply.nRefID, reply.listCardInfo);
 }
 
-void Response_G_C_SHOP_BUY_CUBE(G_C_SHOP_BUY_CUBE& reply) { OpenBoughtCube(reply, LH_ShopResult::kFirstPurchase, "shop"); }
+void Response_G_C_SHOP_BUY_CUBE(G_C_SHOP_BUY_CUBE& reply) {
+    OpenBoughtCube(reply, LH_ShopResult::kFirstPurchase, "shop");
+}
 REGISTER_REPLY(G_C_SHOP_BUY_CUBE, .own_errors = true);
 
-void Response_G_C_SHOP_BUY_CUBE_RE(G_C_SHOP_BUY_CUBE_RE& reply) { OpenBoughtCube(reply, LH_ShopResult::kPurchaseAgain, "cube"); }
+void Response_G_C_SHOP_BUY_CUBE_RE(G_C_SHOP_BUY_CUBE_RE& reply) {
+    OpenBoughtCube(reply, LH_ShopResult::kPurchaseAgain, "cube");
+}
 REGISTER_REPLY(G_C_SHOP_BUY_CUBE_RE, .own_errors = true);
 
 void Response_G_C_SHOP_GET_GOODS_LIST(G_C_SHOP_GET_GOODS_LIST& reply) {
@@ -98,10 +106,13 @@ void Response_G_C_SHOP_BUY_GOODS(G_C_SHOP_BUY_GOODS& reply) {
     if (paid.bMoneyKind == MONEY_KIND::GOLD) NiStub_G2C::MyGold_RP.Set(paid.ulMoney);
     for (const auto& goods : reply.listGoods) {
         SetGoods(*goods);
-        if (goods->nGoodsType == NetDefine::GOODS_TYPE::GOLD) LH_GetItem::Instance()->Show({LH_GetItem::GOLD, goods->nAddGoods});
+        if (goods->nGoodsType == NetDefine::GOODS_TYPE::GOLD)
+            LH_GetItem::Instance()->Show({LH_GetItem::GOLD, goods->nAddGoods});
     }
     if (const uint64_t gold = NiStub_G2C::MyGold_RP.Value(); gold != gold_before) {
-        CiAnalyzer::Analyzer_Economy_Source(kPurchase.source, kPurchase.action, "gold", static_cast<int>(gold - gold_before), static_cast<int>(gold));
+        CiAnalyzer::Analyzer_Economy_Source(kPurchase.source, kPurchase.action, "gold",
+                                            static_cast<int>(gold - gold_before),
+                                            static_cast<int>(gold));
     }
     HideWaitIndicator();
 }

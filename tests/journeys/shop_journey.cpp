@@ -1,5 +1,8 @@
 // Cubes, goods, the lab and the store.
+#include "data/item/item_tables.h"
 #include "handlers/game_handlers.h"
+#include "list_items/shop/shop_display.h"
+#include "lobby/shop/bundle_offer.h"
 #include "platform/desktop/event_journal.h"
 #include "tests/journeys/journey.h"
 
@@ -31,7 +34,7 @@ protected:
     }
     void BuyFirstDiamonds() {
         Tap("Tabs/Diamonds");
-        Tap("CashTab/Goods");
+        Tap("CashTab/Goods(Clone)");
         Confirm();
         Tap("SheetAccept");
     }
@@ -49,11 +52,11 @@ TEST_F(Shop, ACubeThatCostsTooMuchOffersGold) {
     EnterWithGold(299);
     BuyFirstCube();
     Confirm();
-    WaitFor("GoldTab/Goods");
+    WaitFor("GoldTab/Goods(Clone)");
     EXPECT_TRUE(sandbox.Requests("C_G_SHOP_BUY_CUBE").empty());
 
     Capture("gold");
-    Tap("GoldTab/Goods");
+    Tap("GoldTab/Goods(Clone)");
     Confirm();
     WaitFor("LH_GetItem");
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 1299u);
@@ -138,6 +141,33 @@ TEST_F(Shop, DiamondsFromTheStoreAreCreditedOnce) {
     OpenShop();
     EXPECT_EQ(sandbox.Requests("C_G_BUY_VANTOR_BILLING").size(), 1u);
     EXPECT_TRUE(sandbox.Requests("C_G_VANTOR_BILLING_CLIENT_RESTORE").empty());
+}
+
+TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
+    EnterLobby();
+    OpenShop();
+    WaitForText("$9.99");
+    Drag(PointAt({0, -600}), PointAt({0, 500}));
+    RunFor(1);
+    Capture("banners");
+    Tap("wg_Banner");
+    Confirm();
+    Tap("SheetAccept");
+    RunUntil("the banner to go", [&] { return IsVisible("NL_YN") && !Sees("$9.99"); });
+}
+
+TEST_F(Shop, ABundleShowsItsContentsAndTheCardsOfItsCube) {
+    EnterLobby();
+    OpenShop();
+    // The sample tables sell packages only by banner.
+    LH_ShopBundleEvent::Instance()->Show({FindShopRow(14260), IH_ShopGoods::Type::Cash});
+    RunFor(0.3);
+    Capture("bundle");
+    EXPECT_THAT(Texts("LH_ShopBundleEvent"),
+                testing::IsSupersetOf({"x1", "x1000", "x10000", "$9.99"}));
+    Tap("LH_ShopBundleEvent/Content");
+    WaitFor("LH_ShopUnit/lb_Name");
+    EXPECT_FALSE(IsVisible("LH_ShopUnit/go_Buy"));
 }
 
 TEST_F(Shop, APaymentThatWasNeverCreditedIsRestoredAtTheNextStart) {

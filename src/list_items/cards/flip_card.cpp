@@ -20,57 +20,57 @@ constexpr int kGlows = 5;
 }  // namespace
 
 void IH_CardFlip::Describe(engine::Schema<IH_CardFlip>& schema) {
-FIELDS(lb_Name, lb_Fix, sp_Icon, sp_Type, sp_Frame, go_Card, FXList);
-HANDLERS(OnClick);
+    FIELDS(lb_Name, lb_Fix, sp_Icon, sp_Type, sp_Frame, go_Card, FXList);
+    HANDLERS(OnClick);
 }
 REGISTER_COMPONENT(IH_CardFlip);
 
 bool IH_CardFlip::SetData(int card_id) {
-Clear();
-const auto card = CiContainer<DiCard>::Get(card_id);
-const auto info = CiContainer<DiInfo>::Get(card_id);
-if (!card || !info) return false;
-RefID = card_id;
-cardGrade = card->grade;
-lb_Name->SetTextId(card_id);
-MeGM::SetIcon(sp_Icon, info->iconName, card);
-sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(cardGrade));
-sp_Frame->SetName(QD::UI::GetBigSpriteNameByCardGrade(cardGrade));
-ShowEffect(kIdleEffects);
-return true;
+    Clear();
+    const auto card = CiContainer<DiCard>::Get(card_id);
+    const auto info = CiContainer<DiInfo>::Get(card_id);
+    if (!card || !info) return false;
+    RefID = card_id;
+    cardGrade = card->grade;
+    lb_Name->SetTextId(card_id);
+    MeGM::SetIcon(sp_Icon, info->iconName, card);
+    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(cardGrade));
+    sp_Frame->SetName(QD::UI::GetBigSpriteNameByCardGrade(cardGrade));
+    ShowEffect(kIdleEffects);
+    return true;
 }
 
 void IH_CardFlip::SetFix() { lb_Fix->object().SetActive(true); }
 
 void IH_CardFlip::Clear() {
-flipTime.reset();
-isOpened = false;
-go_Card->SetActive(false);
-lb_Fix->object().SetActive(false);
-for (const auto& effect : FXList) effect->SetActive(false);
+    flipTime.reset();
+    isOpened = false;
+    go_Card->SetActive(false);
+    lb_Fix->object().SetActive(false);
+    for (const auto& effect : FXList) effect->SetActive(false);
 }
 
 void IH_CardFlip::ShowEffect(int first) {
-const int shown = cardGrade >= 1 && cardGrade <= kGrades ? first + cardGrade - 1 : -1;
-for (int i = 0; i < core::Count(FXList); ++i) FXList[i]->SetActive(i == shown);
+    const int shown = cardGrade >= 1 && cardGrade <= kGrades ? first + cardGrade - 1 : -1;
+    for (int i = 0; i < core::Count(FXList); ++i) FXList[i]->SetActive(i == shown);
 }
 
 void IH_CardFlip::Open() {
-if (std::exchange(isOpened, true)) return;
-lb_Fix->object().SetActive(false);
-ShowEffect(kOpeningEffects);
-CiSoundMgr::PlayOneShot(CiSoundMgr::kCardReveal);
-flipTime = engine::Time::Unscaled() + kFlipSeconds;
+    if (std::exchange(isOpened, true)) return;
+    lb_Fix->object().SetActive(false);
+    ShowEffect(kOpeningEffects);
+    CiSoundMgr::PlayOneShot(CiSoundMgr::kCardReveal);
+    flipTime = engine::Time::Unscaled() + kFlipSeconds;
 }
 
 void IH_CardFlip::Update() {
-if (!flipTime || engine::Time::Unscaled() < *flipTime) return;
-flipTime.reset();
-if (cardGrade > 1 && cardGrade <= kGrades) FXList.at(kGlows + cardGrade - 1)->SetActive(true);
-go_Card->SetActive(true);
+    if (!flipTime || engine::Time::Unscaled() < *flipTime) return;
+    flipTime.reset();
+    if (cardGrade > 1 && cardGrade <= kGrades) FXList.at(kGlows + cardGrade - 1)->SetActive(true);
+    go_Card->SetActive(true);
 }
 
 void IH_CardFlip::OnClick() {
-Open();
-LH_ShopResult::Instance()->IsNewCard(RefID);
+    Open();
+    LH_ShopResult::Instance()->IsNewCard(RefID);
 }

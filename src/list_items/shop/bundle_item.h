@@ -14,15 +14,15 @@ struct CRefItem_Spackage;
 
 class IH_ItemBundle : public engine::Component {
 public:
-void SetItem(std::shared_ptr<BattleServer::CRefItem_Spackage> line);
-void Clear();
-void OnClick_Slot();
+    void SetItem(std::shared_ptr<BattleServer::CRefItem_Spackage> line);
+    void Clear();
+    void OnClick_Slot();
 
-static void Describe(engine::Schema<IH_ItemBundle>& schema);
+    static void Describe(engine::Schema<IH_ItemBundle>& schema);
 
 private:
-engine::Ref<toolkit::Sprite> sp_Icon;
-engine::Ref<toolkit::Label> lb_Count;
+    engine::Ref<toolkit::Sprite> sp_Icon;
+    engine::Ref<toolkit::Label> lb_Count;
 
-std::shared_ptr<BattleServer::CRefItem_Spackage> package;
+    std::shared_ptr<BattleServer::CRefItem_Spackage> package;
 };

@@ -13,24 +13,24 @@ class Widget;
 
 class IH_EventBanner : public engine::Component {
 public:
-void SetData(const NetworkLib::Shared<Protocol::CGamePacket::CBanner>& banner);
-void Clear();
-void OnClick_Banner();
+    void SetData(const NetworkLib::Shared<Protocol::CGamePacket::CBanner>& banner);
+    void Clear();
+    void OnClick_Banner();
 
-static void Describe(engine::Schema<IH_EventBanner>& schema);
+    static void Describe(engine::Schema<IH_EventBanner>& schema);
 
-NetworkLib::Shared<Protocol::CGamePacket::CBanner> NetData;
+    NetworkLib::Shared<Protocol::CGamePacket::CBanner> NetData;
 
 private:
-void OnEnable() override;
-void Update() override;
-engine::Routine LoadPicture();
+    void OnEnable() override;
+    void Update() override;
+    engine::Routine LoadPicture();
 
-engine::Ref<toolkit::Widget> wg_Banner;
-engine::Ref<toolkit::Label> lb_Title, lb_Desc, lb_Price, lb_Time;
-engine::Ref<toolkit::Picture> tx_Banner;
+    engine::Ref<toolkit::Widget> wg_Banner;
+    engine::Ref<toolkit::Label> lb_Title, lb_Desc, lb_Price, lb_Time;
+    engine::Ref<toolkit::Picture> tx_Banner;
 
-/// The picture is in and the countdown runs.
-bool isInitialized = false;
-Countdown countdown_;
+    /// The picture is in and the countdown runs.
+    bool isInitialized = false;
+    Countdown countdown_;
 };

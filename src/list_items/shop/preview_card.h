@@ -10,13 +10,13 @@ class Sprite;
 
 class IH_ShopR : public engine::Component {
 public:
-/// An unknown card leaves the cell blank.
-void SetData(int card_id);
-void Clear();
+    /// An unknown card leaves the cell blank.
+    void SetData(int card_id);
+    void Clear();
 
-static void Describe(engine::Schema<IH_ShopR>& schema);
+    static void Describe(engine::Schema<IH_ShopR>& schema);
 
 private:
-engine::Ref<toolkit::Sprite> sp_Type, sp_Icon;
-engine::Ref<toolkit::Label> lb_Name;
+    engine::Ref<toolkit::Sprite> sp_Type, sp_Icon;
+    engine::Ref<toolkit::Label> lb_Name;
 };

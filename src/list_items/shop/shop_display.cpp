@@ -65,6 +65,7 @@ bool Countdown::Show(core::DateTime end, toolkit::Label& label) {
     const core::TimeSpan left = end - core::Clock::Now();
     if (left.ticks <= 0) return false;
     const int64_t seconds = left.ticks / core::kTicksPerSecond;
-    if (std::exchange(shown_seconds_, seconds) != seconds) label.SetText(QD::UI::GetRemainTimeMsg(left));
+    if (std::exchange(shown_seconds_, seconds) != seconds)
+        label.SetText(QD::UI::GetRemainTimeMsg(left));
     return true;
 }

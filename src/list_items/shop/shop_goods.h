@@ -15,27 +15,28 @@ struct CRefItem_Shop;
 
 class IH_ShopGoods : public engine::Component {
 public:
-/// The tab that the row is in.
-enum class Type { Gold, Cash };
+    /// The tab that the row is in.
+    enum class Type { Gold, Cash };
 
-/// False when the product is unknown.
-bool SetData(Type type, const NetworkLib::Shared<Protocol::CGamePacket::CShopGoodsItem>& offer, int list_type);
-void Clear();
-void OnClick_This();
+    /// False when the product is unknown.
+    bool SetData(Type type, const NetworkLib::Shared<Protocol::CGamePacket::CShopGoodsItem>& offer,
+                 int list_type);
+    void Clear();
+    void OnClick_This();
 
-static void Describe(engine::Schema<IH_ShopGoods>& schema);
+    static void Describe(engine::Schema<IH_ShopGoods>& schema);
 
 private:
-void setgetgoods();
-void setIcon();
-void setbonus();
-void setcost();
-void setevent(int list_type);
+    void setgetgoods();
+    void setIcon();
+    void setbonus();
+    void setcost();
+    void setevent(int list_type);
 
-engine::Ref<toolkit::Sprite> sp_Icon, sp_type, sp_Dia;
-engine::Ref<toolkit::Label> lb_Bonus, lb_Bonustitle, lb_Sale, lb_Count, lb_Cost, lb_IAPPrice;
+    engine::Ref<toolkit::Sprite> sp_Icon, sp_type, sp_Dia;
+    engine::Ref<toolkit::Label> lb_Bonus, lb_Bonustitle, lb_Sale, lb_Count, lb_Cost, lb_IAPPrice;
 
-NetworkLib::Shared<Protocol::CGamePacket::CShopGoodsItem> packet;
-NetworkLib::Shared<BattleServer::CRefItem_Shop> localData;
-Type opentype = Type::Gold;
+    NetworkLib::Shared<Protocol::CGamePacket::CShopGoodsItem> packet;
+    NetworkLib::Shared<BattleServer::CRefItem_Shop> localData;
+    Type opentype = Type::Gold;
 };

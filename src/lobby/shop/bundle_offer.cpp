@@ -18,38 +18,43 @@ constexpr int kTextValue = 220289;
 }  // namespace
 
 void LH_ShopBundleEvent::Describe(engine::Schema<LH_ShopBundleEvent>& schema) {
-schema.Inherit<NIWindow>();
-FIELDS(sp_Icon, lb_Desc, lb_Percent, lb_Price, lb_Amount, it_bundleItems);
-HANDLERS(OnClick_Buy, OnClick_Close);
+    schema.Inherit<NIWindow>();
+    FIELDS(sp_Icon, lb_Desc, lb_Percent, lb_Price, lb_Amount, it_bundleItems);
+    HANDLERS(OnClick_Buy, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_ShopBundleEvent);
 
 void LH_ShopBundleEvent::Show(const Args& args) {
-localData = args.Get<NetworkLib::Shared<BattleServer::CRefItem_Shop>>(0);
-type = args.Get<IH_ShopGoods::Type>(1);
-NIWindow::Show(args);
-const bool for_money = type == IH_ShopGoods::Type::Cash;
-lb_Desc->SetText(CiTextContainer::Get(kTextDescription));
-lb_Percent->SetText(QD::SB::Make(kTextValue, localData->m_nProductValue));
-lb_Amount->SetText(core::Format("x{0}", localData->m_nProvideQuantity1));
-CenterSort(*lb_Desc, *lb_Percent);
-sp_Icon->SetName(for_money ? "DiaIcon01" : "GoldIcon01");
-SetItemList(localData->m_nSpackage);
-lb_Price->SetText(for_money ? StorePriceText(*localData) : std::to_string(localData->m_nBuyPrice));
+    localData = args.Get<NetworkLib::Shared<BattleServer::CRefItem_Shop>>(0);
+    type = args.Get<IH_ShopGoods::Type>(1);
+    NIWindow::Show(args);
+    const bool for_money = type == IH_ShopGoods::Type::Cash;
+    lb_Desc->SetText(CiTextContainer::Get(kTextDescription));
+    lb_Percent->SetText(QD::SB::Make(kTextValue, localData->m_nProductValue));
+    lb_Amount->SetText(core::Format("x{0}", localData->m_nProvideQuantity1));
+    CenterSort(*lb_Desc, *lb_Percent);
+    sp_Icon->SetName(for_money ? "DiaIcon01" : "GoldIcon01");
+    SetItemList(localData->m_nSpackage);
+    lb_Price->SetText(for_money ? StorePriceText(*localData)
+                                : std::to_string(localData->m_nBuyPrice));
 }
 
 void LH_ShopBundleEvent::SetItemList(int package_id) {
-for (const auto& slot : it_bundleItems) slot->Clear();
-const auto* lines = CSingleton<PVPServer::CTableItem_Spackage>::Instance().GetRefCard(package_id);
-if (!lines) return;
-auto slot = it_bundleItems.begin();
-for (const auto& line : *lines) {
-if (line->m_nProvideItem > 0 && slot != it_bundleItems.end()) (*slot++)->SetItem(line);
-}
+    for (const auto& slot : it_bundleItems) slot->Clear();
+    const auto* lines =
+        CSingleton<PVPServer::CTableItem_Spackage>::Instance().GetRefCard(package_id);
+    if (!lines) return;
+    auto slot = it_bundleItems.begin();
+    for (const auto& line : *lines) {
+        if (line->m_nProvideItem > 0 && slot != it_bundleItems.end()) (*slot++)->SetItem(line);
+    }
 }
 
 void LH_ShopBundleEvent::OnClick_Buy() {
-if (type == IH_ShopGoods::Type::Gold) return NL_YN::Instance()->Show({NL_YN::Q_SHOP_BUY_GOLD, localData->m_nRefID, localData->m_nBuyPrice});
-NiProxy_C2G::Request_C_G_SHOP_CHECK_CASH_PURCHASABLE(localData->m_strPID_AOS, localData->m_nRefID, ObjectId());
-MeGM::ResponseWait()->Show();
+    if (type == IH_ShopGoods::Type::Gold)
+        return NL_YN::Instance()->Show(
+            {NL_YN::Q_SHOP_BUY_GOLD, localData->m_nRefID, localData->m_nBuyPrice});
+    NiProxy_C2G::Request_C_G_SHOP_CHECK_CASH_PURCHASABLE(localData->m_strPID_AOS,
+                                                         localData->m_nRefID, ObjectId());
+    MeGM::ResponseWait()->Show();
 }

@@ -12,20 +12,20 @@ class Sprite;
 
 class LH_ShopBundleEvent : public Window<LH_ShopBundleEvent> {
 public:
-/// The product's row of the shop table, then the `IH_ShopGoods::Type` of its tab.
-void Show(const Args& args = {}) override;
-void OnClick_Buy();
-void OnClick_Close() { Hide(); }
+    /// The product's row of the shop table, then the `IH_ShopGoods::Type` of its tab.
+    void Show(const Args& args = {}) override;
+    void OnClick_Buy();
+    void OnClick_Close() { Hide(); }
 
-static void Describe(engine::Schema<LH_ShopBundleEvent>& schema);
+    static void Describe(engine::Schema<LH_ShopBundleEvent>& schema);
 
 private:
-void SetItemList(int package_id);
+    void SetItemList(int package_id);
 
-engine::Ref<toolkit::Sprite> sp_Icon;
-engine::Ref<toolkit::Label> lb_Desc, lb_Percent, lb_Price, lb_Amount;
-std::vector<engine::Ref<IH_ItemBundle>> it_bundleItems;
+    engine::Ref<toolkit::Sprite> sp_Icon;
+    engine::Ref<toolkit::Label> lb_Desc, lb_Percent, lb_Price, lb_Amount;
+    std::vector<engine::Ref<IH_ItemBundle>> it_bundleItems;
 
-NetworkLib::Shared<BattleServer::CRefItem_Shop> localData;
-IH_ShopGoods::Type type = IH_ShopGoods::Type::Cash;
+    NetworkLib::Shared<BattleServer::CRefItem_Shop> localData;
+    IH_ShopGoods::Type type = IH_ShopGoods::Type::Cash;
 };

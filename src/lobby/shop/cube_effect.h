@@ -5,15 +5,15 @@
 
 class CubeEffect : public engine::Component {
 public:
-float Length() const { return charge_seconds + burst_seconds; }
+    float Length() const { return charge_seconds + burst_seconds; }
 
-static void Describe(engine::Schema<CubeEffect>& schema);
+    static void Describe(engine::Schema<CubeEffect>& schema);
 
 private:
-void OnEnable() override { StartRoutine(Play()); }
-engine::Routine Play();
+    void OnEnable() override { StartRoutine(Play()); }
+    engine::Routine Play();
 
-engine::Ref<engine::Object> go_Charge, go_Burst;
-float charge_seconds = 1.4f;
-float burst_seconds = 0.5f;
+    engine::Ref<engine::Object> go_Charge, go_Burst;
+    float charge_seconds = 1.4f;
+    float burst_seconds = 0.5f;
 };

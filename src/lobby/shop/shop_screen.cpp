@@ -28,161 +28,164 @@ constexpr int kTextNoMoreRefreshes = 180085;
 constexpr float kPauseBeforeGain = 0.2f;
 
 int TabOf(LH_Shop::Category category) {
-switch (category) {
-case LH_Shop::Category::Gold: return LH_Shop::kGoldTab;
-case LH_Shop::Category::Cash: return LH_Shop::kCashTab;
-case LH_Shop::Category::Lab: return LH_Shop::kLabTab;
-default: return LH_Shop::kCubeTab;
-}
+    switch (category) {
+        case LH_Shop::Category::Gold: return LH_Shop::kGoldTab;
+        case LH_Shop::Category::Cash: return LH_Shop::kCashTab;
+        case LH_Shop::Category::Lab: return LH_Shop::kLabTab;
+        default: return LH_Shop::kCubeTab;
+    }
 }
 
 }  // namespace
 
 void LH_Shop::Describe(engine::Schema<LH_Shop>& schema) {
-schema.Inherit<NIWindow>();
-FIELDS(tabList, panelList, go_DecoCube, go_InputBlock, sv_Cube, tb_Cube, arr_EventBanner, ig_FreeCube, ig_RandomCube, IT_Shop, IT_Lab, gr_Gold, gr_Cash, gr_Lab, go_GoldEvent, go_GoldEventIcon, go_CashEvent, go_CashEventIcon, lb_GoldRemainTime, lb_CashRemainTime);
-HANDLERS(OnClick_Cube, OnClick_Gold, OnClick_Cash, OnClick_Lab, OnClick_Refresh, OnClick_Close);
+    schema.Inherit<NIWindow>();
+    FIELDS(tabList, panelList, go_DecoCube, go_InputBlock, sv_Cube, tb_Cube, arr_EventBanner,
+           ig_FreeCube, ig_RandomCube, IT_Shop, IT_Lab, gr_Gold, gr_Cash, gr_Lab, go_GoldEvent,
+           go_GoldEventIcon, go_CashEvent, go_CashEventIcon, lb_GoldRemainTime, lb_CashRemainTime);
+    HANDLERS(OnClick_Cube, OnClick_Gold, OnClick_Cash, OnClick_Lab, OnClick_Refresh, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_Shop);
 
 void LH_Shop::Show(const Args& args) {
-if (args.IsEmpty()) return;
-const auto category = args.Get<Category>(0);
-NP_Top::Instance()->object().SetActive(true);
-MeGM::ResponseWait()->Show();
-if (category != Category::Tutorial) NiProxy_C2G::Request_C_G_SHOP_ENTER();
-NIWindow::Show(args);
-ManualSelectTab(TabOf(category));
-// What it held the last time is out of date.
-panelList.at(CurrentTab)->SetAlpha(0);
-CiAnalyzer::Analyzer_Menu_Shop();
+    if (args.IsEmpty()) return;
+    const auto category = args.Get<Category>(0);
+    NP_Top::Instance()->object().SetActive(true);
+    MeGM::ResponseWait()->Show();
+    if (category != Category::Tutorial) NiProxy_C2G::Request_C_G_SHOP_ENTER();
+    NIWindow::Show(args);
+    ManualSelectTab(TabOf(category));
+    // What it held the last time is out of date.
+    panelList.at(CurrentTab)->SetAlpha(0);
+    CiAnalyzer::Analyzer_Menu_Shop();
 }
 
 void LH_Shop::Reveal(const Args& args) {
-const auto shop = args.Get<Shared<G_C_SHOP_ENTER>>(0);
-ig_FreeCube->SetData(*shop);
-SetBanner(shop->listBanner);
-ig_RandomCube->SetData(*shop);
-SetGoldInfo(*shop->listGoods_Gold);
-SetCashInfo(*shop->listGoods_Dia);
-SetLab(shop->listLab);
-Reposition_Cube();
-for (const auto& panel : panelList) panel->SetAlpha(1);
+    const auto shop = args.Get<Shared<G_C_SHOP_ENTER>>(0);
+    ig_FreeCube->SetData(*shop);
+    SetBanner(shop->listBanner);
+    ig_RandomCube->SetData(*shop);
+    SetGoldInfo(*shop->listGoods_Gold);
+    SetCashInfo(*shop->listGoods_Dia);
+    SetLab(shop->listLab);
+    Reposition_Cube();
+    for (const auto& panel : panelList) panel->SetAlpha(1);
 }
 
 void LH_Shop::ManualSelectTab(int tab) {
-const int lit = core::HasIndex(tabList, tab) ? tab : kCubeTab;
-for (int i = 0; i < core::Count(tabList); ++i) tabList[i]->ChangeLook(i == lit);
-SelectTab(tab);
+    const int lit = core::HasIndex(tabList, tab) ? tab : kCubeTab;
+    for (int i = 0; i < core::Count(tabList); ++i) tabList[i]->ChangeLook(i == lit);
+    SelectTab(tab);
 }
 
 void LH_Shop::SelectTab(int tab) {
-CurrentTab = tab;
-for (int i = 0; i < core::Count(panelList); ++i) panelList[i]->object().SetActive(i == tab);
-go_DecoCube->SetActive(tab < kLabTab);
-if (tab == kCubeTab) Reposition_Cube();
+    CurrentTab = tab;
+    for (int i = 0; i < core::Count(panelList); ++i) panelList[i]->object().SetActive(i == tab);
+    go_DecoCube->SetActive(tab < kLabTab);
+    if (tab == kCubeTab) Reposition_Cube();
 }
 
 void LH_Shop::SetBanner(const List<CBanner>& banners) {
-int place = 0;
-for (const auto& holder : arr_EventBanner) {
-++place;
-Shared<CBanner> chosen;
-for (const auto& banner : banners) {
-if (banner->Placement != place || banner->EndTime <= core::Clock::Now()) continue;
-if (!chosen || banner->Priority < chosen->Priority) chosen = banner;
-}
-chosen ? holder->SetData(chosen) : holder->Clear();
-}
+    int place = 0;
+    for (const auto& holder : arr_EventBanner) {
+        ++place;
+        Shared<CBanner> chosen;
+        for (const auto& banner : banners) {
+            if (banner->Placement != place || banner->EndTime <= core::Clock::Now()) continue;
+            if (!chosen || banner->Priority < chosen->Priority) chosen = banner;
+        }
+        chosen ? holder->SetData(chosen) : holder->Clear();
+    }
 }
 
 void LH_Shop::Reposition_Cube() {
-tb_Cube->Reposition();
-sv_Cube->ResetPosition();
+    tb_Cube->Reposition();
+    sv_Cube->ResetPosition();
 }
 
 void LH_Shop::SetGoldInfo(const CShopGoodsList& list) {
-gold_expiry_.Set(list.dtEndTime);
-FillGoods(*gr_Gold, IH_ShopGoods::Type::Gold, list);
-SetGoldEvent(list.bListType != 0);
+    gold_expiry_.Set(list.dtEndTime);
+    FillGoods(*gr_Gold, IH_ShopGoods::Type::Gold, list);
+    SetGoldEvent(list.bListType != 0);
 }
 
 void LH_Shop::SetCashInfo(const CShopGoodsList& list) {
-cash_expiry_.Set(list.dtEndTime);
-FillGoods(*gr_Cash, IH_ShopGoods::Type::Cash, list);
-SetCashEvent(list.bListType != 0);
+    cash_expiry_.Set(list.dtEndTime);
+    FillGoods(*gr_Cash, IH_ShopGoods::Type::Cash, list);
+    SetCashEvent(list.bListType != 0);
 }
 
 void LH_Shop::FillGoods(toolkit::Grid& grid, IH_ShopGoods::Type type, const CShopGoodsList& list) {
-FillShopRows(grid, *IT_Shop, list.listGoods, [&](IH_ShopGoods& row, const auto& offer) {
-row.Clear();
-return row.SetData(type, offer, list.bListType);
-});
+    FillShopRows(grid, *IT_Shop, list.listGoods, [&](IH_ShopGoods& row, const auto& offer) {
+        row.Clear();
+        return row.SetData(type, offer, list.bListType);
+    });
 }
 
 void LH_Shop::SetGoldEvent(bool show) {
-go_GoldEvent->SetActive(show);
-go_GoldEventIcon->SetActive(show);
+    go_GoldEvent->SetActive(show);
+    go_GoldEventIcon->SetActive(show);
 }
 
 void LH_Shop::SetCashEvent(bool show) {
-go_CashEvent->SetActive(show);
-go_CashEventIcon->SetActive(show);
+    go_CashEvent->SetActive(show);
+    go_CashEventIcon->SetActive(show);
 }
 
 void LH_Shop::ListExpiry::Set(core::DateTime time) {
-end = time == NetDefine::SERVER_TIME::ZeroTime() ? std::nullopt : std::optional(time);
-countdown.Reset();
+    end = time == NetDefine::SERVER_TIME::ZeroTime() ? std::nullopt : std::optional(time);
+    countdown.Reset();
 }
 
 bool LH_Shop::ListExpiry::Passed(toolkit::Label& label) {
-if (!end || countdown.Show(*end, label)) return false;
-const std::optional<core::DateTime> passed = std::exchange(end, std::nullopt);
-return std::exchange(fetched_for, passed) != passed;
+    if (!end || countdown.Show(*end, label)) return false;
+    const std::optional<core::DateTime> passed = std::exchange(end, std::nullopt);
+    return std::exchange(fetched_for, passed) != passed;
 }
 
 void LH_Shop::Update() {
-if (gold_expiry_.Passed(*lb_GoldRemainTime)) {
-SetGoldEvent(false);
-NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::GOLD);
-}
-if (cash_expiry_.Passed(*lb_CashRemainTime)) {
-SetCashEvent(false);
-NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::DIA);
-}
+    if (gold_expiry_.Passed(*lb_GoldRemainTime)) {
+        SetGoldEvent(false);
+        NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::GOLD);
+    }
+    if (cash_expiry_.Passed(*lb_CashRemainTime)) {
+        SetCashEvent(false);
+        NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::DIA);
+    }
 }
 
 void LH_Shop::SetLab(const List<CShopLabItem>& offers) {
-FillShopRows(*gr_Lab, *IT_Lab, offers, [](IH_Lab& row, const auto& offer) {
-row.SetData(offer);
-return true;
-});
+    FillShopRows(*gr_Lab, *IT_Lab, offers, [](IH_Lab& row, const auto& offer) {
+        row.SetData(offer);
+        return true;
+    });
 }
 
 void LH_Shop::OnClick_Refresh() {
-if (NiStub_G2C::UserInfo->ResetItem->nRefManufactureInitItem < 1) return NL_Simple::ShowText(kTextNoMoreRefreshes);
-NL_YN::Instance()->Show({NL_YN::Q_LAB_REFRESH});
+    if (NiStub_G2C::UserInfo->ResetItem->nRefManufactureInitItem < 1)
+        return NL_Simple::ShowText(kTextNoMoreRefreshes);
+    NL_YN::Instance()->Show({NL_YN::Q_LAB_REFRESH});
 }
 
 void LH_Shop::SetResult(const G_C_SHOP_FREECUBE_OPEN& reply) { ig_FreeCube->Refresh(reply); }
 
 void LH_Shop::SetResult(const G_C_SHOP_BUY_LAB& reply, bool is_new_card) {
-for (const engine::Object* item : gr_Lab->Items()) {
-IH_Lab& row = *item->Get<IH_Lab>();
-if (!row.NetData || row.NetData->nRefID != reply.nRefID) continue;
-row.NetData->bSoldOut = reply.bSoldOut;
-row.RefreshData();
-break;
-}
-StartRoutine(ShowLabResult(reply, is_new_card));
+    for (const engine::Object* item : gr_Lab->Items()) {
+        IH_Lab& row = *item->Get<IH_Lab>();
+        if (!row.NetData || row.NetData->nRefID != reply.nRefID) continue;
+        row.NetData->bSoldOut = reply.bSoldOut;
+        row.RefreshData();
+        break;
+    }
+    StartRoutine(ShowLabResult(reply, is_new_card));
 }
 
 engine::Routine LH_Shop::ShowLabResult(G_C_SHOP_BUY_LAB reply, bool is_new_card) {
-go_InputBlock->SetActive(true);
-co_await engine::NextFrame();
-while (NUFX::Instance()->fx_MakeCard->IsActive()) co_await engine::NextFrame();
-if (is_new_card) co_await PresentNewCard(reply.AddCard->nRefID);
-co_await engine::Seconds(kPauseBeforeGain);
-go_InputBlock->SetActive(false);
-LH_GetItem::Instance()->Show({LH_GetItem::MANUFACTURE, reply});
+    go_InputBlock->SetActive(true);
+    co_await engine::NextFrame();
+    while (NUFX::Instance()->fx_MakeCard->IsActive()) co_await engine::NextFrame();
+    if (is_new_card) co_await PresentNewCard(reply.AddCard->nRefID);
+    co_await engine::Seconds(kPauseBeforeGain);
+    go_InputBlock->SetActive(false);
+    LH_GetItem::Instance()->Show({LH_GetItem::MANUFACTURE, reply});
 }
