@@ -127,7 +127,7 @@ void BiBattleClient::Intro() {
 
 Routine BiBattleClient::intro() {
     MeGM::LoadingScreen()->Hide();
-    MeGM::ResponseWait()->Show();
+    MeGM::ResponseWait()->Show(/*silent=*/true);
     co_await NextFrame();
     MeGM::DarkCurtain()->Off(kIntroFade);
     BiBattleInfo::BattleUI->Intro();
@@ -209,7 +209,7 @@ Routine BiBattleClient::ShowFallOf(uint8_t team) {
     // The shots that felled her may still be in the air.
     const float deadline = BiTimer::GetTime() + kLastShotsTime;
     while (loser->GetQueenLife() > 0 && BiTimer::GetTime() < deadline) co_await NextFrame();
-    MeGM::ResponseWait()->Show();
+    MeGM::ResponseWait()->Show(/*silent=*/true);
     co_await NextFrame();
 
     BiFOW::SetIsEnable(false);

@@ -48,5 +48,8 @@ void NL_OK::OnClick_OK() {
 
 void NL_OK::OnClick_Close() {
     if (openType == SDK_ERROR || openType == PACKET_ERROR) MeGM::RestartGame();
+    // Behind a failed load there is only the loading screen, with no other way out.
+    if (openType == MATCH_DROP && BiBattleClient::State == QD::LoaderState::Error)
+        LeaveDroppedMatch();
     Hide();
 }
