@@ -3,6 +3,7 @@
 #include "handlers/game_handlers.h"
 #include "list_items/shop/shop_display.h"
 #include "lobby/shop/bundle_offer.h"
+#include "lobby/shop/cube_result.h"
 #include "platform/desktop/event_journal.h"
 #include "tests/journeys/journey.h"
 
@@ -86,6 +87,33 @@ TEST_F(Shop, ABoughtCubeOpensIntoTheCollection) {
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 0u);
     EXPECT_EQ(CachedCopies(), before + 4);
     EXPECT_EQ(Copies(sandbox.Stored().cards), before + 4);
+}
+
+TEST_F(Journey, OpeningAllCardsPausesOnEachNewOne) {
+    EnterLobby();
+    sandbox.Patch(R"({"user": {"ulDia": 250}})");
+    Quit();
+    EnterLobby();
+    const size_t owned = NiStub_G2C::CardInven.size();
+    Tap("LH_Main/bt_Shop");
+    Tap("CubeOffer#2");
+    Tap("LH_ShopUnit/go_Buy");
+    WaitFor("bt_OpenAll");
+    RunFor(0.5);
+    Capture("face_down");
+    Tap("bt_OpenAll");
+
+    const size_t new_cards = NiStub_G2C::CardInven.size() - owned;
+    ASSERT_GT(new_cards, 0u);
+    for (size_t i = 0; i < new_cards; ++i) {
+        WaitFor("LH_EnhanceResult");
+        RunFor(2);
+        EXPECT_FALSE(LH_ShopResult::Instance()->tuto_openallcomplete);
+        Press(engine::Key::Back);
+    }
+    PointOf("LH_ShopResult/bt_OK");
+    RunFor(0.5);
+    Capture("face_up");
 }
 
 TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {

@@ -39,6 +39,7 @@ public:
         lb_Accept->SetTextId(texts.accept != 0 ? texts.accept : kTextOk);
         lb_Decline->SetTextId(kTextCancel);
         go_Decline->SetActive(texts.accept != 0);
+        go_Decline->Parent()->Get<toolkit::Grid>()->Reposition();
         on_answer_ = std::move(prompt.on_answer);
     }
 
