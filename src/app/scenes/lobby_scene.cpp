@@ -55,8 +55,7 @@ std::optional<LH_PVP::TYPE> PvpTabOf(StayWhere place) {
 }
 
 void ShowChapterOf(int stage) {
-    constexpr int kNormalChapters = 0;
-    LH_ChapterSelect::Instance()->Show({kNormalChapters, stage});
+    LH_ChapterSelect::Instance()->Show({LH_ChapterSelect::TYPE::Normal, stage});
 }
 
 /// Any place but the PVP screen.

@@ -1,0 +1,20 @@
+// A card's picture in the frame of its grade.
+#pragma once
+
+#include "app/game_manager.h"
+#include "data/client/card_records.h"
+#include "data/client/info_records.h"
+#include "toolkit/widgets/sprite.h"
+#include "ui/ui_helpers.h"
+
+inline void ShowCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame,
+                         const std::shared_ptr<DiCard>& card) {
+    const auto info = CiContainer<DiInfo>::Get(card->refID);
+    MeGM::SetIcon(icon, info ? info->iconName : "", card);
+    frame.SetName(QD::UI::GetSpriteNameByCardGrade(card->grade));
+}
+
+inline void ShowEmptyCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame) {
+    MeGM::SetIcon(icon);
+    frame.SetName(QD::UI::IT_EmptyCard);
+}

@@ -1,0 +1,227 @@
+#include "lobby/campaign/auto_results.h"
+
+#include "app/sound_manager.h"
+#include "data/progression/level_table.h"
+#include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "list_items/rewards/gain_cell.h"
+#include "toolkit/toolkit.h"
+#include "ui/item_factory.h"
+#include "ui/popups/level_up_popup.h"
+#include "ui/ui_helpers.h"
+
+using namespace Protocol::CGamePacket;
+using engine::NextFrame;
+using engine::RealSeconds;
+using engine::Routine;
+using engine::Time;
+using QD::SB;
+
+namespace {
+
+constexpr int kTextRunsFought = 200135;
+constexpr int kTextResultTitle = 200136;
+
+constexpr int kFewestTiles = 4;
+constexpr int kBaseQueenLife = 2000;
+
+// In seconds.
+constexpr float kFadeIn = 0.25f;
+constexpr float kBetweenTiles = 0.1f;
+constexpr float kBetweenPhases = 0.2f;
+constexpr float kCountingGold = 2;
+
+auto& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
+
+/// The experience at which a level starts, and how much of it the level takes.
+struct LevelSpan {
+    explicit LevelSpan(int level) { Levels().ExpByLevel(level, start, span); }
+
+    /// The last level has no span, and is full.
+    float ShareAt(int exp) const {
+        return span > 0 ? engine::Clamp01(static_cast<float>(exp - start) / span) : 1;
+    }
+
+    int start = 0, span = 0;
+};
+
+/// One record for each id in all the runs, with their counts added up.
+template <typename Record, typename Count>
+List<Record> Merged(const List<CAutoGame>& runs, List<Record> CAutoGame::*list,
+                    ObjectId Record::*id, Count Record::*count) {
+    List<Record> merged;
+    for (const auto& run : runs) {
+        for (const auto& record : (*run).*list) {
+            const auto same = std::ranges::find(merged, (*record).*id,
+                                                [id](const auto& other) { return (*other).*id; });
+            if (same == merged.end()) {
+                merged.push_back(std::make_shared<Record>(*record));
+            } else {
+                (**same).*count += (*record).*count;
+            }
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
+void LH_DlgAuto::Describe(engine::Schema<LH_DlgAuto>& schema) {
+    schema.Inherit<NIWindow>();
+    FIELDS(it_Reward, go_Coin, go_InputBlock, wg_Scene, wg_Root, sv_Items, gd_Items, fxEndTime);
+    FIELDS(lb_Count, lb_Title, lb_Level, lb_Percent, lb_GainExp, lb_Coin, expDots, bt_Close, bt_OK);
+    HANDLERS(OnTap_OK);
+}
+REGISTER_COMPONENT(LH_DlgAuto);
+
+void LH_DlgAuto::Show(const Args& args) {
+    beforeLv = args.Get<int16_t>(0);
+    beforeExp = args.Get<int>(1);
+    getCoin = args.Get<uint64_t>(2);
+    received = args.Get<Shared<G_C_SINGLE_AUTO_REG>>(3);
+
+    lb_Count->SetText(SB::Make(kTextRunsFought, received->listAutoGame.size()));
+    lb_Title->SetText(SB::Make(kTextResultTitle, received->sCount));
+    lb_Level->SetText(core::ToString(beforeLv));
+    lb_GainExp->SetText("");
+    ShowExp(LevelSpan(beforeLv).ShareAt(beforeExp));
+    go_Coin->SetActive(false);
+    FillTiles();
+
+    NIWindow::Show(args);
+    StopAllRoutines();
+    StartRoutine(Present());
+}
+
+void LH_DlgAuto::Hide(const Args& args) {
+    if (IsProcessed) NIWindow::Hide(args);
+}
+
+IH_GetA& LH_DlgAuto::Tile(int index) {
+    while (index >= core::Count(itemList)) {
+        itemList.push_back(NUItemFactory::CreateItem(*it_Reward, gd_Items->object(), true));
+    }
+    itemList[index]->object().SetActive(true);
+    return *itemList[index];
+}
+
+void LH_DlgAuto::FillTiles() {
+    for (const auto& tile : itemList) {
+        tile->Clear();
+        tile->object().SetActive(false);
+    }
+    const auto& runs = received->listAutoGame;
+    filled_tiles_ = 0;
+    for (const auto& card : Merged(runs, &CAutoGame::listCardInfo, &CInvenCardInfo::oiCardIdx,
+                                   &CInvenCardInfo::sCount)) {
+        Tile(filled_tiles_++).SetData(card);
+    }
+    for (const auto& item : Merged(runs, &CAutoGame::listInvenItem, &CInvenItemInfo::oiItemIdx,
+                                   &CInvenItemInfo::nCount)) {
+        Tile(filled_tiles_++).SetData(item);
+    }
+    for (int i = filled_tiles_; i < kFewestTiles; ++i) Tile(i).SetEmpty();
+    gd_Items->Reposition();
+    sv_Items->ResetPosition();
+}
+
+void LH_DlgAuto::ShowExp(float share) {
+    const int dots = core::Count(expDots);
+    for (int i = 0; i < dots; ++i) expDots[i]->SetAlpha(share >= static_cast<float>(i) / dots);
+    lb_Percent->SetText(SB::Make("{0:F2}%", share * 100));
+}
+
+Routine LH_DlgAuto::Present() {
+    const auto lock = [this](bool locked) {
+        isBlockWindow = locked;
+        IsProcessed = !locked;
+        go_InputBlock->SetActive(locked);
+        bt_OK->SetEnabled(!locked);
+        bt_Close->SetEnabled(!locked);
+    };
+    lock(true);
+    co_await PlayOpening();
+    // Started on its own, so that an error in it does not leave the dialog locked.
+    co_await StartRoutine(winAction());
+    lock(false);
+}
+
+Routine LH_DlgAuto::PlayOpening() {
+    wg_Scene->object().SetActive(true);
+    wg_Root->SetAlpha(0);
+    lb_Count->SetAlpha(1);
+    co_await RealSeconds(fxEndTime);
+
+    CiSoundMgr::PlayOneShot(CiSoundMgr::kAutoResult);
+    for (float faded = 0; faded < 1; faded += Time::UnscaledDelta() / kFadeIn) {
+        wg_Root->SetAlpha(faded);
+        lb_Count->SetAlpha(1 - 2 * faded);
+        co_await NextFrame();
+    }
+    wg_Root->SetAlpha(1);
+    wg_Scene->object().SetActive(false);
+}
+
+Routine LH_DlgAuto::winAction() {
+    co_await OpenTiles();
+    co_await RealSeconds(kBetweenPhases);
+    co_await RaiseExp();
+    co_await engine::Seconds(kBetweenPhases);
+    co_await CountGold();
+}
+
+Routine LH_DlgAuto::OpenTiles() {
+    for (int i = 0; i < filled_tiles_; ++i) {
+        if (!itemList[i]->object().IsActive() || itemList[i]->isOpened) continue;
+        CiSoundMgr::PlayOneShot(CiSoundMgr::kCountDone);
+        itemList[i]->Open();
+        co_await RealSeconds(kBetweenTiles);
+    }
+}
+
+Routine LH_DlgAuto::RaiseExp() {
+    const int final_exp = NiStub_G2C::MyEXP_RP.Value();
+    const int final_level = NiStub_G2C::MyLevel_RP.Value();
+    int energy = NiStub_G2C::MyEnergy_RP.Value() - Levels().GetGainAP(beforeLv, final_level);
+
+    for (int level = beforeLv; level <= final_level; ++level) {
+        const LevelSpan current(level);
+        const int end = current.start + current.span;
+        co_await FillExpBar(level, std::max(beforeExp, current.start), std::min(final_exp, end));
+        if (level == final_level) break;
+
+        const int old_limit = Levels().EnergyByLevel(level);
+        const int new_limit = Levels().EnergyByLevel(level + 1);
+        lb_Level->SetText(core::ToString(level + 1));
+        LH_DlgLvUp::Instance()->Show({level, level + 1, energy, energy + new_limit, old_limit,
+                                      new_limit, Levels().AddHPByExp(current.start) + kBaseQueenLife,
+                                      Levels().AddHPByExp(end) + kBaseQueenLife, 0.f});
+        while (LH_DlgLvUp::IfActive()) co_await NextFrame();
+        energy += new_limit;
+    }
+}
+
+/// At a full bar each second.
+Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
+    const LevelSpan current(level);
+    const float goal = current.ShareAt(to_exp);
+    const float gained_below = current.span > 0 ? 1.f * (current.start - beforeExp) / current.span : -1;
+    float share = current.ShareAt(from_exp);
+    ShowExp(share);
+    while (share < goal) {
+        co_await NextFrame();
+        share = std::min(share + Time::UnscaledDelta(), goal);
+        ShowExp(share);
+        lb_GainExp->SetText(SB::Make("+{0:F2}%", (gained_below + share) * 100));
+    }
+}
+
+Routine LH_DlgAuto::CountGold() {
+    go_Coin->SetActive(true);
+    for (float elapsed = 0; elapsed < kCountingGold; elapsed += Time::UnscaledDelta()) {
+        const double so_far = static_cast<double>(getCoin) * elapsed / kCountingGold;
+        lb_Coin->SetText(SB::Make("{0:n0}", core::Truncate<uint64_t>(so_far)));
+        co_await NextFrame();
+    }
+    lb_Coin->SetText(SB::Make("{0:n0}", getCoin));
+}

@@ -1,0 +1,137 @@
+// The chapter map and the stage screen, up to the start of a battle, and the auto battles.
+#include "handlers/game_handlers.h"
+#include "lobby/campaign/auto_results.h"
+#include "lobby/campaign/stage_screen.h"
+#include "net/protocol/game_messages.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using namespace Protocol::CGamePacket;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Campaign = Journey;
+
+TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
+    EnterLobby();
+    Tap("bt_Mission");
+    WaitFor("LH_ChapterSelect");
+    Capture("map");
+    Tap("Chapter2");
+    TapAt(PointAt({262, -20}));
+    EXPECT_FALSE(IsVisible("LH_StageInfo"));
+
+    Tap("Stage1");
+    WaitFor("LH_StageInfo");
+    Capture("stage");
+    TapAt(PointAt({-328, 0}));
+    EXPECT_THAT(sandbox.Requests("C_G_SINGLE"), IsEmpty());
+
+    Tap("Deck2");
+    RunFor(1);
+    Drag(PointAt({-400, -586}), PointAt({400, -586}));
+    RunFor(1);
+    const auto saves = sandbox.Received<C_G_CARD_MAIN_DECK_SAVE>();
+    ASSERT_THAT(saves, SizeIs(2));
+    EXPECT_EQ(saves[0].sMainDeck, 1);
+    EXPECT_EQ(saves[1].sMainDeck, 0);
+
+    sandbox.FailNext("C_G_SINGLE_REG", Protocol::ErrorNum::NOT_ENOUGH_ACTION);
+    Tap("LH_StageInfo/Start");
+    EXPECT_EQ(sandbox.Received<C_G_SINGLE_REG>().at(0).nStage, 250101);
+    Tap("NL_YN/No");
+    TapAt(PointAt({469, 658}));
+    EXPECT_FALSE(IsVisible("LH_StageInfo"));
+}
+
+class VeteranCampaign : public VeteranJourney {
+protected:
+    void OpenFirstChapter() {
+        EnterLobby();
+        Tap("bt_Mission");
+        Tap("Chapter1");
+    }
+
+    void WatchAutoBattles() {
+        WaitFor("LH_DlgAuto");
+        Press(engine::Key::Back);
+        RunUntil("the results", [] { return LH_DlgAuto::Instance()->IsProcessed; });
+        Capture("results");
+        TapAt(PointAt({0, -445}));
+        EXPECT_FALSE(IsVisible("LH_DlgAuto"));
+    }
+};
+
+TEST_F(VeteranCampaign, AutoBattlesUseUpTheDropsWhichDiamondsRestore) {
+    OpenFirstChapter();
+    Capture("map");
+    Tap("Stage1");
+    WaitFor("LH_StageInfo");
+    Capture("stage");
+    const auto stage = LH_StageInfo::Instance()->NetData;
+    const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    for (int round = 0; round < 3 && stage->bDropDayCount > 0; ++round) {
+        Tap("bt_Auto_5");
+        WatchAutoBattles();
+    }
+    ASSERT_EQ(stage->bDropDayCount, 0);
+    EXPECT_GT(NiStub_G2C::MyGold_RP.Value(), gold);
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+
+    Tap("bt_Auto_1");
+    Tap("tg_State");
+    Capture("confirm");
+    Tap("LH_DlgCheckYN/OK");
+    WatchAutoBattles();
+    Tap("bt_Auto_1");
+    WatchAutoBattles();
+    EXPECT_TRUE(sandbox.Received<C_G_SINGLE_AUTO_REG>().back().bIgnoreDayDropItem);
+
+    Tap("bt_RewardReset");
+    Tap("NL_YN/Yes");
+    RunUntil("the drops", [&] { return stage->bDropDayCount == stage->bMaxDropDayCount; });
+}
+
+TEST_F(VeteranCampaign, FiveRunsNeedTheEnergyForAllOfThem) {
+    EnterLobby();
+    sandbox.Patch(R"({"energy": 29})");
+    Quit();
+    OpenFirstChapter();
+    Tap("Stage1");
+    Tap("bt_Auto_5");
+    EXPECT_THAT(sandbox.Requests("C_G_SINGLE"), IsEmpty());
+    Tap("NL_YN/Yes");
+    Tap("NL_OK/OK");
+    EXPECT_GE(NiStub_G2C::MyEnergy_RP.Value(), 30);
+}
+
+TEST_F(VeteranCampaign, AStarRewardIsClaimedOnce) {
+    OpenFirstChapter();
+    Tap("Collect");
+    Tap("Reward1/bt_Get");
+    WaitFor("LH_GetItem");
+    RunFor(1);
+    Press(engine::Key::Back);
+    Capture("rewards");
+    const std::vector<std::string> claimed = Texts("Reward1");
+    EXPECT_THAT(Texts("Reward2"), Contains("Claim"));
+    EXPECT_THAT(claimed, Not(Contains("Claim")));
+
+    Press(engine::Key::Back);
+    Tap("Collect");
+    WaitFor("LH_DlgStar");
+    EXPECT_EQ(Texts("Reward1"), claimed);
+}
+
+TEST_F(VeteranCampaign, TheLobbyReopensOnTheStageAfterTheLastOnePlayed) {
+    NiStub_G2C::WhereAmI = QD::StayWhere::NextStage;
+    EnterLobby();
+    ASSERT_TRUE(IsVisible("LH_StageInfo"));
+    EXPECT_EQ(LH_StageInfo::Instance()->LocalData,
+              NiStub_G2C::GetNextStage(NiStub_G2C::UserInfo->nCurStage));
+    NiStub_G2C::WhereAmI = QD::StayWhere::Lobby;
+}
+
+}  // namespace
