@@ -54,7 +54,8 @@ void ShowAutoBattleRefusal(ErrorNum error) {
         return NiStub_G2C::ShowError_Simple(error);
     }
     NL_Simple::Instance()->Show(
-        {NL_Simple::NONE, core::Format("{0}\n종료 코드 : {1}", "자동 전투가 종료 되었습니다.", error)});
+        {NL_Simple::NONE,
+         core::Format("{0}\n종료 코드 : {1}", "자동 전투가 종료 되었습니다.", error)});
     HideWaitIndicator();
 }
 

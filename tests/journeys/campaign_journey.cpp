@@ -1,4 +1,5 @@
 // The chapter map and the stage screen, up to the start of a battle, and the auto battles.
+#include "app/game_manager.h"
 #include "handlers/game_handlers.h"
 #include "lobby/campaign/auto_results.h"
 #include "lobby/campaign/stage_screen.h"
@@ -116,8 +117,8 @@ TEST_F(VeteranCampaign, AStarRewardIsClaimedOnce) {
     Press(engine::Key::Back);
     Capture("rewards");
     const std::vector<std::string> claimed = Texts("Reward1");
-    EXPECT_THAT(Texts("Reward2"), Contains("Claim"));
-    EXPECT_THAT(claimed, Not(Contains("Claim")));
+    EXPECT_THAT(Texts("Reward2"), Contains("Collect"));
+    EXPECT_THAT(claimed, testing::Not(Contains("Collect")));
 
     Press(engine::Key::Back);
     Tap("Collect");
@@ -126,12 +127,12 @@ TEST_F(VeteranCampaign, AStarRewardIsClaimedOnce) {
 }
 
 TEST_F(VeteranCampaign, TheLobbyReopensOnTheStageAfterTheLastOnePlayed) {
-    NiStub_G2C::WhereAmI = QD::StayWhere::NextStage;
     EnterLobby();
-    ASSERT_TRUE(IsVisible("LH_StageInfo"));
+    NiStub_G2C::WhereAmI = QD::StayWhere::NextStage;
+    MeGM::LoadMainScene(0.2f);
+    WaitFor("LH_StageInfo");
     EXPECT_EQ(LH_StageInfo::Instance()->LocalData,
               NiStub_G2C::GetNextStage(NiStub_G2C::UserInfo->nCurStage));
-    NiStub_G2C::WhereAmI = QD::StayWhere::Lobby;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void IH_ChapterPlanet::SetData(
     if (netStages.empty()) return Clear();
     ChapterID = netStages[0]->nChapter;
     SetOpen(true);
-    ShowCaptions("[6B7092FF]", "[DFEDFFFF]", "[FFD662FF]", NiStub_G2C::GetStarCollectCount(ChapterID));
+    ShowCaptions("[6B7092FF]", "[DFEDFFFF]", "[FFD662FF]",
+                 NiStub_G2C::GetStarCollectCount(ChapterID));
     go_Next->SetActive(core::Count(netStages) < kStagesPerChapter);
 }
 

@@ -56,7 +56,8 @@ void IH_StageBar::SetLit(bool lit) {
     sp_Bar->SetName(lit ? "frame_mission_Stage" : "frame_mission_off");
     sp_Back->SetColor(lit ? MC_0_0_0_63 : MC_0_0_0_40);
     lb_Number->SetColor(lit ? MC_160_183_239_255 : MC_122_125_132_255);
-    for (const auto& back : starbacks) back->SetName(lit ? "icon_star_black" : "icon_star_black_gray");
+    for (const auto& back : starbacks)
+        back->SetName(lit ? "icon_star_black" : "icon_star_black_gray");
     sp_Icon->SetGray(!lit);
     sp_Frame->SetGray(!lit);
 }

@@ -74,7 +74,8 @@ void IH_CardDS::Draw(int enhance) {
 void IH_CardDS::RefreshUpgradeFX() {
     if (!go_Upgrade) return;
     const bool can_rise = NetData && LocalData && NetData->bEnhance < QD::CONST::MaxEnhance;
-    const int needed = can_rise ? CiCalculator::GetNeedCount(*LocalData, NetData->bEnhance + 1) : -1;
+    const int needed =
+        can_rise ? CiCalculator::GetNeedCount(*LocalData, NetData->bEnhance + 1) : -1;
     go_Upgrade->SetActive(needed >= 0 && NetData->sCount >= needed);
 }
 

@@ -194,7 +194,8 @@ Routine LH_DlgAuto::RaiseExp() {
         const int new_limit = Levels().EnergyByLevel(level + 1);
         lb_Level->SetText(core::ToString(level + 1));
         LH_DlgLvUp::Instance()->Show({level, level + 1, energy, energy + new_limit, old_limit,
-                                      new_limit, Levels().AddHPByExp(current.start) + kBaseQueenLife,
+                                      new_limit,
+                                      Levels().AddHPByExp(current.start) + kBaseQueenLife,
                                       Levels().AddHPByExp(end) + kBaseQueenLife, 0.f});
         while (LH_DlgLvUp::IfActive()) co_await NextFrame();
         energy += new_limit;
@@ -205,7 +206,8 @@ Routine LH_DlgAuto::RaiseExp() {
 Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
     const LevelSpan current(level);
     const float goal = current.ShareAt(to_exp);
-    const float gained_below = current.span > 0 ? 1.f * (current.start - beforeExp) / current.span : -1;
+    const float gained_below =
+        current.span > 0 ? 1.f * (current.start - beforeExp) / current.span : -1;
     float share = current.ShareAt(from_exp);
     ShowExp(share);
     while (share < goal) {

@@ -17,8 +17,8 @@ class IH_GetA;
 
 class LH_DlgAuto : public Window<LH_DlgAuto> {
 public:
-    /// Takes the level and the experience before the runs, the gold gained, and the reply, which the
-    /// player cache has taken in already.
+    /// Takes the level and the experience before the runs, the gold gained, and the reply, which
+    /// the player cache has taken in already.
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
     void OnTap_OK() { Hide(); }

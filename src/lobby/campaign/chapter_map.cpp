@@ -70,7 +70,8 @@ bool LH_ChapterSelect::ShowPlanets() {
 bool LH_ChapterSelect::StartAutoBattleTutorial() {
     constexpr auto kTutorial = NetDefine::TUTORIAL_INDEX::AUTO_GAME;
     const auto tutorial = TUTO::TManager::Instance();
-    if (NiStub_G2C::TutorialList.empty() || !tutorial || tutorial->IsCleared(kTutorial)) return false;
+    if (NiStub_G2C::TutorialList.empty() || !tutorial || tutorial->IsCleared(kTutorial))
+        return false;
     const auto gate = NiStub_G2C::GetInvenStage(kAutoBattleTutorialStage);
     if (!gate || gate->bStarScore == 0) return false;
 

@@ -91,9 +91,9 @@ void LH_StageInfo::Forward() { SetTopBar(NP_Top::TopType::Mission); }
 bool LH_StageInfo::IsMastered() const { return NetData && NetData->bStarScore >= kStarsPerStage; }
 
 void LH_StageInfo::Refresh() {
-    lb_StageName->SetText(SB::Make("{0}{1}   {2}{3}", QD::UI::TC_8293D8FF,
-                                   CiTextContainer::Get(LocalData->parent->refID),
-                                   QD::UI::TC_FFFFFFFF, CiTextContainer::Get(LocalData->explainIdx)));
+    lb_StageName->SetText(SB::Make(
+        "{0}{1}   {2}{3}", QD::UI::TC_8293D8FF, CiTextContainer::Get(LocalData->parent->refID),
+        QD::UI::TC_FFFFFFFF, CiTextContainer::Get(LocalData->explainIdx)));
     lb_StageExplain->SetText(CiTextContainer::Get(LocalData->summaryIdx));
     lb_Cost->SetText(core::ToString(LocalData->cost));
     ShowEnemies();
@@ -159,8 +159,9 @@ void LH_StageInfo::RefreshAutoGetEnableCount() {
     if (!IsMastered()) return;
     constexpr char kPlain[] = "[C3DDFFFF]";
     const bool used_up = NetData->bDropDayCount == 0;
-    lb_VR_Remain->SetText(SB::Make("{0}( {1}{2}{3} / {4} )", kPlain, used_up ? "[FF6C6CFF]" : kPlain,
-                                   NetData->bDropDayCount, kPlain, NetData->bMaxDropDayCount));
+    lb_VR_Remain->SetText(SB::Make("{0}( {1}{2}{3} / {4} )", kPlain,
+                                   used_up ? "[FF6C6CFF]" : kPlain, NetData->bDropDayCount, kPlain,
+                                   NetData->bMaxDropDayCount));
     EnableReset(used_up);
 }
 
@@ -216,7 +217,8 @@ void LH_StageInfo::SetSVPosition(int index) {
 }
 
 void LH_StageInfo::TurnToDeck(int index) {
-    if (index > 0 && !deckTgs.at(index)->IsEnabled()) return NL_Simple::ShowText(kTextDeckUnavailable);
+    if (index > 0 && !deckTgs.at(index)->IsEnabled())
+        return NL_Simple::ShowText(kTextDeckUnavailable);
     if (index != MainDeck()) coc_Deck->CenterOn(deckList.at(index)->object());
 }
 
@@ -234,7 +236,8 @@ std::optional<int> LH_StageInfo::MissingEssentialCard() const {
     for (const int id : LocalData->requireCards) {
         if (id <= 0) continue;
         const bool in_deck = NiStub_G2C::GetInvenCard(MainDeck(), id) != nullptr;
-        core::LogDebug("{} : {}", in_deck ? "[필수카드]" : "[필수카드 X]", CiTextContainer::Get(id));
+        core::LogDebug("{} : {}", in_deck ? "[필수카드]" : "[필수카드 X]",
+                       CiTextContainer::Get(id));
         if (!in_deck) return id;
     }
     return std::nullopt;

@@ -6,8 +6,6 @@
 #include "handlers/game_handlers.h"
 #include "list_items/rewards/star_reward_row.h"
 
-
-
 void LH_DlgStar::Describe(engine::Schema<LH_DlgStar>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(itemList);
@@ -30,7 +28,8 @@ void LH_DlgStar::Show(const Args& args) {
         } else if (std::ranges::count(claimed, reward->refID) > 0) {
             row.SetData(reward, IH_GetB::kReceived);
         } else {
-            row.SetData(reward, stars >= reward->needCount ? IH_GetB::kCollectable : IH_GetB::kLocked);
+            row.SetData(reward,
+                        stars >= reward->needCount ? IH_GetB::kCollectable : IH_GetB::kLocked);
         }
     }
 }
