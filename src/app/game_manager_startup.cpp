@@ -4,6 +4,7 @@
 #include "app/patch/updater.h"
 #include "app/resources/data_loader.h"
 #include "battle_client/battle_timer.h"
+#include "battle_fx/effect_pack.h"
 #include "core/log.h"
 #include "data/client/table_loader.h"
 #include "engine/render/screen.h"
@@ -63,12 +64,10 @@ Routine MeGM::LoadTables() {
 }
 
 Routine MeGM::LoadEffectPack() {
-    static engine::Ref<engine::Object> pack;
-    if (pack) co_return;
+    if (DiEffectPack::GetInstance()) co_return;
     co_await CiDataLoader::Load(QD::ResourceExtType::None, kEffectPack);
     if (!CiDataLoader::CurrentObject()) throw core::Error("the effect pack cannot be loaded");
-    pack = CiDataLoader::CurrentObject()->Instantiate();
-    engine::World::KeepAcrossScenes(*pack);
+    engine::World::KeepAcrossScenes(CiDataLoader::CurrentObject()->Instantiate());
     CiDataLoader::Dispose();
     co_await NextFrame();
 }

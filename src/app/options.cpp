@@ -5,7 +5,7 @@
 #include "app/scenes/lobby_scene.h"
 #include "app/sound_manager.h"
 #include "battle_fx/lobby_model.h"
-#include "core/log.h"
+#include "battle_hud/battle_hud.h"
 #include "core/text.h"
 #include "engine/render/light.h"
 #include "engine/services/device.h"
@@ -126,7 +126,7 @@ engine::Light* ApplySQ() {
 }
 
 void ApplyBarPosition() {
-    NOT_BUILT();  // UH_Battle::RefreshBarPosition
+    if (const auto hud = UH_Battle::Instance()) hud->RefreshBarPosition();
 }
 
 }  // namespace QD::OPTION

@@ -22,6 +22,7 @@ public:
     static void Describe(engine::Schema<IH_Team>& schema);
 
     std::shared_ptr<BiHeadQuarter> Target;
+    engine::Ref<engine::Object> go_Hit;
 
 private:
     void Update() override;
@@ -29,7 +30,7 @@ private:
     void ShowLife();
 
     engine::Ref<toolkit::ProgressBar> pb_HP;
-    engine::Ref<engine::Object> go_Hit, go_PVE, go_PVP;
+    engine::Ref<engine::Object> go_PVE, go_PVP;
     /// The parent of `lb_Chat` is its bubble.
     engine::Ref<toolkit::Label> lb_HP, lb_Chat, lb_Stage, lb_Step, lb_Nick, lb_Clan, lb_Score;
     engine::Ref<toolkit::Sprite> sp_Clan;

@@ -128,11 +128,11 @@ TEST_F(VeteranCampaign, AStarRewardIsClaimedOnce) {
 
 TEST_F(VeteranCampaign, TheLobbyReopensOnTheStageAfterTheLastOnePlayed) {
     EnterLobby();
+    sandbox.Patch(R"({"user": {"nCurChapter": 210001, "nCurStage": 250109}})");
     NiStub_G2C::WhereAmI = QD::StayWhere::NextStage;
     MeGM::LoadMainScene(0.2f);
     WaitFor("LH_StageInfo");
-    EXPECT_EQ(LH_StageInfo::Instance()->LocalData,
-              NiStub_G2C::GetNextStage(NiStub_G2C::UserInfo->nCurStage));
+    EXPECT_EQ(LH_StageInfo::Instance()->NetData->nStage, 250201);
 }
 
 }  // namespace

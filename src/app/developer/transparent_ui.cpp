@@ -1,7 +1,8 @@
 #include "app/developer/transparent_ui.h"
 
 #include "app/config.h"
-#include "core/log.h"
+#include "battle_hud/energy_bar.h"
+#include "battle_hud/team_bar.h"
 #include "engine/templates/schema.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/panel.h"
@@ -27,7 +28,8 @@ void TEMP_TransparentUI::OnClick_Transparent() {
     FadeAllButThis(engine::World::Root(), alpha);
     lb_FPS->SetAlpha(alpha);
     if (IsCleared && go_BattleBtn->IsActiveInHierarchy()) {
-        NOT_BUILT();  // hide UH_Battle's energy-full marker and every IH_Team's hit marker
+        for (auto* bar : engine::World::FindAll<IH_Energy>()) bar->go_Full->SetActive(false);
+        for (auto* bar : engine::World::FindAll<IH_Team>()) bar->go_Hit->SetActive(false);
     }
 }
 
