@@ -138,6 +138,22 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     EXPECT_EQ(sandbox.Requests("C_G_SHOP_FREECUBE_OPEN").size(), 2u);
 }
 
+TEST_F(Shop, TheDevicesClockFreesACubeAndReloadsTheOfferOnce) {
+    EnterLobby();
+    OpenShop();
+    for (int cube = 0; cube < 2; ++cube) {
+        Tap("bt_Free1");
+        OpenAllAndClose();
+    }
+    EXPECT_FALSE(Sees("Open!"));
+
+    // The server's clock stays behind, so its times are all in the past from here on.
+    core::Clock::Advance(core::TimeSpan::FromDays(2));
+    RunFor(1);
+    EXPECT_TRUE(Sees("Open!"));
+    EXPECT_EQ(sandbox.Requests("C_G_SHOP_ENTER").size(), 2u);
+}
+
 TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     EnterLobby();
     OpenShop();

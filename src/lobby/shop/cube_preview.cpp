@@ -8,8 +8,8 @@
 #include "list_items/shop/preview_card.h"
 #include "list_items/shop/shop_display.h"
 #include "lobby/shop/cube_result.h"
-#include "lobby/shop/shop_rows.h"
 #include "toolkit/toolkit.h"
+#include "ui/list_fill.h"
 #include "ui/ui_helpers.h"
 
 namespace {
@@ -87,18 +87,19 @@ void LH_ShopUnit::ShowItemCube(int item_id) {
 }
 
 void LH_ShopUnit::SetData(const CiCubeContainer::List& contents) {
-    int grade = 0;
-    for (const auto& grid : {gd_Bronze, gd_Silver, gd_Gold}) {
-        ++grade;
-        FillShopRows(*grid, *it_Card, contents,
-                     [&](IH_ShopR& cell, const std::shared_ptr<DiCube>& card) {
-                         if (!card || card->grade != grade) return false;
-                         cell.SetData(card->refID);
-                         return true;
-                     });
-        // The group, with its header, goes when it is empty.
-        grid->object().Parent()->SetActive(!grid->Items().empty());
-    }
+    const auto fill_group = [&](int grade, auto& cells, toolkit::Grid& grid) {
+        std::vector<int> card_ids;
+        for (const auto& card : contents) {
+            if (card && card->grade == grade) card_ids.push_back(card->refID);
+        }
+        FillList(cells, card_ids, grid.object(), std::mem_fn(&IH_ShopR::SetData), it_Card.get());
+        grid.Reposition();
+        // An empty group takes its header with it.
+        grid.object().Parent()->SetActive(!card_ids.empty());
+    };
+    fill_group(3, goldList, *gd_Gold);
+    fill_group(2, silverList, *gd_Silver);
+    fill_group(1, bronzeList, *gd_Bronze);
 }
 
 engine::Routine LH_ShopUnit::repositionFunc() {

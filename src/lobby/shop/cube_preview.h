@@ -61,4 +61,6 @@ private:
     engine::Ref<toolkit::ScrollView> sv_List;
     engine::Ref<toolkit::Table> tb_List;
     engine::Ref<toolkit::Grid> gd_Gold, gd_Silver, gd_Bronze;
+
+    std::vector<engine::Ref<IH_ShopR>> goldList, silverList, bronzeList;
 };

@@ -11,9 +11,9 @@
 #include "list_items/shop/random_cube.h"
 #include "lobby/home/top_bar.h"
 #include "lobby/shop/cube_result.h"
-#include "lobby/shop/shop_rows.h"
 #include "platform/analyzer.h"
 #include "toolkit/toolkit.h"
+#include "ui/list_fill.h"
 #include "ui/popups/gain_popup.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
@@ -105,21 +105,24 @@ void LH_Shop::Reposition_Cube() {
 
 void LH_Shop::SetGoldInfo(const CShopGoodsList& list) {
     gold_expiry_.Set(list.dtEndTime);
-    FillGoods(*gr_Gold, IH_ShopGoods::Type::Gold, list);
+    FillGoods(gold_rows_, *gr_Gold, IH_ShopGoods::Type::Gold, list);
     SetGoldEvent(list.bListType != 0);
 }
 
 void LH_Shop::SetCashInfo(const CShopGoodsList& list) {
     cash_expiry_.Set(list.dtEndTime);
-    FillGoods(*gr_Cash, IH_ShopGoods::Type::Cash, list);
+    FillGoods(cash_rows_, *gr_Cash, IH_ShopGoods::Type::Cash, list);
     SetCashEvent(list.bListType != 0);
 }
 
-void LH_Shop::FillGoods(toolkit::Grid& grid, IH_ShopGoods::Type type, const CShopGoodsList& list) {
-    FillShopRows(grid, *IT_Shop, list.listGoods, [&](IH_ShopGoods& row, const auto& offer) {
+void LH_Shop::FillGoods(GoodsRows& rows, toolkit::Grid& grid, IH_ShopGoods::Type type,
+                        const CShopGoodsList& list) {
+    const auto draw = [&](IH_ShopGoods& row, const auto& offer) {
         row.Clear();
-        return row.SetData(type, offer, list.bListType);
-    });
+        row.object().SetActive(row.SetData(type, offer, list.bListType));
+    };
+    FillList(rows, list.listGoods, grid.object(), draw, IT_Shop.get());
+    grid.Reposition();
 }
 
 void LH_Shop::SetGoldEvent(bool show) {
@@ -155,10 +158,8 @@ void LH_Shop::Update() {
 }
 
 void LH_Shop::SetLab(const List<CShopLabItem>& offers) {
-    FillShopRows(*gr_Lab, *IT_Lab, offers, [](IH_Lab& row, const auto& offer) {
-        row.SetData(offer);
-        return true;
-    });
+    FillList(lab_rows_, offers, gr_Lab->object(), std::mem_fn(&IH_Lab::SetData), IT_Lab.get());
+    gr_Lab->Reposition();
 }
 
 void LH_Shop::OnClick_Refresh() {
@@ -170,8 +171,8 @@ void LH_Shop::OnClick_Refresh() {
 void LH_Shop::SetResult(const G_C_SHOP_FREECUBE_OPEN& reply) { ig_FreeCube->Refresh(reply); }
 
 void LH_Shop::SetResult(const G_C_SHOP_BUY_LAB& reply, bool is_new_card) {
-    for (const engine::Object* item : gr_Lab->Items()) {
-        IH_Lab& row = *item->Get<IH_Lab>();
+    for (const auto& item : lab_rows_) {
+        IH_Lab& row = *item;
         if (!row.NetData || row.NetData->nRefID != reply.nRefID) continue;
         row.NetData->bSoldOut = reply.bSoldOut;
         row.RefreshData();

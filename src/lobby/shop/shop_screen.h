@@ -60,6 +60,8 @@ public:
     engine::Ref<IH_FreeCube> ig_FreeCube;
 
 private:
+    using GoodsRows = std::vector<engine::Ref<IH_ShopGoods>>;
+
     /// When the list of the gold or the diamond tab has to be fetched again.
     struct ListExpiry {
         std::optional<core::DateTime> end;
@@ -76,7 +78,7 @@ private:
     void OnDisable() override { go_InputBlock->SetActive(false); }
 
     void SelectTab(int tab);
-    void FillGoods(toolkit::Grid& grid, IH_ShopGoods::Type type,
+    void FillGoods(GoodsRows& rows, toolkit::Grid& grid, IH_ShopGoods::Type type,
                    const Protocol::CGamePacket::CShopGoodsList& list);
     void SetGoldEvent(bool show);
     void SetCashEvent(bool show);
@@ -95,5 +97,7 @@ private:
     engine::Ref<engine::Object> go_GoldEvent, go_GoldEventIcon, go_CashEvent, go_CashEventIcon;
     engine::Ref<toolkit::Label> lb_GoldRemainTime, lb_CashRemainTime;
 
+    GoodsRows gold_rows_, cash_rows_;
+    std::vector<engine::Ref<IH_Lab>> lab_rows_;
     ListExpiry gold_expiry_, cash_expiry_;
 };
