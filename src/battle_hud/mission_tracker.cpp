@@ -72,7 +72,8 @@ void IH_Mission::SetData(Condition condition, const std::string& value) {
 
 void IH_Mission::SetCurrentData(float value) {
     // The battle reports times in milliseconds, while their limits are seconds.
-    const bool is_time = MissionType == Condition::WIN_N_SEC_UNDER || MissionType == Condition::WIN_N_SEC_OVER;
+    const bool is_time =
+        MissionType == Condition::WIN_N_SEC_UNDER || MissionType == Condition::WIN_N_SEC_OVER;
     CurrentValue = core::CeilToInt(is_time ? value / 1000 : value);
 }
 
