@@ -15,6 +15,7 @@ public:
     /// The same without the events.
     void ToggleLook();
     void ChangeLook(bool value);
+    bool LooksSelected() const { return select && select->IsActive(); }
     void DoAction(bool value) { (value ? On : Off)(); }
     void Toggle_Single(bool value);
     /// In a group of two, gives this tab `value` and the other its opposite.

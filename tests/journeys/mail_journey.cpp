@@ -1,0 +1,137 @@
+// Reading, taking and deleting mail.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "handlers/game_handlers.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+constexpr int kGold = 14000, kDiamonds = 14001, kMarine = 110001;
+constexpr int kCard = 1, kGoods = 3;
+
+class Mail : public Journey {
+protected:
+    Mail() { EnterLobby(); }
+
+    static std::string Attached(int kind, int id, int count) {
+        return fmt::format(R"({{"bGoodsType": {}, "nRefID": {}, "nQuantity": {}}})", kind, id,
+                           count);
+    }
+
+    static std::string HoursAgo(int hours) {
+        return core::Clock::Now().AddHours(-hours).ToString("yyyy-MM-dd HH:mm:ss");
+    }
+
+    /// A stored mail that is `number` hours old.
+    static std::string Parcel(int number, const std::vector<std::string>& attachments) {
+        return fmt::format(
+            R"({{"id": "{:024}", "letter": 300015, "received": "{}", "attachments": [{}]}})",
+            number, HoursAgo(number), fmt::join(attachments, ","));
+    }
+
+    static std::string Note(int number, const std::string& title) {
+        return fmt::format(R"({{"PostIdx": "{:024}", "strNickName": "Ada", "strTitle": "{}",
+                                "dtRecvTime": "{}", "contents": "[FF0000]Rematch tonight?"}})",
+                           number, title, HoursAgo(number));
+    }
+
+    void Seed(const std::string& part, const std::string& box,
+              const std::vector<std::string>& mails) {
+        sandbox.Patch(fmt::format(R"({{"{}": [{}]}})", box, fmt::join(mails, ",")), "", part);
+    }
+};
+
+TEST_F(Mail, TheWelcomeGiftIsReadAndTakenOnce) {
+    const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    Tap("Mail");
+    Tap("Rewards");
+    WaitForText("[Welcome aboard]");
+    EXPECT_TRUE(IsVisible("Reward(Clone)/sp_New"));
+    Capture("rewards");
+    Tap("Rewards");
+    EXPECT_THAT(sandbox.Requests("C_G_POST_REWARD_ENTER"), SizeIs(1));
+
+    Tap("Reward(Clone)");
+    WaitForText("Your Queen awaits");
+    Capture("letter");
+    EXPECT_THAT(Texts("LH_DlgMail"), IsSupersetOf({"Fleet Command", "x2000", "x100"}));
+    EXPECT_FALSE(IsVisible("go_Reward_New") || IsVisible("Reward(Clone)/sp_New"));
+
+    sandbox.FailNext("C_G_POST_REWARD_RECV", Protocol::ErrorNum::NOT_EXIST_POST);
+    Tap("LH_DlgMail/Take");
+    Tap("NL_Simple/OK");
+    Tap("LH_DlgMail/Take");
+    WaitFor("LH_GetBox");
+    Capture("taken");
+    EXPECT_FALSE(IsVisible("LH_DlgMail") || IsVisible("Reward(Clone)"));
+    EXPECT_TRUE(Sees("0/100"));
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold + 2000);
+    EXPECT_EQ(sandbox.Stored().user.ulGold, gold + 2000);
+}
+
+TEST_F(Mail, PurchasesAreTakenSinglyAndAllAtOnce) {
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
+    Seed("mail", "purchases",
+         {Parcel(30, {Attached(kGoods, kDiamonds, 500)}),
+          Parcel(2, {Attached(kGoods, kDiamonds, 80)}), Parcel(5, {Attached(kCard, kMarine, 4)}),
+          Parcel(9, std::vector(7, Attached(kGoods, kGold, 10)))});
+    Tap("Mail");
+    Tap("Purchases");
+    WaitForText("4/100");
+    Capture("purchases");
+
+    // More attachments than cells.
+    Tap("Purchase(Clone)#2");
+    WaitFor("LH_DlgMail");
+    Capture("package");
+    Press(engine::Key::Back);
+
+    Tap("Purchase(Clone)/Take");
+    Tap("LH_GetBox/OK");
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 80) << "the newest comes first";
+    EXPECT_TRUE(Sees("3/100"));
+
+    Tap("LH_Mail/All");
+    Tap("NL_YN/Yes");
+    Tap("LH_GetBox/OK");
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 580);
+    EXPECT_TRUE(Sees("0/100"));
+    Capture("empty");
+}
+
+TEST_F(Mail, RewardsAreTakenAllAtOnce) {
+    const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    Tap("Mail");
+    Tap("Rewards");
+    Tap("LH_Mail/All");
+    Tap("NL_YN/Yes");
+    Tap("LH_GetBox/OK");
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold + 2000);
+    EXPECT_FALSE(IsVisible("Reward(Clone)"));
+}
+
+TEST_F(Mail, NotesAreReadAsWrittenAndDeleted) {
+    Seed("friends", "notes", {Note(1, "Good game"), Note(26, "300010"), Note(3, "Join us")});
+    Tap("Mail");
+    Tap("Notes");
+    WaitForText("[300010]");
+    Capture("notes");
+    Tap("Note(Clone)");
+    WaitForText("Rematch tonight?");
+    Capture("note");
+    Tap("LH_DlgMail/Delete");
+    Tap("NL_Simple/OK");
+    EXPECT_FALSE(Sees("Good game"));
+    EXPECT_TRUE(Sees("2/100"));
+
+    Tap("LH_Mail/All");
+    Tap("NL_YN/Yes");
+    WaitForText("0/100");
+    EXPECT_FALSE(IsVisible("Note(Clone)"));
+}
+
+}  // namespace

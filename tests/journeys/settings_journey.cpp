@@ -1,0 +1,113 @@
+// The settings screen and the quick-chat presets.
+#include "app/options.h"
+#include "app/scenes/lobby_scene.h"
+#include "net/protocol/game/account_messages.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using namespace QD::OPTION;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class Settings : public Journey {
+protected:
+    void Open() {
+        EnterLobby();
+        Tap("Settings");
+        WaitFor("LH_Setting");
+    }
+
+    static std::vector<int> SavedPhrases() {
+        return {GAME::BattleChat.begin(), GAME::BattleChat.end()};
+    }
+};
+
+TEST_F(Settings, OptionsTakeEffectAndLast) {
+    Open();
+    Capture("game");
+    for (const char* control : {"st_BGM", "tg_Frame_H", "ShaderLow", "ShadowOff", "BarDown"})
+        Tap(control);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    Tap("BarHelp");
+    Capture("help");
+    Press(engine::Key::Back);
+    Tap("Tabs/Info");
+    Capture("information");
+
+    Quit();
+    Open();
+    EXPECT_FALSE(GAME::BGM || GAME::GQ || GAME::SQ || GAME::IsBarUp);
+    EXPECT_TRUE(GAME::SE);
+    for (const char* look : {"st_BGM/go_Off", "st_SE/go_On", "tg_Frame_H/Selected",
+                             "ShaderLow/Selected", "ShadowOff/Selected", "BarDown/Selected"})
+        EXPECT_TRUE(IsVisible(look)) << look;
+
+    Tap("tg_Resolution_M");
+    EXPECT_EQ(GAME::RQ.Get(), QD::QualityLevel::Medium);
+    Tap("LH_Setting/Close");
+    WaitUntilGone("LH_Setting");
+    EXPECT_THAT(sandbox.Requests("C_G_PUSH_OPTION"), SizeIs(0));
+}
+
+TEST_F(Settings, ChangedNotificationsAreSentOnceWhenTheScreenReallyCloses) {
+    Open();
+    Tap("Tabs/Alarm");
+    Tap("st_AP");
+    Capture("notifications");
+    Tap("Tabs/Game");
+    Tap("Language");
+    Press(engine::Key::Back);
+    EXPECT_THAT(sandbox.Requests("C_G_PUSH_OPTION"), SizeIs(0));
+    Press(engine::Key::Back);
+    WaitUntilGone("LH_Setting");
+    Tap("Settings");
+    Tap("LH_Setting/Close");
+
+    const auto sent = sandbox.Received<Protocol::CGamePacket::C_G_PUSH_OPTION>();
+    ASSERT_THAT(sent, SizeIs(1));
+    std::vector<bool> switches;
+    for (const auto& option : sent[0].listChangedPushOpt) switches.push_back(option->bOptionOnOff);
+    EXPECT_THAT(switches, ElementsAre(true, false, true, true, true));
+}
+
+TEST_F(Settings, ChoosingKoreanRedrawsTheLobby) {
+    Open();
+    const auto first_lobby = SH_Main::Instance();
+    Tap("Language");
+    Capture("languages");
+    Tap("go_LangList/en");
+    EXPECT_FALSE(IsVisible("NL_YN"));
+    Tap("go_LangList/ko");
+    Tap("NL_YN/Yes");
+    RunUntil("the first lobby to go", [&] { return !first_lobby; });
+    WaitForLobby();
+    Tap("Settings");
+    WaitForText("배경 음악");
+    EXPECT_TRUE(Sees("Korean"));
+    Capture("korean");
+}
+
+TEST_F(Settings, PhrasesFillTheFirstEmptySlotAndAreSavedOnlyOnConfirm) {
+    const std::vector<int> defaults{200060, 200061, 200062, 200063, 200064, 200065};
+    Open();
+    Tap("QuickChat");
+    Tap("Slots/Phrase#1");
+    Tap("LH_BattleChat/Cancel");
+    EXPECT_EQ(SavedPhrases(), defaults);
+
+    Tap("QuickChat");
+    WaitForText("6/6");
+    Tap("Slots/Phrase#1");
+    Tap("Slots/Phrase#4");
+    Tap("Phrases/Phrase(Clone)#6");
+    WaitForText("unlocks at a higher level");
+    Tap("NL_Simple/OK");
+    Tap("Phrases/Phrase(Clone)#4");
+    EXPECT_TRUE(Sees("5/6"));
+    Capture("presets");
+    Tap("LH_BattleChat/Confirm");
+    EXPECT_THAT(SavedPhrases(), ElementsAre(200060, 200064, 200062, 200063, 0, 200065));
+}
+
+}  // namespace
