@@ -123,6 +123,9 @@ void OnRegister(Account& me, const C_G_SINGLE_REG& request, G_C_SINGLE_REG& repl
         Require(mode == GAME_MODE::SINGLE || mode == GAME_MODE::SINGLE_PRACTICE,
                 ErrorNum::INVALID_PARAM);
         StartStageBattle(me, PlanStage(me, mode, {request.nChapter, request.nStage}));
+        // The lobby reopens on the stage last played, or on the one after it.
+        me.user.nCurChapter = request.nChapter;
+        me.user.nCurStage = request.nStage;
     }
     reply.nChapter = request.nChapter;
     reply.nStage = request.nStage;
@@ -187,9 +190,6 @@ void OnTakeStarReward(Account& me, const C_G_CHAPTER_REWARD_START& request,
 
 void PrepareLobby(Account& me, G_C_MAIN_ENTER&) {
     RefillDropsDaily(me);
-    const StagePlace frontier = Frontier(me);
-    me.user.nCurChapter = frontier.chapter;
-    me.user.nCurStage = frontier.stage;
 }
 
 void LightStarBadges(Account& me, Badges& badges) {

@@ -2,15 +2,31 @@
 // the loading screen download.
 #include "toolkit/sprites/sprite_library.h"
 #include "tools/content/baker.h"
+#include "tools/content/sounds/synthesizer.h"
 
 namespace content {
 namespace {
 
+/// The models refer to sounds, which are baked later and which a picture does not need.
+class SourcesWithSilence final : public engine::AssetSource {
+public:
+    explicit SourcesWithSilence(const std::filesystem::path& folder) : sources_({folder}) {}
+
+    std::vector<std::string> Files(std::string_view prefix) const override {
+        return sources_.Files(prefix);
+    }
+    std::optional<core::Bytes> ReadOwn(const std::string& file) const override {
+        return file.ends_with(".wav") ? EncodeWav(Samples(1)) : sources_.ReadOwn(file);
+    }
+
+private:
+    engine::FolderSource sources_;
+};
+
 /// Makes the sources the built-in files, for as long as it lives.
 struct SourcesAsBuiltIn {
     explicit SourcesAsBuiltIn(const std::filesystem::path& content) {
-        engine::SetBuiltIn(
-            std::make_shared<engine::FolderSource>(std::vector{content / "resources"}));
+        engine::SetBuiltIn(std::make_shared<SourcesWithSilence>(content / "resources"));
     }
     ~SourcesAsBuiltIn() { engine::SetBuiltIn(nullptr); }
 };
