@@ -188,9 +188,7 @@ void OnTakeStarReward(Account& me, const C_G_CHAPTER_REWARD_START& request,
     PushBadges(me);
 }
 
-void PrepareLobby(Account& me, G_C_MAIN_ENTER&) {
-    RefillDropsDaily(me);
-}
+void PrepareLobby(Account& me, G_C_MAIN_ENTER&) { RefillDropsDaily(me); }
 
 void LightStarBadges(Account& me, Badges& badges) {
     for (int badge = ToInt(NEW_NOTICE::STAR_CH1); badge <= ToInt(NEW_NOTICE::STAR_CH4); ++badge) {
