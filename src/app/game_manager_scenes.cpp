@@ -6,6 +6,7 @@
 #include "app/resources/data_loader.h"
 #include "app/resources/map_builder.h"
 #include "battle_client/battle_client.h"
+#include "battle_hud/replay/replay_client.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "data/client/table_loader.h"
@@ -67,6 +68,7 @@ void MeGM::RestartGame() {
     bRestart = true;
     InitResolution();
     BiBattleClient::EmergencyExit();
+    BiReplayClient::EmergencyExit();
     LoadScene(QD::CONST::RestartScene);
 }
 

@@ -10,12 +10,11 @@
 #include "battle_client/battle_camera.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
+#include "battle_client/field_setup.h"
 #include "battle_client/fog_of_war.h"
 #include "battle_client/head_quarter.h"
 #include "battle_client/replay_store.h"
 #include "battle_client/vision.h"
-#include "battle_fx/effect_pack.h"
-#include "battle_fx/effect_player.h"
 #include "battle_hud/battle_hud.h"
 #include "connection/battle_link.h"
 #include "connection/battle_proxy.h"
@@ -262,10 +261,7 @@ void BiBattleClient::SaveReplay() {
 
 void BiBattleClient::Reset() {
     nextFogUpdateTime = 0;
-    if (BiFOW::IsEnable()) BiFOW::ResetFog();
-    BiBattleInfo::Reset();
-    if (BiCamera::CurrentBattleCam) BiCamera::CurrentBattleCam->Reset();
-    if (const auto effects = DiEffectPack::GetInstance()) effects->Reset();
+    field::Reset();
 }
 
 void BiBattleClient::Restart(const RestartMessage& packet) {
@@ -323,7 +319,5 @@ void BiBattleClient::EmergencyExit() {
 
 void BiBattleClient::ReleaseBattle() {
     Clear();
-    if (const auto effects = DiEffectPack::GetInstance()) effects->Cleanup();
-    FN_Player::Cleanup();
-    CiResourcePool::Close();
+    field::ReleasePools();
 }

@@ -4,15 +4,12 @@
 #include "app/game_manager.h"
 #include "app/loading_screen.h"
 #include "app/options.h"
-#include "app/resources/card_builder.h"
-#include "app/resources/map_builder.h"
 #include "app/resources/resource_pool.h"
-#include "app/sound_manager.h"
-#include "battle_client/battle_camera.h"
 #include "battle_client/battle_client.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/commands/command.h"
+#include "battle_client/field_setup.h"
 #include "battle_client/fog_of_war.h"
 #include "battle_client/head_quarter.h"
 #include "battle_client/placement/grid.h"
@@ -24,8 +21,6 @@
 #include "core/error.h"
 #include "core/log.h"
 #include "core/numeric.h"
-#include "core/random.h"
-#include "data/client/stage_records.h"
 #include "data/client/text_container.h"
 #include "engine/render/light.h"
 #include "engine/templates/template.h"
@@ -54,7 +49,7 @@ constexpr float kBeforeVersusScreen = 1.5f, kVersusScreenHold = 3;
 constexpr float kEndlessBattle = 1e8f;
 
 // Shares of the loading bar.
-constexpr float kMapShare = 0.3f, kTeamShare = 0.3f;
+constexpr float kTeamShare = 0.3f;
 constexpr float kQueenShareOfTeam = 0.05f, kCardsShareOfTeam = 0.9f;
 
 bool HasVersusScreen(GAME_MODE mode) {
@@ -76,17 +71,10 @@ Routine TwoFrames() {
 }
 
 void TakeBattleInfo(const CSingleLoadStart& battle) {
-    BiBattleInfo::GameMode = static_cast<GAME_MODE>(battle.bGameMode);
+    field::TakeStage(battle);
     BiBattleInfo::BattleStatus = BiBattleInfo::STATUS::LOADING;
     BiBattleInfo::bReplay = false;
     BiBattleInfo::myTeamIndex = battle.bMyTeamType;
-    BiBattleInfo::curChapter = CiContainer<DiChapter>::Get(battle.nCurChapter);
-    BiBattleInfo::curStage = CiContainer<DiStage>::Get(battle.nCurStage);
-    if (!BiBattleInfo::curChapter || !BiBattleInfo::curStage)
-        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage,
-                                      battle.nCurChapter));
-    if (battle.arrMatchTeamInfo.size() != kTeamCount || battle.bMyTeamType >= kTeamCount)
-        throw core::Error("a battle needs two teams, one of them the player's");
 }
 
 template <typename T>
@@ -112,11 +100,6 @@ void MakePlacementAids(UH_Battle& hud) {
     hud.spotGridTennis = MakeGrid<BiGridDouble>("Util/SpotGridDouble");
     hud.spotTeleport = MakeGrid<BiGridTeleport>("Util/SpotGridTeleport");
     hud.currentGrid = hud.spotGrid;
-}
-
-void RequireBuilt(int card_id) {
-    if (CiCardBuilder::State != LoaderState::Done)
-        throw core::Error(fmt::format("card {} cannot be built", card_id));
 }
 
 }  // namespace
@@ -154,8 +137,7 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
     co_await TwoFrames();
 
     MeGM::ResponseWait()->Hide();
-    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic,
-                                                    CiSoundMgr::kLastBattleMusic + 1));
+    field::PlayBattleMusic();
     co_await MeGM::DarkCurtain()->Hide(kUncoverFade);
     if (HasVersusScreen(mode)) {
         co_await Seconds(kVersusScreenHold);
@@ -165,7 +147,7 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
     co_await LoadMap();
     co_await LoadHud(battle.nPlayTime);
     for (uint8_t team = 0; team < kTeamCount; ++team) {
-        co_await load_team(battle.arrMatchTeamInfo[team], team, team == BiBattleInfo::myTeamIndex,
+        co_await load_team(battle.arrMatchTeamInfo[team], team == BiBattleInfo::myTeamIndex,
                            QD::LOADINGSCREEN::Progress(), kTeamShare);
     }
     BiFOW::Create(BiFOW::kFieldWidth, BiFOW::kFieldLength, fog_color_);
@@ -206,18 +188,7 @@ Routine BiBattleClient::OpenLoadingScreen(LoadMessage packet) {
 }
 
 Routine BiBattleClient::LoadMap() {
-    const std::string map = BiBattleInfo::curStage->mapName;
-    const CiMapBuilder::ProgressRange range{0, kMapShare};
-    co_await CiMapBuilder::Build(QD::ResourceExtType::None, map, range);
-    if (CiMapBuilder::State != LoaderState::Done)
-        throw core::Error("the map " + map + " cannot be built");
-    fog_color_ = BiBattleInfo::RegisterMarkers(CiMapBuilder::Triggers);
-    co_await ShowProgress(kMapShare);
-
-    CiMapBuilder::Dispose();
-    co_await ShowProgress(0.31f);
-
-    BiCamera::Create(BiBattleInfo::GetTrigger(BiBattleInfo::myTeamIndex, TiPosition::Type::HQ));
+    co_await field::LoadMap(fog_color_);
     DirLight = QD::OPTION::ApplySQ();
     co_await ShowProgress(0.32f);
 }
@@ -237,32 +208,19 @@ Routine BiBattleClient::LoadHud(int play_seconds) {
     co_await ShowProgress(0.4f);
 }
 
-Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, uint8_t teamIndex, bool isMyTeam,
+Routine BiBattleClient::load_team(Shared<PMatchTeamInfo> teamInfo, bool isMyTeam,
                                   float beginProgress, float maxProgress) {
-    const auto hq = BiBattleInfo::HQs.emplace_back(std::make_shared<BiHeadQuarter>());
-    hq->Team = teamIndex;
-    hq->Nick = teamInfo->strNickName;
-    hq->Clan = teamInfo->strClanName;
-    hq->ClanMarkID = teamInfo->sClanMark;
-    hq->Score = teamInfo->nPvpPoint;
+    const auto hq = field::AddTeam(*teamInfo);
     co_await ShowProgress(beginProgress + kQueenShareOfTeam * maxProgress);
 
-    co_await CiCardBuilder::Build(*teamInfo, teamInfo->lHQCardIdx);
-    RequireBuilt(teamInfo->nHQRefID);
-    hq->PrepareQueen(teamInfo->lHQCardIdx, teamInfo->nHQUnitIdx,
-                     BiBattleInfo::GetTriggerPos(teamIndex, TiPosition::Type::HQ));
-    hq->SetQueenEnergy(teamInfo->nHQEnergy);
+    co_await field::LoadQueen(*hq, *teamInfo);
     co_await AddProgress(kQueenShareOfTeam * maxProgress);
 
     const Ref<UH_Battle> hud = BiBattleInfo::BattleUI;
     for (const auto& card : teamInfo->arrCardInfo) {
-        co_await CiCardBuilder::Build(*card);
-        RequireBuilt(card->nRefID);
-        const auto command = BiCommand::MakeFrom(card, teamIndex);
-        if (!command) throw core::Error(fmt::format("card {} is unknown", card->nRefID));
-        hq->SetCommand(command);
+        co_await field::LoadCard(*hq, card);
         if (isMyTeam && core::HasIndex(hud->slotList, card->bSlot))
-            hud->slotList[card->bSlot]->SetData(command);
+            hud->slotList[card->bSlot]->SetData(hq->FindCommand(card->lCardIdx));
         co_await AddProgress(maxProgress * kCardsShareOfTeam /
                              static_cast<float>(teamInfo->arrCardInfo.size()));
     }

@@ -78,4 +78,8 @@ void ShowVisibleEnemies(const BiHeadQuarter& viewer, const BiHeadQuarter& enemy)
     }
 }
 
+void ShowAll(const BiHeadQuarter& team) {
+    for (const auto& unit : team.spawnedUnitList) SetVisible(*unit, true);
+}
+
 }  // namespace vision

@@ -13,4 +13,7 @@ void StampFog(const BiHeadQuarter& viewer);
 /// Shows the enemies that `viewer` sees, with their counters, and hides the rest.
 void ShowVisibleEnemies(const BiHeadQuarter& viewer, const BiHeadQuarter& enemy);
 
+/// Shows all of the team's units, with their counters.
+void ShowAll(const BiHeadQuarter& team);
+
 }  // namespace vision

@@ -9,6 +9,7 @@
 #include "ui/prebuilt.h"
 
 namespace Protocol::CGamePacket {
+struct CPvpRewardItem;
 struct G_C_TUTORIAL_EVENT;
 }
 
@@ -30,6 +31,8 @@ public:
     /// Whether the running scenario is that step's.
     bool IsPlaying(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), false; }
     void StopTutorial() { NOT_BUILT(); }
+    /// The scenarios about reward cubes bring a cube of their own.
+    void AddScenarioCube(NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>&) { NOT_BUILT(); }
     void GlobalBlockRefresh() { NOT_BUILT(); }
 
     bool IsBlocked = false;

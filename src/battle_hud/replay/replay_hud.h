@@ -1,22 +1,79 @@
-// The root of a replay's head-up display.
+// The head-up display of a replay: both sides' cards, energy and life, and the viewer's controls.
 #pragma once
 
 #include "battle_client/messages.h"
-#include "core/log.h"
-#include "engine/engine.h"
+#include "net/define/battle_enums.h"
+#include "net/packet/fields.h"
+#include "ui/window.h"
 
 namespace engine {
 class Camera;
 }
+namespace toolkit {
+class Label;
+class ProgressBar;
+}  // namespace toolkit
+class ReplayTeamPanel;
 class UI_TowerCounter;
 class UI_UnitHUD;
 
-class UH_Replay : public engine::Component {
+class UH_Replay : public NIRoot {
 public:
-    engine::Ref<engine::Camera> currentUICam() const { return NOT_BUILT(), nullptr; }
-    engine::Ref<UI_UnitHUD> GetLifeBar() { return NOT_BUILT(), nullptr; }
-    engine::Ref<UI_TowerCounter> GetTowerCounter() { return NOT_BUILT(), nullptr; }
-    void RefreshEnergy() { NOT_BUILT(); }
-    void RefreshSpeed(uint8_t) { NOT_BUILT(); }
-    void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT&) { NOT_BUILT(); }
+    // The course of a replay
+    void Init(const Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START& packet);
+    void Prepare();
+    void Play();
+    void End();
+    void Result(const std::shared_ptr<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>& packet);
+    void Restart();
+
+    void Pause(bool value);
+    /// The room's answer to a request for that `NetDefine::REPLAY_SPEED`.
+    void RefreshSpeed(uint8_t speed);
+    /// Flashes the card that was played.
+    void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& received);
+    void RefreshEnergy();
+
+    engine::Ref<engine::Camera> currentUICam() const;
+    engine::Ref<UI_UnitHUD> GetLifeBar();
+    engine::Ref<UI_TowerCounter> GetTowerCounter();
+
+    static void Describe(engine::Schema<UH_Replay>& schema);
+
+    float camDragSpeed = 0.05f;
+
+private:
+    void Update() override;
+    void OnPause(bool paused) override;
+    void refresh_Timer();
+    void ShowPanels(bool shown);
+    void ShowPaused(bool paused);
+
+    void OnClick_Exit();
+    void OnClick_BlueSight();
+    void OnClick_RedSight();
+    void OnClick_AllSight();
+    void OnClick_Pause() { Pause(!IsPaused); }
+    void OnClick_Speed();
+
+    engine::Ref<UI_UnitHUD> unitHUD;
+    engine::Ref<UI_TowerCounter> towerCounter;
+    /// By team: blue at the bottom, red at the top.
+    std::vector<engine::Ref<ReplayTeamPanel>> teams;
+    engine::Ref<engine::Object> GO_Button, GO_Play, GO_Pause;
+    engine::Ref<toolkit::Label> LB_Time, LB_Speed;
+    engine::Ref<toolkit::ProgressBar> PB_Speed;
+
+    uint8_t currentSpeed = 0;
+    bool playing_ = false;
+    bool IsPaused = false;
+};
+
+/// The surface on which a drag moves the camera.
+class UH_ReplayDrag : public engine::Component {
+public:
+    static void Describe(engine::Schema<UH_ReplayDrag>& schema);
+
+private:
+    void OnDrag(engine::Vec2 delta);
 };

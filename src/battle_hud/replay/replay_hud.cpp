@@ -1,0 +1,137 @@
+#include "battle_hud/replay/replay_hud.h"
+
+#include "app/game_manager.h"
+#include "battle_client/battle_camera.h"
+#include "battle_client/battle_info.h"
+#include "battle_client/battle_timer.h"
+#include "battle_hud/replay/replay_client.h"
+#include "battle_hud/replay/replay_dialogs.h"
+#include "battle_hud/replay/replay_team.h"
+#include "battle_hud/tower_counter.h"
+#include "battle_hud/unit_bar.h"
+#include "connection/battle_proxy.h"
+#include "engine/render/camera.h"
+#include "engine/templates/schema.h"
+#include "net/protocol/battle_messages.h"
+#include "toolkit/toolkit.h"
+#include "ui/item_factory.h"
+#include "ui/ui_helpers.h"
+
+using namespace Protocol::CPVPPacket;
+
+namespace {
+
+struct Speed {
+    float time_scale, gauge;
+    const char* text;
+};
+/// In the order of `NetDefine::REPLAY_SPEED`.
+constexpr std::array<Speed, 3> kSpeeds{{{1, 0.651f, "x1"}, {2, 1, "x2"}, {0.5f, 0.268f, "x0.5"}}};
+
+void SetViewpoint(BiReplayClient::ViewType type) {
+    BiReplayClient::type = type;
+    BiReplayClient::Instance()->FogUpdate();
+}
+
+}  // namespace
+
+void UH_Replay::Describe(engine::Schema<UH_Replay>& schema) {
+    FIELDS(camDragSpeed, unitHUD, towerCounter, teams);
+    FIELDS(GO_Button, GO_Play, GO_Pause, LB_Time, LB_Speed, PB_Speed);
+    HANDLERS(OnClick_Exit, OnClick_Pause, OnClick_Speed);
+    HANDLERS(OnClick_BlueSight, OnClick_RedSight, OnClick_AllSight);
+}
+REGISTER_COMPONENT(UH_Replay);
+
+void UH_Replay::Init(const PVP_C_MATCH_LOAD_START& packet) {
+    for (uint8_t team = 0; team < teams.size(); ++team) {
+        teams[team]->SetTeam(*packet.LoadStart.arrMatchTeamInfo[team], BiBattleInfo::GetHQ(team));
+    }
+    Restart();
+}
+
+void UH_Replay::Restart() { RefreshSpeed(ToInt(NetDefine::REPLAY_SPEED::NONE)); }
+
+void UH_Replay::Prepare() {
+    ShowPanels(true);
+    refresh_Timer();
+}
+
+void UH_Replay::Play() {
+    playing_ = true;
+    ShowPaused(false);
+}
+
+void UH_Replay::End() {
+    playing_ = false;
+    DH_ReplayQuit::Instance()->Hide();
+    ShowPanels(false);
+}
+
+void UH_Replay::Result(const std::shared_ptr<PVP_C_MATCH_RESULT>& packet) { DH_ReplayResult::Instance()->Show({packet}); }
+
+void UH_Replay::ShowPanels(bool shown) {
+    GO_Button->SetActive(shown);
+    for (const auto& team : teams) team->object().SetActive(shown);
+}
+
+void UH_Replay::Update() {
+    if (!playing_ || IsPaused) return;
+    refresh_Timer();
+    for (const auto& team : teams) team->Refresh();
+}
+
+void UH_Replay::refresh_Timer() { LB_Time->SetText(QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleRemainTime))); }
+
+void UH_Replay::RefreshEnergy() {
+    for (const auto& team : teams) team->RefreshEnergy();
+}
+
+void UH_Replay::UseSlot(const PVP_C_MATCH_USE_SLOT& received) { teams[received.bTeam != 0]->Flash(received.lCardIdx); }
+
+void UH_Replay::RefreshSpeed(uint8_t speed) {
+    currentSpeed = speed;
+    if (speed >= kSpeeds.size()) return;
+    BiTimer::SetTimeScale(kSpeeds[speed].time_scale);
+    PB_Speed->SetValue(kSpeeds[speed].gauge);
+    LB_Speed->SetText(kSpeeds[speed].text);
+}
+
+void UH_Replay::OnClick_Speed() { NiProxy_C2PVP::Send_C_PVP_REPLAY_GAME_SPEED((currentSpeed + 1) % kSpeeds.size()); }
+
+void UH_Replay::Pause(bool value) {
+    if (value == IsPaused) return;
+    NiProxy_C2PVP::Send_C_PVP_GAME_PAUSE(value);
+    BiTimer::SetIsPaused(value);
+    ShowPaused(value);
+}
+
+void UH_Replay::ShowPaused(bool paused) {
+    IsPaused = paused;
+    GO_Pause->SetActive(paused);
+    GO_Play->SetActive(!paused);
+}
+
+void UH_Replay::OnPause(bool paused) {
+    if (paused && playing_ && !DH_ReplayQuit::IfActive()) OnClick_Exit();
+}
+
+void UH_Replay::OnClick_Exit() { DH_ReplayQuit::Instance()->Show(); }
+void UH_Replay::OnClick_BlueSight() { SetViewpoint(BiReplayClient::ViewType::My); }
+void UH_Replay::OnClick_RedSight() { SetViewpoint(BiReplayClient::ViewType::Enemy); }
+void UH_Replay::OnClick_AllSight() { SetViewpoint(BiReplayClient::ViewType::All); }
+
+engine::Ref<engine::Camera> UH_Replay::currentUICam() const { return MeGM::Instance()->uiCam->GetCamera(); }
+
+engine::Ref<UI_UnitHUD> UH_Replay::GetLifeBar() { return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true); }
+
+engine::Ref<UI_TowerCounter> UH_Replay::GetTowerCounter() {
+    return NUItemFactory::CreateItem(*towerCounter, towerCounter->object().Parent(), true);
+}
+
+void UH_ReplayDrag::Describe(engine::Schema<UH_ReplayDrag>& schema) { HANDLERS(OnDrag); }
+REGISTER_COMPONENT(UH_ReplayDrag);
+
+void UH_ReplayDrag::OnDrag(engine::Vec2 delta) {
+    if (BiCamera::CurrentBattleCam) BiCamera::CurrentBattleCam->OnDrag(delta * BiBattleInfo::ReplayUI->camDragSpeed);
+}

@@ -1,0 +1,24 @@
+// One line of the league ranking.
+#pragma once
+
+#include "list_items/pvp/player_labels.h"
+#include "net/protocol/game/pvp_records.h"
+
+class IH_RankUser : public engine::Component {
+public:
+    using Rank = NetworkLib::Shared<Protocol::CGamePacket::CRankInfo>;
+
+    /// Without a record the row is hidden.
+    void SetData(const Rank& netData);
+
+    static void Describe(engine::Schema<IH_RankUser>& schema);
+
+    Rank NetData;
+
+private:
+    void OnClick_This();
+
+    engine::Ref<PlayerLabels> player;
+    engine::Ref<toolkit::Sprite> sp_Select, sp_Tag;
+    engine::Ref<toolkit::Label> lb_Rank, lb_Score;
+};

@@ -1,0 +1,183 @@
+#include "lobby/pvp/main_tab.h"
+
+#include "app/game_manager.h"
+#include "app/options.h"
+#include "app/sound_manager.h"
+#include "connection/game_proxy.h"
+#include "core/clock.h"
+#include "data/client/leagues.h"
+#include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "list_items/cards/card_face.h"
+#include "list_items/pvp/reward_cube.h"
+#include "lobby/deck/deck_editor.h"
+#include "lobby/home/home_screen.h"
+#include "lobby/pvp/league_ring.h"
+#include "lobby/pvp/pvp_hub.h"
+#include "toolkit/toolkit.h"
+#include "ui/notice_badge.h"
+#include "ui/popups/simple_popup.h"
+#include "ui/popups/yes_no_popup.h"
+#include "ui/ui_helpers.h"
+#include "ui/widgets/toggles.h"
+
+using namespace Protocol::CGamePacket;
+using engine::Include;
+using NetDefine::PVP_LEAGUE_PROMOTION;
+
+void GH_PVPMain::Describe(engine::Schema<GH_PVPMain>& schema) {
+    FIELDS(rewardList, pn_Info, lb_League, lb_LeagueRange, lb_Score, ring);
+    FIELDS(go_ButtonFX, go_MatchFX, go_PromoteFX, go_DemoteFX, go_CurrFX);
+    FIELDS(sv_Deck, coc_Deck, deckList, deckTgs);
+    HANDLERS(OnClick_Normal_Matching, OnClick_Practice, OnClick_EditDeck);
+    HANDLERS(OnClick_Team1, OnClick_Team2, OnClick_Team3, OnCenter_Deck);
+}
+REGISTER_COMPONENT(GH_PVPMain);
+
+void GH_PVPMain::Clear() {
+    for (const auto& slot : rewardList) slot->Clear();
+    for (const auto& label : {lb_League, lb_LeagueRange, lb_Score}) label->SetText("");
+    object().SetActive(false);
+}
+
+void GH_PVPMain::SetData(const G_C_PVP_ENTER& packet) {
+    RefreshData(packet.listRewardItem);
+    const CUserInfo& user = *NiStub_G2C::UserInfo;
+    const auto league = CiLeagueContainer::Get(user.bLeague);
+    if (!league) {
+        LH_PVP::Instance()->SetInterfaceAlpha(1);
+        return NL_Simple::Instance()->Show({NL_Simple::NONE, "[error] : undefined league id"});
+    }
+
+    lb_League->SetText(QD::UI::GetLeagueName(user.bLeague));
+    lb_LeagueRange->SetText(QD::SB::Make("{0} - {1}", league->needPoint, league->maxPoint));
+    lb_Score->SetText(std::to_string(user.nPvpPoint));
+    object().SetActive(true);
+    RefreshDeck();
+    SetSVPosition(user.sMainDeck);
+    CheckLeagueChange();
+}
+
+void GH_PVPMain::RefreshData(const NetworkLib::List<CPvpRewardItem>& cubeList) {
+    const core::DateTime now = core::Clock::Now();
+    core::DateTime earliest = core::DateTime::MaxValue();
+    bool unlocking = false;
+    for (const auto& cube : cubeList) {
+        if (!cube->bActive) continue;
+        earliest = std::min(earliest, cube->dtOpenTime);
+        unlocking |= cube->dtOpenTime > now;
+    }
+    for (size_t slot = 0; slot < rewardList.size(); ++slot) {
+        rewardList[slot]->SetData(slot < cubeList.size() ? cubeList[slot] : nullptr, !unlocking);
+    }
+
+    NUNotice::hasActivePVPCube = earliest <= now;
+    if (!NUNotice::hasActivePVPCube) NUNotice::SetAlarmTimer(NUNotice::Type::PVP_CUBE, earliest);
+    LH_PVP::Instance()->RefreshNew_RewardCube();
+    LH_Main::Instance()->RefreshNew_PVP();
+}
+
+void GH_PVPMain::RefreshDeck() {
+    for (size_t deck = 0; deck < deckList.size(); ++deck) {
+        const auto slots = deckList[deck]->GetAllInChildren<IH_CardDS>(Include::Inactive);
+        for (IH_CardDS* slot : slots) slot->Clear();
+        for (const auto& card : NiStub_G2C::CardInven) {
+            const int slot = deck < card->sDeck.size() ? card->sDeck[deck] : -1;
+            if (slot >= 0 && slot < core::Count(slots)) slots[slot]->SetData(card);
+        }
+    }
+}
+
+void GH_PVPMain::SetSVPosition(int index) {
+    if (index < 0 || index >= core::Count(deckList)) return;
+    sv_Deck->JumpTo(*deckList[index]);
+    deckTgs[index]->ToggleLook();
+}
+
+void GH_PVPMain::ChooseDeck(int index) {
+    if (index != NiStub_G2C::UserInfo->sMainDeck) coc_Deck->CenterOn(*deckList[index]);
+}
+
+void GH_PVPMain::OnCenter_Deck() {
+    const auto centered = std::ranges::find(deckList, engine::Ref<engine::Object>(coc_Deck->Centered()));
+    const auto index = static_cast<int16_t>(centered - deckList.begin());
+    if (centered == deckList.end() || index == NiStub_G2C::UserInfo->sMainDeck) return;
+    NiStub_G2C::UserInfo->sMainDeck = index;
+    NiProxy_C2G::Request_C_G_CARD_MAIN_DECK_SAVE(index);
+    deckTgs[index]->ToggleLook();
+    LH_Main::Instance()->RefreshMainDeck();
+}
+
+void GH_PVPMain::OnClick_Normal_Matching() {
+    const auto is_free = [](const auto& slot) { return slot->currentState == IH_RewardP::STATE::EMPTY; };
+    if (std::ranges::none_of(rewardList, is_free)) return NL_YN::Instance()->Show({NL_YN::Q_PVP_REWARD_FULL});
+    MeGM::ResponseWait()->Show();
+    go_MatchFX->SetActive(false);
+    go_MatchFX->SetActive(true);
+    NiProxy_C2G::Request_C_G_PVP_MATCH_REG();
+}
+
+void GH_PVPMain::OnClick_Practice() { NL_YN::Instance()->Show({NL_YN::Q_PVP_TRAINING_START}); }
+
+void GH_PVPMain::OnClick_EditDeck() { LH_Deck::Instance()->Show(); }
+
+void GH_PVPMain::EnableFX(bool enable) {
+    go_ButtonFX->SetActive(enable);
+    for (const auto& slot : rewardList) slot->EnableFX(enable);
+    for (IH_CardDS* face : object().GetAllInChildren<IH_CardDS>(Include::Inactive)) {
+        if (enable) {
+            face->RefreshUpgradeFX();
+        } else if (face->go_Upgrade) {
+            face->go_Upgrade->SetActive(false);
+        }
+    }
+}
+
+bool GH_PVPMain::LeagueHasChanged() {
+    const PVP_LEAGUE_PROMOTION state = QD::OPTION::ETC::leagueState.Get();
+    return state == PVP_LEAGUE_PROMOTION::PROMOTE || state == PVP_LEAGUE_PROMOTION::DEMOTE;
+}
+
+void GH_PVPMain::CheckLeagueChange() {
+    if (league_is_changing_) return;
+    ring->Pose(NiStub_G2C::UserInfo->bLeague, 0);
+    go_CurrFX->SetActive(!LeagueHasChanged());
+    if (!LeagueHasChanged()) return;
+
+    // It plays once, even if it is interrupted.
+    const bool promoted = QD::OPTION::ETC::leagueState.Get() == PVP_LEAGUE_PROMOTION::PROMOTE;
+    QD::OPTION::ETC::leagueState.Set(PVP_LEAGUE_PROMOTION::NONE);
+    StartRoutine(PlayLeagueChange(promoted ? 1 : -1));
+}
+
+engine::Routine GH_PVPMain::PlayLeagueChange(int step) {
+    league_is_changing_ = true;
+    CiSoundMgr::Instance()->asBGM->SetVolume(0);
+    EnableFX(false);
+    LH_PVP::Instance()->SetInterfaceAlpha(0);
+
+    // A second to turn, one to hold, and one to bring the interface back.
+    const int league = NiStub_G2C::UserInfo->bLeague;
+    for (float time = 0; time < 1; time += engine::Time::Delta()) {
+        ring->Pose(league - step, static_cast<float>(step) * glm::smoothstep(0.f, 1.f, time));
+        co_await engine::NextFrame();
+    }
+    ring->Pose(league, 0);
+    (step > 0 ? go_PromoteFX : go_DemoteFX)->SetActive(true);
+    co_await engine::Seconds(1);
+    go_CurrFX->SetActive(true);
+    for (float time = 0; time < 1; time += engine::Time::Delta()) {
+        LH_PVP::Instance()->SetInterfaceAlpha(time);
+        co_await engine::NextFrame();
+    }
+    EndLeagueChange();
+}
+
+void GH_PVPMain::EndLeagueChange() {
+    if (!std::exchange(league_is_changing_, false)) return;
+    go_PromoteFX->SetActive(false);
+    go_DemoteFX->SetActive(false);
+    EnableFX(true);
+    CiSoundMgr::RefreshVolume();
+    if (const auto hub = LH_PVP::Instance()) hub->SetInterfaceAlpha(1);
+}
