@@ -116,7 +116,6 @@ void SH_Main::WatchPlayer() {
 }
 
 Routine SH_Main::Enter() {
-    BorrowLeaguePlanet();
     engine::Device::SetScreenMaySleep(true);
     MeGM::DisableEditCameras();
     NiProxy_C2G::Request_C_G_MAIN_ENTER(NUNotice::isGetNewCard);
@@ -141,14 +140,9 @@ Routine SH_Main::Enter() {
     MeGM::ResponseWait()->Hide();
 }
 
-void SH_Main::BorrowLeaguePlanet() {
-    NOT_BUILT();  // go_PVPPlanet = LH_PVP's planet; under this object at (2000, 0, 0)
-}
-
 void SH_Main::RefreshScreens() {
     NP_Top::Instance()->Refresh();
     LH_Main::Instance()->Refresh();
-    NOT_BUILT();  // GH_PVPMain::AttachLeaguePlanet
 }
 
 Routine SH_Main::PassTutorialGate() {

@@ -30,8 +30,6 @@ public:
     /// The effects of opening a cube.
     engine::Ref<engine::Object> fx_Cube_Root;
     std::vector<engine::Ref<engine::Object>> fx_Cube_List;
-    /// Borrowed from the PVP screen.
-    engine::Ref<engine::Object> go_PVPPlanet;
 
     /// The reply to entering the lobby sets it, once it has filled the player cache.
     bool IsLoadingComplete = false;
@@ -46,7 +44,6 @@ private:
 
     void WatchPlayer();
     engine::Routine Enter();
-    void BorrowLeaguePlanet();
     void RefreshScreens();
     engine::Routine PassTutorialGate();
     engine::Routine ReturnTo(QD::StayWhere place);

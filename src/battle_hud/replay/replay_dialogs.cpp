@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTextWinner = 314529, kTextDraw = 314530;
 
-void RestoreMusic() { CiSoundMgr::SetBGM(QD::OPTION::GAME::BGM.Get()); }
 
 }  // namespace
 
@@ -88,12 +87,12 @@ engine::Routine DH_ReplayResult::RevealInTurn() {
 }
 
 void DH_ReplayResult::OnClick_OK() {
-    RestoreMusic();
+    QD::OPTION::ApplyBGM();
     BiReplayClient::Instance()->Exit();
 }
 
 void DH_ReplayResult::OnClick_Replay() {
-    RestoreMusic();
+    QD::OPTION::ApplyBGM();
     NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
     Hide();
 }
