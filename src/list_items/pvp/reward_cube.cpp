@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kTextHours = 220269;
-constexpr int kSecondsPerDiamond = ToInt(NetDefine::PVP_REWARD::EXCHANGE_RATE) * 60;
+constexpr int kSecondsPerDiamond = NetDefine::PVP_REWARD::EXCHANGE_RATE * 60;
 
 }  // namespace
 

@@ -127,8 +127,8 @@ void GH_PVPMain::EnableFX(bool enable) {
     for (IH_CardDS* face : object().GetAllInChildren<IH_CardDS>(Include::Inactive)) {
         if (enable) {
             face->RefreshUpgradeFX();
-        } else if (face->go_Upgrade) {
-            face->go_Upgrade->SetActive(false);
+        } else {
+            face->HideUpgradeFX();
         }
     }
 }
@@ -146,7 +146,7 @@ void GH_PVPMain::CheckLeagueChange() {
 
     // It plays once, even if it is interrupted.
     const bool promoted = QD::OPTION::ETC::leagueState.Get() == PVP_LEAGUE_PROMOTION::PROMOTE;
-    QD::OPTION::ETC::leagueState.Set(PVP_LEAGUE_PROMOTION::NONE);
+    QD::OPTION::ETC::leagueState = PVP_LEAGUE_PROMOTION::NONE;
     StartRoutine(PlayLeagueChange(promoted ? 1 : -1));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "net/protocol/game/pvp_messages.h"
+#include "ui/prebuilt.h"
 
 class IH_CardDS;
 class IH_RewardP;
@@ -16,7 +17,7 @@ class Panel;
 class ScrollView;
 }  // namespace toolkit
 
-class GH_PVPMain : public engine::Component {
+class GH_PVPMain : public engine::Component, public Prebuilt<GH_PVPMain> {
 public:
     /// Hides it too.
     void Clear();

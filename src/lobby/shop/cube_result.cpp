@@ -14,7 +14,7 @@
 #include "list_items/shop/shop_display.h"
 #include "lobby/challenge/challenge_screen.h"
 #include "lobby/deck/enhance_result.h"
-#include "lobby/pvp/pvp_hub.h"
+#include "lobby/pvp/main_tab.h"
 #include "lobby/shop/cube_effect.h"
 #include "lobby/shop/shop_screen.h"
 #include "net/protocol/game/achievement_messages.h"
@@ -49,7 +49,7 @@ bool IsLeagueReward(Opentype type) {
 }
 
 void EnablePvpEffects(bool enable) {
-    if (const auto pvp = LH_PVP::IfActive()) pvp->EnableFX(enable);
+    if (const auto pvp = GH_PVPMain::IfActive()) pvp->EnableFX(enable);
 }
 
 void HideCubeEffects() {

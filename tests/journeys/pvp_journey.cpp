@@ -1,0 +1,140 @@
+// The PVP hub, a ranked match against the computer, and its replay.
+#include "app/constants.h"
+#include "app/options.h"
+#include "battle_client/battle_timer.h"
+#include "battle_client/fog_of_war.h"
+#include "battle_hud/replay/replay_client.h"
+#include "core/files.h"
+#include "handlers/game_handlers.h"
+#include "list_items/pvp/reward_cube.h"
+#include "lobby/pvp/main_tab.h"
+#include "lobby/pvp/pvp_hub.h"
+#include "net/protocol/game_messages.h"
+#include "tests/journeys/battle_steps.h"
+
+namespace {
+
+using namespace Protocol::CGamePacket;
+using testing::SizeIs;
+
+TEST(RewardCube, CostsADiamondForEveryTenMinutesBegun) {
+    for (const auto& [seconds, cost] : {std::pair{59, 1}, {600, 1}, {601, 2}}) {
+        EXPECT_EQ(IH_RewardP::CostToOpen(core::TimeSpan::FromSeconds(seconds)), cost) << seconds;
+    }
+}
+
+class Arena : public BattleJourney {
+protected:
+    explicit Arena(const char* search_ms = "50")
+        : BattleJourney({.preset = "veteran", .settings = {{"sandbox.search_ms", search_ms}}}) {}
+
+    void OpenHub() {
+        EnterLobby();
+        Tap("LH_Main/bt_PVP");
+        WaitFor("gr_Main");
+    }
+};
+
+class EmptyArena : public Arena {
+protected:
+    EmptyArena() : Arena("600000") {}
+};
+
+TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
+    OpenHub();
+    Capture("league");
+    Tap("Deck2");
+    RunFor(2);
+    EXPECT_EQ(sandbox.Received<C_G_CARD_MAIN_DECK_SAVE>().at(0).sMainDeck, 1);
+    Tap("Deck1");
+    RunFor(2);
+
+    Tap("Match");
+    WaitFor("LH_Matching");
+    RunFor(2);
+    Capture("search");
+    Press(engine::Key::Back);
+    Tap("BT_Cancel");
+    WaitUntilGone("LH_Matching");
+
+    Tap("RankingTab");
+    WaitFor("it_MyRank");
+    Capture("ranking");
+    Tap("RewardInfo");
+    Capture("season_rewards");
+    Tap("DG_LeagueReward/Close");
+
+    const auto damaged = QD::CONST::ReplayDataPath() / "0123456789abcdef01234567";
+    ASSERT_TRUE(core::WriteFileAtomically(damaged, std::string("not a replay")));
+    Tap("RecordTab");
+    WaitFor("gr_Record/go_Empty");
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    Tap("HallOfFameTab");
+    WaitFor("gr_HOF");
+}
+
+TEST_F(EmptyArena, APromotionPlaysOnceAndAFailedEntryBlocksNothing) {
+    EnterLobby();
+    QD::OPTION::ETC::leagueState = NetDefine::PVP_LEAGUE_PROMOTION::PROMOTE;
+    sandbox.FailNext("C_G_PVP_ENTER", Protocol::ErrorNum::NOT_ENOUGH_ACTION);
+    Tap("LH_Main/bt_PVP");
+    RunUntil("the refusal", [] { return LH_PVP::Instance()->IsProcessed; });
+    Tap("LH_PVP/Close");
+
+    Tap("LH_Main/bt_PVP");
+    RunFor(1.2);
+    EXPECT_FALSE(CanTouch("Match"));
+    RunFor(3);
+    EXPECT_FALSE(GH_PVPMain::LeagueHasChanged());
+    Press(engine::Key::Back);
+    WaitUntilGone("LH_PVP");
+}
+
+TEST_F(Arena, AMatchIsRecordedAndItsReplayNamesTheSameWinner) {
+    OpenHub();
+    const int points = NiStub_G2C::UserInfo->nPvpPoint;
+    Tap("Match");
+    WaitFor("go_PVP");
+    RunFor(1.5);
+    Capture("versus");
+    WaitForPlay();
+    PlayToTheEnd();
+    WaitFor("DH_PVP/bt_Exit");
+    Capture("result");
+    LeaveBy("DH_PVP/bt_Exit");
+    const bool won = NiStub_G2C::UserInfo->nPvpPoint > points;
+    Capture("after");
+
+    Tap("RecordTab");
+    WaitFor("gr_Record/Watch");
+    Capture("records");
+    Tap("gr_Record/Watch");
+    RunFor(0.5);
+    Capture("replay_info");
+    Tap("LH_ReplayInfo/Watch");
+    Tap("Speed");
+    RunFor(10);
+    EXPECT_EQ(BiTimer::TimeScale(), 2);
+    EXPECT_FALSE(BiFOW::IsEnable());
+    Capture("replay");
+    Tap("RedSight");
+    RunFor(1);
+    EXPECT_TRUE(BiFOW::IsEnable());
+    Capture("red_sight");
+    WaitFor("go_RetryBtn", 200);
+    Capture("replay_result");
+    EXPECT_EQ(BiBattleInfo::YourHQ()->GetQueenLife() == 0, won);
+
+    Tap("go_RetryBtn");
+    Tap("UI_Replay/Quit");
+    EXPECT_TRUE(BiTimer::IsPaused());
+    EXPECT_GT(BiBattleInfo::MyHQ()->GetQueenLife(), 0);
+    EXPECT_GT(BiBattleInfo::YourHQ()->GetQueenLife(), 0);
+    Tap("DH_ReplayQuit/Stop");
+    Tap("go_ExitBtn");
+    WaitFor("gr_Record/Watch");
+    EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
+    EXPECT_THAT(sandbox.Requests("C_G_REPLAY_START"), SizeIs(2));
+}
+
+}  // namespace
