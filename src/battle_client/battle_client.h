@@ -82,8 +82,7 @@ private:
     engine::Routine LoadMap();
     engine::Routine LoadHud(int play_seconds);
     engine::Routine load_team(NetworkLib::Shared<Protocol::CPVPPacket::PMatchTeamInfo> teamInfo,
-                              bool isMyTeam, float beginProgress,
-                              float maxProgress);
+                              bool isMyTeam, float beginProgress, float maxProgress);
     engine::Routine loadcomplete();
     void PrepareField(bool again);
     engine::Routine intro();

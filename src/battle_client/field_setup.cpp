@@ -24,7 +24,8 @@ namespace {
 constexpr size_t kTeamCount = 2;
 
 void RequireBuilt(int card_id) {
-    if (CiCardBuilder::State != LoaderState::Done) throw core::Error(fmt::format("card {} cannot be built", card_id));
+    if (CiCardBuilder::State != LoaderState::Done)
+        throw core::Error(fmt::format("card {} cannot be built", card_id));
 }
 
 }  // namespace
@@ -34,20 +35,23 @@ void TakeStage(const CSingleLoadStart& battle) {
     BiBattleInfo::curChapter = CiContainer<DiChapter>::Get(battle.nCurChapter);
     BiBattleInfo::curStage = CiContainer<DiStage>::Get(battle.nCurStage);
     if (!BiBattleInfo::curChapter || !BiBattleInfo::curStage)
-        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage, battle.nCurChapter));
+        throw core::Error(fmt::format("there is no stage {} in chapter {}", battle.nCurStage,
+                                      battle.nCurChapter));
     if (battle.arrMatchTeamInfo.size() != kTeamCount || battle.bMyTeamType >= kTeamCount)
         throw core::Error("a battle needs two teams, one of them the player's");
 }
 
 void PlayBattleMusic() {
-    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic, CiSoundMgr::kLastBattleMusic + 1));
+    CiSoundMgr::PlayBGM(core::Random::Shared().Next(CiSoundMgr::kFirstBattleMusic,
+                                                    CiSoundMgr::kLastBattleMusic + 1));
 }
 
 Routine LoadMap(engine::Color& fog_color) {
     const std::string map = BiBattleInfo::curStage->mapName;
     const CiMapBuilder::ProgressRange range{0, kMapShare};
     co_await CiMapBuilder::Build(QD::ResourceExtType::None, map, range);
-    if (CiMapBuilder::State != LoaderState::Done) throw core::Error("the map " + map + " cannot be built");
+    if (CiMapBuilder::State != LoaderState::Done)
+        throw core::Error("the map " + map + " cannot be built");
     fog_color = BiBattleInfo::RegisterMarkers(CiMapBuilder::Triggers);
     co_await engine::NextFrame();
 
@@ -70,7 +74,8 @@ std::shared_ptr<BiHeadQuarter> AddTeam(const PMatchTeamInfo& info) {
 Routine LoadQueen(BiHeadQuarter& team, const PMatchTeamInfo& info) {
     co_await CiCardBuilder::Build(info, info.lHQCardIdx);
     RequireBuilt(info.nHQRefID);
-    team.PrepareQueen(info.lHQCardIdx, info.nHQUnitIdx, BiBattleInfo::GetTriggerPos(team.Team, TiPosition::Type::HQ));
+    team.PrepareQueen(info.lHQCardIdx, info.nHQUnitIdx,
+                      BiBattleInfo::GetTriggerPos(team.Team, TiPosition::Type::HQ));
     team.SetQueenEnergy(info.nHQEnergy);
 }
 

@@ -36,7 +36,8 @@ void RevealInHub(const Shared<Reply>& reply) {
 void Response_G_C_PVP_ENTER(const Shared<G_C_PVP_ENTER>& reply) {
     if (Succeeded(*reply)) {
         const auto tutorial = TUTO::TManager::Instance();
-        if (tutorial && !NiStub_G2C::TutorialList.empty()) tutorial->AddScenarioCube(reply->listRewardItem);
+        if (tutorial && !NiStub_G2C::TutorialList.empty())
+            tutorial->AddScenarioCube(reply->listRewardItem);
         NiStub_G2C::MyPVPInfo = reply->MyRankInfo;
         NiStub_G2C::cPVPRewardList = reply->listRewardItem;
     }
@@ -44,7 +45,9 @@ void Response_G_C_PVP_ENTER(const Shared<G_C_PVP_ENTER>& reply) {
 }
 REGISTER_REPLY(G_C_PVP_ENTER, .own_errors = true);
 
-void Response_G_C_REPLAY_RANKER_LIST(const Shared<G_C_REPLAY_RANKER_LIST>& reply) { RevealInHub(reply); }
+void Response_G_C_REPLAY_RANKER_LIST(const Shared<G_C_REPLAY_RANKER_LIST>& reply) {
+    RevealInHub(reply);
+}
 REGISTER_REPLY(G_C_REPLAY_RANKER_LIST, .own_errors = true);
 
 void Response_G_C_PING_ECHO(G_C_PING_ECHO& reply) {
@@ -60,7 +63,9 @@ void Response_G_C_PVP_MATCH_REG(G_C_PVP_MATCH_REG& reply) {
 }
 REGISTER_REPLY(G_C_PVP_MATCH_REG, .own_errors = true);
 
-void Response_C_G_PVP_MATCH_CANCEL(C_G_PVP_MATCH_CANCEL&) { LH_Matching::Instance()->CancelMatching(); }
+void Response_C_G_PVP_MATCH_CANCEL(C_G_PVP_MATCH_CANCEL&) {
+    LH_Matching::Instance()->CancelMatching();
+}
 REGISTER_REPLY(C_G_PVP_MATCH_CANCEL, .event = G_C_PVP_MATCH_CANCEL::kName);
 
 void ShowOpponent(const G_C_PVP_CONNECT_START& reply) {
@@ -88,18 +93,23 @@ void Response_G_C_PVP_CONNECT_START(const Shared<G_C_PVP_CONNECT_START>& reply) 
     using enum NetDefine::GAME_MODE;
     CiNetworkMgr::pvpValidKey = reply->nPvpValidKey;
     ShowOpponent(*reply);
-    if (reply->bGameMode == PVP || reply->bGameMode == PVP_FRIEND || reply->bGameMode == PVP_CHALLENGE) {
-        CiAnalyzer::Analyzer_PVP_Match_Status(reply->bPvpAI ? LH_Matching::kFoundAi : LH_Matching::kFoundPlayer);
+    if (reply->bGameMode == PVP || reply->bGameMode == PVP_FRIEND ||
+        reply->bGameMode == PVP_CHALLENGE) {
+        CiAnalyzer::Analyzer_PVP_Match_Status(reply->bPvpAI ? LH_Matching::kFoundAi
+                                                            : LH_Matching::kFoundPlayer);
     }
     CiNetworkMgr::Connect_PVP(reply);
 }
 REGISTER_REPLY(G_C_PVP_CONNECT_START);
 
 void Response_G_C_ACTION_PVP(G_C_ACTION_PVP&) {}
-REGISTER_REPLY(G_C_ACTION_PVP, .details = LOG_DETAILS(G_C_ACTION_PVP, " : {0} / {1} <= {2}", reply.sActionCount, reply.sMaxActionCount, reply.nRemineSecond));
+REGISTER_REPLY(G_C_ACTION_PVP,
+               .details = LOG_DETAILS(G_C_ACTION_PVP, " : {0} / {1} <= {2}", reply.sActionCount,
+                                      reply.sMaxActionCount, reply.nRemineSecond));
 
 void Response_G_C_PVP_ACTION_POINT_BUY(G_C_PVP_ACTION_POINT_BUY& reply) {
-    if (!Succeeded(reply) && reply.sError != ErrorNum::NOT_ENOUGH_CASH) return NiStub_G2C::ShowError_Simple(reply.sError);
+    if (!Succeeded(reply) && reply.sError != ErrorNum::NOT_ENOUGH_CASH)
+        return NiStub_G2C::ShowError_Simple(reply.sError);
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_PVP_ACTION_POINT_BUY, .own_errors = true);
@@ -134,7 +144,8 @@ void Response_G_C_PVP_ACTIVATE_REWARD(G_C_PVP_ACTIVATE_REWARD& reply) {
 REGISTER_REPLY(G_C_PVP_ACTIVATE_REWARD);
 
 void Response_G_C_PVP_SEASON_REWARD(G_C_PVP_SEASON_REWARD& reply) {
-    if (!Succeeded(reply) && reply.sError != ErrorNum::NOT_EXIST_REWARD) return NiStub_G2C::ShowError_Simple(reply.sError);
+    if (!Succeeded(reply) && reply.sError != ErrorNum::NOT_EXIST_REWARD)
+        return NiStub_G2C::ShowError_Simple(reply.sError);
     NUNotice::Set(NetDefine::NEW_NOTICE::SEASON, false);
     const int text = Succeeded(reply) ? kTextSeasonRewardSent : kTextNoSeasonReward;
     NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(text), 1.5f});

@@ -11,7 +11,7 @@
 namespace Protocol::CGamePacket {
 struct CPvpRewardItem;
 struct G_C_TUTORIAL_EVENT;
-}
+}  // namespace Protocol::CGamePacket
 
 namespace TUTO {
 

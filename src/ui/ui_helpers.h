@@ -69,7 +69,9 @@ std::string GetSpriteNameByRanking(int rank);
 std::string GetSpriteNamebyClan();
 
 /// "04:05"; whole hours are dropped.
-inline std::string MinutesAndSeconds(core::TimeSpan time) { return SB::Make("{0:00}:{1:00}", time.Minutes(), time.Seconds()); }
+inline std::string MinutesAndSeconds(core::TimeSpan time) {
+    return SB::Make("{0:00}:{1:00}", time.Minutes(), time.Seconds());
+}
 std::string GetConnectMsg(bool isConnect, core::TimeSpan elapsedTime);
 std::string GetRemainTimeMsg(core::TimeSpan deltaTime);
 std::string GetAgoTimeMsg(core::TimeSpan deltaTime);

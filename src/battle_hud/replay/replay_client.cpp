@@ -98,7 +98,8 @@ Routine BiReplayClient::LoadSteps(LoadMessage packet) {
         const auto team = field::AddTeam(*info);
         co_await field::LoadQueen(*team, *info);
         // A card that cannot be shown fails alone.
-        for (const auto& card : info->arrCardInfo) co_await StartRoutine(field::LoadCard(*team, card));
+        for (const auto& card : info->arrCardInfo)
+            co_await StartRoutine(field::LoadCard(*team, card));
     }
     QD::LOADINGSCREEN::SetProgress(1);
     co_await NextFrame();
@@ -141,7 +142,8 @@ Routine BiReplayClient::intro() {
 void BiReplayClient::Update() {
     if (!playing_) return;
     BiBattleInfo::BattleElapsedTime = BiTimer::GetTime() - BiBattleInfo::BattleStartTime;
-    BiBattleInfo::BattleRemainTime = std::max(BiBattleInfo::BattleDuration - BiBattleInfo::BattleElapsedTime, 0.f);
+    BiBattleInfo::BattleRemainTime =
+        std::max(BiBattleInfo::BattleDuration - BiBattleInfo::BattleElapsedTime, 0.f);
     for (const auto& team : BiBattleInfo::HQs) team->Update();
     UpdateSight();
 }
@@ -178,7 +180,8 @@ Routine BiReplayClient::result() {
     const auto winner = static_cast<uint8_t>(CiNetworkMgr::socketClient->GetReplayWinTeam());
     const auto loser = BiBattleInfo::FindHQ(BiBattleInfo::GetEnemyTeamIndex(winner));
     const float waitQueen = BiTimer::GetTime() + kQueenGrace;
-    while (loser && loser->GetQueenLife() > 0 && BiTimer::GetTime() < waitQueen) co_await NextFrame();
+    while (loser && loser->GetQueenLife() > 0 && BiTimer::GetTime() < waitQueen)
+        co_await NextFrame();
 
     MeGM::ResponseWait()->Show();
     playing_ = false;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTextWinner = 314529, kTextDraw = 314530;
 
-
 }  // namespace
 
 void DH_ReplayQuit::Describe(engine::Schema<DH_ReplayQuit>& schema) {
@@ -54,7 +53,8 @@ REGISTER_COMPONENT(DH_ReplayResult);
 
 void DH_ReplayResult::Show(const Args& args) {
     isBlockWindow = true;
-    for (const auto& part : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn}) part->SetActive(false);
+    for (const auto& part : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn})
+        part->SetActive(false);
     CiSoundMgr::SetBGM(false);
     CiSoundMgr::PlayOneShot(CiSoundMgr::kDraw);
 
@@ -71,7 +71,8 @@ void DH_ReplayResult::Show(const Args& args) {
     User_Winner->SetData(winner == TEAM::RED ? red : blue);
     User_Winner->object().SetActive(!draw);
     lb_Outcome->SetTextId(draw ? kTextDraw : kTextWinner);
-    lb_Time->SetText(QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleDuration)));
+    lb_Time->SetText(
+        QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleDuration)));
 
     NIWindow::Show(args);
     StartRoutine(RevealInTurn());

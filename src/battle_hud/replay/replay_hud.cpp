@@ -68,7 +68,9 @@ void UH_Replay::End() {
     ShowPanels(false);
 }
 
-void UH_Replay::Result(const std::shared_ptr<PVP_C_MATCH_RESULT>& packet) { DH_ReplayResult::Instance()->Show({packet}); }
+void UH_Replay::Result(const std::shared_ptr<PVP_C_MATCH_RESULT>& packet) {
+    DH_ReplayResult::Instance()->Show({packet});
+}
 
 void UH_Replay::ShowPanels(bool shown) {
     GO_Button->SetActive(shown);
@@ -81,13 +83,18 @@ void UH_Replay::Update() {
     for (const auto& team : teams) team->Refresh();
 }
 
-void UH_Replay::refresh_Timer() { LB_Time->SetText(QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleRemainTime))); }
+void UH_Replay::refresh_Timer() {
+    LB_Time->SetText(
+        QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleRemainTime)));
+}
 
 void UH_Replay::RefreshEnergy() {
     for (const auto& team : teams) team->RefreshEnergy();
 }
 
-void UH_Replay::UseSlot(const PVP_C_MATCH_USE_SLOT& received) { teams[received.bTeam != 0]->Flash(received.lCardIdx); }
+void UH_Replay::UseSlot(const PVP_C_MATCH_USE_SLOT& received) {
+    teams[received.bTeam != 0]->Flash(received.lCardIdx);
+}
 
 void UH_Replay::RefreshSpeed(uint8_t speed) {
     currentSpeed = speed;
@@ -97,7 +104,9 @@ void UH_Replay::RefreshSpeed(uint8_t speed) {
     LB_Speed->SetText(kSpeeds[speed].text);
 }
 
-void UH_Replay::OnClick_Speed() { NiProxy_C2PVP::Send_C_PVP_REPLAY_GAME_SPEED((currentSpeed + 1) % kSpeeds.size()); }
+void UH_Replay::OnClick_Speed() {
+    NiProxy_C2PVP::Send_C_PVP_REPLAY_GAME_SPEED((currentSpeed + 1) % kSpeeds.size());
+}
 
 void UH_Replay::Pause(bool value) {
     if (value == IsPaused) return;
@@ -121,9 +130,13 @@ void UH_Replay::OnClick_BlueSight() { SetViewpoint(BiReplayClient::ViewType::My)
 void UH_Replay::OnClick_RedSight() { SetViewpoint(BiReplayClient::ViewType::Enemy); }
 void UH_Replay::OnClick_AllSight() { SetViewpoint(BiReplayClient::ViewType::All); }
 
-engine::Ref<engine::Camera> UH_Replay::currentUICam() const { return MeGM::Instance()->uiCam->GetCamera(); }
+engine::Ref<engine::Camera> UH_Replay::currentUICam() const {
+    return MeGM::Instance()->uiCam->GetCamera();
+}
 
-engine::Ref<UI_UnitHUD> UH_Replay::GetLifeBar() { return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true); }
+engine::Ref<UI_UnitHUD> UH_Replay::GetLifeBar() {
+    return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
+}
 
 engine::Ref<UI_TowerCounter> UH_Replay::GetTowerCounter() {
     return NUItemFactory::CreateItem(*towerCounter, towerCounter->object().Parent(), true);
@@ -133,5 +146,6 @@ void UH_ReplayDrag::Describe(engine::Schema<UH_ReplayDrag>& schema) { HANDLERS(O
 REGISTER_COMPONENT(UH_ReplayDrag);
 
 void UH_ReplayDrag::OnDrag(engine::Vec2 delta) {
-    if (BiCamera::CurrentBattleCam) BiCamera::CurrentBattleCam->OnDrag(delta * BiBattleInfo::ReplayUI->camDragSpeed);
+    if (BiCamera::CurrentBattleCam)
+        BiCamera::CurrentBattleCam->OnDrag(delta * BiBattleInfo::ReplayUI->camDragSpeed);
 }

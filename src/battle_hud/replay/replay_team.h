@@ -36,7 +36,8 @@ private:
 
 class ReplayTeamPanel : public engine::Component {
 public:
-    void SetTeam(const Protocol::CPVPPacket::PMatchTeamInfo& info, std::shared_ptr<BiHeadQuarter> hq);
+    void SetTeam(const Protocol::CPVPPacket::PMatchTeamInfo& info,
+                 std::shared_ptr<BiHeadQuarter> hq);
     /// The Queen's energy and life, each frame of play.
     void Refresh();
     /// After her maximum energy has changed.

@@ -28,7 +28,9 @@ public:
     /// Redraws an owned card's cost, level and upgrade mark.
     void RefreshData();
     void RefreshUpgradeFX();
-    void HideUpgradeFX() { if (go_Upgrade) go_Upgrade->SetActive(false); }
+    void HideUpgradeFX() {
+        if (go_Upgrade) go_Upgrade->SetActive(false);
+    }
 
     void OnTap_This();
 

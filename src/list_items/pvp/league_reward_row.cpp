@@ -10,7 +10,8 @@
 constexpr int kTextReward = 220159;
 
 void IH_LeagueReward::Describe(engine::Schema<IH_LeagueReward>& schema) {
-    FIELDS(sp_Planet, sp_Profile, sp_Type, lb_Score, lb_League, lb_Reward1, lb_Reward2, lb_RewardCnt);
+    FIELDS(sp_Planet, sp_Profile, sp_Type, lb_Score, lb_League, lb_Reward1, lb_Reward2,
+           lb_RewardCnt);
 }
 REGISTER_COMPONENT(IH_LeagueReward);
 
@@ -21,7 +22,8 @@ void IH_LeagueReward::SetData(const DiLeague& data) {
 
     // Two currencies, then a card.
     const auto goods = [&](size_t i) {
-        return QD::SB::Make(kTextReward, CiTextContainer::Get(data.seasonRewards.at(i)), data.seasonQuantity.at(i));
+        return QD::SB::Make(kTextReward, CiTextContainer::Get(data.seasonRewards.at(i)),
+                            data.seasonQuantity.at(i));
     };
     lb_Reward1->SetText(goods(0));
     lb_Reward2->SetText(goods(1));

@@ -7,7 +7,9 @@
 
 constexpr int kTextNoClan = 200075;
 
-void PlayerLabels::Describe(engine::Schema<PlayerLabels>& schema) { FIELDS(sp_Clan, lb_Nick, lb_Clan); }
+void PlayerLabels::Describe(engine::Schema<PlayerLabels>& schema) {
+    FIELDS(sp_Clan, lb_Nick, lb_Clan);
+}
 REGISTER_COMPONENT(PlayerLabels);
 
 void PlayerLabels::Show(const std::string& nick, const std::string& clan, int clan_mark) {

@@ -12,7 +12,9 @@ class PlayerLabels : public engine::Component {
 public:
     void Show(const std::string& nick, const std::string& clan, int clan_mark);
     /// From any record with these three fields.
-    void Show(const auto& player) { Show(player.strNickName, player.strClanName, player.sClanMark); }
+    void Show(const auto& player) {
+        Show(player.strNickName, player.strClanName, player.sClanMark);
+    }
 
     /// What stands for the clan of that name, which may be none.
     static std::string ClanText(const std::string& clan);

@@ -36,5 +36,6 @@ void IH_RankUser::SetData(const Rank& netData) {
 
 void IH_RankUser::OnClick_This() {
     if (!NetData) return;
-    LH_Info::Instance()->Show({LH_Info::Opentype::NoneBtn, NetData->oiUserIdx, NetData->strNickName});
+    LH_Info::Instance()->Show(
+        {LH_Info::Opentype::NoneBtn, NetData->oiUserIdx, NetData->strNickName});
 }

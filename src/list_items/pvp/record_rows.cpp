@@ -27,7 +27,8 @@ constexpr int kMostStalledFrames = 500;
 std::string OutcomeText(bool left_won) {
     const auto color = [](bool won) { return won ? "[FFA312FF]" : "[FFFFFFFF]"; };
     const auto word = [](bool won) { return CiTextContainer::Get(won ? kTextWinner : kTextLoser); };
-    return QD::SB::Make(kTextOutcome, color(left_won), word(left_won), color(!left_won), word(!left_won));
+    return QD::SB::Make(kTextOutcome, color(left_won), word(left_won), color(!left_won),
+                        word(!left_won));
 }
 
 void OpenCopy(const std::filesystem::path& copy) {
@@ -36,7 +37,9 @@ void OpenCopy(const std::filesystem::path& copy) {
 
 }  // namespace
 
-void ReplayRow::Describe(engine::Schema<ReplayRow>& schema) { FIELDS(left, right, lb_Result, lb_Time); }
+void ReplayRow::Describe(engine::Schema<ReplayRow>& schema) {
+    FIELDS(left, right, lb_Result, lb_Time);
+}
 
 void ReplayRow::ShowPlayers(const Replay& replay, int left_side) {
     left->Show(*replay.arrUserInfo[left_side]);
@@ -54,10 +57,13 @@ void IH_Record::SetData(const Replay& replayInfo, const std::filesystem::path& f
     FileName = filename;
     const int mine = replayInfo.arrUserInfo[0]->UserIdx == NiStub_G2C::UserInfo->oiUserIdx ? 0 : 1;
     ShowPlayers(replayInfo, mine);
-    lb_Result->SetText(QD::SB::Make(mine == replayInfo.bWinTeam ? kTextWon : kTextLost, replayInfo.arrUserInfo[mine]->nPvpPoint));
+    lb_Result->SetText(QD::SB::Make(mine == replayInfo.bWinTeam ? kTextWon : kTextLost,
+                                    replayInfo.arrUserInfo[mine]->nPvpPoint));
 }
 
-void IH_Record::OnClick_Watch() { LH_ReplayInfo::Instance()->Show({FileName.string(), LH_ReplayInfo::TYPE::MINE}); }
+void IH_Record::OnClick_Watch() {
+    LH_ReplayInfo::Instance()->Show({FileName.string(), LH_ReplayInfo::TYPE::MINE});
+}
 
 void IH_RankerRecord::Describe(engine::Schema<IH_RankerRecord>& schema) {
     schema.Inherit<ReplayRow>();
@@ -87,12 +93,14 @@ engine::Routine IH_RankerRecord::download_replay(std::filesystem::path copy) {
     const auto request = engine::HttpRequest::Get(CltNet::CAwsS3::GetFileUrl(replay_));
     float progress = 0;
     for (int stalled = 0; !request->IsDone() && stalled < kMostStalledFrames;) {
-        stalled = std::exchange(progress, request->Progress()) == request->Progress() ? stalled + 1 : 0;
+        stalled =
+            std::exchange(progress, request->Progress()) == request->Progress() ? stalled + 1 : 0;
         co_await engine::NextFrame();
     }
 
     MeGM::ResponseWait()->Hide();
-    if (!request->IsDone() || !request->Response().Ok() || !core::WriteFileAtomically(copy, request->Response().body)) {
+    if (!request->IsDone() || !request->Response().Ok() ||
+        !core::WriteFileAtomically(copy, request->Response().body)) {
         co_return NL_Simple::ShowText(kTextDownloadFailed);
     }
     core::LogInfo("다운로드 완료 : {}", replay_.ToString());

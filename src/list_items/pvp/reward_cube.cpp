@@ -26,7 +26,8 @@ void IH_RewardP::Describe(engine::Schema<IH_RewardP>& schema) {
 REGISTER_COMPONENT(IH_RewardP);
 
 int64_t IH_RewardP::CostToOpen(core::TimeSpan remaining) {
-    return (static_cast<int64_t>(remaining.TotalSeconds()) + kSecondsPerDiamond - 1) / kSecondsPerDiamond;
+    return (static_cast<int64_t>(remaining.TotalSeconds()) + kSecondsPerDiamond - 1) /
+           kSecondsPerDiamond;
 }
 
 void IH_RewardP::Enter(STATE state) {
@@ -47,14 +48,16 @@ void IH_RewardP::Clear() {
 void IH_RewardP::SetData(const Cube& netData, bool ready) {
     if (!netData) return Clear();
     NetData = netData;
-    if (const auto info = CiContainer<DiInfo>::Get(netData->nItemID)) MeGM::SetIcon(sp_Icon, info->iconName);
+    if (const auto info = CiContainer<DiInfo>::Get(netData->nItemID))
+        MeGM::SetIcon(sp_Icon, info->iconName);
 
     if (netData->bActive) {
         Enter(STATE::ACTIVE);
         return func_active();
     }
     Enter(ready ? STATE::READY : STATE::LOCK);
-    (ready ? lb_ReadyTime : lb_LockTime)->SetText(QD::SB::Make(kTextHours, netData->sWaitTime / 60));
+    (ready ? lb_ReadyTime : lb_LockTime)
+        ->SetText(QD::SB::Make(kTextHours, netData->sWaitTime / 60));
 }
 
 void IH_RewardP::Update() {
@@ -71,11 +74,15 @@ void IH_RewardP::func_active() {
 void IH_RewardP::OnClick_This() {
     switch (currentState) {
         case STATE::EMPTY: return;
-        case STATE::READY: return NL_YN::Instance()->Show({NL_YN::Q_PVP_ACTIVATE_CUBE, NetData->rewardIdx});
-        case STATE::LOCK: return LH_Cost::Instance()->Show({LH_Cost::TYPE::OPEN_PVP_CUBE_OTHER, NetData});
-        case STATE::ACTIVE: return LH_Cost::Instance()->Show({LH_Cost::TYPE::OPEN_PVP_CUBE_NOW, NetData});
+        case STATE::READY:
+            return NL_YN::Instance()->Show({NL_YN::Q_PVP_ACTIVATE_CUBE, NetData->rewardIdx});
+        case STATE::LOCK:
+            return LH_Cost::Instance()->Show({LH_Cost::TYPE::OPEN_PVP_CUBE_OTHER, NetData});
+        case STATE::ACTIVE:
+            return LH_Cost::Instance()->Show({LH_Cost::TYPE::OPEN_PVP_CUBE_NOW, NetData});
         case STATE::OPEN:
             MeGM::ResponseWait()->Show();
-            return LH_ShopResult::Instance()->Show({LH_ShopUnit::Opentype::PVPReward, NetData, false});
+            return LH_ShopResult::Instance()->Show(
+                {LH_ShopUnit::Opentype::PVPReward, NetData, false});
     }
 }

@@ -30,18 +30,23 @@ std::vector<fs::path> FilesNewestFirst(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     std::multimap<fs::file_time_type, fs::path, std::greater<>> by_age;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file(ignored)) by_age.emplace(entry.last_write_time(ignored), entry.path());
+        if (entry.is_regular_file(ignored))
+            by_age.emplace(entry.last_write_time(ignored), entry.path());
     }
     std::vector<fs::path> files;
     for (const auto& [time, path] : by_age) files.push_back(path);
     return files;
 }
 
-bool HasBothPlayers(const NetworkLib::Shared<ReplayInfo>& replay) { return replay && replay->arrUserInfo.size() >= 2; }
+bool HasBothPlayers(const NetworkLib::Shared<ReplayInfo>& replay) {
+    return replay && replay->arrUserInfo.size() >= 2;
+}
 
 }  // namespace
 
-void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) { FIELDS(sv_List, gd_List, row_template, go_Empty); }
+void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) {
+    FIELDS(sv_List, gd_List, row_template, go_Empty);
+}
 
 template <typename Row>
 Row& PvpListTab::RowAt(int index) {
@@ -51,7 +56,8 @@ Row& PvpListTab::RowAt(int index) {
 }
 
 void PvpListTab::ShowRows(int count) {
-    for (engine::Object* row : gd_List->object().Children()) row->SetActive(row->SiblingIndex() < count);
+    for (engine::Object* row : gd_List->object().Children())
+        row->SetActive(row->SiblingIndex() < count);
     go_Empty->SetActive(count == 0);
     object().SetActive(true);
     gd_List->Reposition();
@@ -86,7 +92,9 @@ void GH_PVPRank::SetSeasonRewardState(bool value) {
     QD::UI::SetUIButtonSprite(*sp_Reward, value ? "button_02" : "button_02_off");
 }
 
-void GH_PVPRank::OnClick_RewardInfo() { DG_LeagueReward::Instance()->Show({NiStub_G2C::UserInfo->bLeague}); }
+void GH_PVPRank::OnClick_RewardInfo() {
+    DG_LeagueReward::Instance()->Show({NiStub_G2C::UserInfo->bLeague});
+}
 
 void GH_PVPRank::OnClick_GetReward() {
     MeGM::ResponseWait()->Show();
@@ -100,7 +108,8 @@ void GH_PVPRecord::SetData() {
     int shown = 0;
     for (const fs::path& file : FilesNewestFirst(QD::CONST::ReplayDataPath())) {
         if (shown == kMostRecords) break;
-        if (const auto info = CiNetworkMgr::socketClient->GetReplayListInfo(file); HasBothPlayers(info)) {
+        if (const auto info = CiNetworkMgr::socketClient->GetReplayListInfo(file);
+            HasBothPlayers(info)) {
             RowAt<IH_Record>(shown++).SetData(*info, file);
         } else {
             DeleteBrokenReplay(file);

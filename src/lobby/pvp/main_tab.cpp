@@ -99,7 +99,8 @@ void GH_PVPMain::ChooseDeck(int index) {
 }
 
 void GH_PVPMain::OnCenter_Deck() {
-    const auto centered = std::ranges::find(deckList, engine::Ref<engine::Object>(coc_Deck->Centered()));
+    const auto centered =
+        std::ranges::find(deckList, engine::Ref<engine::Object>(coc_Deck->Centered()));
     const auto index = static_cast<int16_t>(centered - deckList.begin());
     if (centered == deckList.end() || index == NiStub_G2C::UserInfo->sMainDeck) return;
     NiStub_G2C::UserInfo->sMainDeck = index;
@@ -109,8 +110,11 @@ void GH_PVPMain::OnCenter_Deck() {
 }
 
 void GH_PVPMain::OnClick_Normal_Matching() {
-    const auto is_free = [](const auto& slot) { return slot->currentState == IH_RewardP::STATE::EMPTY; };
-    if (std::ranges::none_of(rewardList, is_free)) return NL_YN::Instance()->Show({NL_YN::Q_PVP_REWARD_FULL});
+    const auto is_free = [](const auto& slot) {
+        return slot->currentState == IH_RewardP::STATE::EMPTY;
+    };
+    if (std::ranges::none_of(rewardList, is_free))
+        return NL_YN::Instance()->Show({NL_YN::Q_PVP_REWARD_FULL});
     MeGM::ResponseWait()->Show();
     go_MatchFX->SetActive(false);
     go_MatchFX->SetActive(true);

@@ -32,7 +32,8 @@ void LH_Matching::Show(const Args& args) {
     lb_Time->SetText(std::to_string(currentTime = kSearchSeconds));
     BT_Cancel->object().SetActive(true);
     const bool with_friend = type == Opentype::FriendReq || type == Opentype::FriendRes;
-    lb_Msg->SetText(with_friend ? QD::SB::Make(kTextWaitingFor, args.Get<std::string>(1)) : CiTextContainer::Get(kTextSearching));
+    lb_Msg->SetText(with_friend ? QD::SB::Make(kTextWaitingFor, args.Get<std::string>(1))
+                                : CiTextContainer::Get(kTextSearching));
     isTimerStarted = true;
     endTime = engine::Time::Unscaled() + kSearchSeconds;
     lb_Tip->SetTextId(matchtipIndex[core::Random::Shared().Next(core::Count(matchtipIndex))]);
@@ -55,7 +56,9 @@ void LH_Matching::Update() {
 
 void LH_Matching::SetMatchingUserInfo() { ShowFound(CiTextContainer::Get(kTextFoundOpponent)); }
 
-void LH_Matching::SetMatchingFriendInfo(const std::string& nickname) { ShowFound(QD::SB::Make(kTextFoundNamed, nickname)); }
+void LH_Matching::SetMatchingFriendInfo(const std::string& nickname) {
+    ShowFound(QD::SB::Make(kTextFoundNamed, nickname));
+}
 
 void LH_Matching::ShowFound(const std::string& message) {
     isTimerStarted = false;

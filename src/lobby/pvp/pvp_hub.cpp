@@ -63,7 +63,8 @@ void LH_PVP::ManualSelectTab(TYPE page) {
     gr_Ranking->Clear();
     gr_Record->Clear();
     gr_HOF->Clear();
-    for (int tab = 0; tab < core::Count(topMenu); ++tab) topMenu[tab]->ChangeLook(tab == static_cast<int>(page));
+    for (int tab = 0; tab < core::Count(topMenu); ++tab)
+        topMenu[tab]->ChangeLook(tab == static_cast<int>(page));
 
     if (page == TYPE::Main) SetInterfaceAlpha(GH_PVPMain::LeagueHasChanged() ? 0 : 1);
     if (page == TYPE::Main || page == TYPE::Ranking) {
@@ -107,13 +108,17 @@ void LH_PVP::FixedUpdate() {
 void LH_PVP::SetPing() {
     if (std::exchange(ping, NiStub_G2C::LastPing) == NiStub_G2C::LastPing) return;
     core::LogInfo("[Ping] : {}", ping);
-    const auto lit = 1 + std::ranges::count_if(kPingLimits, [&](float limit) { return ping <= limit; });
+    const auto lit =
+        1 + std::ranges::count_if(kPingLimits, [&](float limit) { return ping <= limit; });
     lb_Ping->SetText(std::to_string(static_cast<int>(ping * 1000)));
     lb_Ping->SetColor(pingColors.at(lit));
-    for (int bar = 0; bar < core::Count(pingBars); ++bar) pingBars[bar]->SetColor(pingColors[bar < lit ? lit : 0]);
+    for (int bar = 0; bar < core::Count(pingBars); ++bar)
+        pingBars[bar]->SetColor(pingColors[bar < lit ? lit : 0]);
 }
 
-void LH_PVP::Refresh_PVPCubeList(const NetworkLib::List<CPvpRewardItem>& cubeList) { gr_Main->RefreshData(cubeList); }
+void LH_PVP::Refresh_PVPCubeList(const NetworkLib::List<CPvpRewardItem>& cubeList) {
+    gr_Main->RefreshData(cubeList);
+}
 
 void LH_PVP::RefreshNew_RewardCube() { go_New_RewardCube->SetActive(NUNotice::hasActivePVPCube); }
 

@@ -27,7 +27,8 @@ public:
     void ManualSelectTab(TYPE page);
 
     void SetPing();
-    void Refresh_PVPCubeList(const NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>& cubeList);
+    void Refresh_PVPCubeList(
+        const NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>& cubeList);
     void RefreshNew_RewardCube();
     void RefreshNew_RewardSeason();
     void RefreshRecord();

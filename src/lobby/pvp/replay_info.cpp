@@ -21,10 +21,14 @@ constexpr int kTextBrokenFile = 180072;
 
 bool FitsOnScreen(const PVPServer::CReplayUserAndTeamInfo& info, size_t faces) {
     return info.m_arrUserInfo.size() == 2 && info.m_arrMatchTeamInfo.size() == 2 &&
-           std::ranges::all_of(info.m_arrMatchTeamInfo, [&](const auto& team) { return team && team->arrCardInfo.size() <= faces; });
+           std::ranges::all_of(info.m_arrMatchTeamInfo, [&](const auto& team) {
+               return team && team->arrCardInfo.size() <= faces;
+           });
 }
 
-void SayBroken() { NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(kTextBrokenFile), 1.5f}); }
+void SayBroken() {
+    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(kTextBrokenFile), 1.5f});
+}
 
 }  // namespace
 
@@ -91,5 +95,6 @@ void LH_ReplayInfo::OnClick_Watch() {
     const auto& enemy = *Teaminfo->m_arrUserInfo[enemyteam];
     NiStub_G2C::YourClan = PlayerLabels::ClanText(enemy.strClanName);
     NiStub_G2C::YourClanMarkID = enemy.sClanMark;
-    NiStub_G2C::WhereAmI = CurrentType == TYPE::RANKER ? QD::StayWhere::PVP_HallOfFame : QD::StayWhere::PVP_Record;
+    NiStub_G2C::WhereAmI =
+        CurrentType == TYPE::RANKER ? QD::StayWhere::PVP_HallOfFame : QD::StayWhere::PVP_Record;
 }
