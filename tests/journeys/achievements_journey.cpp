@@ -3,7 +3,7 @@
 #include "handlers/game_handlers.h"
 #include "lobby/achievements/achievement_chain.h"
 #include "lobby/achievements/normal_achievements.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/battle_steps.h"
 
 namespace {
 
@@ -12,9 +12,10 @@ using testing::SizeIs;
 
 constexpr int kFirstStageChainStep = 410016;
 
-class Achievements : public Journey {
+class Achievements : public BattleJourney {
 protected:
-    Achievements() {
+    // A veteran outmatches the first stage, and finds no new card in a cube to pause on.
+    Achievements() : BattleJourney({.preset = "veteran"}) {
         EnterLobby();
         Open();
     }
@@ -86,6 +87,42 @@ TEST_F(Achievements, EachOfTwoClaimsUnderWayAdvancesItsOwnChain) {
     for (const int row : {0, 1}) rows[row]->Send("OnClick_Accept");
     WaitForText("Win 10 stages.");
     WaitForText("Win 10 matches.");
+}
+
+TEST_F(Achievements, AWonStageCounts) {
+    EXPECT_TRUE(Sees("0/3"));
+    Tap("LH_Achieve/Close");
+    Tap("LH_Main/bt_Mission");
+    Tap("Chapter1");
+    Tap("Stage1");
+    Tap("Start");
+    WaitForPlay();
+    PlayToTheEnd();
+    LeaveBy("DH_PVE/Home");
+    Open();
+    EXPECT_TRUE(Sees("1/3"));
+}
+
+TEST_F(Achievements, ARowsCubeOpensWithOneRequestAndAFailureLetsThePlayerOut) {
+    HaveDone("ever", 30);
+    Tap("NormalTab");
+    for (int step = 0; step < 2; ++step) {
+        Tap("Claim");
+        CloseGain();
+    }
+    sandbox.FailNext("C_G_ACHIEVE_REWARD", Protocol::ErrorNum::INVALID_ACHIEVE);
+    Tap("Claim");
+    Tap("NL_Simple/OK");
+
+    Tap("Claim");
+    RunFor(1.2);
+    Capture("cube");
+    Tap("bt_OpenAll");
+    Tap("LH_ShopResult/bt_OK");
+    WaitUntilGone("LH_ShopResult");
+    WaitForText("Claimed");
+    Capture("after");
+    EXPECT_THAT(sandbox.Requests("C_G_ACHIEVE_REWARD"), SizeIs(4));
 }
 
 TEST_F(Achievements, ACyclicChainIsSkipped) {

@@ -10,10 +10,10 @@ namespace {
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-constexpr int kGold = 14000, kDiamonds = 14001, kMarine = 110001;
-constexpr int kCard = 1, kGoods = 3;
+constexpr int kGold = 14000, kDiamonds = 14001, kCube = 14400, kMarine = 110001;
+constexpr int kCard = 1, kItem = 2, kGoods = 3;
 
-class Mail : public Journey {
+class Mail : public VeteranJourney {
 protected:
     Mail() { EnterLobby(); }
 
@@ -101,6 +101,26 @@ TEST_F(Mail, PurchasesAreTakenSinglyAndAllAtOnce) {
     EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 580);
     EXPECT_TRUE(Sees("0/100"));
     Capture("empty");
+}
+
+TEST_F(Mail, ACubeStaysOutOfTakeAllAndOpensWhenTaken) {
+    const auto copies = [] {
+        int sum = 0;
+        for (const auto& card : NiStub_G2C::CardInven) sum += card->sCount;
+        return sum;
+    };
+    const int before = copies();
+    Seed("mail", "purchases", {Parcel(1, {Attached(kItem, kCube, 1)})});
+    Tap("Mail");
+    Tap("Purchases");
+    Tap("LH_Mail/All");
+    Tap("NL_YN/Yes");
+    Tap("Purchase(Clone)/Take");
+    Tap("bt_OpenAll");
+    Tap("LH_ShopResult/bt_OK");
+    WaitUntilGone("LH_ShopResult");
+    WaitForText("0/100");
+    EXPECT_EQ(copies(), before + 4);
 }
 
 TEST_F(Mail, RewardsAreTakenAllAtOnce) {
