@@ -92,7 +92,10 @@ void IH_Mission::Result(uint8_t winTeam) { Draw(true, winTeam == BiBattleInfo::G
 void IH_Mission::Draw(bool final, bool won) {
     const Kind kind = KindOf(MissionType);
     const float elapsed = BiBattleInfo::BattleElapsedTime;
-    if (kind == Kind::Time) CurrentValue = core::CeilToInt(elapsed);
+    // The battle reports times in milliseconds, while their limits are in seconds.
+    const bool counts_seconds = kind == Kind::Time || MissionType == Condition::WIN_N_SEC_UNDER ||
+                                MissionType == Condition::WIN_N_SEC_OVER;
+    if (counts_seconds) CurrentValue = core::CeilToInt(elapsed);
 
     const bool counts_up = kind == Kind::AtLeast || kind == Kind::LifeOver;
     const bool holds = kind != Kind::Unknown &&

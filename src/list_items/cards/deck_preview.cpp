@@ -1,0 +1,5 @@
+#include "list_items/cards/deck_preview.h"
+
+#include "engine/templates/schema.h"
+
+REGISTER_COMPONENT(IH_Deck);

@@ -1,0 +1,182 @@
+#include "lobby/social/player_profile.h"
+
+#include "app/game_manager.h"
+#include "connection/game_proxy.h"
+#include "data/progression/level_table.h"
+#include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "list_items/cards/deck_preview.h"
+#include "lobby/social/message_window.h"
+#include "net/protocol/game/player_messages.h"
+#include "toolkit/toolkit.h"
+#include "ui/item_factory.h"
+#include "ui/popups/nickname_popup.h"
+#include "ui/popups/simple_popup.h"
+#include "ui/popups/yes_no_popup.h"
+#include "ui/ui_helpers.h"
+
+using namespace Protocol::CGamePacket;
+using QD::SB;
+using Position = NetDefine::USER_CLAN_STATE;
+
+namespace {
+
+constexpr int kDeckSlots = 10;
+constexpr int kTextOwnTitle = 130008, kTextOtherTitle = 220124, kTextNoClan = 200075;
+constexpr int kTextExpel = 200252, kTextDemote = 200029, kTextHighestPosition = 180192;
+constexpr int kTextAskElder = 190055, kTextAskCoLeader = 190056;
+constexpr int kTextAskExpel = 190040, kTextAskDemoteElder = 190059, kTextAskDemoteCoLeader = 190058;
+
+/// From 1 for a member to 4 for the leader; 0 outside a clan.
+int Seniority(uint8_t position) {
+    static constexpr Position kOrder[] = {Position::MEMBER, Position::ELDER, Position::SUBMASTER,
+                                          Position::MASTER};
+    const auto found = std::ranges::find(kOrder, static_cast<Position>(position));
+    return found == std::end(kOrder) ? 0 : static_cast<int>(found - kOrder) + 1;
+}
+
+void AskAbout(const CPlayerInfo& player, NL_YN::TYPE question, int text_id) {
+    NL_YN::Instance()->Show({question, player.UserIdx, SB::Make(text_id, player.strNickName)});
+}
+
+}  // namespace
+
+void LH_Info::Describe(engine::Schema<LH_Info>& schema) {
+    schema.Inherit<NIWindow>();
+    FIELDS(IT_Deck, gr_Deck, lb_Title, lb_Nick, lb_Level, lb_Clan, sp_Clan, lb_Exp, go_Exp,
+           sp_League, lb_League_s, lb_League_L);
+    FIELDS(lb_CurScore, lb_CurRank, lb_BestLeague, lb_BestScore, lb_Totalwin);
+    FIELDS(GO_MyBtnGroup, GO_FrBtnGroup, GO_FrBtn, GO_FrReqBtn, sp_FrReqBtn, GO_FrAcceptBtn);
+    FIELDS(GO_ClanManageBtnGroup, bt_Demote, lb_Demote, bt_Promote);
+    HANDLERS(OnClick_Close, OnClick_Nick, OnClick_Fight, OnClick_BattleReq, OnClick_MSG,
+             OnClick_Delete);
+    HANDLERS(OnClick_FriendReq, OnClick_FriendAccept, OnClick_FriendRefuse, OnClick_Promote,
+             OnClick_Demote);
+}
+REGISTER_COMPONENT(LH_Info);
+
+void LH_Info::Show(const Args& args) {
+    const auto user = args.Get<ObjectId>(1);
+    OpenType = args.Get<Opentype>(0);
+    NetData = nullptr;
+    lb_Title->SetText(SB::Make(OpenType == Opentype::My ? kTextOwnTitle : kTextOtherTitle,
+                               args.Get<std::string>(2)));
+    SetSeen(false);
+    MeGM::ResponseWait()->Show();
+    NiProxy_C2G::Request_C_G_PLAYER_INFO(user);
+    NIWindow::Show(args);
+}
+
+void LH_Info::SetSeen(bool seen) { object().Get<toolkit::Panel>()->SetAlpha(seen ? 1 : 0); }
+
+void LH_Info::Reveal(const Args& args) {
+    NetData = args.Get<Shared<G_C_PLAYER_INFO>>(0)->PlayerInfo;
+    if (!NetData) {
+        Hide();
+        return NL_Simple::Instance()->Show({NL_Simple::NONE, "error : userdata is null"});
+    }
+    SetData(*NetData);
+    RefreshButtonState();
+    SetSeen(true);
+}
+
+void LH_Info::NickChange(const std::string& strNick) { lb_Nick->SetText(strNick); }
+
+void LH_Info::SetData(const CPlayerInfo& info) {
+    lb_Nick->SetText(info.strNickName);
+    info.strClanName.empty() ? lb_Clan->SetTextId(kTextNoClan) : lb_Clan->SetText(info.strClanName);
+    MeGM::SetIcon(sp_Clan, info.nClanMarkId);
+    lb_Level->SetText(SB::Make("Lv.{0}", info.bLevel));
+    ShowExperience(info);
+    sp_League->SetName(QD::UI::GetLeagueSpriteName(info.bLeague));
+    lb_League_s->SetText(core::ToString(info.bLeague));
+    lb_League_L->SetText(QD::UI::GetLeagueName(info.bLeague));
+    lb_CurScore->SetText(core::ToString(info.nPvpPoint));
+    lb_CurRank->SetText(core::ToString(info.nRank));
+    lb_BestLeague->SetText(core::ToString(info.bTopLeague));
+    lb_BestScore->SetText(core::ToString(info.nTopPvpPoint));
+    lb_Totalwin->SetText(core::ToString(info.nWinCount));
+    SetDeck(info);
+}
+
+void LH_Info::ShowExperience(const CPlayerInfo& info) {
+    int start = 0, span = 0;
+    CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(info.bLevel, start, span);
+    const float ratio =
+        span > 0 ? engine::Clamp01((static_cast<float>(info.nExp) - start) / span) : 1;
+    lb_Exp->SetText(SB::Make("{0}%", core::Truncate(ratio * 100)));
+    for (int i = 0; i < core::Count(go_Exp); ++i)
+        go_Exp[i]->SetActive(i < ratio * core::Count(go_Exp));
+}
+
+void LH_Info::SetDeck(const CPlayerInfo& info) {
+    engine::Object& slots = gr_Deck->object();
+    while (slots.ChildCount() < kDeckSlots) NUItemFactory::CreateItem(*IT_Deck, slots, true);
+    for (engine::Object* slot : slots.Children()) slot->Get<IH_Deck>()->Clear();
+    for (const auto& card : info.listCardInfo) {
+        const engine::Object* slot =
+            slots.Child(card->sDeck.Get(info.sMainDeck, NiStub_G2C::kNotInDeck));
+        if (slot) slot->Get<IH_Deck>()->SetData(card);
+    }
+    gr_Deck->Reposition();
+}
+
+void LH_Info::RefreshButtonState() {
+    if (!NetData) return;
+    GO_MyBtnGroup->SetActive(OpenType == Opentype::My);
+    GO_FrBtnGroup->SetActive(OpenType >= Opentype::Friend && OpenType <= Opentype::FriendAccept);
+    GO_FrBtn->SetActive(OpenType == Opentype::Friend);
+    GO_FrReqBtn->SetActive(OpenType == Opentype::FriendRequest);
+    GO_FrAcceptBtn->SetActive(OpenType == Opentype::FriendAccept);
+    sp_FrReqBtn->SetName(NetData->bIsFriend ? QD::UI::SN_button_01 : QD::UI::SN_button_02);
+    GO_ClanManageBtnGroup->SetActive(OpenType == Opentype::ClanMember && PrepareClanButtons());
+}
+
+bool LH_Info::PrepareClanButtons() {
+    const CUserInfo& me = *NiStub_G2C::UserInfo;
+    const int own = Seniority(me.bUserClanState), theirs = Seniority(NetData->bUserClanState);
+    const bool both_lead = own == theirs && me.bUserClanState == Position::MASTER;
+    if (NetData->UserIdx == me.oiUserIdx || NetData->ClanIdx != me.ClanIdx || own == 0 ||
+        theirs == 0 || both_lead)
+        return false;
+    bt_Demote->object().SetActive(own > theirs);
+    bt_Promote->object().SetActive(own > theirs);
+    lb_Demote->SetTextId(NetData->bUserClanState == Position::MEMBER ? kTextExpel : kTextDemote);
+    return true;
+}
+
+// No button can be touched before the reply, since the popup is unseen until then.
+void LH_Info::OnClick_Nick() { NL_Nick::Instance()->Show({NL_Nick::NICK_CHANGE}); }
+void LH_Info::OnClick_MSG() { LH_Message::Instance()->Show({NetData}); }
+void LH_Info::OnClick_Delete() { NL_YN::Instance()->Show({NL_YN::Q_FRIEND_DELETE, NetData}); }
+void LH_Info::OnClick_FriendReq() { NiProxy_C2G::Request_C_G_FRIEND_REQ_ADD(NetData->UserIdx); }
+void LH_Info::OnClick_FriendAccept() {
+    NiProxy_C2G::Request_C_G_FRIEND_REQ_ACCEPT(NetData->UserIdx);
+}
+void LH_Info::OnClick_FriendRefuse() {
+    NiProxy_C2G::Request_C_G_FRIEND_REQ_CANCEL(NetData->UserIdx);
+}
+
+void LH_Info::OnClick_Fight() {
+    NiProxy_C2G::Request_C_G_FRIEND_MATCH_REQ_FROM(NetData->UserIdx);
+    MeGM::ResponseWait()->Show();
+}
+
+void LH_Info::OnClick_Promote() {
+    switch (static_cast<Position>(NetData->bUserClanState)) {
+        case Position::MEMBER: return AskAbout(*NetData, NL_YN::Q_CLAN_PROMOTE, kTextAskElder);
+        case Position::ELDER: return AskAbout(*NetData, NL_YN::Q_CLAN_PROMOTE, kTextAskCoLeader);
+        case Position::SUBMASTER: return NL_Simple::ShowText(kTextHighestPosition);
+        default: return;
+    }
+}
+
+void LH_Info::OnClick_Demote() {
+    switch (static_cast<Position>(NetData->bUserClanState)) {
+        case Position::MEMBER: return AskAbout(*NetData, NL_YN::Q_CLAN_KICK, kTextAskExpel);
+        case Position::ELDER: return AskAbout(*NetData, NL_YN::Q_CLAN_DEMOTE, kTextAskDemoteElder);
+        case Position::SUBMASTER:
+            return AskAbout(*NetData, NL_YN::Q_CLAN_DEMOTE, kTextAskDemoteCoLeader);
+        default: return;
+    }
+}
