@@ -114,9 +114,11 @@ void BiUnit::PlaceAt(Vec3 pos) {
 }
 
 void BiUnit::Spawn(const PUnitCreate& netData, uint8_t state, bool tower) {
+    // A tower that has finished building keeps its own count. The server's already includes the
+    // shots that are still in the air here, which would land a second time.
+    if (currentState == UNIT_STATE::NONE) Stats->curHP = Stats->maxHP = netData.nHP;
     BeginLife(netData.UnitInfo.nUnitIdx, netData.bTeam);
     currentState = static_cast<UNIT_STATE>(state);
-    Stats->curHP = Stats->maxHP = netData.nHP;
     HUD->SetInfo(IsEnemy(), BarSize(netData.nRefCardID));
     if (tower && state == UNIT_STATE::BUILD) {
         // A view that was made for a reconnection has none yet.
