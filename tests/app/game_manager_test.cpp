@@ -8,7 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/services/services.h"
 #include "engine/templates/schema.h"
+#include "handlers/game_handlers.h"
+#include "platform/service_manager.h"
 #include "tests/app/shell_test_base.h"
+#include "tests/support/wait.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/ok_popup.h"
 #include "ui/popups/simple_popup.h"
@@ -112,6 +115,41 @@ TEST_F(GameManager, NotificationsRespectThePastAndTheNight) {
         EXPECT_TRUE(MeGM::IsRegistLocalPush(tomorrow.AddHours(hour))) << hour;
     }
     EXPECT_FALSE(MeGM::IsRegistLocalPush(core::Clock::Now()));
+}
+
+TEST_F(GameManager, APauseSchedulesNotificationsUnderTheIdsOfTheirPositions) {
+    const core::DateTime soon = core::Clock::Now().AddHours(1);
+    SDKManager::Instance()->isGetUserInfo = true;
+    NiStub_G2C::tEnergyFull = soon;
+    NiStub_G2C::tFreeCubeList = {soon.AddHours(-2), soon};
+    const auto scheduled_on_pause = [&](bool rewards) {
+        QD::OPTION::PUSH::Reward = rewards;
+        log.Clear();
+        engine::World::NotifyPause(true);
+        RunFrames();
+        std::vector<int> ids;
+        for (int id = 101; id <= 105; ++id) {
+            if (log.Contains(fmt::format("SetLocalPush. id :{}", id))) ids.push_back(id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(scheduled_on_pause(true), testing::ElementsAre(101, 103));
+    EXPECT_THAT(scheduled_on_pause(false), testing::ElementsAre(101));
+}
+
+TEST_F(GameManager, AFailedLanguageChangeUnblocksTheInterface) {
+    QD::CONST::ResourcePath = "no such address";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        MeGM::ChangeLanguage();
+        EXPECT_TRUE(MeGM::IsBlocked());
+        EXPECT_TRUE(Eventually([&] {
+            engine::PumpServices();
+            RunFrames();
+            return !MeGM::IsBlocked();
+        }));
+    }
+    EXPECT_TRUE(log.Contains("the texts cannot be loaded"));
+    log.Clear();
 }
 
 TEST_F(GameManager, BannersComeFromTheCacheUntilAMonthHasPassed) {
