@@ -13,7 +13,8 @@ namespace {
 
 // The network threads end after the library's own exit handler would have run, and may still be
 // encrypting until then.
-[[maybe_unused]] const int kept_until_the_end = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+[[maybe_unused]] const int kept_until_the_end =
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 
 // Fetched once: looking an algorithm up by name costs more than encrypting a packet.
 const EVP_CIPHER* AesFor(size_t key_size) {

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"tables/Info/Cards.csv", "card_marine", "card_nobody", "card_nobody"},
         Fault{"tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,", "Script250101.csv:2"},
         Fault{"tables/AI_Chapter1/Script250101.csv", "10|10", "200|56", "weights"},
+        Fault{"tables/maps/Stage_011.txt", "?", "", "Stage_011.ccs contains Stage_01"},
         Fault{"texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
         Fault{"texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
         Fault{"resources/system/new.yaml", "?", "label: {id: 999999}", "system/new.yaml:1"},

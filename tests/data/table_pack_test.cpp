@@ -4,6 +4,7 @@
 #include "core/build_info.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "data/card/card_tables.h"
 #include "data/client/calculator.h"
 #include "data/client/cubes.h"
 #include "data/client/leagues.h"
@@ -100,6 +101,34 @@ TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
     }
     EXPECT_NE(Load(core::AsBytes("no archive")), "");
     EXPECT_THAT(Load(core::WriteArchive({{"ccs.pak", core::Bytes(33)}})), HasSubstr("decrypted"));
+}
+
+TEST_F(TablePackTest, CardsReadByPositionAgreeWithThoseReadByColumn) {
+    ASSERT_EQ(Load(Packed()), "");
+    for (const auto& card : CiContainer<DiCard>::GetValues()) {
+        SCOPED_TRACE(card->refID);
+        const auto row = std::static_pointer_cast<BattleServer::PlayableCardRow>(
+            Table<CTableCard>().GetRefCard(card->refID));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(
+            std::tuple(card->useCost, card->useCooldown, card->useArea, card->grade),
+            std::tuple(row->m_sUseCost, row->m_fUseCooldown, row->m_btAreaIdx, row->m_sGrade));
+        if (const auto* unit = dynamic_cast<const DiUnit*>(card.get())) {
+            const auto& stats = static_cast<const BattleServer::CRefUnit&>(*row);
+            EXPECT_EQ(std::tuple(unit->hp, unit->att, unit->def, unit->rangeMax, unit->movSpd),
+                      std::tuple(stats.m_nHP, stats.m_nAtt, stats.m_nDef, stats.m_fRangeMax,
+                                 stats.m_fMovSpd));
+            EXPECT_EQ(unit->abilityDic.Keys(), stats.m_listAbility);
+        }
+    }
+}
+
+TEST_F(TablePackTest, AMissingAbilityIsLoggedAndLeftOut) {
+    texts["Card.ccs"] = core::ToBytes(
+        core::Replace(core::AsText(texts["Card.ccs"]), "Ability,170001,", "Ability,170099,"));
+    ASSERT_EQ(Load(Packed()), "");
+    EXPECT_THAT(log.Errors(), testing::Contains("null != ra"));
+    EXPECT_TRUE(Table<CTableUnit>().Find(110005)->m_dicAbility.empty());
 }
 
 TEST_F(TablePackTest, TheLobbyRoundsCostsInSinglePrecision) {

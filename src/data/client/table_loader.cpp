@@ -4,6 +4,7 @@
 #include "app/resources/data_loader.h"
 #include "app/word_checker.h"
 #include "battle/ai/stage_script.h"
+#include "core/files.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "data/client/achievement_records.h"
@@ -45,6 +46,10 @@ void parse_errorcode(const std::string&, const RecordFields& fields) {
     int error_number = 0, text_id = 0;
     fields.Read(1, error_number, text_id);
     CiTextContainer::Add(error_number, text_id);
+}
+
+void parse_text(const std::string&, const RecordFields& fields) {
+    if (fields.size() >= 3) CiTextContainer::Add(fields.As<int>(1), fields.Text(2));
 }
 
 void parse_cube(const std::string&, const RecordFields& fields) { CiCubeContainer::Add(fields); }
@@ -165,6 +170,12 @@ void ReadIfInCurrentLanguage(const std::string& name, std::string_view prefix,
     }
 }
 
+std::optional<core::Bytes> ReadOrLog(const std::string& path) {
+    auto file = core::ReadFile(path);
+    if (!file) core::LogError("cannot read {}", path);
+    return file;
+}
+
 }  // namespace
 
 engine::Routine CiTableLoader::LoadPack(std::string fileName, std::shared_ptr<std::string> error) {
@@ -228,3 +239,32 @@ void CiTableLoader::ParseDefaultText(const std::string& name, core::ByteSpan byt
 }
 
 void CiTableLoader::ClearReferenceTables() { PVPServer::ClearReferenceTables(); }
+
+engine::Routine CiTableLoader::Load(std::string fileName) {
+    bytes = ReadOrLog(QD::CONST::ResourcePath + fileName);
+    co_return;
+}
+
+void CiTableLoader::Load(const std::string& fileName, const TableParser& parser) {
+    const std::string path = QD::CONST::ResourcePath + fileName;
+    const auto file = ReadOrLog(path);
+    if (!file) return;
+    parser(PVPServer::DecodeTableText(*file));
+    core::LogInfo("Loading End : {}", path);
+}
+
+engine::Routine CiTableLoader::Load(std::string fileName, std::string languageCode) {
+    const std::string url =
+        QD::CONST::ResourcePath + core::ToLower(fileName) + "_" + languageCode + ".json";
+    const auto download = engine::HttpRequest::Get(url);
+    while (!download->IsDone()) co_await engine::NextFrame();
+    if (!download->Response().Ok()) co_return;
+    co_await engine::NextFrame();
+    CiTextContainer::AddTable(PVPServer::DecodeTableText(download->Response().body));
+    core::LogInfo("Loading End : {}", url);
+}
+
+void CiTableLoader::Parser_Text(const std::string& text) {
+    CiTextContainer::Clear();
+    ReadSheets(text, {{"", parse_text}}, "Text");
+}

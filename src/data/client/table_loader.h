@@ -2,7 +2,9 @@
 // tables.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,4 +30,18 @@ public:
 
     /// Empties every reference table but the maps, which a reload reuses.
     static void ClearReferenceTables();
+
+    // For loose files, whose names are appended to `QD::CONST::ResourcePath` as they are. A file
+    // that cannot be read is logged.
+    using TableParser = std::function<void(const std::string& text)>;
+    /// Leaves the file in `bytes`.
+    static engine::Routine Load(std::string fileName);
+    static void Load(const std::string& fileName, const TableParser& parser);
+    /// Downloads the JSON text table "<name>_<language>.json", and ends silently if that fails.
+    static engine::Routine Load(std::string fileName, std::string languageCode);
+    static void ClearBytes() { bytes.reset(); }
+    /// Replaces all texts with those of sheets whose records hold an id and a text.
+    static void Parser_Text(const std::string& text);
+
+    static inline std::optional<core::Bytes> bytes;
 };

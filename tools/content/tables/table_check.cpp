@@ -1,6 +1,7 @@
 // Loads the tables as the game and as a server do, and looks for rows that either would miss.
 #include <fmt/core.h>
 
+#include "core/text.h"
 #include "data/card/card_tables.h"
 #include "data/client/calculator.h"
 #include "data/client/info_records.h"
@@ -10,6 +11,7 @@
 #include "data/item/item_tables.h"
 #include "data/item/manufacture_tables.h"
 #include "data/progression/enhance_table.h"
+#include "data/stage/stage_table.h"
 #include "data/table_pack.h"
 #include "tools/content/check.h"
 
@@ -66,6 +68,14 @@ void CheckStage(const DiStage& stage, Problems& problems) {
     }
 }
 
+/// The game takes the first text whose name contains that of a script file or a map.
+void CheckFoundOnce(const std::string& part, const core::ArchiveFiles& texts, Problems& problems) {
+    for (const auto& [name, bytes] : texts) {
+        if (core::Contains(name, part) && name != part + ".ccs")
+            problems.push_back(fmt::format("tables: the name {} contains {}", name, part));
+    }
+}
+
 }  // namespace
 
 void CheckTables(const Baked& baked, Problems& problems) {
@@ -84,6 +94,10 @@ void CheckTables(const Baked& baked, Problems& problems) {
         problems.push_back("tables/Card: no Queen is the default");
     for (const auto& card : CiContainer<DiCard>::GetValues()) CheckCard(*card, problems);
     for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(*stage, problems);
+    for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
+        CheckFoundOnce(chapter->m_strAiName, baked.table_pack, problems);
+    for (const std::string& map : Table<CTableMap>().dicMap().Keys())
+        CheckFoundOnce(map, baked.table_pack, problems);
     for (const int id : Table<CTableItem_Goods>().dicItemGoods().Keys()) CheckShown(id, problems);
     for (const int id : Table<CTableItem_Item>().dicItemItem().Keys()) CheckShown(id, problems);
     for (const int id : Table<CTableItem_Shop>().dicItemShop().Keys()) CheckShown(id, problems);
