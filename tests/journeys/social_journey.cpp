@@ -1,4 +1,5 @@
 // Friends, profiles and the chat, with the sandbox's scripted players.
+#include "battle_client/battle_info.h"
 #include "core/text.h"
 #include "handlers/game_handlers.h"
 #include "lobby/social/chat_screen.h"
@@ -95,6 +96,23 @@ TEST_F(Social, ARequestIsAcceptedAndTheNicknameChanged) {
     CloseNotice("nickname was changed");
     Press(engine::Key::Back);
     EXPECT_THAT(Texts("LH_Main/Profile"), testing::Contains("Orion"));
+}
+
+TEST_F(Social, AnAcceptedInvitationLeadsIntoAFriendlyMatch) {
+    Tap("LH_Main/Friends");
+    Tap("bt_AllReceive");
+    Tap("LH_GetBox/OK");
+    TapText("Send present");
+    TapText("Profile");
+    Tap("LH_Info/Fight");
+    RunUntil("the match to start", [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY; });
+    EXPECT_EQ(BiBattleInfo::GameMode, NetDefine::GAME_MODE::PVP_FRIEND);
+
+    Tap("bt_Chat");
+    Capture("quick_chat");
+    TapText("Good luck!");
+    WaitFor("Own/Bubble");
+    Capture("friendly_match");
 }
 
 TEST_F(Social, AnUnknownMemberCodeLeavesThePageAsItWas) {
