@@ -105,7 +105,8 @@ TEST_F(Social, AnAcceptedInvitationLeadsIntoAFriendlyMatch) {
     TapText("Send present");
     TapText("Profile");
     Tap("LH_Info/Fight");
-    RunUntil("the match to start", [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY; });
+    RunUntil("the match to start",
+             [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY; });
     EXPECT_EQ(BiBattleInfo::GameMode, NetDefine::GAME_MODE::PVP_FRIEND);
 
     Tap("bt_Chat");
