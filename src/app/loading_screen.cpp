@@ -86,7 +86,7 @@ void NUScreen::Init() {
     sb_Progress->SetAlpha(0);
     for (const auto& part : {go_Common, go_Tip, go_Unit, go_PVP, go_Challenge})
         part->SetActive(false);
-    if (const auto editor = LH_ChallengeDeckEdit::IfActive()) editor->object().SetActive(false);
+    if (const auto editor = LH_ChallengeDeckEdit::IfActive()) editor->Hide();
 }
 
 engine::Routine NUScreen::ShowTip() {
@@ -224,6 +224,7 @@ void NUScreen::FixedUpdate() {
 void NUScreen::ShowSeconds(int seconds) {
     prevTime = seconds;
     lb_ChallengeCount->SetText(std::to_string(seconds));
+    LH_ChallengeDeckEdit::Instance()->ShowSeconds(seconds);
 }
 
 void NUScreen::FinishCountdown() {

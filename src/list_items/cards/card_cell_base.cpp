@@ -1,11 +1,10 @@
 #include "list_items/cards/card_cell_base.h"
 
 #include "app/constants.h"
-#include "app/game_manager.h"
 #include "data/client/calculator.h"
-#include "data/client/info_records.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/deck/card_info_popup.h"
 #include "lobby/deck/deck_editor.h"
 #include "toolkit/toolkit.h"
@@ -23,13 +22,9 @@ std::shared_ptr<DiCard> CardRecordOf(const OwnedCard& card) {
     return card ? CiContainer<DiCard>::Get(card->nRefID) : nullptr;
 }
 
-void DrawCardIcon(const std::shared_ptr<DiCard>& card, toolkit::Sprite& icon) {
-    const auto info = CiContainer<DiInfo>::Get(card->refID);
-    MeGM::SetIcon(icon, info ? info->iconName : QD::UI::IC_Empty, card);
-}
-
 void OwnedCardCell::Describe(engine::Schema<OwnedCardCell>& schema) {
-    FIELDS(bt_This, bt_Func1, sp_Icon, sp_Type, lb_Cost, lb_Level, lb_Func1, wg_Info, wg_Select);
+    FIELDS(bt_This, sp_Icon, sp_Type, lb_Cost, lb_Level, wg_Info, wg_Select);
+    OPTIONAL_FIELDS(bt_Func1, lb_Func1);
 }
 
 void OwnedCardCell::SetSelect(bool value) {
@@ -54,20 +49,24 @@ bool OwnedCardCell::Hold(std::shared_ptr<DiCard> localData, OwnedCard netData) {
     if (!localData || !netData) return false;
     LocalData = std::move(localData);
     NetData = std::move(netData);
-    DrawCardIcon(LocalData, *sp_Icon);
-    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(LocalData->grade));
+    ShowCardIcon(*sp_Icon, *sp_Type, LocalData);
     return true;
 }
 
 void OwnedCardCell::ClearFace() {
     LocalData = nullptr;
     NetData = nullptr;
-    MeGM::SetIcon(sp_Icon);
-    sp_Type->SetName(QD::UI::IT_EmptyCard);
+    ShowEmptyCardIcon(*sp_Icon, *sp_Type);
     lb_Cost->SetText("");
     lb_Cost->SetAlpha(0);
     lb_Level->SetText("");
     SetSelect(false);
+}
+
+void OwnedCardCell::SetGreyed(bool grey) {
+    const engine::Color tint = grey ? QD::UI::MC_84_85_92_255 : engine::Color();
+    QD::UI::SetWidgetColor(bt_This->object(), tint);
+    QD::UI::SetWidgetColorAll(wg_Info->object(), tint);
 }
 
 int OwnedCardCell::Cost() const { return CiCalculator::GetCost(*LocalData, NetData->bEnhance); }

@@ -37,6 +37,7 @@ protected:
     bool Hold(std::shared_ptr<DiCard> localData, OwnedCard netData);
     void ClearFace();
     void DrawCostAndLevel();
+    void SetGreyed(bool grey);
     int Cost() const;
     /// The duplicates that the next level takes; none at the last level or without a cost row.
     std::optional<int> NeededCopies() const;
@@ -55,5 +56,3 @@ private:
 
 /// The client record of an owned card. Null for a null or unknown one.
 std::shared_ptr<DiCard> CardRecordOf(const OwnedCard& card);
-/// Leaves the icon empty for a card without an info record.
-void DrawCardIcon(const std::shared_ptr<DiCard>& card, toolkit::Sprite& icon);

@@ -6,12 +6,6 @@
 #include "ui/popups/simple_popup.h"
 #include "ui/ui_helpers.h"
 
-namespace {
-
-constexpr int kTextNoEmptySlot = 180157;
-
-}  // namespace
-
 void IH_CardH::Describe(engine::Schema<IH_CardH>& schema) {
     schema.Inherit<OwnedCardCell>();
     FIELDS(go_Full, pb_Count, sp_Count, lb_Count);
@@ -50,10 +44,7 @@ void IH_CardH::DrawLevel(const char* ready_sprite) {
 }
 
 void IH_CardH::RefreshEquipInfo() {
-    if (!NetData) return;
-    const engine::Color tint = IsInMainDeck() ? QD::UI::MC_84_85_92_255 : engine::Color();
-    QD::UI::SetWidgetColor(bt_This->object(), tint);
-    QD::UI::SetWidgetColorAll(wg_Info->object(), tint);
+    if (NetData) SetGreyed(IsInMainDeck());
 }
 
 void IH_CardH::OnTap_This() {
@@ -67,6 +58,5 @@ void IH_CardH::OnTap_Upgrade() {
 void IH_CardH::OnTap_Arrange() {
     if (!NetData) return;
     const LH_Deck::EquipResult result = LH_Deck::Instance()->MoveInvenToDeck(NetData);
-    if (result == LH_Deck::EquipResult::Full) return NL_Simple::ShowText(kTextNoEmptySlot);
-    if (const auto text = LH_Deck::RefusalText(result)) NL_Simple::ShowText(*text);
+    if (const auto text = LH_Deck::RefusalText(result, true)) NL_Simple::ShowText(*text);
 }

@@ -18,6 +18,7 @@ public:
     void SetData(const IH_CardH& card);
     void RefreshData();
     void SetState(State state);
+    bool IsDropTarget() const { return SlotState == State::Active; }
     /// Shows or hides the button under the selected slot.
     void SetFuncEnable(bool value);
     void SetSelect(bool value) override;

@@ -1,13 +1,13 @@
 #include "list_items/cards/unowned_cell.h"
 
-#include "app/game_manager.h"
 #include "engine/templates/schema.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/deck/where_to_obtain.h"
 #include "toolkit/toolkit.h"
 #include "ui/ui_helpers.h"
 
 void IH_CardY::Describe(engine::Schema<IH_CardY>& schema) {
-    FIELDS(bt_This, sp_Icon);
+    FIELDS(sp_Icon, sp_Type);
     HANDLERS(OnTap_This);
 }
 REGISTER_COMPONENT(IH_CardY);
@@ -16,15 +16,13 @@ void IH_CardY::OnCreate() { QD::UI::SetGraySpriteAll(object(), true); }
 
 void IH_CardY::Clear() {
     LocalData = nullptr;
-    MeGM::SetIcon(sp_Icon);
-    QD::UI::SetUIButtonSprite(*bt_This, QD::UI::IT_EmptyCard);
+    ShowEmptyCardIcon(*sp_Icon, *sp_Type);
 }
 
 void IH_CardY::SetData(std::shared_ptr<DiCard> localData) {
     if (!localData) return Clear();
     LocalData = std::move(localData);
-    DrawCardIcon(LocalData, *sp_Icon);
-    QD::UI::SetUIButtonSprite(*bt_This, QD::UI::GetSpriteNameByCardGrade(LocalData->grade));
+    ShowCardIcon(*sp_Icon, *sp_Type, LocalData);
 }
 
 void IH_CardY::OnTap_This() {

@@ -14,7 +14,5 @@ public:
 private:
     void OnCreate() override;
 
-    /// Its sprites are the grade's frame.
-    engine::Ref<toolkit::Button> bt_This;
-    engine::Ref<toolkit::Sprite> sp_Icon;
+    engine::Ref<toolkit::Sprite> sp_Icon, sp_Type;
 };

@@ -9,6 +9,7 @@
 #include "lobby/deck/deck_editor.h"
 #include "toolkit/toolkit.h"
 #include "ui/list_fill.h"
+#include "ui/scroll_near.h"
 #include "ui/widgets/toggles.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr int kTextHighGrade = 200091, kTextLowGrade = 200092;
 constexpr int kTextHighLevel = 200093, kTextLowLevel = 200094;
 // How far from the middle of the view a selected card may stay.
 constexpr float kFarthestBelow = 180, kFarthestAbove = 280;
-constexpr float kScrollStrength = 10;
 
 bool IsSkill(const DiCard& card) { return card.type == CiContainerElement::Type::Skill; }
 bool IsByGrade(QD::SortMethod order) {
@@ -111,11 +111,6 @@ int LH_Deck::func_YetCardSorting(engine::Object& lhs, engine::Object& rhs) const
 }
 
 void LH_Deck::ScrollToInvenCard(engine::Ref<IH_CardBase_Barrack> card) {
-    if (!dynamic_cast<const IH_CardH*>(card.get())) return;
-    const engine::Object& view = sv_Cards->object();
-    const float above_middle = view.ToLocal(card->object().Position()).y -
-                               view.ToLocal(sv_Cards->GetPanel().WorldCenter()).y;
-    const float excess = above_middle - std::clamp(above_middle, -kFarthestBelow, kFarthestAbove);
-    if (excess != 0)
-        sv_Cards->SpringTo(view.LocalPosition() - engine::Vec3(0, excess, 0), kScrollStrength);
+    if (dynamic_cast<const IH_CardH*>(card.get()))
+        ScrollNear(*sv_Cards, card->object(), kFarthestBelow, kFarthestAbove);
 }

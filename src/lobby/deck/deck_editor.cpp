@@ -11,6 +11,8 @@
 #include "list_items/cards/unowned_cell.h"
 #include "lobby/campaign/stage_screen.h"
 #include "lobby/deck/card_info_popup.h"
+#include "lobby/deck/deck_moves.h"
+#include "lobby/deck/deck_slots.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/home/top_bar.h"
 #include "lobby/pvp/main_tab.h"
@@ -31,14 +33,6 @@ constexpr int kTextDeckLocked = 180155;
 
 int16_t MainDeck() { return NiStub_G2C::UserInfo->sMainDeck; }
 
-void SetMainSlot(const OwnedCard& card, int slot) {
-    card->sDeck[MainDeck()] = static_cast<int16_t>(slot);
-}
-
-bool IsQueen(const std::shared_ptr<DiCard>& card) {
-    return card && card->type == CiContainerElement::Type::Queen;
-}
-
 bool IsSlot(const engine::Ref<IH_CardBase_Barrack>& cell) {
     return dynamic_cast<const IH_CardD*>(cell.get()) != nullptr;
 }
@@ -56,10 +50,10 @@ void LH_Deck::Describe(engine::Schema<LH_Deck>& schema) {
 }
 REGISTER_COMPONENT(LH_Deck);
 
-std::optional<int> LH_Deck::RefusalText(EquipResult result) {
+std::optional<int> LH_Deck::RefusalText(EquipResult result, bool arranging) {
     switch (result) {
         case EquipResult::Locked: return 180093;
-        case EquipResult::Full: return 180057;
+        case EquipResult::Full: return arranging ? 180157 : 180057;
         case EquipResult::InvalidSlotID: return 180058;
         case EquipResult::WrongCardInfo: return 180008;
         case EquipResult::OnlyOneBase: return 180061;
@@ -119,18 +113,7 @@ void LH_Deck::Hide(const Args& args) {
 void LH_Deck::Forward() { NP_Top::Instance()->object().SetActive(!dlg_CardD->IsOpen()); }
 
 void LH_Deck::RefreshDeck() {
-    for (int deck = 0; deck < core::Count(deckCards); ++deck) {
-        const Slots& slots = deckCards[deck];
-        for (const auto& slot : slots) slot->Clear();
-        for (const OwnedCard& card : NiStub_G2C::CardInven) {
-            const int slot = card->sDeck.Get(deck, NiStub_G2C::kNotInDeck);
-            if (core::HasIndex(slots, slot)) {
-                slots[slot]->SetData(card);
-            } else if (slot >= 0) {
-                core::LogError("Card {} lies in slot {}, which no deck has", card->nRefID, slot);
-            }
-        }
-    }
+    for (int deck = 0; deck < core::Count(deckCards); ++deck) ShowDeck(deck, deckCards[deck]);
 }
 
 void LH_Deck::RefreshDeckPower() {
@@ -182,84 +165,34 @@ void LH_Deck::RefreshDeckState() {
 
 // Moving
 
-const LH_Deck::Slots& LH_Deck::MainSlots() const { return deckCards.at(MainDeck()); }
+DeckMoves<IH_CardD, IH_CardH> LH_Deck::Moves() const { return {deckCards.at(MainDeck()), haveList}; }
 
-int LH_Deck::GetDeckIndex(engine::Ref<IH_CardD> slot) const {
-    const Slots& slots = MainSlots();
-    const auto found = std::ranges::find(slots, slot);
-    const int index = found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
-    core::LogDebug("GetDeckIndex : {}", index);
-    return index;
+int LH_Deck::GetDeckIndex(engine::Ref<IH_CardD> slot) const { return Moves().IndexOf(slot); }
+
+LH_Deck::EquipResult LH_Deck::MoveInvenToDeck(OwnedCard from, int toID) {
+    return FinishMove(Moves().IntoSlot(from, toID));
 }
 
-bool LH_Deck::HasOtherQueen(const OwnedCard& card, int except_slot) const {
-    const Slots& slots = MainSlots();
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slot != except_slot && slots[slot]->NetData != card && IsQueen(slots[slot]->LocalData))
-            return true;
-    }
-    return false;
+LH_Deck::EquipResult LH_Deck::MoveInvenToDeck(OwnedCard from) {
+    return FinishMove(Moves().IntoFirstEmptySlot(from));
 }
 
-void LH_Deck::PutIntoSlot(const OwnedCard& card, int slot) {
-    IH_CardD& target = *MainSlots()[slot];
-    const OwnedCard displaced = target.NetData;
-    const auto vacated = FindRow(MainSlots(), card);
-    if (displaced) SetMainSlot(displaced, vacated ? GetDeckIndex(vacated) : NiStub_G2C::kNotInDeck);
-    if (vacated) vacated->SetData(displaced);
-    SetMainSlot(card, slot);
-    target.SetData(card);
+LH_Deck::EquipResult LH_Deck::MoveDeckToDeck(OwnedCard from, int toID) {
+    return FinishMove(Moves().ToOtherSlot(from, toID));
 }
 
-LH_Deck::EquipResult LH_Deck::FinishMove() {
+LH_Deck::EquipResult LH_Deck::MoveDeckToInven(OwnedCard from) {
+    return FinishMove(Moves().OutOfDeck(from));
+}
+
+LH_Deck::EquipResult LH_Deck::FinishMove(EquipResult result) {
+    if (result != EquipResult::Success) return result;
     IsDeckDirty = true;
     for (const auto& cell : haveList) cell->RefreshEquipInfo();
     SetCurrentCard(nullptr);
     RefreshDeckPower();
     SortNow(SortOrder);
-    return EquipResult::Success;
-}
-
-LH_Deck::EquipResult LH_Deck::MoveInvenToDeck(OwnedCard from, int toID) {
-    if (!from || !core::HasIndex(MainSlots(), toID)) return EquipResult::InvalidSlotID;
-    const auto source = FindRow(haveList, from);
-    if (!source) return EquipResult::WrongCardInfo;
-    if (IsQueen(source->LocalData) && HasOtherQueen(from, toID)) return EquipResult::OnlyOneBase;
-    const IH_CardD& target = *MainSlots()[toID];
-    if (target.SlotState == SlotState::Active) {
-        if (target.NetData && !FindRow(haveList, target.NetData)) return EquipResult::WrongCardInfo;
-        PutIntoSlot(from, toID);
-    }
-    return FinishMove();
-}
-
-LH_Deck::EquipResult LH_Deck::MoveInvenToDeck(OwnedCard from) {
-    if (!from) return EquipResult::WrongCardInfo;
-    if (FindRow(MainSlots(), from)) return EquipResult::AlreadEquipped;
-    const auto source = FindRow(haveList, from);
-    if (!source) return EquipResult::WrongCardInfo;
-    if (IsQueen(source->LocalData) && HasOtherQueen(from, NiStub_G2C::kNotInDeck))
-        return EquipResult::OnlyOneBase;
-    const auto empty = FindRow(MainSlots(), nullptr);
-    return empty ? MoveInvenToDeck(from, GetDeckIndex(empty)) : EquipResult::Full;
-}
-
-LH_Deck::EquipResult LH_Deck::MoveDeckToDeck(OwnedCard from, int toID) {
-    const Slots& slots = MainSlots();
-    if (!from || !core::HasIndex(slots, toID) || !FindRow(slots, from) ||
-        slots[toID]->NetData == from || slots[toID]->SlotState != SlotState::Active) {
-        return EquipResult::InvalidSlotID;
-    }
-    PutIntoSlot(from, toID);
-    return FinishMove();
-}
-
-LH_Deck::EquipResult LH_Deck::MoveDeckToInven(OwnedCard from) {
-    const auto slot = from ? FindRow(MainSlots(), from) : nullptr;
-    if (!slot || !FindRow(haveList, from)) return EquipResult::WrongCardInfo;
-    SetMainSlot(from, NiStub_G2C::kNotInDeck);
-    slot->Clear();
-    return FinishMove();
+    return result;
 }
 
 // Choosing the main deck

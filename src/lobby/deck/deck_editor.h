@@ -5,6 +5,8 @@
 #include "list_items/cards/card_cell_base.h"
 #include "ui/window.h"
 
+template <typename Slot, typename Cell>
+class DeckMoves;
 class IH_CardD;
 class IH_CardH;
 class IH_CardY;
@@ -43,8 +45,8 @@ public:
     };
     static constexpr int kSlotCount = 10;
 
-    /// The id of the text that explains a refused move.
-    static std::optional<int> RefusalText(EquipResult result);
+    /// The id of the text that explains a refused move. Arranging is the move into any empty slot.
+    static std::optional<int> RefusalText(EquipResult result, bool arranging = false);
 
     void Show(const Args& args = {}) override;
     /// While the card details are open, it closes only those.
@@ -90,11 +92,8 @@ private:
     void RefreshDeck();
     void RefreshLockedFunction();
     void SetSVPosition(int deck);
-    const Slots& MainSlots() const;
-    bool HasOtherQueen(const OwnedCard& card, int except_slot) const;
-    /// Swaps with the card's old slot, or else sends the displaced card out of the deck.
-    void PutIntoSlot(const OwnedCard& card, int slot);
-    EquipResult FinishMove();
+    DeckMoves<IH_CardD, IH_CardH> Moves() const;
+    EquipResult FinishMove(EquipResult result);
     void ChooseDeck(int deck, const NUToggle* button = nullptr);
     void OnCenter_Deck(engine::Object& centeredObject);
     void OnFinish_DeckChange();

@@ -3,7 +3,7 @@
 #include "data/client/stage_records.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
-#include "list_items/cards/card_cell_base.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/campaign/chapter_map.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "lobby/shop/shop_screen.h"
@@ -97,8 +97,7 @@ void LH_DlgWhere::Show(const Args& args) {
 
 void LH_DlgWhere::Refresh() {
     if (!SelectedCard) return;
-    DrawCardIcon(SelectedCard, *sp_Icon);
-    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(SelectedCard->grade));
+    ShowCardIcon(*sp_Icon, *sp_Type, SelectedCard);
     lb_Name->SetTextId(SelectedCard->refID);
     bool all_shown = true;
     for (size_t row = 0; row < wheres.size(); ++row) {
