@@ -7,6 +7,7 @@
 #include "lobby/challenge/challenge_screen.h"
 #include "lobby/pvp/matching_screen.h"
 #include "lobby/shop/cube_result.h"
+#include "net/define/economy_enums.h"
 #include "platform/analyzer.h"
 #include "ui/popups/gain_popup.h"
 
@@ -40,10 +41,10 @@ void ShowGain(const Args& gain) {
 
 void ReceiveGoods(const CGoodsAddInfo& goods) {
     SetGoods(goods);
-    switch (static_cast<GOODSENUM>(goods.nGoodsType)) {
-        case GOODSENUM::GOLD: return ShowGain({LH_GetItem::GOLD, goods.nAddGoods});
-        case GOODSENUM::DIA: return ShowGain({LH_GetItem::DIA, goods.nAddGoods});
-        case GOODSENUM::PVE_ACTION: return ShowGain({LH_GetItem::ACTIONPOINT, goods.nAddGoods});
+    switch (goods.nGoodsType) {
+        case NetDefine::GOODS_TYPE::GOLD: return ShowGain({LH_GetItem::GOLD, goods.nAddGoods});
+        case NetDefine::GOODS_TYPE::DIA: return ShowGain({LH_GetItem::DIA, goods.nAddGoods});
+        case NetDefine::GOODS_TYPE::PVE_ACTION: return ShowGain({LH_GetItem::ACTIONPOINT, goods.nAddGoods});
         default: return LH_Challenge::Instance()->RewardResult();
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include ""
+#include "net/define/economy_enums.h"
 
 namespace BattleServer {
 struct ChallengeRewardItem;
