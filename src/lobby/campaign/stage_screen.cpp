@@ -9,25 +9,22 @@
 #include "list_items/campaign/chapter_planet.h"
 #include "list_items/campaign/stage_bar.h"
 #include "list_items/campaign/stage_enemy.h"
-#include "list_items/cards/card_face.h"
 #include "list_items/cards/card_icon.h"
 #include "lobby/campaign/auto_confirm.h"
+#include "lobby/deck/deck_carousel.h"
 #include "lobby/deck/deck_editor.h"
 #include "lobby/deck/enhance_result.h"
-#include "lobby/home/home_screen.h"
 #include "lobby/home/top_bar.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/widgets/toggles.h"
 
 using QD::SB;
 
 namespace {
 
 constexpr int kTextCannotReset = 180085;
-constexpr int kTextDeckUnavailable = 180155;
 constexpr int kTextAutoBattles = 200132;
 constexpr int kTextEditingLocked = 231003;
 
@@ -47,7 +44,7 @@ void LH_StageInfo::Describe(engine::Schema<LH_StageInfo>& schema) {
     FIELDS(sp_Reward_Type, sp_Reward_Icon, lb_Reward_Grade, lb_Reward_Name);
     FIELDS(sp_VR_Type, sp_VR_Icon, lb_VR_Remain);
     FIELDS(bt_RewardReset, lb_RewardReset, bt_Auto_1, bt_Auto_5, lb_Auto_1, lb_Auto_5);
-    FIELDS(it_DeckCard, sv_Deck, coc_Deck, deckList, deckTgs, sp_Deck_Lock);
+    FIELDS(decks, sp_Deck_Lock);
     HANDLERS(OnClick_Close, OnClick_Start, OnClick_Practice, OnClick_Auto, OnClick_AutoN);
     HANDLERS(OnClick_Reset, OnClick_Flip, OnClick_Reward, OnClick_EditDeck, TUTO_OnClick_Auto);
     HANDLERS(OnClick_Team1, OnClick_Team2, OnClick_Team3);
@@ -68,12 +65,8 @@ void LH_StageInfo::Show(const Args& args) {
     go_FlipHelp->SetActive(false);
     sp_Deck_Lock->object().SetActive(false);
     NIWindow::Show(args);
-    RefreshDeck();
+    decks->Refresh();
     Refresh();
-    RefreshLockedFunction();
-    SetSVPosition(MainDeck());
-    coc_Deck->on_center = [this](const engine::Object& deck) { OnCenter_Deck(deck); };
-    coc_Deck->SetEnabled(true);
     SetTopBar(NP_Top::TopType::Mission);
     IsProcessed = true;
 }
@@ -81,7 +74,6 @@ void LH_StageInfo::Show(const Args& args) {
 void LH_StageInfo::Hide(const Args& args) {
     if (!IsShown()) return;
     SetTopBar(NP_Top::TopType::Other);
-    coc_Deck->SetEnabled(false);
     NIWindow::Hide(args);
 }
 
@@ -181,56 +173,9 @@ engine::Routine LH_StageInfo::resetScrollView() {
     panel.SetAlpha(1);
 }
 
-void LH_StageInfo::CreateDeckCells() {
-    for (const auto& grid : deckList) {
-        auto& cells = deckCards.emplace_back();
-        while (core::Count(cells) < QD::CONST::MaxSlotCount) {
-            cells.push_back(NUItemFactory::CreateItem(*it_DeckCard, grid->object(), true));
-        }
-        grid->Reposition();
-    }
-}
+void LH_StageInfo::RefreshDeck() { decks->RefreshDeck(); }
 
-void LH_StageInfo::RefreshDeck() {
-    if (deckCards.empty()) CreateDeckCells();
-    for (int deck = 0; deck < core::Count(deckCards); ++deck) {
-        for (const auto& cell : deckCards[deck]) cell->Clear();
-        for (const auto& card : NiStub_G2C::CardInven) {
-            const int slot = card->sDeck.Get(deck, NiStub_G2C::kNotInDeck);
-            if (core::HasIndex(deckCards[deck], slot)) {
-                deckCards[deck][slot]->SetData(card);
-            } else if (slot >= 0) {
-                core::LogWarning("Card {} lies in slot {}, which no deck has", card->nRefID, slot);
-            }
-        }
-    }
-}
-
-void LH_StageInfo::RefreshLockedFunction() {
-    for (const auto& tab : deckTgs) tab->SetEnabled(true);
-}
-
-void LH_StageInfo::SetSVPosition(int index) {
-    if (!core::HasIndex(deckList, index)) return core::LogWarning("There is no deck {}", index);
-    sv_Deck->JumpTo(deckList[index]->object());
-    deckTgs.at(index)->Toggle();
-}
-
-void LH_StageInfo::TurnToDeck(int index) {
-    if (index > 0 && !deckTgs.at(index)->IsEnabled())
-        return NL_Simple::ShowText(kTextDeckUnavailable);
-    if (index != MainDeck()) coc_Deck->CenterOn(deckList.at(index)->object());
-}
-
-void LH_StageInfo::OnCenter_Deck(const engine::Object& centeredObject) {
-    for (int16_t deck = 0; deck < core::Count(deckList); ++deck) {
-        if (&deckList[deck]->object() != &centeredObject || deck == MainDeck()) continue;
-        NiStub_G2C::UserInfo->sMainDeck = deck;
-        NiProxy_C2G::Request_C_G_CARD_MAIN_DECK_SAVE(deck);
-        deckTgs.at(deck)->Toggle();
-        LH_Main::Instance()->RefreshMainDeck();
-    }
-}
+void LH_StageInfo::SetSVPosition(int index) { decks->SetSVPosition(index); }
 
 std::optional<int> LH_StageInfo::MissingEssentialCard() const {
     for (const int id : LocalData->requireCards) {

@@ -7,16 +7,14 @@
 
 namespace toolkit {
 class Button;
-class CenterOnChild;
 class Grid;
 class Label;
 class ScrollView;
 class Sprite;
 }  // namespace toolkit
-class IH_CardDS;
+class DeckCarousel;
 class IH_StageBar;
 class IH_StageEnemy;
-class NUToggle;
 struct DiReward;
 struct DiStage;
 
@@ -31,7 +29,6 @@ public:
     void RefreshDeck();
     /// The drops that are left today, and the button that resets them.
     void RefreshAutoGetEnableCount();
-    void RefreshLockedFunction();
     /// Shows that deck at once.
     void SetSVPosition(int index);
 
@@ -49,9 +46,6 @@ public:
     void OnClick_Flip();
     void OnClick_Reward();
     void OnClick_EditDeck();
-    void OnClick_Team1() { TurnToDeck(0); }
-    void OnClick_Team2() { TurnToDeck(1); }
-    void OnClick_Team3() { TurnToDeck(2); }
 
     void TUTO_PrepareAuto1ButtonState();
     void TUTO_OnClick_Auto() { RequestAutoBattles(kFewRuns); }
@@ -70,7 +64,6 @@ public:
 private:
     static constexpr int16_t kFewRuns = 1, kManyRuns = 5;
 
-    void CreateDeckCells();
     void Refresh();
     void ShowEnemies();
     void ShowGoals();
@@ -84,8 +77,6 @@ private:
     /// The first card that the stage requires and the main deck lacks.
     std::optional<int> MissingEssentialCard() const;
     void TryAutoBattles(int16_t runs);
-    void TurnToDeck(int index);
-    void OnCenter_Deck(const engine::Object& centeredObject);
 
     using Label = engine::Ref<toolkit::Label>;
     using Sprite = engine::Ref<toolkit::Sprite>;
@@ -109,11 +100,6 @@ private:
     Button bt_RewardReset, bt_Auto_1, bt_Auto_5;
     Label lb_RewardReset, lb_Auto_1, lb_Auto_5;
 
-    engine::Ref<IH_CardDS> it_DeckCard;
-    engine::Ref<toolkit::ScrollView> sv_Deck;
-    engine::Ref<toolkit::CenterOnChild> coc_Deck;
-    std::vector<engine::Ref<toolkit::Grid>> deckList;
-    std::vector<engine::Ref<NUToggle>> deckTgs;
-    std::vector<std::vector<engine::Ref<IH_CardDS>>> deckCards;
+    engine::Ref<DeckCarousel> decks;
     Sprite sp_Deck_Lock;
 };
