@@ -38,9 +38,9 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     }));
 
     Press(engine::Key::Back);
-    Tap("Surrender");
+    Tap("DH_Pause/Leave");
     Tap("NL_YN/Yes");
-    LeaveBy("DH_PVP/OK");
+    LeaveBy("DH_PVP/bt_Exit");
     WaitFor("LH_Challenge/Collect");
     Capture("5 finished");
     Tap("LH_Challenge/Collect");

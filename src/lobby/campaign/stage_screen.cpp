@@ -47,7 +47,6 @@ void LH_StageInfo::Describe(engine::Schema<LH_StageInfo>& schema) {
     FIELDS(decks, sp_Deck_Lock);
     HANDLERS(OnClick_Close, OnClick_Start, OnClick_Practice, OnClick_Auto, OnClick_AutoN);
     HANDLERS(OnClick_Reset, OnClick_Flip, OnClick_Reward, OnClick_EditDeck, TUTO_OnClick_Auto);
-    HANDLERS(OnClick_Team1, OnClick_Team2, OnClick_Team3);
 }
 REGISTER_COMPONENT(LH_StageInfo);
 
