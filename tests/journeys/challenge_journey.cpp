@@ -14,9 +14,9 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     EnterLobby();
     const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
     Tap("LH_Main/bt_Challenge");
-    WaitFor("IH_Challenge");
+    WaitFor("LH_Challenge/lb_Title");
     Capture("1 list");
-    Tap("IH_Challenge");
+    Tap("LH_Challenge/lb_Title");
     Capture("2 entry");
     Tap("LH_ChallengeInfo/Start");
     WaitFor("LH_Challenge/Battle");
@@ -38,7 +38,6 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     }));
 
     Press(engine::Key::Back);
-    Tap("DH_Pause/Leave");
     Tap("NL_YN/Yes");
     LeaveBy("DH_PVP/bt_Exit");
     WaitFor("LH_Challenge/Collect");
@@ -46,7 +45,7 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     Tap("LH_Challenge/Collect");
     Tap("LH_ShopResult/bt_OpenAll");
     Tap("LH_ShopResult/bt_OK");
-    WaitFor("IH_Challenge");
+    WaitFor("LH_Challenge/lb_Title");
 }
 
 }  // namespace
