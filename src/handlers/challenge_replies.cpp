@@ -44,7 +44,8 @@ void ReceiveGoods(const CGoodsAddInfo& goods) {
     switch (static_cast<NetDefine::GOODS_TYPE>(goods.nGoodsType)) {
         case NetDefine::GOODS_TYPE::GOLD: return ShowGain({LH_GetItem::GOLD, goods.nAddGoods});
         case NetDefine::GOODS_TYPE::DIA: return ShowGain({LH_GetItem::DIA, goods.nAddGoods});
-        case NetDefine::GOODS_TYPE::PVE_ACTION: return ShowGain({LH_GetItem::ACTIONPOINT, goods.nAddGoods});
+        case NetDefine::GOODS_TYPE::PVE_ACTION:
+            return ShowGain({LH_GetItem::ACTIONPOINT, goods.nAddGoods});
         default: return LH_Challenge::Instance()->RewardResult();
     }
 }

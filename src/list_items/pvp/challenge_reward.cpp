@@ -34,15 +34,18 @@ std::string RewardKindSprite(const ChallengeRewardItem& step) {
 
 int RewardAmount(const ChallengeRewardItem& step) {
     if (step.m_RewardType != ITEM_BASE::ITEM) return step.m_nProvideQuantity;
-    const auto cube = CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(step.m_nProvideItem);
+    const auto cube =
+        CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(step.m_nProvideItem);
     return cube ? cube->m_nCount : 0;
 }
 
 void ShowRewardInfo(ITEM_BASE kind, int item_id, int goods_text_id) {
     switch (kind) {
         case ITEM_BASE::GOODS: return NL_Simple::ShowText(goods_text_id);
-        case ITEM_BASE::ITEM: return LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::Challenge, item_id});
-        case ITEM_BASE::CARD: return LH_EnhanceResult::Instance()->Show({LH_EnhanceResult::CARD_INFO, item_id});
+        case ITEM_BASE::ITEM:
+            return LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::Challenge, item_id});
+        case ITEM_BASE::CARD:
+            return LH_EnhanceResult::Instance()->Show({LH_EnhanceResult::CARD_INFO, item_id});
         default: return;
     }
 }
@@ -64,7 +67,8 @@ void IH_ItemC::SetItem(ITEM_BASE kind, int itemId, int count) {
     sp_Icon->SetName("");
     ShowEmptyCardIcon(*sp_Card, *sp_Type);
     if (kind == ITEM_BASE::CARD) {
-        if (const auto card = CiContainer<DiCard>::Get(itemId)) ShowCardIcon(*sp_Card, *sp_Type, card);
+        if (const auto card = CiContainer<DiCard>::Get(itemId))
+            ShowCardIcon(*sp_Card, *sp_Type, card);
     } else if (kind == ITEM_BASE::ITEM) {
         if (const auto info = CiContainer<DiInfo>::Get(itemId)) sp_Icon->SetName(info->iconName);
     } else if (kind == ITEM_BASE::GOODS) {

@@ -21,7 +21,8 @@ constexpr float kBlockedAlpha = 0.2f;
 std::vector<const PCardInfo*> RevealedCards(const PChallengeTeamInfo& team) {
     std::vector<const PCardInfo*> revealed;
     for (const int slot : team.arrViewSlot) {
-        const auto card = std::ranges::find_if(team.arrCardInfo, [&](const auto& c) { return c->bSlot == slot; });
+        const auto card =
+            std::ranges::find_if(team.arrCardInfo, [&](const auto& c) { return c->bSlot == slot; });
         if (card != team.arrCardInfo.end()) revealed.push_back(&**card);
     }
     return revealed;
@@ -30,7 +31,8 @@ std::vector<const PCardInfo*> RevealedCards(const PChallengeTeamInfo& team) {
 }  // namespace
 
 void LH_ChallengeDeckEdit::Describe(engine::Schema<LH_ChallengeDeckEdit>& schema) {
-    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, lb_Ready, lb_Seconds, go_Block);
+    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, lb_Ready, lb_Seconds,
+           go_Block);
     HANDLERS(OnClick_Ready);
 }
 REGISTER_COMPONENT(LH_ChallengeDeckEdit);
@@ -75,7 +77,9 @@ void LH_ChallengeDeckEdit::SetBlock(bool block) {
     lb_Ready->SetAlpha(block ? kBlockedAlpha : 1);
 }
 
-void LH_ChallengeDeckEdit::ShowSeconds(int seconds) { lb_Seconds->SetText(std::to_string(seconds)); }
+void LH_ChallengeDeckEdit::ShowSeconds(int seconds) {
+    lb_Seconds->SetText(std::to_string(seconds));
+}
 
 void LH_ChallengeDeckEdit::LockIfSeen(IH_CardC& cell) const {
     cell.SetBanState(cell.NetData && std::ranges::count(viewCardIDs, cell.NetData->oiCardIdx) > 0);

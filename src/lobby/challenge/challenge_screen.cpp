@@ -63,7 +63,8 @@ void LH_Challenge::Reveal(const Args& args) {
 void LH_Challenge::SetList(const NetworkLib::List<CChallengeMode>& list) {
     go_Main->SetActive(true);
     go_Detail->SetActive(false);
-    FillList(rows_, list, gr_List->object(), [](IH_Challenge& row, const auto& entry) { row.SetData(entry); });
+    FillList(rows_, list, gr_List->object(),
+             [](IH_Challenge& row, const auto& entry) { row.SetData(entry); });
     gr_List->Reposition();
     sv_List->ResetPosition();
 }
@@ -90,9 +91,11 @@ void LH_Challenge::ShowScore(int wins, int losses) {
     pb_Win->SetValue(required > 0 ? static_cast<float>(wins) / required : 0);
     for (int mark = 0; mark < core::Count(go_LineList); ++mark) {
         go_LineList[mark]->SetActive(mark < required);
-        if (mark < required) go_LineList[mark]->SetLocalPosition({PROGRESS_WIDTH / required * (mark + 1), 0, 0});
+        if (mark < required)
+            go_LineList[mark]->SetLocalPosition({PROGRESS_WIDTH / required * (mark + 1), 0, 0});
     }
-    for (int mark = 0; mark < core::Count(go_LoseList); ++mark) go_LoseList[mark]->SetActive(mark < losses);
+    for (int mark = 0; mark < core::Count(go_LoseList); ++mark)
+        go_LoseList[mark]->SetActive(mark < losses);
 }
 
 void LH_Challenge::ShowOutcome(int losses) {
@@ -155,5 +158,6 @@ void LH_Challenge::OnClick_RewardInfo() {
 }
 
 void LH_Challenge::OnClick_NextRewardInfo() {
-    if (cNextReward) ShowRewardInfo(cNextReward->m_RewardType, cNextReward->m_nProvideItem, kTextNoDetails);
+    if (cNextReward)
+        ShowRewardInfo(cNextReward->m_RewardType, cNextReward->m_nProvideItem, kTextNoDetails);
 }

@@ -165,7 +165,9 @@ void LH_Deck::RefreshDeckState() {
 
 // Moving
 
-DeckMoves<IH_CardD, IH_CardH> LH_Deck::Moves() const { return {deckCards.at(MainDeck()), haveList}; }
+DeckMoves<IH_CardD, IH_CardH> LH_Deck::Moves() const {
+    return {deckCards.at(MainDeck()), haveList};
+}
 
 int LH_Deck::GetDeckIndex(engine::Ref<IH_CardD> slot) const { return Moves().IndexOf(slot); }
 
