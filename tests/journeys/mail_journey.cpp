@@ -47,10 +47,10 @@ protected:
 
 TEST_F(Mail, TheWelcomeGiftIsReadAndTakenOnce) {
     const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    WaitFor("go_Mail_On");
     Tap("Mail");
-    Tap("Rewards");
     WaitForText("[Welcome aboard]");
-    EXPECT_TRUE(IsVisible("Reward(Clone)/sp_New"));
+    EXPECT_TRUE(IsVisible("go_Reward_New") && IsVisible("Reward(Clone)/sp_New"));
     Capture("rewards");
     Tap("Rewards");
     EXPECT_THAT(sandbox.Requests("C_G_POST_REWARD_ENTER"), SizeIs(1));
@@ -59,7 +59,8 @@ TEST_F(Mail, TheWelcomeGiftIsReadAndTakenOnce) {
     WaitForText("Your Queen awaits");
     Capture("letter");
     EXPECT_THAT(Texts("LH_DlgMail"), IsSupersetOf({"Fleet Command", "x2000", "x100"}));
-    EXPECT_FALSE(IsVisible("go_Reward_New") || IsVisible("Reward(Clone)/sp_New"));
+    EXPECT_FALSE(IsVisible("Reward(Clone)/sp_New"));
+    WaitUntilGone("go_Reward_New");
 
     sandbox.FailNext("C_G_POST_REWARD_RECV", Protocol::ErrorNum::NOT_EXIST_POST);
     Tap("LH_DlgMail/Take");

@@ -2,7 +2,7 @@
 #include "app/options.h"
 #include "app/scenes/lobby_scene.h"
 #include "net/protocol/game/account_messages.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/battle_steps.h"
 
 namespace {
 
@@ -10,8 +10,16 @@ using namespace QD::OPTION;
 using testing::ElementsAre;
 using testing::SizeIs;
 
-class Settings : public Journey {
+const std::vector<int> kDefaultPhrases{200060, 200061, 200062, 200063, 200064, 200065};
+
+class Settings : public BattleJourney {
 protected:
+    explicit Settings(SandboxOptions options = {}) : BattleJourney(std::move(options)) {}
+    /// The phrases in memory are the defaults of the next profile that this process loads.
+    ~Settings() override {
+        std::copy(kDefaultPhrases.begin(), kDefaultPhrases.end(), GAME::BattleChat.begin());
+    }
+
     void Open() {
         EnterLobby();
         Tap("Settings");
@@ -89,12 +97,11 @@ TEST_F(Settings, ChoosingKoreanRedrawsTheLobby) {
 }
 
 TEST_F(Settings, PhrasesFillTheFirstEmptySlotAndAreSavedOnlyOnConfirm) {
-    const std::vector<int> defaults{200060, 200061, 200062, 200063, 200064, 200065};
     Open();
     Tap("QuickChat");
     Tap("Slots/Phrase#1");
     Tap("LH_BattleChat/Cancel");
-    EXPECT_EQ(SavedPhrases(), defaults);
+    EXPECT_EQ(SavedPhrases(), kDefaultPhrases);
 
     Tap("QuickChat");
     WaitForText("6/6");
@@ -108,6 +115,36 @@ TEST_F(Settings, PhrasesFillTheFirstEmptySlotAndAreSavedOnlyOnConfirm) {
     Capture("presets");
     Tap("LH_BattleChat/Confirm");
     EXPECT_THAT(SavedPhrases(), ElementsAre(200060, 200064, 200062, 200063, 0, 200065));
+}
+
+struct VeteranSettings : Settings {
+    VeteranSettings() : Settings({.preset = "veteran"}) {}
+};
+
+TEST_F(VeteranSettings, AChosenPhraseCanBeSaidInTheNextMatch) {
+    Open();
+    Tap("QuickChat");
+    TapText("Here I come!");
+    WaitForText("All six slots are full");
+    Tap("NL_Simple/OK");
+    Tap("Slots/Phrase");
+    TapText("Here I come!");
+    Tap("LH_BattleChat/Confirm");
+    Tap("LH_Setting/Close");
+
+    Tap("LH_Main/bt_PVP");
+    Tap("Match");
+    // The search takes real time, which would use up the patience for the loading.
+    WaitFor("go_PVP");
+    WaitForPlay();
+    Tap("pn_Chat/bt_Chat");
+    EXPECT_THAT(Texts("go_ChatList"), ElementsAre("Here I come!", "Well played!", "Thanks!",
+                                                  "Oops!", "Wow!", "Good game!"));
+    TapText("Here I come!");
+    WaitUntilGone("go_ChatList");
+    WaitForText("Here I come!");
+    RunFor(0.3);
+    Capture("said");
 }
 
 }  // namespace
