@@ -67,11 +67,11 @@ Shared<CClanSummary> Clan::Summarise() const {
 }
 
 void Clan::Note(CLAN_HISTORY_TYPE event, const std::string& name, const std::string& second_name) {
-    CClanHistoryNode& line = **history.insert(history.begin(), New<CClanHistoryNode>());
+    CClanHistoryNode& line = history.AddNew();
     line.Type = ToInt(event);
     line.Name1 = name;
     line.Name2 = second_name;
-    if (history.size() > kKeptHistory) history.pop_back();
+    if (history.size() > kKeptHistory) history.erase(history.begin());
 }
 
 List<Clan>& Clans() { return Store::Common<ClanBook>().clans; }

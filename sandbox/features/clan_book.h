@@ -11,7 +11,7 @@ using Standing = USER_CLAN_STATE;
 /// Who belongs to it, and as what, is in the accounts.
 struct Clan : CNetObjTypeBase {
     CClanInfo info;
-    /// Newest first.
+    /// Oldest first, which settles the order of events within one second.
     List<CClanHistoryNode> history;
     NET_RECORD(Clan, info, history);
 

@@ -72,7 +72,7 @@ TEST_F(SandboxSocial, AClanIsRunByRank) {
     for (const auto& line : ann.Ask<G_C_CLAN_HISTORY>(C_G_CLAN_HISTORY{}).listHistory)
         history.push_back(CLAN_HISTORY_TYPE{line->Type});
     using enum CLAN_HISTORY_TYPE;
-    EXPECT_THAT(history, testing::ElementsAre(KICK, PROMOTE, ACCEPT, CREATE));
+    EXPECT_THAT(history, testing::ElementsAre(CREATE, ACCEPT, PROMOTE, KICK));
 
     ann.Ask<G_C_CLAN_DELETE>(C_G_CLAN_DELETE{});
     EXPECT_EQ(bob.Try<G_C_CLAN_SEARCH>(MESSAGE(C_G_CLAN_SEARCH, m.strClanName = "Owls")).sError,
