@@ -49,7 +49,8 @@ void Response_G_C_CLAN_ENTER(const Shared<G_C_CLAN_ENTER>& reply) {
         return NL_Simple::ShowText(kTextLevelTooLow);
     }
     if (!Succeeded(*reply)) return NiStub_G2C::ShowError_Simple(reply->sError);
-    reply->MyClanInfo ? KeepMembership(reply->bUserClanState, *reply->MyClanInfo) : ForgetMembership();
+    reply->MyClanInfo ? KeepMembership(reply->bUserClanState, *reply->MyClanInfo)
+                      : ForgetMembership();
     if (NiStub_G2C::UserInfo->bUserClanState == Standing::NONE) {
         QD::OPTION::ETC::clanHistoryLastReadTime = core::DateTime::MinValue();
     }
@@ -86,8 +87,9 @@ REGISTER_REPLY(G_C_CLAN_SEARCH);
 
 void RefuseList(ErrorNum error) {
     NiStub_G2C::ShowError_Simple(error);
-    const bool clan_is_lost = error == ErrorNum::NOT_EXIST_CLAN || error == ErrorNum::NOT_CLAN_MEMBER ||
-                              error == ErrorNum::NOTICE_DELETE_CLAN || error == ErrorNum::NOTICE_CLAN_KICKED;
+    const bool clan_is_lost =
+        error == ErrorNum::NOT_EXIST_CLAN || error == ErrorNum::NOT_CLAN_MEMBER ||
+        error == ErrorNum::NOTICE_DELETE_CLAN || error == ErrorNum::NOTICE_CLAN_KICKED;
     if (clan_is_lost) NiProxy_C2G::Request_C_G_CLAN_ENTER();
 }
 

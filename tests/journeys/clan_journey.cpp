@@ -89,7 +89,8 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Capture("overview");
 
     Bot other(sandbox, "other");
-    other.Ask<G_C_CLAN_JOIN_REQ>(MESSAGE(C_G_CLAN_JOIN_REQ, m.ClanIdx = NiStub_G2C::UserInfo->ClanIdx));
+    other.Ask<G_C_CLAN_JOIN_REQ>(
+        MESSAGE(C_G_CLAN_JOIN_REQ, m.ClanIdx = NiStub_G2C::UserInfo->ClanIdx));
     Tap("tg_JoinRequest");
     WaitForText("Pilot2");
     Capture("requests");
@@ -120,8 +121,9 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Tap("History");
     WaitFor("UnreadLine");
     Capture("history");
-    EXPECT_THAT(Texts("tb_List"), ElementsAre("New", "Pilot1 accepted Pilot2 into the clan.", "Pilot1 promoted Pilot2.",
-                                              "Pilot1 demoted Pilot2.", "Pilot1 removed Pilot2 from the clan."));
+    EXPECT_THAT(Texts("tb_List"), ElementsAre("New", "Pilot1 accepted Pilot2 into the clan.",
+                                              "Pilot1 promoted Pilot2.", "Pilot1 demoted Pilot2.",
+                                              "Pilot1 removed Pilot2 from the clan."));
 }
 
 TEST_F(Clans, FoundingNeedsTheWholePrice) {

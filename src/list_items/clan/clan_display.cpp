@@ -41,7 +41,8 @@ void ExplainCondition(toolkit::Label& label, CLAN_JOIN_COND condition) {
     if (ToInt(condition) < kConditionCount) label.SetTextId(kTextFirstCondition + ToInt(condition));
 }
 
-void ShowConditionBadge(const std::vector<engine::Ref<toolkit::Label>>& badges, CLAN_JOIN_COND condition) {
+void ShowConditionBadge(const std::vector<engine::Ref<toolkit::Label>>& badges,
+                        CLAN_JOIN_COND condition) {
     Badge shown = condition == CLAN_JOIN_COND::PERM ? kApprovalBadge : kOpenBadge;
     if (const int points = PointsToJoin(condition); points > 0) {
         shown = kPointsBadge;
@@ -50,9 +51,13 @@ void ShowConditionBadge(const std::vector<engine::Ref<toolkit::Label>>& badges, 
     for (size_t i = 0; i < badges.size(); ++i) badges[i]->object().SetActive(i == shown);
 }
 
-std::string OutOfCapacity(int count) { return QD::SB::Make(kTextOutOf, count, QD::CONST::MaxClanMember); }
+std::string OutOfCapacity(int count) {
+    return QD::SB::Make(kTextOutOf, count, QD::CONST::MaxClanMember);
+}
 
-std::string MemberCountText(int count) { return CiTextContainer::Get(kTextMembers) + " " + OutOfCapacity(count); }
+std::string MemberCountText(int count) {
+    return CiTextContainer::Get(kTextMembers) + " " + OutOfCapacity(count);
+}
 
 void ShowPlace(toolkit::Sprite& tag, toolkit::Label& label, int place) {
     tag.SetName(QD::UI::GetSpriteNameByRanking(place - 1));
@@ -64,10 +69,12 @@ void ShowOnlineDot(toolkit::Sprite& dot, bool online) {
 }
 
 std::vector<RankedMember> RankMembers(NetworkLib::List<CClanMemberInfo> members) {
-    std::ranges::stable_sort(members, std::greater(), [](const auto& member) { return member->nMemPvpPoint; });
+    std::ranges::stable_sort(members, std::greater(),
+                             [](const auto& member) { return member->nMemPvpPoint; });
     std::vector<RankedMember> ranked;
     for (const auto& member : members) {
-        const bool tied = !ranked.empty() && ranked.back().member->nMemPvpPoint == member->nMemPvpPoint;
+        const bool tied =
+            !ranked.empty() && ranked.back().member->nMemPvpPoint == member->nMemPvpPoint;
         ranked.push_back({tied ? ranked.back().place : core::Count(ranked) + 1, member});
     }
     return ranked;

@@ -28,7 +28,9 @@ void IH_ClanMark::SetData(const std::shared_ptr<DiClan>& localData, bool active)
     object().SetActive(active);
 }
 
-void IH_ClanMark::SetData(int refID, bool active) { SetData(CiContainer<DiClan>::Get(refID), active); }
+void IH_ClanMark::SetData(int refID, bool active) {
+    SetData(CiContainer<DiClan>::Get(refID), active);
+}
 
 void IH_ClanMark::SetSelect(bool select) { sp_Select->object().SetActive(select); }
 

@@ -38,7 +38,8 @@ void IH_HistoryMsg::Clear(bool deactive) {
     if (deactive) object().SetActive(false);
 }
 
-void IH_HistoryMsg::SetData(const NetworkLib::Shared<Protocol::CGamePacket::CClanHistoryNode>& data) {
+void IH_HistoryMsg::SetData(
+    const NetworkLib::Shared<Protocol::CGamePacket::CClanHistoryNode>& data) {
     if (!data) return Clear(true);
     const EventLook* look = std::ranges::find(kLooks, Event{data->Type}, &EventLook::event);
     if (look == std::end(kLooks)) return Clear(true);

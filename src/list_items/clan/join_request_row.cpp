@@ -31,13 +31,19 @@ void IH_JoinRequest::SetData(const Applicant& netData, bool active) {
 
 void IH_JoinRequest::OnClick_This() {
     // The profile sends the request itself, and draws the reply only once it has been opened.
-    if (NetData) LH_Info::Instance()->Show({LH_Info::Opentype::NoneBtn, NetData->UserIdx, NetData->strNickName});
+    if (NetData)
+        LH_Info::Instance()->Show(
+            {LH_Info::Opentype::NoneBtn, NetData->UserIdx, NetData->strNickName});
 }
 
 void IH_JoinRequest::OnClick_Accept() {
-    if (NetData) NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_ACCEPT, NetData->UserIdx, NetData->strNickName});
+    if (NetData)
+        NL_YN::Instance()->Show(
+            {NL_YN::Q_CLAN_JOIN_ACCEPT, NetData->UserIdx, NetData->strNickName});
 }
 
 void IH_JoinRequest::OnClick_Refuse() {
-    if (NetData) NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_REJECT, NetData->UserIdx, NetData->strNickName});
+    if (NetData)
+        NL_YN::Instance()->Show(
+            {NL_YN::Q_CLAN_JOIN_REJECT, NetData->UserIdx, NetData->strNickName});
 }

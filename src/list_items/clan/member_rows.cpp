@@ -14,7 +14,8 @@ void ClanMemberRow::Clear(bool deactive) {
     Ranking = 0;
     sp_Tag->SetName("");
     ShowOnlineDot(*sp_Connect, false);
-    for (const auto& label : {lb_Rank, lb_Name, lb_Position, lb_Connect, lb_Score}) label->SetText("");
+    for (const auto& label : {lb_Rank, lb_Name, lb_Position, lb_Connect, lb_Score})
+        label->SetText("");
     if (deactive) object().SetActive(false);
 }
 
@@ -39,7 +40,9 @@ void ClanMemberRow::OnClick_this() {
     if (NetData) LH_Info::Instance()->Show({OpenType, NetData->UserIdx, NetData->strNickName});
 }
 
-void IH_ClanMember::Describe(engine::Schema<IH_ClanMember>& schema) { schema.Inherit<ClanMemberRow>(); }
+void IH_ClanMember::Describe(engine::Schema<IH_ClanMember>& schema) {
+    schema.Inherit<ClanMemberRow>();
+}
 REGISTER_COMPONENT(IH_ClanMember);
 
 void IH_ClanMemberFull::Describe(engine::Schema<IH_ClanMemberFull>& schema) {
@@ -53,7 +56,8 @@ void IH_ClanMemberFull::Clear(bool deactive) {
     ClanMemberRow::Clear(deactive);
 }
 
-void IH_ClanMemberFull::SetData(LH_Info::Opentype openType, int rank, const Member& netData, bool active) {
+void IH_ClanMemberFull::SetData(LH_Info::Opentype openType, int rank, const Member& netData,
+                                bool active) {
     OpenType = openType;
     Fill(rank, netData, active);
 }

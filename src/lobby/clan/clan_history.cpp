@@ -23,11 +23,14 @@ void LH_ClanHistory::Show(const Args& args) {
     if (!args[0].Is<G_C_CLAN_HISTORY>()) return Hide();
     List<CClanHistoryNode> events = args.Get<G_C_CLAN_HISTORY>(0).listHistory;
     std::ranges::stable_sort(events, {}, [](const auto& event) { return event->Time; });
-    FillList(historyList, events, tb_List->object(), [](IH_HistoryMsg& line, const auto& event) { line.SetData(event); }, it_Msg.get());
+    FillList(
+        historyList, events, tb_List->object(),
+        [](IH_HistoryMsg& line, const auto& event) { line.SetData(event); }, it_Msg.get());
 
     auto& read_mark = QD::OPTION::ETC::clanHistoryLastReadTime;
     it_NewLine->EventTime = read_mark.Get();
-    it_NewLine->object().SetActive(std::ranges::any_of(historyList, [&](const auto& line) { return line->EventTime > read_mark.Get(); }));
+    it_NewLine->object().SetActive(std::ranges::any_of(
+        historyList, [&](const auto& line) { return line->EventTime > read_mark.Get(); }));
     read_mark = core::Clock::Now();
 
     tb_List->compare = func_Sorting;

@@ -53,8 +53,12 @@ void LH_ClanInfo::Refresh() {
     lb_Score->SetText(core::ToString(clan.nClanPvpPoint));
     lb_ClanExplain->SetText(clan.strMsg);
     lb_Count->SetText(OutOfCapacity(clan.nMemCnt));
-    FillList(memberList, RankMembers(NetData->listMemberInfo), gd_List->object(),
-             [](IH_ClanMember& row, const RankedMember& ranked) { row.SetData(ranked.place, ranked.member, true); }, it_Member.get());
+    FillList(
+        memberList, RankMembers(NetData->listMemberInfo), gd_List->object(),
+        [](IH_ClanMember& row, const RankedMember& ranked) {
+            row.SetData(ranked.place, ranked.member, true);
+        },
+        it_Member.get());
     Refresh_JoinButtonState();
 }
 
@@ -69,7 +73,8 @@ void LH_ClanInfo::Refresh_JoinButtonState() {
     ExplainCondition(*lb_JoinExplain, condition);
 
     const CUserInfo& me = *NiStub_G2C::UserInfo;
-    const bool may_apply = me.bUserClanState == Standing::NONE && me.nPvpPoint >= PointsToJoin(condition);
+    const bool may_apply =
+        me.bUserClanState == Standing::NONE && me.nPvpPoint >= PointsToJoin(condition);
     lb_Func->SetTextId(HasAppliedHere() ? kTextWithdraw : kTextJoin);
     bt_Func->SetEnabled(may_apply || HasAppliedHere());
 }
@@ -78,8 +83,10 @@ void LH_ClanInfo::OnClick_Active() {
     if (HasAppliedHere()) return NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_CANCEL, NetData});
     if (NiStub_G2C::UserInfo->bUserClanState != Standing::NONE) return;
     switch (CLAN_JOIN_COND{NetData->ClanInfo->bJoinCondition}) {
-        case CLAN_JOIN_COND::AUTO: return NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_FREE, NetData});
-        case CLAN_JOIN_COND::PERM: return NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_WAIT, NetData});
+        case CLAN_JOIN_COND::AUTO:
+            return NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_FREE, NetData});
+        case CLAN_JOIN_COND::PERM:
+            return NL_YN::Instance()->Show({NL_YN::Q_CLAN_JOIN_WAIT, NetData});
         default:
             MeGM::ResponseWait()->Show();
             NiProxy_C2G::Request_C_G_CLAN_JOIN_REQ(NetData->ClanInfo->ClanIdx);
@@ -91,7 +98,8 @@ void LH_ClanInfo::ApplyJoin(const G_C_CLAN_JOIN_REQ& packet) {
     const std::string& clan_name = packet.ClanInfo->strClanName;
     std::string message;
     if (standing == Standing::WAIT || standing == Standing::NONE) {
-        message = standing == Standing::WAIT ? SB::Make(kTextApplied, clan_name) : std::string(EnumName(standing));
+        message = standing == Standing::WAIT ? SB::Make(kTextApplied, clan_name)
+                                             : std::string(EnumName(standing));
         Refresh();
     } else {
         message = SB::Make(kTextJoined, clan_name);

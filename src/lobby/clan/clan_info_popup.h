@@ -35,7 +35,8 @@ private:
     NetworkLib::Shared<Protocol::CGamePacket::G_C_CLAN_INFO> NetData;
 
     engine::Ref<toolkit::Sprite> sp_Icon;
-    engine::Ref<toolkit::Label> lb_Title, lb_Name, lb_Score, lb_ClanExplain, lb_Count, lb_JoinExplain, lb_Func;
+    engine::Ref<toolkit::Label> lb_Title, lb_Name, lb_Score, lb_ClanExplain, lb_Count,
+        lb_JoinExplain, lb_Func;
     std::vector<engine::Ref<toolkit::Label>> joinConditions;
     engine::Ref<toolkit::Button> bt_Func;
     engine::Ref<IH_ClanMember> it_Member;

@@ -31,7 +31,8 @@ constexpr int kTextWithdrawFirst = 180187;
 Standing MyStanding() { return Standing{NiStub_G2C::UserInfo->bUserClanState}; }
 
 bool AnswersRequests(Standing standing) {
-    return standing == Standing::MASTER || standing == Standing::SUBMASTER || standing == Standing::ELDER;
+    return standing == Standing::MASTER || standing == Standing::SUBMASTER ||
+           standing == Standing::ELDER;
 }
 
 void Tell(const std::string& message) { NL_Simple::Instance()->Show({NL_Simple::NONE, message}); }
@@ -52,7 +53,8 @@ engine::Ref<LH_Info> OpenProfileOf(ObjectId player) {
 void LH_Clan::Describe(engine::Schema<LH_Clan>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(it_Clan, it_ClanMember, it_JoinRequest, sp_New);
-    FIELDS(go_JoinCreate, tg_Join, tg_Create, gr_RecommendList, gr_Join, gr_SearchResult, gr_Create);
+    FIELDS(go_JoinCreate, tg_Join, tg_Create, gr_RecommendList, gr_Join, gr_SearchResult,
+           gr_Create);
     FIELDS(go_Manage, tg_Info, tg_Member, tg_Rank, tg_JoinRequest);
     FIELDS(gr_Info, gr_Member, gr_Rank, gr_SearchResult2, gr_JoinRequest);
     HANDLERS(OnToggle_Join, OnToggle_Create, OnToggle_Info, OnToggle_Member, OnToggle_Rank);
@@ -112,7 +114,8 @@ void LH_Clan::OpenJoinPage(engine::Ref<NUToggle> tab) {
 void LH_Clan::OpenManagePage(engine::Ref<NUToggle> tab) {
     go_JoinCreate->SetActive(false);
     go_Manage->SetActive(true);
-    for (const auto& each : {tg_Info, tg_Member, tg_Rank, tg_JoinRequest}) each->ChangeLook(each == tab);
+    for (const auto& each : {tg_Info, tg_Member, tg_Rank, tg_JoinRequest})
+        each->ChangeLook(each == tab);
     gr_Info->Clear(true);
     gr_Member->Clear(true);
     gr_SearchResult2->Clear(true);
@@ -181,7 +184,9 @@ void LH_Clan::SetClanMissionRewardResult(const G_C_CLAN_MISSION_REWARD& packet) 
     gr_Info->SetClanMissionRewardResult(packet);
 }
 
-void LH_Clan::SetJoinRequestResult(const G_C_CLAN_JOIN_REQ& packet) { LH_ClanInfo::Instance()->ApplyJoin(packet); }
+void LH_Clan::SetJoinRequestResult(const G_C_CLAN_JOIN_REQ& packet) {
+    LH_ClanInfo::Instance()->ApplyJoin(packet);
+}
 
 void LH_Clan::SetJoinCancelResult() { LH_ClanInfo::Instance()->ApplyCancel(); }
 
@@ -259,7 +264,8 @@ void LH_Clan::OnToggle_Rank() {
 }
 
 void LH_Clan::OnToggle_JoinRequest() {
-    if (!MyClan() || MyClan()->ClanIdx != NiStub_G2C::UserInfo->ClanIdx || !AnswersRequests(MyStanding())) {
+    if (!MyClan() || MyClan()->ClanIdx != NiStub_G2C::UserInfo->ClanIdx ||
+        !AnswersRequests(MyStanding())) {
         return Tell("[에러] : 클랜 관리자만 이용 가능한 기능 입니다.");
     }
     SendQuietly(NiProxy_C2G::Request_C_G_CLAN_REQ_LIST);

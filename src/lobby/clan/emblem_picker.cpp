@@ -16,8 +16,10 @@ REGISTER_COMPONENT(LH_ClanMarkSelect);
 void LH_ClanMarkSelect::Show(const Args& args) {
     NIWindow::Show(args);
     caller = args.Get<engine::Ref<NIWindow>>(0);
-    FillList(clanMarkList, CiContainer<DiClan>::GetValues(), gd_List->object(),
-             [](IH_ClanMark& cell, const auto& emblem) { cell.SetData(emblem, true); }, it_ClanMark.get());
+    FillList(
+        clanMarkList, CiContainer<DiClan>::GetValues(), gd_List->object(),
+        [](IH_ClanMark& cell, const auto& emblem) { cell.SetData(emblem, true); },
+        it_ClanMark.get());
     gd_List->Reposition();
     sv_List->ResetPosition();
 }

@@ -13,7 +13,9 @@ using namespace Protocol::CGamePacket;
 
 namespace {
 
-void ReportMissingClan() { NL_Simple::Instance()->Show({NL_Simple::NONE, "[에러] : 잘못된 클랜 정보"}); }
+void ReportMissingClan() {
+    NL_Simple::Instance()->Show({NL_Simple::NONE, "[에러] : 잘못된 클랜 정보"});
+}
 
 void Search(const std::string& name) {
     if (name.empty()) return;
@@ -26,7 +28,10 @@ void Search(const std::string& name) {
 void ClanListPanel::Describe(engine::Schema<ClanListPanel>& schema) { FIELDS(sv_List, gd_List); }
 
 void ClanListPanel::Fill(const List<CClanSummary>& clans, bool active) {
-    FillList(clanList, clans, gd_List->object(), [](IH_Clan& row, const auto& clan) { row.SetData(clan, true); }, LH_Clan::Instance()->it_Clan.get());
+    FillList(
+        clanList, clans, gd_List->object(),
+        [](IH_Clan& row, const auto& clan) { row.SetData(clan, true); },
+        LH_Clan::Instance()->it_Clan.get());
     if (active) object().SetActive(true);
     gd_List->Reposition();
     sv_List->ResetPosition();
@@ -95,10 +100,16 @@ void SingleClanPanel::Fill(const IH_Clan::Clan& clan, bool active) {
     if (active) object().SetActive(true);
 }
 
-void GH_ClanSearchResult::Describe(engine::Schema<GH_ClanSearchResult>& schema) { schema.Inherit<SingleClanPanel>(); }
+void GH_ClanSearchResult::Describe(engine::Schema<GH_ClanSearchResult>& schema) {
+    schema.Inherit<SingleClanPanel>();
+}
 REGISTER_COMPONENT(GH_ClanSearchResult);
 
-void GH_ClanJoin::Describe(engine::Schema<GH_ClanJoin>& schema) { schema.Inherit<SingleClanPanel>(); }
+void GH_ClanJoin::Describe(engine::Schema<GH_ClanJoin>& schema) {
+    schema.Inherit<SingleClanPanel>();
+}
 REGISTER_COMPONENT(GH_ClanJoin);
 
-void GH_ClanJoin::SetData(const IH_Clan::Clan& clan, bool active) { clan ? Fill(clan, active) : ReportMissingClan(); }
+void GH_ClanJoin::SetData(const IH_Clan::Clan& clan, bool active) {
+    clan ? Fill(clan, active) : ReportMissingClan();
+}

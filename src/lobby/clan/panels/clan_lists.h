@@ -68,7 +68,9 @@ private:
 
 class GH_ClanSearchResult : public SingleClanPanel {
 public:
-    void SetData(const IH_Clan::Clan& clan, bool active) { clan ? Fill(clan, active) : Clear(true); }
+    void SetData(const IH_Clan::Clan& clan, bool active) {
+        clan ? Fill(clan, active) : Clear(true);
+    }
 
     static void Describe(engine::Schema<GH_ClanSearchResult>& schema);
 };

@@ -73,7 +73,9 @@ void GH_ClanCreate::OnClick_Confirm() {
     NiProxy_C2G::Request_C_G_CLAN_NAME_CHECK(in_ClanName->Text());
 }
 
-void GH_ClanCreate::OnClick_ClanMark() { LH_ClanMarkSelect::Instance()->Show({LH_Clan::Instance()}); }
+void GH_ClanCreate::OnClick_ClanMark() {
+    LH_ClanMarkSelect::Instance()->Show({LH_Clan::Instance()});
+}
 
 void GH_ClanCreate::OnSubmit_Introduce() {
     in_Introduce->SetText(CiWordChecker::GetReplacedWord_Normal(in_Introduce->Text()));
@@ -85,8 +87,10 @@ void GH_ClanCreate::OnClick_Create() {
         case Completeness::NoEmblem: return NL_Simple::ShowText(kTextPickEmblemFirst);
         case Completeness::Complete: break;
     }
-    if (NiStub_G2C::MyGold_RP.Value() < QD::CONST::ClanCreateCost) return NL_YN::Instance()->Show({NL_YN::Q_BUY_GOLD});
+    if (NiStub_G2C::MyGold_RP.Value() < QD::CONST::ClanCreateCost)
+        return NL_YN::Instance()->Show({NL_YN::Q_BUY_GOLD});
     OnSubmit_Introduce();
     MeGM::ResponseWait()->Show();
-    NiProxy_C2G::Request_C_G_CLAN_CREATE(ClanName, ClanMarkID, static_cast<uint8_t>(ClanJoinCondition), in_Introduce->Text());
+    NiProxy_C2G::Request_C_G_CLAN_CREATE(
+        ClanName, ClanMarkID, static_cast<uint8_t>(ClanJoinCondition), in_Introduce->Text());
 }

@@ -47,7 +47,8 @@ bool ShowCube(toolkit::Sprite& sprite, uint8_t reward_type, int item_id) {
 }
 
 void PreviewCube(uint8_t reward_type, int item_id) {
-    if (IsCube(reward_type)) LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::ClanMission, item_id});
+    if (IsCube(reward_type))
+        LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::ClanMission, item_id});
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void GH_ClanInfo::Clear(bool deactive) {
     NetClan = nullptr;
     NetMission = nullptr;
     MeGM::SetIcon(sp_Icon, 0);
-    for (const auto& label : {lb_ClanName, lb_ClanScore, lb_ConditionExplain, lb_Notice, lb_MemberCount}) label->SetText("");
+    for (const auto& label :
+         {lb_ClanName, lb_ClanScore, lb_ConditionExplain, lb_Notice, lb_MemberCount})
+        label->SetText("");
     for (const auto& badge : joinConditions) badge->object().SetActive(false);
     go_MasterFunc->SetActive(false);
     go_ClanMissionInfo->SetActive(false);
@@ -100,7 +103,8 @@ void GH_ClanInfo::RefreshJoinCondition() {
 
 void GH_ClanInfo::RefreshMasterFunc() {
     if (!LH_Clan::CheckOwnClan(*NetClan)) return;
-    const bool is_master = NiStub_G2C::UserInfo->bUserClanState == NetDefine::USER_CLAN_STATE::MASTER;
+    const bool is_master =
+        NiStub_G2C::UserInfo->bUserClanState == NetDefine::USER_CLAN_STATE::MASTER;
     go_MasterFunc->SetActive(is_master);
     lb_MemberCount->object().SetActive(!is_master);
 }
@@ -115,12 +119,15 @@ void GH_ClanInfo::SetClanMissionRewardResult(const G_C_CLAN_MISSION_REWARD& pack
 
 std::optional<core::DateTime> GH_ClanInfo::Deadline() const {
     if (!NetMission || NetMission->bClanMissionState >= std::size(kMissionTexts)) return {};
-    return NetMission->bClanMissionState == MissionState::NONE ? NetMission->dtNextMissionOpenTIme : NetMission->dtCurMissionCloseTIme;
+    return NetMission->bClanMissionState == MissionState::NONE ? NetMission->dtNextMissionOpenTIme
+                                                               : NetMission->dtCurMissionCloseTIme;
 }
 
 void GH_ClanInfo::ClearMission() {
     prevCheckSeconds.reset();
-    for (const auto& label : {lb_MyMissionState, lb_TimeState, lb_RemainTime, lb_MissionPoint, lb_CurrentCount, lb_Next}) label->SetText("");
+    for (const auto& label : {lb_MyMissionState, lb_TimeState, lb_RemainTime, lb_MissionPoint,
+                              lb_CurrentCount, lb_Next})
+        label->SetText("");
     pb_MissionProgress->SetValue(0);
     sp_CurrentCube->SetName(kNoCube);
     sp_NextCube->SetName(kNoCube);
@@ -150,9 +157,11 @@ void GH_ClanInfo::ShowProgress() {
 void GH_ClanInfo::ShowRewards() {
     const CClanMission& mission = *NetMission;
     if (ShowCube(*sp_CurrentCube, mission.bCurRewardType, mission.nCurRewardRefID)) {
-        lb_CurrentCount->SetText(SB::Make(kTextRewardCount, mission.nRewardNum, mission.nRewardMaxNum));
+        lb_CurrentCount->SetText(
+            SB::Make(kTextRewardCount, mission.nRewardNum, mission.nRewardMaxNum));
     }
-    if (ShowCube(*sp_NextCube, mission.bNextRewardType, mission.nNextRewardRefID)) lb_Next->SetTextId(kTextNextReward);
+    if (ShowCube(*sp_NextCube, mission.bNextRewardType, mission.nNextRewardRefID))
+        lb_Next->SetTextId(kTextNextReward);
 
     const bool collectable = mission.bClanMissionState == MissionState::RECEIVE;
     const bool over = collectable || mission.bClanMissionState == MissionState::DONE;
@@ -184,7 +193,8 @@ void GH_ClanInfo::CountDown() {
     if (!deadline) return;
     const core::TimeSpan remaining = std::max(*deadline - core::Clock::Now(), core::TimeSpan{});
     const int64_t seconds = remaining.ticks / core::kTicksPerSecond;
-    if (std::exchange(prevCheckSeconds, seconds) != seconds) lb_RemainTime->SetText(QD::UI::GetRemainTimeMsg(remaining));
+    if (std::exchange(prevCheckSeconds, seconds) != seconds)
+        lb_RemainTime->SetText(QD::UI::GetRemainTimeMsg(remaining));
     if (remaining.ticks > 0) return;
     NetMission = nullptr;
     MeGM::ResponseWait()->Show();

@@ -16,7 +16,9 @@ namespace {
 constexpr int kTextByLogin = 200153, kTextByRank = 200154;
 
 /// The grid compares only shown rows, and each of those has a record.
-const CClanMemberInfo& MemberOf(const engine::Object& row) { return *row.Get<IH_ClanMemberFull>()->NetData; }
+const CClanMemberInfo& MemberOf(const engine::Object& row) {
+    return *row.Get<IH_ClanMemberFull>()->NetData;
+}
 
 int GreaterFirst(const auto& left, const auto& right) { return (left < right) - (left > right); }
 
@@ -51,7 +53,8 @@ void GH_ClanMember::SetData(const List<CClanMemberInfo>& members, bool active) {
     const auto draw = [](IH_ClanMemberFull& row, const RankedMember& ranked) {
         row.SetData(LH_Info::Opentype::ClanMember, ranked.place, ranked.member, true);
     };
-    FillList(memberList, RankMembers(members), gd_List->object(), draw, LH_Clan::Instance()->it_ClanMember.get());
+    FillList(memberList, RankMembers(members), gd_List->object(), draw,
+             LH_Clan::Instance()->it_ClanMember.get());
     if (active) object().SetActive(true);
     SortBy(Order::Ranking);
     sv_List->ResetPosition();
@@ -77,7 +80,9 @@ void GH_ClanMember::SortBy(Order order) {
     gd_List->Reposition();
 }
 
-void GH_ClanJoinRequest::Describe(engine::Schema<GH_ClanJoinRequest>& schema) { FIELDS(lb_MemberCount, sv_List, gd_List); }
+void GH_ClanJoinRequest::Describe(engine::Schema<GH_ClanJoinRequest>& schema) {
+    FIELDS(lb_MemberCount, sv_List, gd_List);
+}
 REGISTER_COMPONENT(GH_ClanJoinRequest);
 
 void GH_ClanJoinRequest::Clear(bool deactive) {
@@ -88,8 +93,11 @@ void GH_ClanJoinRequest::Clear(bool deactive) {
 
 void GH_ClanJoinRequest::SetData(const List<CReqUser>& applicants, bool active) {
     lb_MemberCount->SetText(OutOfCapacity(core::Count(applicants)));
-    const auto draw = [](IH_JoinRequest& row, const auto& applicant) { row.SetData(applicant, true); };
-    FillList(requestList, applicants, gd_List->object(), draw, LH_Clan::Instance()->it_JoinRequest.get());
+    const auto draw = [](IH_JoinRequest& row, const auto& applicant) {
+        row.SetData(applicant, true);
+    };
+    FillList(requestList, applicants, gd_List->object(), draw,
+             LH_Clan::Instance()->it_JoinRequest.get());
     if (active) object().SetActive(true);
     gd_List->Reposition();
     sv_List->ResetPosition();

@@ -14,7 +14,8 @@ class GH_ClanMember : public engine::Component {
 public:
     void Clear(bool deactive);
     /// Goes back to the order of points.
-    void SetData(const NetworkLib::List<Protocol::CGamePacket::CClanMemberInfo>& members, bool active);
+    void SetData(const NetworkLib::List<Protocol::CGamePacket::CClanMemberInfo>& members,
+                 bool active);
     /// Null for a player without a row.
     engine::Ref<IH_ClanMemberFull> GetClanMember(ObjectId userID) const;
     /// Hides the row, which the next `SetData` may use again.
@@ -26,7 +27,9 @@ private:
     enum class Order { Ranking, Connection };
 
     void SortBy(Order order);
-    void OnClick_Sorting() { SortBy(order_ == Order::Ranking ? Order::Connection : Order::Ranking); }
+    void OnClick_Sorting() {
+        SortBy(order_ == Order::Ranking ? Order::Connection : Order::Ranking);
+    }
 
     engine::Ref<toolkit::Label> lb_MemberCount, lb_Sort;
     engine::Ref<toolkit::ScrollView> sv_List;
