@@ -11,6 +11,7 @@
 #include "lobby/pvp/pvp_hub.h"
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
+#include "tests/sandbox/bot.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST_F(EmptyArena, APromotionPlaysOnceAndAFailedEntryBlocksNothing) {
     sandbox.FailNext("C_G_PVP_ENTER", Protocol::ErrorNum::NOT_ENOUGH_ACTION);
     Tap("LH_Main/bt_PVP");
     RunUntil("the refusal", [] { return LH_PVP::Instance()->IsProcessed; });
+    TapText("OK");
     Tap("LH_PVP/Close");
 
     Tap("LH_Main/bt_PVP");
@@ -88,6 +90,69 @@ TEST_F(EmptyArena, APromotionPlaysOnceAndAFailedEntryBlocksNothing) {
     EXPECT_FALSE(GH_PVPMain::LeagueHasChanged());
     Press(engine::Key::Back);
     WaitUntilGone("LH_PVP");
+}
+
+TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
+    OpenHub();
+    Bot rival(sandbox, "rival");
+    rival.Ask<G_C_PVP_MATCH_REG>(C_G_PVP_MATCH_REG{});
+    Tap("Match");
+    BattleLine blue(rival.Next<G_C_PVP_CONNECT_START>());
+    WaitFor("go_PVP");
+    const auto battle = blue.Load();
+    WaitForPlay();
+    EXPECT_EQ(BiBattleInfo::myTeamIndex, 1);
+
+    // The server's battle runs in real time, so the frames must not run ahead of it.
+    const auto await = [&](const auto& condition) {
+        ASSERT_TRUE(Eventually([&] {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+            return condition();
+        }));
+    };
+    // The server refuses the card until the rival can pay for it.
+    const auto rival_plays = [&](int slot) {
+        const int before = BiBattleInfo::YourHQ()->GetTotalUnit();
+        await([&] {
+            blue.Send(
+                MESSAGE(C_PVP_MATCH_USE_SLOT,
+                        m.lCardIdx = battle.arrMatchTeamInfo[0]->arrCardInfo[slot]->lCardIdx));
+            return BiBattleInfo::YourHQ()->GetTotalUnit() > before;
+        });
+    };
+    rival_plays(0);
+    Capture("red_side");
+
+    sandbox.Cut("battle");
+    blue.Reconnect();
+    rival_plays(1);
+    blue.Ask<PVP_C_MATCH_END>(C_PVP_MATCH_END{});
+    await([] { return !IsPlaying(); });
+    LeaveBy("DH_PVP/bt_Exit");
+    EXPECT_GT(NiStub_G2C::UserInfo->nPvpPoint, 1200);
+
+    Tap("RewardSlot");
+    Tap("NL_YN/Yes");
+    WaitFor("go_Active");
+    Capture("unlocking");
+    const auto diamonds = NiStub_G2C::MyCash_RP.Value();
+    Tap("RewardSlot");
+    Tap("LH_Cost/Yes");
+    Tap("go_Skip");
+    Tap("bt_OpenAll");
+    Tap("LH_ShopResult/bt_OK");
+    EXPECT_LT(NiStub_G2C::MyCash_RP.Value(), diamonds);
+    EXPECT_EQ(GH_PVPMain::Instance()->rewardList[0]->currentState, IH_RewardP::STATE::EMPTY);
+
+    Tap("HallOfFameTab");
+    Tap("gr_HOF/Watch");
+    Tap("LH_ReplayInfo/Watch");
+    WaitFor("go_ExitBtn", 600);
+    Tap("go_ExitBtn");
+    PointOf("gr_HOF/Watch");
+    EXPECT_TRUE(IsVisible("gr_HOF/go_Watched"));
+    Capture("hall_of_fame");
 }
 
 TEST_F(Arena, AMatchIsRecordedAndItsReplayNamesTheSameWinner) {

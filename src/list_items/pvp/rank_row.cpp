@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::array kMedalColors{"[EAD6B1FF]", "[E1E1E1FF]", "[B38171FF]"};
+constexpr std::array kMedals{"frame_rand_gold", "frame_rand_silver", "frame_rand_bronze"};
 constexpr const char* kPlainColor = "[97B9F1FF]";
 
 }  // namespace
@@ -28,7 +29,7 @@ void IH_RankUser::SetData(const Rank& netData) {
     const bool medal = rank >= 1 && rank <= core::Count(kMedalColors);
     lb_Rank->SetText(QD::SB::Make("{0}{1}", medal ? kMedalColors[rank - 1] : kPlainColor, rank));
     sp_Tag->object().SetActive(medal);
-    if (medal) sp_Tag->SetName(QD::UI::GetSpriteNameByRanking(rank - 1));
+    if (medal) sp_Tag->SetName(kMedals[rank - 1]);
     sp_Select->object().SetActive(netData->oiUserIdx == NiStub_G2C::UserInfo->oiUserIdx);
     player->Show(netData->strNickName, netData->strClanName, netData->nClanMarkId);
     lb_Score->SetText(std::to_string(netData->nPvpPoint));
