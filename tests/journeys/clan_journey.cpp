@@ -1,9 +1,10 @@
 // Finding, joining, founding and running a clan.
 #include "handlers/game_handlers.h"
-#include "net/define/social_enums.h"
+#include "lobby/clan/clan_screen.h"
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/journey.h"
 #include "tests/sandbox/bot.h"
+#include "toolkit/controls/progress_bar.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ protected:
         Tap("IH_ClanMark(Clone)#4");
         Capture("emblems");
         Tap("LH_ClanMarkSelect/OK");
+    }
+
+    /// Replies that the sandbox would never give.
+    void Inject(const CPacketUnit& reply) {
+        NiStub_G2C::Dispatch(std::string(reply.Name()), ToJsonString(reply));
+        RunFrames();
     }
 
     void Join(const std::string& clan) {
@@ -207,6 +214,41 @@ TEST_F(Clans, ARemovedMemberIsLedBackToTheSearch) {
     WaitFor("NL_Simple");
     WaitFor("gr_RecommendList");
     EXPECT_EQ(NiStub_G2C::UserInfo->bUserClanState, NetDefine::USER_CLAN_STATE::NONE);
+}
+
+TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
+    OpenScreen();
+    Join("Open Hangar");
+    G_C_CLAN_MEMBER_LIST list;
+    for (const auto& [name, points] : {std::pair{"Low", 700}, {"Ann", 900}, {"Bob", 900}}) {
+        CClanMemberInfo& member = list.listMemberInfo.AddNew();
+        member.UserIdx = ObjectId::GenerateNewId();
+        member.strNickName = name;
+        member.nMemPvpPoint = points;
+    }
+    Inject(list);
+    EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#1"), IsSupersetOf({"Bob", "1"}));
+    EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#2"), IsSupersetOf({"Low", "3"}));
+
+    Inject(MESSAGE(G_C_CLAN_APPOINT, m.UserIdx = list.listMemberInfo[1]->UserIdx));
+    Acknowledge("Ann has been removed");
+    EXPECT_THAT(Texts("gr_Member"), Not(Contains("Ann")));
+    Inject(list);
+    EXPECT_THAT(Texts("gr_Member"), IsSupersetOf({"Ann", "Bob", "Low"}));
+}
+
+TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnceWhenItEnds) {
+    OpenScreen();
+    Join("Open Hangar");
+    G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
+    entry.MissionInfo->nMaxPoint = 0;
+    entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(3);
+    Inject(entry);
+    EXPECT_EQ(WaitFor("pb_MissionProgress").Get<toolkit::ProgressBar>()->Value(), 0);
+
+    const size_t entries = sandbox.Requests("C_G_CLAN_ENTER").size();
+    RunFor(5);
+    EXPECT_EQ(sandbox.Requests("C_G_CLAN_ENTER").size(), entries + 1);
 }
 
 }  // namespace
