@@ -62,6 +62,18 @@ protected:
         return bytes;
     }
 
+    core::Bytes WithPlayers(std::string_view players) const {
+        auto lines = core::Split(core::AsText(file).substr(8, body_offset - 8), "\r\n", true);
+        const std::string header =
+            fmt::format("{}\n{{\"_t\":\"ReplayInfo\",\"_d\":{{\"arrUserInfo\":{}}}}}\n{}\n",
+                        lines[0], players, lines[2]);
+        core::Bytes bytes(file.begin(), file.begin() + 8);
+        NetObjSerialize::IntToByteArr(core::Count(header), bytes, 4);
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        bytes.insert(bytes.end(), file.begin() + body_offset, file.end());
+        return bytes;
+    }
+
     std::string BodyByStockTools() {
         const core::Settings& settings = core::Settings::Current();
         const std::string path = Save(file);
@@ -135,9 +147,14 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
         bad.push_back(WithBody(core::AsBytes(body + line)));
     }
     bad.push_back(WithBody(core::AsBytes(body + std::string(CMgrReplayFile::kMaxBodySize, ' '))));
+    bad.push_back(WithBody(core::AsBytes(body + std::string(200, '[') + std::string(200, ']'))));
+    for (const char* players : {"null", "[{}]", "[{},null]"}) bad.push_back(WithPlayers(players));
 
     CMgrReplayFile reader;
-    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithBody(core::AsBytes(body)))));
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithPlayers("[{},{}]"))));
+    // Brackets inside a text are no nesting.
+    const std::string text_line = R"(["\")" + std::string(200, '[') + R"("])";
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithBody(core::AsBytes(body + text_line)))));
     const auto state = [&] {
         return std::tuple(reader.listPacket(), reader.GetLoadStartPacket(),
                           reader.GetReplayResult(), reader.ReplayIdx(), reader.nVer());

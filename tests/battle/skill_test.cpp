@@ -81,6 +81,20 @@ TEST_F(SkillTest, AreaDamageLandsAfterItsDelay) {
     EXPECT_EQ(missed->m_nCurHP + own->m_nCurHP, 2000);
 }
 
+TEST_F(SkillTest, AreaDamageDoesNotReviveASpentBomb) {
+    CRefUnit row = Dummy();
+    row.m_AttackAction = ATTACK_ACTION::FINAL_SUICIDE;
+    const auto bomb = Spawn(kRed, row, 0, 0);
+    Tick();
+    bomb->m_nCurHP = 0;
+    CRefSkill skill = Skill(ADD_DAMAGE, {Buff::DEMAGE, {}, 300});
+    skill.m_Projectile = Shot(1.5f);
+    Cast(kBlue, skill);
+    Tick();
+    EXPECT_THAT(DamageReportedTo(*bomb), IsEmpty());
+    EXPECT_FALSE(IsOnField(*bomb));
+}
+
 TEST_F(SkillTest, BuffsChangeDamageAndSpeedUntilTheyExpire) {
     CRefSkill power = Skill(POWER_UP), defence = Skill(DEFENSE_UP), speed = Skill(SPEED_UP);
     power.m_fEffectValue = defence.m_fEffectValue = 4;

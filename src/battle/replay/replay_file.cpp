@@ -208,6 +208,9 @@ CMgrReplayFile::Header CMgrReplayFile::ParseHeader(std::string_view text) {
     ObjectLines lines(text);
     lines.ReadIdentity(header.m_nVer, header.m_ReplayIdx);
     lines.ReadTagged(kSummaryTag, *header.m_ReplayInfo, JsonForm::ReplayRecord);
+    const auto& players = header.m_ReplayInfo->arrUserInfo;
+    if (players.size() != 2 || !players[0] || !players[1])
+        throw core::ParseError("it does not name two players");
     lines.ReadTagged(kTeamsTag, header.m_ReplayTeamInfo);
     return header;
 }

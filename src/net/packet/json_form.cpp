@@ -48,6 +48,26 @@ void VisitWithHeader(CNetObjTypeBase& record, MemberVisitor& visitor, bool& wrap
     }
 }
 
+/// A scan of its own, because with a callback the parser takes quadratic time over a long array of
+/// objects, and a small hostile text would stall it for hours.
+bool IsNestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '"') {
+            in_string = !in_string;
+        } else if (in_string) {
+            if (letter == '\\') ++at;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 /// Between wire order and text order; it is its own inverse.
 core::Bytes SwapGuidGroups(core::ByteSpan wire) {
     core::Bytes bytes(wire.begin(), wire.end());
@@ -282,11 +302,8 @@ std::string WriteJson(const CNetObjTypeBase& value, JsonForm form) {
 }
 
 json ParseJson(std::string_view text) {
-    const auto limit_depth = [](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) throw core::ParseError("the JSON text is nested too deeply");
-        return true;
-    };
-    json value = json::parse(text, limit_depth, /*allow_exceptions=*/false);
+    if (IsNestedTooDeeply(text)) throw core::ParseError("the JSON text is nested too deeply");
+    json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) throw core::ParseError("the text is not JSON");
     return value;
 }
