@@ -79,6 +79,8 @@ public:
     float minZ = 0, maxZ = 0;
     /// A glide holds the rig, and drags are ignored.
     bool stop = false;
+    /// Where the current glide ends.
+    engine::Vec3 camActionEndPos{0};
 
 private:
     void Update() override;
@@ -88,6 +90,6 @@ private:
     float GroundOffset(engine::Vec2 viewport_point) const;
     void OnShake(const engine::Argument& values);
 
-    engine::Vec3 camActionEndPos{0}, initVelocity{0}, initPos{0};
+    engine::Vec3 initVelocity{0}, initPos{0};
     engine::Ref<BiShake> shakeSource;
 };

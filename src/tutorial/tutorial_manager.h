@@ -1,8 +1,9 @@
-// Decides which tutorial step is due, and runs its scenario.
+// Knows which tutorial steps are done, runs a step's scenario, and decides which layers of the
+// interface take touches meanwhile.
 #pragma once
 
-#include "core/log.h"
 #include "engine/engine.h"
+#include "net/define/battle_enums.h"
 #include "net/define/stage_enums.h"
 #include "net/packet/fields.h"
 #include "ui/args.h"
@@ -16,32 +17,60 @@ struct G_C_TUTORIAL_EVENT;
 namespace TUTO {
 
 class TBase;
+class TTool;
 
 class TManager : public engine::Component, public Prebuilt<TManager> {
 public:
-    /// Does nothing the second time.
-    void Init() { NOT_BUILT(); }
-    void RequestTutorial(NetDefine::TUTORIAL_INDEX, const Args& = {}) { NOT_BUILT(); }
-    void PlayTutorial(NetDefine::TUTORIAL_INDEX,
-                      const NetworkLib::Shared<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>&) {
-        NOT_BUILT();
+    using Step = NetDefine::TUTORIAL_INDEX;
+    using Event = NetworkLib::Shared<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>;
+
+    /// Builds the overlay. Does nothing the second time.
+    void Init();
+    /// A step that the server does not list counts as done.
+    bool IsCleared(Step step) const;
+
+    /// Blocks input and asks the server for the step; the two match lessons start at once.
+    /// `CREATE_NICK` takes the nickname, and `AUTO_GAME` the id of a stage record.
+    void RequestTutorial(Step step, const Args& args = {});
+    /// A scenario that fails is logged and stopped, so that input is never left blocked.
+    void PlayTutorial(Step step, const Event& packet);
+    void StopTutorial();
+
+    bool IsPlaying() const { return CurrentNetID != Step::MAX; }
+    bool IsPlaying(Step step) const { return CurrentNetID == step; }
+    bool IsInPvpScenario() const {
+        return IsPlaying(Step::PVP_1_WIN) || IsPlaying(Step::PVP_2_WIN);
     }
+    /// During a lesson on reward cubes, appends that lesson's cube.
+    void AddScenarioCube(NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>& cubes) const;
 
-    bool IsCleared(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), true; }
-    /// Whether the running scenario is that step's.
-    bool IsPlaying(NetDefine::TUTORIAL_INDEX) const { return NOT_BUILT(), false; }
-    void StopTutorial() { NOT_BUILT(); }
-    /// The scenarios about reward cubes bring a cube of their own.
-    void AddScenarioCube(NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>&) { NOT_BUILT(); }
-    void GlobalBlockRefresh() { NOT_BUILT(); }
+    /// Shuts or opens the ordinary interface and the overlay. System popups always take touches.
+    void BlockInput(bool ui, bool tutorial);
+    /// The same as last time, unless the game manager blocks everything.
+    void GlobalBlockRefresh();
+    static void GamePause(NetDefine::TUTORIAL_PAUSE state);
 
-    bool IsBlocked = false;
-    /// Whether `CurrentScene` is a `PVP_1` or a `PVP_2`.
-    bool IsInPvpScenario() const { return NOT_BUILT(), false; }
+    static void Describe(engine::Schema<TManager>& schema);
 
-    bool TEST_OPENING = false;
+    // For developers: each makes its step count as not done.
+    bool TEST_OPENING = false, TEST_SUMMON = false, TEST_UNIT_ENHANCE = false,
+         TEST_CREATE_NICK = false;
+    bool TEST_AUTO_GAME = false, TEST_PVP_1_WIN = false, TEST_PVP_1_CUBE_OPEN = false;
+    bool TEST_PVP_2_WIN = false, TEST_PVP_2_CUBE_OPEN = false;
+
     bool IsInitialized = false;
+    bool IsBlocked = false;
+    bool IsTutorialBlocked = false;
+    engine::Ref<TTool> Tools;
     engine::Ref<TBase> CurrentScene;
+    Step CurrentNetID = Step::MAX;
+    /// The server's message that started the step, if one did.
+    Event NetData;
+
+private:
+    void OnStart() override;
+    std::vector<Step> ForcedSteps() const;
+    engine::Routine Supervise(engine::Ref<TBase> scene);
 };
 
 }  // namespace TUTO

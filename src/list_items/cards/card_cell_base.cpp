@@ -45,6 +45,8 @@ bool OwnedCardCell::IsInMainDeck() const {
            NetData->sDeck.Get(NiStub_G2C::UserInfo->sMainDeck, NiStub_G2C::kNotInDeck) >= 0;
 }
 
+engine::Object& OwnedCardCell::UpgradeButton() const { return bt_Func1->object(); }
+
 bool OwnedCardCell::Hold(std::shared_ptr<DiCard> localData, OwnedCard netData) {
     if (!localData || !netData) return false;
     LocalData = std::move(localData);

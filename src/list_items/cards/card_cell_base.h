@@ -29,6 +29,7 @@ public:
     /// Enlarges the face and draws it above its neighbours.
     void SetSelect(bool value) override;
     bool IsInMainDeck() const;
+    engine::Object& UpgradeButton() const;
 
     static void Describe(engine::Schema<OwnedCardCell>& schema);
 

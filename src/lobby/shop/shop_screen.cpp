@@ -78,6 +78,8 @@ void LH_Shop::ManualSelectTab(int tab) {
     SelectTab(tab);
 }
 
+bool LH_Shop::HasTabData() const { return panelList.at(CurrentTab)->Alpha() > 0.5f; }
+
 void LH_Shop::SelectTab(int tab) {
     CurrentTab = tab;
     for (int i = 0; i < core::Count(panelList); ++i) panelList[i]->object().SetActive(i == tab);

@@ -32,6 +32,8 @@ public:
     void Reveal(const Args& args = {}) override;
     /// As if the player had tapped that tab.
     void ManualSelectTab(int tab);
+    /// Whether the current tab has faded in.
+    bool HasTabData() const;
 
     /// Shows, for each place, the running banner with the smallest priority number.
     void SetBanner(const NetworkLib::List<Protocol::CGamePacket::CBanner>& banners);
