@@ -67,7 +67,8 @@ void TendMonthlyPackage(Account& me, auto& reply) {
 Shared<CZVB_Finish> Credit(Account& me, const std::string& stamp, const std::string& product_id) {
     const CRefItem_Shop& row = ProductRow(product_id);
     Require(!stamp.empty(), ErrorNum::ZVB_INVALID_STAMP_TOKEN);
-    if (auto& stamps = Store::Common<CreditedStamps>().stamps; !Holds(stamps, stamp)) {
+    auto& stamps = Store::Common<CreditedStamps>().stamps;
+    if (!Holds(stamps, stamp)) {
         stamps.push_back(stamp);
         auto& billing = me.State<BillingState>();
         billing.bought.push_back(row.m_nRefID);
@@ -81,7 +82,9 @@ Shared<CZVB_Finish> Credit(Account& me, const std::string& stamp, const std::str
     }
     const auto receipt = New<CZVB_Finish>();
     receipt->strStampToken = stamp;
-    receipt->strReceiptID = "receipt-" + stamp;
+    // Clients report the receipt to analytics, so it must not give the stamp away.
+    receipt->strReceiptID =
+        fmt::format("receipt-{}", std::ranges::find(stamps, stamp) - stamps.begin() + 1);
     receipt->strPID = product_id;
     receipt->bResult = true;
     return receipt;

@@ -37,6 +37,9 @@ void MakeRoomForNotice(const NIWindow& notice) {
 void NUStack::Push(NIWindow& window) {
     const TYPE type = window.stackType;
     if (type == TYPE::NOTICE) {
+        // Left in the system band by its last showing, it would be stacked over a notice that
+        // still covers it, and which then could not be closed.
+        window.SetNormalDlg();
         MakeRoomForNotice(window);
     } else if (type != TYPE::MAIN) {
         return;

@@ -7,6 +7,7 @@
 #include "ui/popups/gain_popup.h"
 #include "ui/popups/level_up_popup.h"
 #include "ui/popups/nickname_popup.h"
+#include "ui/popups/ok_popup.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -155,6 +156,16 @@ TEST_F(Popups, AQuestionWithoutItsRowOrParameterClosesAndSendsNothing) {
     EXPECT_THAT(TakeSent(), IsEmpty());
 }
 
+TEST_F(Popups, AQuestionReplacesAMessageEvenAfterASystemQuestion) {
+    Ask({NL_YN::Q_QUIT_APPLICATION});
+    Tap("No");
+    NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent."});
+    Ask({NL_YN::Q_FRIEND_MATCH, G_C_FRIEND_MATCH_REQ_TO()});
+    EXPECT_FALSE(NL_Simple::IfActive());
+    Tap("Yes");
+    EXPECT_THAT(TakeSent(), ElementsAre("C_G_FRIEND_MATCH_RES_FROM"));
+}
+
 TEST_F(Popups, AnEmptyNicknameIsRefusedOverTheOpenPopup) {
     NL_Nick::Instance()->Show({NL_Nick::PLAYER_CREATE});
     Press(engine::Key::Back);
@@ -227,6 +238,8 @@ TEST_F(Popups, ACubeCostsOneDiamondForEachStartedTenMinutes) {
 TEST_F(Popups, EachIsWordedInBothLanguages) {
     const std::map<std::string, std::function<void()>> popups = {
         {"question", [] { NL_YN::Instance()->Show({NL_YN::Q_PVP_REWARD_FULL}); }},
+        {"message", [] { NL_Simple::Instance()->Show({NL_Simple::WRONG_VERSION}); }},
+        {"notice", [] { NL_OK::Instance()->Show({NL_OK::MATCH_DROP}); }},
         {"nickname", [] { NL_Nick::Instance()->Show({NL_Nick::NICK_CHANGE}); }},
         {"gain",
          [] {

@@ -111,6 +111,46 @@ TEST_F(Widgets, AReversedTintFadeGoesBackFromWhereItIs) {
     EXPECT_EQ(play(NU_TweenAlpha::Direction::Forward, 25), 0.5);
 }
 
+TEST_F(Widgets, MasksCutAMeshAtTheirRectangle) {
+    const auto is_lit = [](const engine::Image& image, Vec2 position) {
+        const Vec2 pixel = ToScreen({position.x, -position.y});
+        return image.At(pixel.x, pixel.y).r > 200;
+    };
+    engine::Object& view = Show(R"(
+        at: [200, 300]
+        scroll_view: {size: [400, 400]}
+        children:
+          - {layer: UI, NUClipper: , mesh: {material: {shader: Clipped}, shapes: [{quad: [3000, 3000]}]}}
+    )");
+    const engine::Image clipped = Capture("widgets/clipped");
+    EXPECT_TRUE(is_lit(clipped, {380, 480}));
+    EXPECT_FALSE(is_lit(clipped, {420, 300}));
+    EXPECT_FALSE(is_lit(clipped, {200, 80}));
+    view.SetActive(false);
+
+    Show("{layer: UI, mesh: {material: {shader: Focus}, shapes: [{quad: [3000, 3000]}]}}")
+        .Get<engine::Renderer>()
+        ->OwnMaterial()
+        ->SetVector("_RectOffset", {0, 0, 0.5f, 0.5f});
+    const engine::Image focused = Capture("widgets/focus");
+    EXPECT_FALSE(is_lit(focused, {250, 460}));
+    EXPECT_TRUE(is_lit(focused, {290, 460}));
+    EXPECT_TRUE(is_lit(focused, {250, -20}));
+}
+
+TEST_F(Widgets, AnArrowShowsOnlyAtTheEndBeyondWhichContentGoesOn) {
+    Show(R"(
+        NU_RemainArrow:
+        children:
+          - {bind: target, scroll_view: {size: [400, 400], start: Top}, children: [{widget: [400, 1000]}]}
+          - {name: Low, bind: sp_Up, sprite: I_Gold}
+          - {name: High, bind: sp_Down, sprite: I_Gold}
+    )");
+    RunFrames();
+    EXPECT_TRUE(Named<toolkit::Sprite>("Low").IsEnabled());
+    EXPECT_FALSE(Named<toolkit::Sprite>("High").IsEnabled());
+}
+
 TEST_F(Widgets, ATallScreenIsLetterboxedAndTapsStillHit) {
     engine::Screen::SetNativeSize({1080, 2400});
     auto& camera = toolkit::EventCamera::Current()->GetCamera();

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_shaders.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
 #include "tutorial/tutorial_manager.h"
@@ -11,6 +12,62 @@ using engine::Vec2;
 namespace {
 
 constexpr float kHardEdge = 1000;
+
+constexpr const char* kMaskInputs = R"(
+uniform mat4 u_view_projection;
+uniform sampler2D _MainTex;
+uniform vec4 _TintColor;
+in vec3 v_world;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 color;
+
+// From -1 to 1.
+vec2 ViewportPoint() {
+    vec4 projected = u_view_projection * vec4(v_world, 1.0);
+    return projected.xy / projected.w;
+})";
+
+constexpr const char* kFocusFragment = R"(
+uniform vec4 _RectOffset;
+void main() {
+    vec2 point = ViewportPoint() - _RectOffset.xy;
+    if (point == clamp(point, vec2(0.0), _RectOffset.zw)) discard;
+    color = _TintColor;
+})";
+
+constexpr const char* kClippedFragment = R"(
+uniform float _PanelSizeX, _PanelSizeY;
+uniform vec4 _PanelOffsetAndSharpness;
+void main() {
+    vec2 share = (ViewportPoint() * 0.5 + 0.5 - _PanelOffsetAndSharpness.xy) /
+                 vec2(_PanelSizeX, _PanelSizeY);
+    vec2 fade = clamp(min(share, 1.0 - share) * _PanelOffsetAndSharpness.zw, 0.0, 1.0);
+    color = texture(_MainTex, v_uv) * v_color * _TintColor;
+    color.a *= min(fade.x, fade.y);
+})";
+
+/// Until a component says otherwise, the overlay has no hole and the clip is the whole viewport.
+void MaskDefaults(engine::Material& material) {
+    material.SetColor("_TintColor", {});
+    material.SetTexture(engine::Material::kMainTexture, nullptr);
+    material.SetVector("_RectOffset", engine::Vec4(0));
+    material.SetFloat("_PanelSizeX", 1);
+    material.SetFloat("_PanelSizeY", 1);
+    material.SetVector("_PanelOffsetAndSharpness", {0, 0, kHardEdge, kHardEdge});
+}
+
+engine::Shader::Definition Mask(const char* name, const char* fragment) {
+    return {.name = name,
+            .vertex = engine::UnlitVertexStage(),
+            .fragment = std::string(kMaskInputs) + fragment,
+            .blend = engine::Blend::Alpha,
+            .depth_test = false,
+            .defaults = MaskDefaults};
+}
+
+engine::Shader focus_shader(Mask("Focus", kFocusFragment));
+engine::Shader clipped_shader(Mask("Clipped", kClippedFragment));
 
 engine::Material& OwnMaterialOf(const engine::Object& object) {
     auto* renderer = object.Get<engine::Renderer>();
