@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "connection/battle_handlers.h"
 #include "core/log.h"
 #include "net/protocol/battle_messages.h"
 #include "net/protocol/game/replay_messages.h"
@@ -154,6 +155,15 @@ TEST_F(BattleLink, RefusesAReplayThatIsNotTheLoadedOne) {
     EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_IDX);
     confirmed.nVer = 7;
     EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_VERSION);
+}
+
+// Handlers register themselves, so one that is forgotten or not linked would be missed silently.
+TEST(BattleDispatch, HasItsSeventyHandlersAndNoneForTheLinksOwnMessages) {
+    int handled = 0;
+    for (SUB id = 0; id <= C_C_RECONNECT_POPUP::kSub; ++id) handled += NiStub_PVP2C::Handles(id);
+    EXPECT_EQ(handled, 70);
+    EXPECT_FALSE(NiStub_PVP2C::Handles(PVP_C_KEEP_ALIVE::kSub));
+    EXPECT_FALSE(NiStub_PVP2C::Handles(PVP_C_DISCONNECT::kSub));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(Online, OffersARestartWhenTheGateRefuses) {
     }
 }
 
-TEST_F(Online, ReconnectsACutGameLinkWithEachNewKey) {
+TEST_F(Online, ReconnectsACutGameLinkWithItsQueryValues) {
     LogIn();
     for (int cuts = 0; cuts < 2; ++cuts) {
         const auto welcome = Await<G_C_RECONNECT>([&] {
