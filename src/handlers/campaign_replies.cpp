@@ -111,7 +111,6 @@ void Response_G_C_SINGLE_DROP_ENABLE_INIT(G_C_SINGLE_DROP_ENABLE_INIT& reply) {
     if (!stage) return;
     stage->bDropDayCount = reply.bDropDayCount;
     if (const auto screen = LH_StageInfo::IfActive()) screen->RefreshAutoGetEnableCount();
-    CiAnalyzer::Analyzer_Cash_Spend();
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_SINGLE_DROP_ENABLE_INIT);

@@ -25,10 +25,8 @@ REGISTER_REPLY(G_C_CHALLENGE_ENTER);
 
 void Response_G_C_CHALLENGE_PROC(G_C_CHALLENGE_PROC& reply) {
     if (const auto popup = LH_ChallengeInfo::IfActive()) popup->Hide();
-    if (reply.Dia->ulGoods != NiStub_G2C::MyCash_RP.Value()) {
+    if (reply.Dia->ulGoods != NiStub_G2C::MyCash_RP.Value())
         SpendDiamonds(reply.Dia->ulGoods, {"challenge", "start"});
-        CiAnalyzer::Analyzer_Cash_Spend();
-    }
     LH_Challenge::Instance()->SetDetail(reply);
     HideWaitIndicator();
 }

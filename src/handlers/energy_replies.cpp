@@ -43,7 +43,6 @@ void Response_G_C_ACTION_PVE_BUY(G_C_ACTION_PVE_BUY& reply) {
     CiAnalyzer::Analyzer_Economy_Source("pve", "purchase", "energy",
                                         reply.sActionCount - reply.sPreActionCount,
                                         reply.sActionCount);
-    CiAnalyzer::Analyzer_Cash_Spend();
 }
 REGISTER_REPLY(G_C_ACTION_PVE_BUY,
                .details = LOG_DETAILS(G_C_ACTION_PVE_BUY, " : {0} => {1}", reply.sPreActionCount,

@@ -43,4 +43,5 @@ inline NewCardIds GainCubeCards(
 
 // Each takes the total that is left, and reports the difference as spent.
 void SpendGold(uint64_t total, const GrantReason& reason);
+/// Also sends the cash-spend event.
 void SpendDiamonds(uint64_t total, const GrantReason& reason);

@@ -124,10 +124,7 @@ REGISTER_REPLY(G_C_REPLAY_START);
 void Response_G_C_PVP_REWARD(const Shared<G_C_PVP_REWARD>& reply) {
     NiStub_G2C::cPVPRewardList = reply->listRewardItem;
     const NewCardIds new_cards = GainCubeCards(reply->listCardInfo, {"pvp", "cube open"});
-    if (reply->bPayDia) {
-        SpendDiamonds(reply->ulDia, {"pvp", "purchase"});
-        CiAnalyzer::Analyzer_Cash_Spend();
-    }
+    if (reply->bPayDia) SpendDiamonds(reply->ulDia, {"pvp", "purchase"});
     LH_PVP::Instance()->Refresh_PVPCubeList(reply->listRewardItem);
     LH_PVP::Instance()->gr_Main->RefreshDeck();
     LH_ShopResult::Instance()->Reveal({reply, new_cards});

@@ -74,6 +74,8 @@ void NUStack::PopAll() {
     for (const TYPE type : {TYPE::NOTICE, TYPE::MAIN}) {
         while (const auto top = TopToClose(type)) {
             top->Hide();
+            // The first attempt may have closed only a panel within the window.
+            if (GetTop(type) == top) top->Hide();
             if (GetTop(type) == top) break;
         }
     }

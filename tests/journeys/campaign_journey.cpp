@@ -1,10 +1,13 @@
 // The chapter map and the stage screen, up to the start of a battle, and the auto battles.
 #include "app/game_manager.h"
+#include "data/progression/level_table.h"
 #include "handlers/game_handlers.h"
+#include "list_items/campaign/stage_bar.h"
 #include "lobby/campaign/auto_results.h"
+#include "lobby/campaign/chapter_map.h"
 #include "lobby/campaign/stage_screen.h"
 #include "net/protocol/game_messages.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/battle_steps.h"
 
 namespace {
 
@@ -45,6 +48,34 @@ TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
     Tap("NL_YN/No");
     TapAt(PointAt({469, 658}));
     EXPECT_FALSE(IsVisible("LH_StageInfo"));
+}
+
+using MainRoad = BattleJourney;
+
+TEST_F(MainRoad, AWinShowsItsStarsAndOpensTheNextStageForGood) {
+    const auto expect_progress = [&] {
+        WaitFor("LH_ChapterSelect");
+        const auto& bars = LH_ChapterSelect::Instance()->stageList;
+        EXPECT_TRUE(Sees(fmt::format("{}/27", sandbox.Stored().stages[0]->bStarScore)));
+        EXPECT_GE(bars[0]->NetData->bStarScore, 1);
+        EXPECT_TRUE(bars[1]->NetData);
+        EXPECT_FALSE(bars[2]->NetData);
+    };
+    EnterLobby();
+    StartFirstStage();
+    WaitForPlay();
+    PlayToTheEnd();
+    LeaveBy("DH_PVE/Exit");
+    expect_progress();
+    Capture("map");
+
+    Quit();
+    NiStub_G2C::WhereAmI = QD::StayWhere::None;  // As in a new process.
+    EnterLobby();
+    Tap("bt_Mission");
+    expect_progress();
+    Tap("Stage2");
+    WaitFor("LH_StageInfo");
 }
 
 class VeteranCampaign : public VeteranJourney {
@@ -106,6 +137,23 @@ TEST_F(VeteranCampaign, FiveRunsNeedTheEnergyForAllOfThem) {
     Tap("NL_YN/Yes");
     Tap("NL_OK/OK");
     EXPECT_GE(NiStub_G2C::MyEnergy_RP.Value(), 30);
+}
+
+TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {
+    EnterLobby();
+    int start = 0, span = 0;
+    CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(20, start, span);
+    sandbox.Patch(fmt::format(R"({{"user": {{"sLevel": 20, "nExp": {}}}}})", start + span - 1));
+    Quit();
+    OpenFirstChapter();
+    Tap("Stage1");
+    Tap("bt_Auto_1");
+    WaitFor("LH_DlgLvUp");
+    RunFor(1);
+    Capture("level_up");
+    Tap("LH_DlgLvUp/OK");
+    WatchAutoBattles();
+    EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 21);
 }
 
 TEST_F(VeteranCampaign, AStarRewardIsClaimedOnce) {

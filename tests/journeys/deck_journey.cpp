@@ -121,6 +121,19 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     WaitUntilGone("LH_Deck");
 }
 
+TEST_F(DeckJourney, LeavingTheDetailsForTheShopClosesAndSavesTheEditor) {
+    OpenEditor();
+    const auto is_spare = [](auto& cell) { return !IsQueen(cell.NetData) && !cell.IsInMainDeck(); };
+    Select(is_spare);
+    Tap(Slot(7));
+    Select(is_spare);
+    Tap("gd_Have/Details");
+    Tap("LH_DlgCardD/bt_Money");
+    WaitFor("LH_Shop");
+    EXPECT_FALSE(LH_Deck::Instance()->IsShown());
+    EXPECT_EQ(sandbox.Received<C_G_INVEN_CARD_SAVE>().size(), 1u);
+}
+
 TEST_F(DeckJourney, ItemsAreUsedAndSold) {
     EnterLobby();
     Tap("LH_Main/Warehouse");
