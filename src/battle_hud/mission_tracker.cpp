@@ -70,12 +70,7 @@ void IH_Mission::SetData(Condition condition, const std::string& value) {
     Reset();
 }
 
-void IH_Mission::SetCurrentData(float value) {
-    // The battle reports times in milliseconds, while their limits are seconds.
-    const bool is_time =
-        MissionType == Condition::WIN_N_SEC_UNDER || MissionType == Condition::WIN_N_SEC_OVER;
-    CurrentValue = core::CeilToInt(is_time ? value / 1000 : value);
-}
+void IH_Mission::SetCurrentData(float value) { CurrentValue = core::CeilToInt(value); }
 
 void IH_Mission::Reset() {
     CurrentValue = 0;
@@ -92,7 +87,7 @@ void IH_Mission::Result(uint8_t winTeam) { Draw(true, winTeam == BiBattleInfo::G
 void IH_Mission::Draw(bool final, bool won) {
     const Kind kind = KindOf(MissionType);
     const float elapsed = BiBattleInfo::BattleElapsedTime;
-    // The battle reports times in milliseconds, while their limits are in seconds.
+    // The battle reports times in milliseconds and only now and then, so the clock is read instead.
     const bool counts_seconds = kind == Kind::Time || MissionType == Condition::WIN_N_SEC_UNDER ||
                                 MissionType == Condition::WIN_N_SEC_OVER;
     if (counts_seconds) CurrentValue = core::CeilToInt(elapsed);

@@ -10,6 +10,7 @@
 #include "handlers/game_handlers.h"
 #include "list_items/cards/card_face.h"
 #include "list_items/pvp/reward_cube.h"
+#include "lobby/deck/deck_carousel.h"
 #include "lobby/deck/deck_editor.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/pvp/league_ring.h"
@@ -19,18 +20,15 @@
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
 #include "ui/ui_helpers.h"
-#include "ui/widgets/toggles.h"
 
 using namespace Protocol::CGamePacket;
 using engine::Include;
 using NetDefine::PVP_LEAGUE_PROMOTION;
 
 void GH_PVPMain::Describe(engine::Schema<GH_PVPMain>& schema) {
-    FIELDS(rewardList, pn_Info, lb_League, lb_LeagueRange, lb_Score, ring);
+    FIELDS(rewardList, pn_Info, lb_League, lb_LeagueRange, lb_Score, ring, decks);
     FIELDS(go_ButtonFX, go_MatchFX, go_PromoteFX, go_DemoteFX, go_CurrFX);
-    FIELDS(sv_Deck, coc_Deck, deckList, deckTgs);
     HANDLERS(OnClick_Normal_Matching, OnClick_Practice, OnClick_EditDeck);
-    HANDLERS(OnClick_Team1, OnClick_Team2, OnClick_Team3, OnCenter_Deck);
 }
 REGISTER_COMPONENT(GH_PVPMain);
 
@@ -53,8 +51,7 @@ void GH_PVPMain::SetData(const G_C_PVP_ENTER& packet) {
     lb_LeagueRange->SetText(QD::SB::Make("{0} - {1}", league->needPoint, league->maxPoint));
     lb_Score->SetText(std::to_string(user.nPvpPoint));
     object().SetActive(true);
-    RefreshDeck();
-    SetSVPosition(user.sMainDeck);
+    decks->Refresh();
     CheckLeagueChange();
 }
 
@@ -77,37 +74,9 @@ void GH_PVPMain::RefreshData(const NetworkLib::List<CPvpRewardItem>& cubeList) {
     LH_Main::Instance()->RefreshNew_PVP();
 }
 
-void GH_PVPMain::RefreshDeck() {
-    for (size_t deck = 0; deck < deckList.size(); ++deck) {
-        const auto slots = deckList[deck]->GetAllInChildren<IH_CardDS>(Include::Inactive);
-        for (IH_CardDS* slot : slots) slot->Clear();
-        for (const auto& card : NiStub_G2C::CardInven) {
-            const int slot = deck < card->sDeck.size() ? card->sDeck[deck] : -1;
-            if (slot >= 0 && slot < core::Count(slots)) slots[slot]->SetData(card);
-        }
-    }
-}
+void GH_PVPMain::RefreshDeck() { decks->RefreshDeck(); }
 
-void GH_PVPMain::SetSVPosition(int index) {
-    if (index < 0 || index >= core::Count(deckList)) return;
-    sv_Deck->JumpTo(*deckList[index]);
-    deckTgs[index]->ToggleLook();
-}
-
-void GH_PVPMain::ChooseDeck(int index) {
-    if (index != NiStub_G2C::UserInfo->sMainDeck) coc_Deck->CenterOn(*deckList[index]);
-}
-
-void GH_PVPMain::OnCenter_Deck() {
-    const auto centered =
-        std::ranges::find(deckList, engine::Ref<engine::Object>(coc_Deck->Centered()));
-    const auto index = static_cast<int16_t>(centered - deckList.begin());
-    if (centered == deckList.end() || index == NiStub_G2C::UserInfo->sMainDeck) return;
-    NiStub_G2C::UserInfo->sMainDeck = index;
-    NiProxy_C2G::Request_C_G_CARD_MAIN_DECK_SAVE(index);
-    deckTgs[index]->ToggleLook();
-    LH_Main::Instance()->RefreshMainDeck();
-}
+void GH_PVPMain::SetSVPosition(int index) { decks->SetSVPosition(index); }
 
 void GH_PVPMain::OnClick_Normal_Matching() {
     const auto is_free = [](const auto& slot) {

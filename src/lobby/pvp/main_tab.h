@@ -6,15 +6,12 @@
 #include "net/protocol/game/pvp_messages.h"
 #include "ui/prebuilt.h"
 
-class IH_CardDS;
+class DeckCarousel;
 class IH_RewardP;
 class LeagueRing;
-class NUToggle;
 namespace toolkit {
-class CenterOnChild;
 class Label;
 class Panel;
-class ScrollView;
 }  // namespace toolkit
 
 class GH_PVPMain : public engine::Component, public Prebuilt<GH_PVPMain> {
@@ -45,11 +42,6 @@ private:
     engine::Routine PlayLeagueChange(int step);
     void EndLeagueChange();
 
-    void ChooseDeck(int index);
-    void OnCenter_Deck();
-    void OnClick_Team1() { ChooseDeck(0); }
-    void OnClick_Team2() { ChooseDeck(1); }
-    void OnClick_Team3() { ChooseDeck(2); }
     void OnClick_Practice();
     void OnClick_EditDeck();
 
@@ -57,10 +49,6 @@ private:
     engine::Ref<LeagueRing> ring;
     engine::Ref<engine::Object> go_ButtonFX, go_MatchFX, go_PromoteFX, go_DemoteFX, go_CurrFX;
 
-    engine::Ref<toolkit::ScrollView> sv_Deck;
-    engine::Ref<toolkit::CenterOnChild> coc_Deck;
-    /// The children of each are its slots.
-    std::vector<engine::Ref<engine::Object>> deckList;
-    std::vector<engine::Ref<NUToggle>> deckTgs;
+    engine::Ref<DeckCarousel> decks;
     bool league_is_changing_ = false;
 };
