@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     sandbox::Options options{core::UserDataFolder() / "sandbox",
                              core::BuildFolder() / "content/server"};
     std::filesystem::path settings_file = core::SourceFolder() / "sandbox/settings.yaml";
-    std::string preset = "graduate";
+    std::string preset = "fresh";
     std::optional<int> web_port;
     std::optional<int> battle_port;
     std::optional<uint64_t> seed;

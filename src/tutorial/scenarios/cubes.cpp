@@ -90,7 +90,7 @@ Routine FreeCube::Run() {
 
     const auto shop = LH_Shop::Instance();
     shop->Show({LH_Shop::Category::Cube});
-    co_await AwaitReply([=] { return shop->HasTabData(); });
+    co_await AwaitReply([&] { return shop->HasTabData(); });
     shop->ig_FreeCube->SetTutorialDummyData();
     co_await Tools().PressThis(kFreeCube);
 

@@ -60,7 +60,7 @@ Routine Enhance::Run() {
     deck->dlg_CardD->OnTap_Right();
 
     const auto result = LH_EnhanceResult::IfActive();
-    co_await AwaitReply([=] { return result->IsProcessed; });
+    co_await AwaitReply([&] { return result->IsProcessed; });
     co_await engine::Seconds(2);
     co_await Tools().Focus({0, -550}, {1000, 350}, -100, kTextResult);
 
