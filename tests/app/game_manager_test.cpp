@@ -77,8 +77,9 @@ TEST_F(GameManager, ALostConnectionsPopupLiftsTheInputBlock) {
     MeGM::SetInputBlockAll(true);
     EXPECT_EQ(MeGM::Instance()->uiCam->event_mask, 0u);
     NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, "text"});
-    EXPECT_EQ(MeGM::Instance()->uiCam->event_mask,
-              engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kSystemUiLayer) | engine::MaskOf(QD::kTutorialUiLayer));
+    EXPECT_EQ(MeGM::Instance()->uiCam->event_mask, engine::MaskOf(engine::kUiLayer) |
+                                                       engine::MaskOf(QD::kSystemUiLayer) |
+                                                       engine::MaskOf(QD::kTutorialUiLayer));
 }
 
 TEST_F(GameManager, AGlobalUpdateIsRegisteredOnceAndRunsWhileItsObjectIsInactive) {

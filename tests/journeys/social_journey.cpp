@@ -178,7 +178,9 @@ TEST_F(Social, AFloodOfLinesKeepsTheLastHundredAndNamesTheSenderOnce) {
         line.strMsg = "Line " + std::to_string(i);
         LH_Chat::Instance()->AddChat_Normal(line);
     }
-    WaitForText("Line 130");
+    // Until the list has been laid out, the new rows are visible but not yet in their places.
+    RunFor(1);
+    EXPECT_TRUE(Sees("Line 130"));
     EXPECT_EQ(WaitFor("tb_Normal").ChildCount(), 100);
     EXPECT_EQ(std::ranges::count(Texts("tb_Normal"), "Mina"), 1);
 
