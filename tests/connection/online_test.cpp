@@ -149,12 +149,14 @@ TEST_F(Online, OffersARestartWhenTheGateRefuses) {
 
 TEST_F(Online, ReconnectsACutGameLinkWithItsQueryValues) {
     LogIn();
+    // Seen from the event, because an attempt can begin and succeed between two looks.
+    const auto blocked = std::make_shared<bool>();
+    CiNetworkMgr::webClient->SetEventOn("reconnecting", [blocked](auto&) {
+        *blocked = MeGM::InputBlockAll() && GH_GlobalNotice::IfActive();
+    });
     for (int cuts = 0; cuts < 2; ++cuts) {
-        const auto welcome = Await<G_C_RECONNECT>([&] {
-            sandbox.Cut("game");
-            ASSERT_TRUE(Eventually(MeGM::InputBlockAll));
-            EXPECT_TRUE(GH_GlobalNotice::IfActive());
-        });
+        const auto welcome = Await<G_C_RECONNECT>([&] { sandbox.Cut("game"); });
+        EXPECT_TRUE(std::exchange(*blocked, false));
         EXPECT_EQ(welcome->sError, Protocol::ErrorNum::SUCCESS);
         EXPECT_FALSE(MeGM::InputBlockAll() || GH_GlobalNotice::IfActive());
     }
