@@ -32,7 +32,7 @@ protected:
     void OpenHub() {
         EnterLobby();
         Tap("LH_Main/bt_PVP");
-        WaitFor("gr_Main");
+        PointOf("Match");
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     OpenHub();
     Capture("league");
     Tap("Deck2");
-    RunFor(2);
+    RunUntil("the save", [&] { return !sandbox.Requests("C_G_CARD_MAIN_DECK_SAVE").empty(); });
     EXPECT_EQ(sandbox.Received<C_G_CARD_MAIN_DECK_SAVE>().at(0).sMainDeck, 1);
     Tap("Deck1");
     RunFor(2);
@@ -84,9 +84,9 @@ TEST_F(EmptyArena, APromotionPlaysOnceAndAFailedEntryBlocksNothing) {
     Tap("LH_PVP/Close");
 
     Tap("LH_Main/bt_PVP");
-    RunFor(1.2);
+    WaitFor("go_PromoteFX");
     EXPECT_FALSE(CanTouch("Match"));
-    RunFor(3);
+    RunFor(2.5);
     EXPECT_FALSE(GH_PVPMain::LeagueHasChanged());
     Press(engine::Key::Back);
     WaitUntilGone("LH_PVP");

@@ -19,7 +19,18 @@ constexpr milliseconds kShutdownLimit(1000);
 
 int connecting_clients = 0;
 /// Never destroyed, because a client may outlive other statics.
-auto& unanswered = *new std::map<const SocketIoClient*, std::string>;
+auto& unanswered = *new std::map<const SocketIoClient*, std::vector<std::string>>;
+
+/// A request and its answer differ only in their first two words, which name the direction.
+std::string_view SubjectOf(std::string_view event) {
+    return event.substr(event.find('_', event.find('_') + 1) + 1);
+}
+
+/// Servers answer in order. An event that answers no request by name counts for all of them.
+void RetireAnswered(std::vector<std::string>& requests, std::string_view event) {
+    const auto answered = std::ranges::find(requests, SubjectOf(event), SubjectOf);
+    requests.erase(requests.begin(), answered == requests.end() ? answered : answered + 1);
+}
 
 bool IsConnecting(SocketIoClient::State state) {
     return state == SocketIoClient::State::Opening || state == SocketIoClient::State::Reconnecting;
@@ -56,7 +67,7 @@ void SocketIoClient::Open() {
 }
 
 void SocketIoClient::Emit(std::string event, std::string argument) {
-    if (state_ != State::Closed) unanswered[this] = event;
+    if (state_ != State::Closed) unanswered[this].push_back(event);
     auto packet = SocketIoPacket::Event(std::move(event), std::move(argument));
     if (state_ == State::Open) {
         link_->Send(packet);
@@ -76,7 +87,8 @@ bool SocketIoClient::AnyConnecting() { return connecting_clients > 0; }
 
 std::vector<std::string> SocketIoClient::Unanswered() {
     std::vector<std::string> events;
-    for (const auto& [client, event] : unanswered) events.push_back(event);
+    for (const auto& [client, requests] : unanswered)
+        events.insert(events.end(), requests.begin(), requests.end());
     return events;
 }
 
@@ -124,7 +136,7 @@ void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
         case SocketIoPacket::Type::Connect: return OnConnected();
         case SocketIoPacket::Type::Event:
             if (IsConnectionEvent(packet.text)) return;
-            unanswered.erase(this);
+            RetireAnswered(unanswered[this], packet.text);
             return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
         case SocketIoPacket::Type::Disconnect: return CloseWith("disconnect");
         default: return OnLost(packet.text);

@@ -58,7 +58,7 @@ public:
 
     /// Whether any client is opening or reconnecting.
     static bool AnyConnecting();
-    /// Of each client, the last event emitted, unless some event has arrived since.
+    /// The events of all clients that have been emitted and not answered yet.
     static std::vector<std::string> Unanswered();
     /// Gives closed clients a moment to send their last events, before the program ends.
     static void Shutdown();
