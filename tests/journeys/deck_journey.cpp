@@ -4,10 +4,11 @@
 #include "handlers/game_handlers.h"
 #include "list_items/cards/collection_cell.h"
 #include "list_items/cards/deck_cell.h"
+#include "list_items/cards/wheel_card.h"
 #include "lobby/deck/count_dialog.h"
 #include "lobby/deck/deck_editor.h"
 #include "net/protocol/game_messages.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/battle_steps.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ bool IsQueen(const OwnedCard& card) {
     return CardRecordOf(card)->type == CiContainerElement::Type::Queen;
 }
 
-class DeckJourney : public VeteranJourney {
+class DeckJourney : public BattleJourney {
 protected:
+    DeckJourney() : BattleJourney({.preset = "veteran"}) {}
+
     void OpenEditor() {
         EnterLobby();
         Tap("LH_Main/bt_Deck");
@@ -47,6 +50,30 @@ protected:
         WaitUntilGone("NL_Simple");
     }
 };
+
+TEST_F(DeckJourney, AnEditedDeckIsOnTheHomeWheelAndGoesIntoTheNextBattle) {
+    OpenEditor();
+    const OwnedCard added =
+        Select([](auto& cell) { return !IsQueen(cell.NetData) && !cell.IsInMainDeck(); }).NetData;
+    const int ref_id = added->nRefID;
+    Tap(Slot(0));
+    Tap("LH_Deck/Header/Close");
+    WaitUntilGone("LH_Deck");
+    RunUntil("the card on the wheel", [&] {
+        return std::ranges::any_of(engine::World::FindAll<IH_CardM>(), [&](const IH_CardM* card) {
+            return card->NetData && card->NetData->nRefID == ref_id;
+        });
+    });
+
+    Tap("LH_Main/bt_PVP");
+    Tap("Practice");
+    Tap("NL_YN/Yes");
+    WaitForPlay();
+    const auto& cards = BiBattleInfo::MyHQ()->GetCommandList();
+    const auto first = std::ranges::find(cards, 0, &BiCommand::SlotID);
+    ASSERT_NE(first, cards.end());
+    EXPECT_EQ((*first)->LocalData->refID, ref_id);
+}
 
 TEST_F(DeckJourney, AQueenReplacesOnlyTheQueenAndTheDeckIsSavedOnClosing) {
     OpenEditor();
