@@ -25,6 +25,10 @@ using RealClock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kLongestHold{5};
 /// Real time that any wait gets, whatever its patience, since a loaded machine answers late.
 constexpr std::chrono::seconds kShortestWait{15};
+/// The same when another process has to act first.
+constexpr std::chrono::seconds kShortestWaitForTwo{120};
+/// How much lost real time is made up for, by running frames without a pause.
+constexpr std::chrono::seconds kLongestCatchUp{2};
 constexpr std::chrono::microseconds kPollInterval{200};
 constexpr int kFramesPerTextCheck = 15;
 
@@ -63,15 +67,20 @@ Object* FindWidget(std::string_view widget, bool touchable) {
     return nullptr;
 }
 
+SandboxOptions SharedWithFirstPlayer(SandboxOptions options) {
+    options.borrowed = Partner::BorrowedSandbox();
+    return options;
+}
+
 }  // namespace
 
-Journey::Journey(SandboxOptions options) : sandbox(std::move(options)) {
+Journey::Journey(SandboxOptions options) : sandbox(SharedWithFirstPlayer(std::move(options))) {
     setenv("XDG_DATA_HOME", (home_.Path() / "data").c_str(), /*replace=*/true);
     setenv("XDG_CACHE_HOME", (home_.Path() / "cache").c_str(), /*replace=*/true);
     // The game follows the system's language, and journeys read English.
     setenv("LANG", "en_US.UTF-8", /*replace=*/true);
     for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(overriding);
-    core::Random::SeedAll(1);
+    core::Random::SeedAll(IsSecondPlayer() ? 2 : 1);
     BattleServer::CBattleCreator::SetManualTicks(true);
 }
 
@@ -84,6 +93,14 @@ Journey::~Journey() {
                       [&](const std::string& line) { return core::Contains(line, allowed); });
     }
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void Journey::TearDown() {
+    if (!partner_ || HasFailure()) return;
+    // Neither goes offline while the other still has steps to take.
+    Meet("the end");
+    if (IsSecondPlayer()) return;
+    RunUntil("the second player to finish", [&] { return partner_->ExitStatus() == 0; });
 }
 
 void Journey::Launch(const std::string& profile) {
@@ -125,8 +142,21 @@ void Journey::AwaitServer() {
     }
 }
 
+void Journey::KeepRealTime() {
+    if (!next_frame_) next_frame_ = RealClock::now();
+}
+
+void Journey::AwaitRealTime() {
+    if (!next_frame_) return;
+    std::this_thread::sleep_until(*next_frame_);
+    const std::chrono::duration<double> frame(kFrameSeconds);
+    next_frame_ = std::max(*next_frame_, RealClock::now() - kLongestCatchUp) +
+                  duration_cast<RealClock::duration>(frame);
+}
+
 void Journey::RunFrames(int frames) {
     while (frames-- > 0) {
+        AwaitRealTime();
         clock_.AdvanceSeconds(kFrameSeconds);
         RunOneFrame();
         AwaitServer();
@@ -140,9 +170,11 @@ void Journey::RunFor(double seconds) { RunFrames(core::CeilToInt(seconds / kFram
 
 void Journey::RunUntil(const std::string& what, const std::function<bool()>& condition,
                        double patience) {
-    const auto real_deadline = RealClock::now() + kShortestWait;
+    const auto real_deadline = RealClock::now() + (partner_ ? kShortestWaitForTwo : kShortestWait);
     for (double waited = 0; !condition(); waited += kFrameSeconds) {
-        if (waited < patience) {
+        if (partner_ && partner_->ExitStatus().value_or(0) != 0) {
+            GiveUp("the second player failed while the first waited for " + what);
+        } else if (waited < patience) {
             RunFrames();
         } else if (RealClock::now() < real_deadline) {
             // Something that no request announces may still be under way, such as a push.
@@ -152,6 +184,19 @@ void Journey::RunUntil(const std::string& what, const std::function<bool()>& con
             GiveUp("waited in vain for " + what);
         }
     }
+}
+
+void Journey::StartSecondPlayer() { partner_.emplace(sandbox.Folder()); }
+
+bool Journey::IsSecondPlayer() { return Partner::BorrowedSandbox().has_value(); }
+
+std::string Journey::Meet(const std::string& point, const std::string& value) {
+    KeepRealTime();
+    partner_.value().Announce(point, value);
+    std::optional<std::string> note;
+    RunUntil("the other player at: " + point,
+             [&] { return (note = partner_->NoteAt(point)).has_value(); });
+    return *note;
 }
 
 bool Journey::IsVisible(std::string_view widget) const { return FindWidget(widget, false); }
@@ -189,7 +234,8 @@ void Journey::Capture(const std::string& step) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const auto folder =
         core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
-    EXPECT_TRUE(game_->GetWindow().Capture().SavePng(folder / (step + ".png")));
+    const std::string file = (IsSecondPlayer() ? "second-" : "") + step + ".png";
+    EXPECT_TRUE(game_->GetWindow().Capture().SavePng(folder / file));
 }
 
 Vec2 Journey::PointOf(std::string_view widget) {

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "tests/journeys/partner.h"
 #include "tests/sandbox/sandbox_process.h"
 
 /// Game time moves only by frames, and stands still while the server is awaited. A step that
@@ -21,6 +22,7 @@ protected:
 
     explicit Journey(SandboxOptions options = {});
     ~Journey() override;
+    void TearDown() override;
 
     // The program
 
@@ -38,6 +40,18 @@ protected:
     void RunFor(double seconds);
     void RunUntil(const std::string& what, const std::function<bool()>& condition,
                   double patience = kDefaultPatience);
+    /// From now on game time runs no faster than real time, as a battle on the server needs.
+    void KeepRealTime();
+
+    // Two players
+
+    /// Has a second process run this same test, from its start, against the same sandbox. Its
+    /// failures fail the journey.
+    void StartSecondPlayer();
+    static bool IsSecondPlayer();
+    /// Runs frames until the other player has come to the same point, and gives the value that it
+    /// brought. From their first meeting on, both keep real time.
+    std::string Meet(const std::string& point, const std::string& value = "");
 
     // Eyes
 
@@ -49,7 +63,7 @@ protected:
     std::vector<std::string> Texts(std::string_view widget = "") const;
     bool Sees(std::string_view part_of_a_text) const;
     void WaitForText(const std::string& part_of_a_text, double patience = kDefaultPatience);
-    /// Saves build/screens/<journey>/<step>.png.
+    /// Saves build/screens/<journey>/<step>.png, or second-<step>.png.
     void Capture(const std::string& step);
 
     // Fingers. Points are screen pixels.
@@ -78,12 +92,16 @@ private:
     void Send(engine::InputEvent event);
     void RunOneFrame();
     void AwaitServer();
+    void AwaitRealTime();
     [[noreturn]] void GiveUp(const std::string& why);
 
     core::TemporaryFolder home_;
     core::ManualClock clock_;
     std::optional<Application> game_;
     std::vector<std::string> allowed_errors_;
+    /// Set while real time is kept.
+    std::optional<std::chrono::steady_clock::time_point> next_frame_;
+    std::optional<Partner> partner_;
 };
 
 /// The same with a level-50 player who owns every card.

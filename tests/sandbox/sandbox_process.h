@@ -19,6 +19,8 @@ struct SandboxOptions {
     std::string preset = "graduate";
     /// Replace those of sandbox/settings.yaml.
     std::map<std::string, std::string> settings{{"sandbox.search_ms", "50"}};
+    /// The folder of a sandbox that runs already, to use in place of a new one.
+    std::optional<std::filesystem::path> borrowed{};
 };
 
 class SandboxProcess {
@@ -33,7 +35,12 @@ public:
         NET_RECORD(Account, user, cards, items, stages, energy);
     };
 
-    explicit SandboxProcess(SandboxOptions options = {}) : preset_(options.preset) {
+    explicit SandboxProcess(SandboxOptions options = {})
+        : preset_(options.preset), folder_(options.borrowed.value_or(own_folder_.Path())) {
+        if (options.borrowed) {
+            settings_ = core::Settings::Load(SettingsFile());
+            return;
+        }
         settings_ = core::Settings::Load(core::SourceFolder() / "sandbox/settings.yaml");
         settings_.Set("sandbox.web_port", "0");
         settings_.Set("sandbox.battle_port", "0");
@@ -44,11 +51,11 @@ public:
     /// After `Kill`, on the same ports and with the same accounts.
     void Start() {
         std::filesystem::remove(SettingsFile());
-        const auto given = folder_.Path() / "given.yaml";
+        const auto given = folder_ / "given.yaml";
         if (!core::WriteFileAtomically(given, settings_.ToYaml())) throw core::Error("no settings");
         process_.emplace(std::vector<std::string>{core::BuildFolder() / "bin/queenfall-sandbox",
                                                   "--control", "--seed=1", "--settings", given,
-                                                  "--data", folder_.Path(), "--preset", preset_});
+                                                  "--data", folder_, "--preset", preset_});
         if (!Eventually([&] { return exists(SettingsFile()) || process_->ExitStatus(); }) ||
             process_->ExitStatus()) {
             throw core::Error("the sandbox did not start");
@@ -57,8 +64,9 @@ public:
     }
     void Kill() { process_.reset(); }
 
+    const std::filesystem::path& Folder() const { return folder_; }
     /// What a client needs to reach this sandbox.
-    std::filesystem::path SettingsFile() const { return folder_.Path() / "settings.yaml"; }
+    std::filesystem::path SettingsFile() const { return folder_ / "settings.yaml"; }
     std::string Url(const std::string& path) const { return settings_.Text("content.host") + path; }
     std::string GateUrl() const { return Url("/gate/"); }
 
@@ -124,6 +132,7 @@ private:
 
     const std::string preset_;
     core::Settings settings_;
-    core::TemporaryFolder folder_;
+    core::TemporaryFolder own_folder_;
+    const std::filesystem::path folder_;
     std::optional<ChildProcess> process_;
 };
