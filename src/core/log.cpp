@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
-#include <set>
 
 #include "core/text.h"
 
@@ -30,7 +29,6 @@ struct Log {
     std::mutex mutex;
     spdlog::logger logger{"", TerminalSink()};
     std::vector<LogCapture*> captures;
-    std::set<std::string> reported_not_built;
 };
 
 // Never destroyed, because the destructors of other static objects log.
@@ -93,14 +91,6 @@ bool LogCapture::Contains(std::string_view part) const {
 void LogCapture::Clear() {
     const std::scoped_lock lock(TheLog().mutex);
     lines_.clear();
-}
-
-void LogNotBuilt(std::source_location where) {
-    {
-        const std::scoped_lock lock(TheLog().mutex);
-        if (!TheLog().reported_not_built.insert(where.function_name()).second) return;
-    }
-    LogWarning("Not built yet: {}", where.function_name());
 }
 
 }  // namespace core

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +54,4 @@ private:
     std::vector<std::pair<LogLevel, std::string>> lines_;
 };
 
-void LogNotBuilt(std::source_location where = std::source_location::current());
-
 }  // namespace core
-
-/// The body of a function that is declared for its callers but not written yet. Logs it once.
-#define NOT_BUILT() ::core::LogNotBuilt()

@@ -8,23 +8,11 @@ namespace PVPServer {
 
 /// A table of one kind of card.
 template <typename Row, NetDefine::CARD_TYPE Type>
-class CardTable : public RowTable<Row> {
-public:
-    /// Like `Find`, but a missing row is logged.
-    std::shared_ptr<Row> GetRefCard(int nRefID) const {
-        auto row = this->Find(nRefID);
-        if (!row) CommonSvr::CExCheck::AssertXLog(false, core::Format(missing_, nRefID));
-        return row;
-    }
-
+class CardTable : public ReferencedTable<Row> {
 protected:
-    CardTable(const char* sheet, const char* duplicate, const char* missing)
-        : RowTable<Row>(sheet, duplicate), missing_(missing) {}
+    using ReferencedTable<Row>::ReferencedTable;
 
     void OnRowAdded(const std::shared_ptr<Row>& row) override { row->m_CardType = Type; }
-
-private:
-    const char* missing_;
 };
 
 class CTableAbility : public CardTable<BattleServer::CRefAbility, NetDefine::CARD_TYPE::ABILITY> {

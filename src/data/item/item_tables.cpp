@@ -179,11 +179,8 @@ void CTableItem_Spackage::LoadFile(const std::string& strFileName) {
 
 const CTableItem_Spackage::Lines* CTableItem_Spackage::GetRefCard(int nRefID) const {
     const Lines* lines = m_dicItemSpackage.Find(nRefID);
-    if (!lines) {
-        CommonSvr::CExCheck::AssertXLog(
-            false, core::Format("false == dicItemSpackage.TryGetValue( nRefID, out refItem ) {0}",
-                                nRefID));
-    }
+    if (!lines)
+        LogMissingRow("false == dicItemSpackage.TryGetValue( nRefID, out refItem ) {0}", nRefID);
     return lines;
 }
 

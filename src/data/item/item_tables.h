@@ -138,39 +138,19 @@ struct CRefItem_Spackage {
 
 namespace PVPServer {
 
-/// A table whose `GetRefCard` logs a missing row.
-template <typename Row>
-class ItemTable : public RowTable<Row> {
-public:
-    std::shared_ptr<Row> GetRefCard(int nRefID) const { return FindOrLog(nRefID, missing_); }
-
-protected:
-    ItemTable(const char* sheet, const char* duplicate, const char* missing)
-        : RowTable<Row>(sheet, duplicate), missing_(missing) {}
-
-    std::shared_ptr<Row> FindOrLog(int id, const char* missing) const {
-        auto row = this->Find(id);
-        if (!row) CommonSvr::CExCheck::AssertXLog(false, core::Format(missing, id));
-        return row;
-    }
-
-private:
-    const char* missing_;
-};
-
-class CTableItem_Goods : public ItemTable<BattleServer::CRefItem_Goods> {
+class CTableItem_Goods : public ReferencedTable<BattleServer::CRefItem_Goods> {
 public:
     CTableItem_Goods()
-        : ItemTable("Goods", "true == dicItemGoods.ContainsKey( refData.m_nRefID )",
-                    "false == dicItemGoods.TryGetValue( nRefID, out refItem ) {0}") {}
+        : ReferencedTable("Goods", "true == dicItemGoods.ContainsKey( refData.m_nRefID )",
+                          "false == dicItemGoods.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemGoods() const { return rows_; }
 };
 
-class CTableItem_Item : public ItemTable<BattleServer::CRefItem_Item> {
+class CTableItem_Item : public ReferencedTable<BattleServer::CRefItem_Item> {
 public:
     CTableItem_Item()
-        : ItemTable("Item", "true == dicItemItem.ContainsKey( refData.m_nRefID )",
-                    "false == dicItemItem.TryGetValue( nRefID, out refItem ) {0}") {}
+        : ReferencedTable("Item", "true == dicItemItem.ContainsKey( refData.m_nRefID )",
+                          "false == dicItemItem.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemItem() const { return rows_; }
 
     // Whether the item can be sold, bought or bought again. The prices are 0 where it cannot.
@@ -183,21 +163,21 @@ public:
     std::shared_ptr<BattleServer::CRefItem_Item> GetAutoGameTicket() const;
 };
 
-class CTableItem_Shop : public ItemTable<BattleServer::CRefItem_Shop> {
+class CTableItem_Shop : public ReferencedTable<BattleServer::CRefItem_Shop> {
 public:
     CTableItem_Shop()
-        : ItemTable("ShopItem", "true == dicItemShop.ContainsKey( refData.m_nRefID )",
-                    "false == dicItemShop.TryGetValue( nRefID, out refItem ) {0}") {}
+        : ReferencedTable("ShopItem", "true == dicItemShop.ContainsKey( refData.m_nRefID )",
+                          "false == dicItemShop.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemShop() const { return rows_; }
     /// Whether the product can be bought, or bought again.
     bool GetBuyPrice(int nRefID, bool bRepurchase) const;
 };
 
-class CTableItem_Reset : public ItemTable<BattleServer::CRefItem_Reset> {
+class CTableItem_Reset : public ReferencedTable<BattleServer::CRefItem_Reset> {
 public:
     CTableItem_Reset()
-        : ItemTable("Reset", "true == dicItemReset.ContainsKey( refData.m_nRefID )",
-                    "false == dicItemReset.TryGetValue( nRefID, out refItem ) {0}") {}
+        : ReferencedTable("Reset", "true == dicItemReset.ContainsKey( refData.m_nRefID )",
+                          "false == dicItemReset.TryGetValue( nRefID, out refItem ) {0}") {}
     const Rows& dicItemReset() const { return rows_; }
     std::shared_ptr<BattleServer::CRefItem_Reset> GetAutoGameInitItem() const;
 };

@@ -1,7 +1,5 @@
 #include "data/progression/enhance_table.h"
 
-#include "net/common/ex_check.h"
-
 namespace BattleServer {
 
 void CRefEnhanceCost::SetRawData(const PVPServer::TableRow& _values) {
@@ -34,8 +32,6 @@ void CRefEnhanceAwaken::SetRawData(const PVPServer::TableRow& _values) {
 namespace PVPServer {
 
 using namespace BattleServer;
-using CommonSvr::CExCheck::AssertXLog;
-
 std::shared_ptr<CRefEnhanceCost> CTableEnhanceCost::GetRefEnhanceCost(int16_t sGrade,
                                                                       int16_t sEnhance) const {
     return FindFirst([&](const CRefEnhanceCost& row) {
@@ -44,12 +40,7 @@ std::shared_ptr<CRefEnhanceCost> CTableEnhanceCost::GetRefEnhanceCost(int16_t sG
 }
 
 std::shared_ptr<CRefEnhanceCost> CTableEnhanceCost::GetRefCard(int nRefID) const {
-    auto row = Find(nRefID);
-    if (!row)
-        AssertXLog(false,
-                   core::Format("false == dicEnhanceCost.TryGetValue( nRefID, out refEnhance ) {0}",
-                                nRefID));
-    return row;
+    return FindOrLog(nRefID, "false == dicEnhanceCost.TryGetValue( nRefID, out refEnhance ) {0}");
 }
 
 void CTableEnhance::LoadFile(const std::string& strFileName) {
@@ -72,12 +63,7 @@ std::shared_ptr<CRefEnhance> CTableEnhance::GetRefCard(int nRefCardID, uint8_t b
 }
 
 std::shared_ptr<CRefEnhance> CTableEnhance::GetRefCard(int nRefID) const {
-    auto row = Find(nRefID);
-    if (!row)
-        AssertXLog(false,
-                   core::Format("false == m_dicEnhance.TryGetValue( nRefID, out refEnhance ) {0}",
-                                nRefID));
-    return row;
+    return FindOrLog(nRefID, "false == m_dicEnhance.TryGetValue( nRefID, out refEnhance ) {0}");
 }
 
 }  // namespace PVPServer

@@ -50,4 +50,8 @@ void FailDuplicateKey(std::string_view assertion, int key) {
     throw core::KeyError(fmt::format("the id {} occurs twice", key));
 }
 
+void LogMissingRow(std::string_view pattern, int key) {
+    CommonSvr::CExCheck::AssertXLog(false, core::Format(pattern, key));
+}
+
 }  // namespace PVPServer

@@ -45,6 +45,8 @@ std::shared_ptr<Row> ReadRow(const TableRow& values) {
 
 /// Logs `assertion` and throws.
 [[noreturn]] void FailDuplicateKey(std::string_view assertion, int key);
+/// Logs `pattern`, whose "{0}" is the key.
+void LogMissingRow(std::string_view pattern, int key);
 
 /// A table of `Row`s that read themselves with `SetRawData`, in reading order under `Row::*Key`.
 template <typename Row, auto Key = &Row::m_nRefID>
@@ -73,6 +75,13 @@ protected:
     }
     virtual void OnRowAdded(const std::shared_ptr<Row>&) {}
 
+    /// Like `Find`, but a missing row logs the pattern `missing`.
+    std::shared_ptr<Row> FindOrLog(int key, std::string_view missing) const {
+        auto row = Find(key);
+        if (!row) LogMissingRow(missing, key);
+        return row;
+    }
+
     /// The first row in reading order that `matches`, or null.
     std::shared_ptr<Row> FindFirst(const auto& matches) const {
         for (const auto& [key, row] : rows_) {
@@ -86,6 +95,21 @@ protected:
 private:
     const char* sheet_;
     const char* duplicate_;
+};
+
+/// A table whose ids come from other tables and from messages, so that a missing row is an error.
+template <typename Row>
+class ReferencedTable : public RowTable<Row> {
+public:
+    /// Like `Find`, but a missing row is logged.
+    std::shared_ptr<Row> GetRefCard(int nRefID) const { return this->FindOrLog(nRefID, missing_); }
+
+protected:
+    ReferencedTable(const char* sheet, const char* duplicate, const char* missing)
+        : RowTable<Row>(sheet, duplicate), missing_(missing) {}
+
+private:
+    const char* missing_;
 };
 
 }  // namespace PVPServer

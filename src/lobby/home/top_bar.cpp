@@ -140,7 +140,7 @@ void NP_Top::Update_EnergyUI() {
     const core::TimeSpan left = NextSendPacket - core::Clock::Now();
     if (IsEnergyFull() || left.ticks < 0) return;
     go_EnergyTimer->SetActive(true);
-    lb_EnergyTimer->SetText(SB::Make("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
+    lb_EnergyTimer->SetText(QD::UI::MinutesAndSeconds(left));
 }
 
 void NP_Top::OnTap_Energy() {
