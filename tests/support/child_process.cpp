@@ -34,3 +34,7 @@ std::optional<int> ChildProcess::ExitStatus() {
     }
     return exit_status_;
 }
+
+void ChildProcess::Terminate() {
+    if (!ExitStatus()) kill(id_, SIGTERM);
+}

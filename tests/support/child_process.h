@@ -17,6 +17,8 @@ public:
 
     /// Nothing while it runs, and -1 after a signal.
     std::optional<int> ExitStatus();
+    /// Asks it to end, as a terminal or a desktop does.
+    void Terminate();
 
 private:
     pid_t id_;

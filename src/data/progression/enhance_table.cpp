@@ -32,6 +32,7 @@ void CRefEnhanceAwaken::SetRawData(const PVPServer::TableRow& _values) {
 namespace PVPServer {
 
 using namespace BattleServer;
+
 std::shared_ptr<CRefEnhanceCost> CTableEnhanceCost::GetRefEnhanceCost(int16_t sGrade,
                                                                       int16_t sEnhance) const {
     return FindFirst([&](const CRefEnhanceCost& row) {
