@@ -1,5 +1,5 @@
 // Entering the lobby, and the requests that belong to no other feature.
-#include "net/protocol/game/account_messages.h"
+#include "net/protocol/game_messages.h"
 #include "sandbox/features/energy.h"
 #include "sandbox/servers/game_server.h"
 #include "sandbox/state/events.h"
@@ -35,8 +35,19 @@ void OnRemoveCharacter(Account&, const C_G_CHARACTER_REMOVE&, G_C_CHARACTER_REMO
     throw Refusal(ErrorNum::NOT_YET_AVAILABLE);
 }
 
+/// The invitation is pushed when a stage is registered for, so there is never one to ask for.
+void OnAskForInvitation(Account&, const C_G_SINGLE_CONNECT_START&, G_C_SINGLE_CONNECT_START&) {
+    throw Refusal(ErrorNum::NOT_EXIST_GAME);
+}
+
+void OnAskForClanChat(Account& me, const C_G_CHAT_CLAN_UPDATE_REQ&,
+                      G_C_CHAT_CLAN_UPDATE_REQ& reply) {
+    reply.NewClanIdx = me.user.ClanIdx;
+}
+
 const GameHandlers kHandlers(OnLobbyEntry, OnPing, OnBadgesReported, OnPushOptions,
-                             OnDeveloperCommand, OnRemoveCharacter);
+                             OnDeveloperCommand, OnRemoveCharacter, OnAskForInvitation,
+                             OnAskForClanChat);
 
 }  // namespace
 }  // namespace sandbox

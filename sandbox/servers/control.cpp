@@ -71,6 +71,9 @@ WebResponse RunControlCommand(const std::string& command, const WebRequest& requ
         PlanFault(request);
     } else if (command == "cut") {
         Cut(request.Field("server"));
+    } else if (command == "push") {
+        for (GameLink* link : LobbyLink::AllOf<GameLink>())
+            link->SendText(request.Field("event"), request.Field("json"));
     } else if (command == "advance") {
         Clock::Advance(core::TimeSpan::FromSeconds(core::Parse<double>(request.Field("seconds"))));
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/cipher.h"
 #include "net/packet/serialize.h"
+#include "net/protocol/game/account_messages.h"
 #include "net/protocol/gate_messages.h"
 #include "sandbox/servers/addresses.h"
 #include "sandbox/state/presets.h"
@@ -29,7 +30,10 @@ void OnLogin(GateLink&, const C_A_LOGIN& request, A_C_LOGIN& reply) {
     reply.strUrl = Addresses::Url(kGamePath);
 }
 
-const Handlers<GateLink> kHandlers(OnHashToken, OnLogin);
+/// A client that restarts says goodbye to whichever server it is talking to.
+void OnLogout(GateLink&, const C_G_LOGOUT&) {}
+
+const Handlers<GateLink> kHandlers(OnHashToken, OnLogin, OnLogout);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "connection/game_proxy.h"
 #include "connection/network_manager.h"
 #include "core/log.h"
-#include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "lobby/home/home_screen.h"
@@ -16,7 +15,6 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/nickname_popup.h"
-#include "ui/popups/simple_popup.h"
 
 using namespace Protocol::CGamePacket;
 using NetDefine::TUTORIAL_INDEX;
@@ -38,7 +36,7 @@ void Response_G_C_LOGIN(G_C_LOGIN& reply) {
     reply.bTutorial ? StartOpeningTutorial() : MeGM::LoadMainScene(kCurtainSeconds);
     HideWaitIndicator();
 }
-REGISTER_REPLY(G_C_LOGIN, .own_log = true);
+REGISTER_REPLY(G_C_LOGIN, .own_log = true, .fatal = true);
 
 void Response_G_C_CHARACTER_CREATE(G_C_CHARACTER_CREATE&) {
     NL_Nick::Instance()->Hide();
@@ -120,11 +118,7 @@ void Response_G_C_LOGOUT(G_C_LOGOUT&) {}
 REGISTER_REPLY(G_C_LOGOUT, .own_errors = true);
 
 // Its error number is the reason why the server ends the login.
-void Response_G_C_REQ_LOGOUT(G_C_REQ_LOGOUT& reply) {
-    CiNetworkMgr::CloseConnections();
-    NL_Simple::Instance()->Show(
-        {NL_Simple::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reply.sError)});
-}
+void Response_G_C_REQ_LOGOUT(G_C_REQ_LOGOUT& reply) { CloseConnectionsAndRestart(reply.sError); }
 REGISTER_REPLY(G_C_REQ_LOGOUT, .own_errors = true);
 
 void Response_G_C_REQ_RELOGIN(G_C_REQ_RELOGIN&) { CiNetworkMgr::ReLogin(); }

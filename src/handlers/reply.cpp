@@ -1,11 +1,13 @@
 #include "handlers/reply.h"
 
 #include "app/game_manager.h"
+#include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/log.h"
 #include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "ui/popups/ok_popup.h"
+#include "ui/popups/simple_popup.h"
 #include "ui/wait_indicator.h"
 
 using NetworkLib::CPacketUnit;
@@ -33,9 +35,8 @@ void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {
 
 void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::string& text) const {
     try {
-        const NetworkLib::PacketPtr reply = create_();
         // The handler may destroy the connection, so this is its last use.
-        connection.Decode(text, *reply);
+        const NetworkLib::PacketPtr reply = Read(connection, text);
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {
             handler_(reply);
@@ -51,6 +52,19 @@ void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::stri
     }
 }
 
+NetworkLib::PacketPtr ReplyRoute::Read(CltNet::SocketIoConnection& connection,
+                                       const std::string& text) const {
+    NetworkLib::PacketPtr reply = create_();
+    try {
+        connection.Decode(text, *reply);
+    } catch (const std::exception& error) {
+        core::LogError("[Error] : {} cannot be read : {}", Event(), error.what());
+        reply = create_();
+        reply->sError = Protocol::ErrorNum::NOT_RESPONSE_PACKET;
+    }
+    return reply;
+}
+
 void ReplyRoute::Log(const CPacketUnit& reply) const {
     core::LogInfo("{}{}{}", options_.tag.empty() ? DefaultTag(reply) : std::string(options_.tag),
                   core::ToString(reply.sError), options_.details ? options_.details(reply) : "");
@@ -64,6 +78,12 @@ void ShowErrorAndRestart(const std::string& text) {
     MeGM::ResponseWait()->SetMaintenance(false);
     HideWaitIndicator();
     NL_OK::Instance()->Show({NL_OK::PACKET_ERROR, text});
+}
+
+void CloseConnectionsAndRestart(Protocol::ErrorNum reason) {
+    CiNetworkMgr::CloseConnections();
+    NL_Simple::Instance()->Show(
+        {NL_Simple::CONNECTION_CLOSED, CiTextContainer::GetErrorMsg(reason)});
 }
 
 void HideWaitIndicator() {

@@ -6,8 +6,9 @@
 //     REGISTER_REPLY(G_C_ENHANCE_START);
 //     REGISTER_REPLY(G_C_LOGOUT, .own_errors = true);
 //
-// One that keeps its reply takes `const Shared<T>&` instead. A reply that cannot be read, or that
-// lacks a record which its handler uses, is logged and dropped, and the wait indicator is hidden.
+// One that keeps its reply takes `const Shared<T>&` instead. A reply that cannot be read counts as
+// the error `NOT_RESPONSE_PACKET`. One that lacks a record which its handler uses is logged and
+// dropped, and the wait indicator is hidden.
 #pragma once
 
 #include <string>
@@ -54,6 +55,8 @@ private:
     ReplyRoute(Factory create, MessageHandler handler, ReplyOptions options)
         : create_(create), handler_(std::move(handler)), options_(options) {}
 
+    NetworkLib::PacketPtr Read(CltNet::SocketIoConnection& connection,
+                               const std::string& text) const;
     void Log(const NetworkLib::CPacketUnit& reply) const;
 
     Factory create_;
@@ -71,6 +74,8 @@ inline bool Succeeded(const NetworkLib::CPacketUnit& reply) {
 void LogReply(const NetworkLib::CPacketUnit& reply);
 /// Ends the wait indicator's maintenance mode and shows a popup whose closing restarts the game.
 void ShowErrorAndRestart(const std::string& text);
+/// For a server that has ended the session. The restart waits for the popup that gives the reason.
+void CloseConnectionsAndRestart(Protocol::ErrorNum reason);
 void HideWaitIndicator();
 
 /// Registers `Response_<Reply>`. Further arguments are members of `ReplyOptions`.

@@ -84,6 +84,8 @@ protected:
 
     /// Error lines that contain this do not fail the journey.
     void AllowError(std::string part) { allowed_errors_.push_back(std::move(part)); }
+    /// Saves a screenshot and ends the journey.
+    [[noreturn]] void GiveUp(const std::string& why);
 
     SandboxProcess sandbox;
     core::LogCapture log;
@@ -93,7 +95,6 @@ private:
     void RunOneFrame();
     void AwaitServer();
     void AwaitRealTime();
-    [[noreturn]] void GiveUp(const std::string& why);
 
     core::TemporaryFolder home_;
     core::ManualClock clock_;

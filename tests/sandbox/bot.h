@@ -68,7 +68,7 @@ public:
         return reply;
     }
 
-private:
+    /// The texts of the events of that name that have come since the first such call.
     std::deque<std::string>& Listen(const std::string& event) {
         const auto [entry, is_new] = inbox_.try_emplace(event);
         if (is_new)
@@ -78,6 +78,7 @@ private:
         return entry->second;
     }
 
+private:
     std::map<std::string, std::deque<std::string>> inbox_;
     std::shared_ptr<engine::SocketIoClient> client_;
 };

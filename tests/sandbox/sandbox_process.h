@@ -10,6 +10,7 @@
 #include "engine/services/http.h"
 #include "net/define/error_num.h"
 #include "net/packet/json_form.h"
+#include "net/packet/packet_unit.h"
 #include "net/protocol/game/player_records.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
@@ -94,6 +95,10 @@ public:
     }
     /// Every link of "game", "chat" or "battle".
     void Cut(const std::string& server) const { Control("cut", {{"server", server}}); }
+    /// The game server sends it, unasked, to every client.
+    void Push(const NetworkLib::CPacketUnit& message) const {
+        Control("push", {{"event", std::string(message.Name())}, {"json", ToJsonString(message)}});
+    }
     void AdvanceSeconds(int seconds) const {
         Control("advance", {{"seconds", std::to_string(seconds)}});
     }

@@ -77,7 +77,8 @@ REGISTER_BATTLE_MESSAGE(C_C_RECONNECT_POPUP, .log = "C_C_RECONNECT_POPUP : ");
 void Process_PVP_C_RECONNECT(const PVP_C_RECONNECT& message) {
     core::LogInfo("[Net] : PVP_C_RECONNECT = {}, {}", EnumName(message.sError),
                   core::ToString(message.bMatchResetNeed));
-    if (!Succeeded(message)) return;
+    // The server has forgotten the battle, so its end and its result will never come.
+    if (!Succeeded(message)) return CloseConnectionsAndRestart(message.sError);
     CiNetworkMgr::SendReconnectLossPacket(message.nRecvPacketCount);
     if (message.bMatchResetNeed) {
         CiNetworkMgr::SendPacket(New<C_PVP_MATCH_RESET>());

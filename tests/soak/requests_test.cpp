@@ -1,0 +1,114 @@
+// Every lobby request in turn: the sandbox has an answer, and the client survives a bad one.
+#include "app/game_manager.h"
+#include "connection/game_connection.h"
+#include "connection/network_manager.h"
+#include "engine/services/socket_io_client.h"
+#include "handlers/game_handlers.h"
+#include "tests/sandbox/bot.h"
+#include "tests/soak/soak.h"
+#include "ui/window_stack.h"
+
+namespace {
+
+std::string ReplyTo(const std::string& request) {
+    return request.starts_with("C_G_") ? "G_C_" + request.substr(4) : "CHAT_C_" + request.substr(7);
+}
+
+std::set<std::string> HandledReplies() {
+    return NamesInSources("src/handlers", R"(\nREGISTER_REPLY\((?:C_G_[^"]*")?(G_C_\w+))");
+}
+
+using Requests = Soak;
+
+TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
+    Bot player(sandbox, "player");
+    LobbyLine chat(sandbox.Url("/chat/"));
+    const std::set<std::string> requests = LobbyRequests();
+    EXPECT_THAT(requests, testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_KEEP_ALIVE"}));
+    for (const std::string& request : requests) {
+        LobbyLine& line = request.starts_with("C_G_") ? player : chat;
+        line.Listen(ReplyTo(request));
+        line.SendText(request, "{}");
+    }
+    // Not all have a reply. Once these two are answered, all that have one are.
+    player.SendText("C_G_LAST", "{}");
+    chat.SendText("C_CHAT_LAST", "{}");
+    auto &game_end = player.Listen("G_C_LAST"), &chat_end = chat.Listen("CHAT_C_LAST");
+    ASSERT_TRUE(Eventually([&] { return !game_end.empty() && !chat_end.empty(); }));
+
+    const auto unhandled = testing::Contains(game_end.front());
+    for (const std::string& request : requests) {
+        LobbyLine& line = request.starts_with("C_G_") ? player : chat;
+        EXPECT_THAT(line.Listen(ReplyTo(request)), testing::Not(unhandled)) << request;
+    }
+}
+
+TEST_F(Requests, EveryReplyHandlerCanBeReachedFromTheSandbox) {
+    std::set<std::string> unsent = HandledReplies();
+    for (const std::string& sent : NamesInSources("sandbox", R"((G_C_\w+))")) unsent.erase(sent);
+    // Nothing that a player does leads to these.
+    EXPECT_THAT(unsent, testing::ElementsAre("G_C_MANUFACTURE_START", "G_C_REQ_RELOGIN"));
+
+    EnterLobby();
+    const auto card = NiStub_G2C::CardInven.front();
+    const int count = card->sCount;
+    sandbox.Push(MESSAGE(G_C_MANUFACTURE_START, *m.AddCard = *card, m.AddCard->sCount = 3));
+    RunUntil("the crafted cards", [&] { return card->sCount == count + 3; });
+    sandbox.Push(G_C_REQ_RELOGIN{});
+    EnterLobby();
+    EXPECT_THAT(sandbox.Requests("C_G_LOGIN"), testing::SizeIs(2));
+}
+
+/// The parameter is how each request fails.
+class FailedRequests : public Soak, public testing::WithParamInterface<std::string> {
+protected:
+    FailedRequests() { AllowError("cannot be read"); }
+
+    static bool IsPopupUp() { return !!NUStack::GetTop(WindowKind::NOTICE); }
+};
+
+TEST_P(FailedRequests, OnTheWayInEndInAMessageAndARestart) {
+    Launch();
+    const auto fail = [&](const char* request, bool after_title) {
+        sandbox.FailNext(request, GetParam());
+        if (after_title) LogIn();
+        Tap("NL_OK/OK");
+    };
+    fail("C_A_REQ_HASH_TOKEN", false);
+    fail("C_A_LOGIN", false);
+    fail("C_G_LOGIN", true);
+    fail("C_G_MAIN_ENTER", true);
+    EnterLobby();
+    EXPECT_TRUE(IsHome());
+}
+
+TEST_P(FailedRequests, InTheLobbyEndInAMessageAndThePlayerGoesOn) {
+    AllowError("deprecated");
+    // The way in has its own test, and the last one answers the server.
+    const std::set<std::string> left_out{"C_G_LOGIN", "C_G_MAIN_ENTER", "C_G_NOTICE"};
+    // Nobody waits for these.
+    const std::set<std::string> quiet{"C_G_LOGOUT", "C_G_INVEN_ITEM_COMPOUND"};
+    const std::set<std::string> handled = HandledReplies();
+    EnterLobby();
+    for (const std::string& request : LobbyRequests()) {
+        if (!handled.contains(ReplyTo(request)) || left_out.contains(request)) continue;
+        sandbox.FailNext(request, GetParam());
+        // A failed purchase is first followed by an attempt to restore it.
+        if (request == "C_G_BUY_VANTOR_BILLING")
+            sandbox.FailNext("C_G_VANTOR_BILLING_RESTORE", GetParam());
+        CiNetworkMgr::webClient->Manager()->Emit(request, "{}");
+        if (!quiet.contains(request)) {
+            MeGM::ResponseWait()->Show();
+            RunUntil("the message about " + request, IsPopupUp);
+            Press(engine::Key::Back);
+        }
+        RunUntil("the home screen after " + request, [&] { return IsHome(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedRequests,
+                         testing::Values(std::to_string(ToInt(ErrorNum::UNKOWN_DB_FAIL)),
+                                         "malformed"),
+                         [](const auto& info) { return info.index == 0 ? "Refused" : "Garbled"; });
+
+}  // namespace

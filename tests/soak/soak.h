@@ -1,0 +1,60 @@
+// The fixture of the soak tests: a journey whose player touches whatever there is.
+#pragma once
+
+#include <deque>
+
+#include "core/random.h"
+#include "tests/journeys/battle_steps.h"
+
+/// What the pattern's first group matches in the files of a source folder.
+std::set<std::string> NamesInSources(const std::string& folder, const std::string& pattern);
+/// The classes of the game and chat requests that the client is able to send.
+std::set<std::string> LobbyRequests();
+
+/// The player prefers what they have touched least, and so gets to the far corners of the game.
+/// A failure lists their last moves.
+class Soak : public BattleJourney {
+protected:
+    explicit Soak(SandboxOptions options = {.preset = "veteran"});
+    ~Soak() override;
+
+    /// A tap, drag, text, key or pause, after which there has to be something to touch again.
+    void MakeRandomMove();
+    /// From wherever the game is, by closing, quitting and trying things out.
+    void FindTheWayHome();
+    bool IsHome() const;
+
+    /// For what takes real time, such as a time-out of the network.
+    void Await(const std::string& what, const std::function<bool()>& condition);
+
+    /// A whole number from the environment.
+    static int Option(const char* name, int fallback);
+
+    core::Random chance;
+
+private:
+    struct Target {
+        std::string path;
+        engine::Vec2 point;
+    };
+
+    static std::vector<Target> Targets();
+    Target ChooseTarget();
+    engine::Vec2 AnyPoint();
+
+    void UpdateResolve();
+    void TapTarget();
+    void TapTwoAtOnce();
+    void DragTarget();
+    void TypeSomething();
+    void PressBack();
+    void Pause();
+    void Recover();
+    void Note(const std::string& move);
+
+    std::map<std::string, int> touches_;
+    std::deque<std::string> last_moves_;
+    int moves_ = 0;
+    /// For how many more moves the player declines to leave this battle.
+    int resolve_ = 0;
+};
