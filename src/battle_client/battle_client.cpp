@@ -16,6 +16,7 @@
 #include "battle_client/replay_store.h"
 #include "battle_client/vision.h"
 #include "battle_hud/battle_hud.h"
+#include "battle_fx/effect_player.h"
 #include "connection/battle_link.h"
 #include "connection/battle_proxy.h"
 #include "connection/network_manager.h"
@@ -86,7 +87,11 @@ bool BiBattleClient::IsInTutorial(NetDefine::TUTORIAL_INDEX index) {
     return tutorials && tutorials->IsPlaying(index);
 }
 
-void BiBattleClient::OnDestroy() { Clear(); }
+void BiBattleClient::OnDestroy() {
+    Clear();
+    // When the game closes during a battle, the pool would keep effects that are gone.
+    FN_Player::Cleanup();
+}
 
 void BiBattleClient::Clear() {
     State = LoaderState::None;

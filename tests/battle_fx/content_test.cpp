@@ -19,6 +19,8 @@ namespace {
 
 using namespace engine;
 
+constexpr int kLongestEffectFrames = 410;
+
 class ContentTest : public FxTest {
 protected:
     static std::filesystem::path Content() { return core::SourceFolder() / "content"; }
@@ -70,9 +72,10 @@ protected:
         return display;
     }
 
-    static void Save(Window& window, const std::string& name) {
-        EXPECT_TRUE(
-            window.Capture().SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png")));
+    static Image Save(Window& window, const std::string& name) {
+        const Image image = window.Capture();
+        EXPECT_TRUE(image.SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png")));
+        return image;
     }
 
     static void OpenMap(const std::string& name, float z) {
@@ -139,7 +142,7 @@ TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
         const int roots = World::Root().ChildCount();
         bundle[0] == 's' ? projectile.Fire(nullptr, Vec3(3, 0, 9), list)
                          : projectile.Fire(nullptr, attacker.trFire.get(), 1, list);
-        RunFrames(180);
+        RunFrames(kLongestEffectFrames);
         EXPECT_EQ(Heard(target), std::vector<std::string>(parts.size(), "DamagedHit 10")) << bundle;
         EXPECT_FALSE(projectile.object().IsActive()) << bundle;
         FN_Player::Cleanup();
@@ -149,12 +152,20 @@ TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
 }
 
 TEST_F(ContentTest, TheEffectPackHasEveryStatus) {
+    Window window({.offscreen = true});
+    OpenMap("stage_01", 0);
     Load("effectpack")->Instantiate();
+    const auto warrior = Load("u_warrior.sd");
     for (int type = 1; type <= 11; ++type) {
         const auto status = static_cast<NetDefine::UNIT_STAT_TYPE>(type);
-        EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(status)->object().name,
-                  std::string(EnumName(status)) + "(Clone)");
+        FN_Player& effect = *DiEffectPack::GetInstance()->GetEffect(status);
+        EXPECT_EQ(effect.object().name, std::string(EnumName(status)) + "(Clone)");
+        const DiSetUnit& wearer = Spawn(*warrior, {type % 4 * 7 - 10, 0, 8 - type / 4 * 8}, true);
+        effect.object().SetLocalScale(Vec3(0.75f));
+        effect.Play(wearer.trHit.get(), wearer.hitRadius);
     }
+    RunFrames(25);
+    Save(window, "statuses");
     EXPECT_EQ(DiEffectPack::GetInstance()->GetEffect(NetDefine::UNIT_STAT_TYPE::NONE), nullptr);
     EXPECT_TRUE(log.Contains("[255] : "));
     log.Clear();
@@ -184,44 +195,69 @@ TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
                     ->Fire(nullptr, ours.trFire.get(), 1, list);
         }
         RunFrames(9);
-        EXPECT_NE(window.Capture().pixels, empty.pixels);
-        Save(window, "map_" + std::to_string(map + 1));
+        EXPECT_NE(Save(window, "map_" + std::to_string(map + 1)).pixels, empty.pixels);
         FN_Player::Cleanup();
     }
 }
 
-TEST_F(ContentTest, EveryUnitsCardShowsItsModel) {
-    for (const std::string& bundle : Bundles("uq", ".hd")) {
+TEST_F(ContentTest, EveryCardShowsItsModel) {
+    for (const std::string& bundle : Bundles("uqs", ".hd")) {
         const std::string name = "card_" + bundle.substr(2, bundle.size() - 5);
         const toolkit::Bitmap card = toolkit::SpriteLibrary::Find(name)->paint();
         const auto is_team_blue = [](glm::u8vec4 pixel) { return pixel.b > 220 && pixel.r < 110; };
-        EXPECT_GT(std::ranges::count_if(card.pixels, is_team_blue), 20) << name;
+        // A skill has no team; a model that is missing from its card is an error in the log.
+        EXPECT_TRUE(bundle[0] == 's' || std::ranges::count_if(card.pixels, is_team_blue) > 20) << name;
         card.SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png"));
     }
 }
 
-TEST_F(ContentTest, EverySkillAndLobbyModelIsDrawn) {
+TEST_F(ContentTest, EverySkillIsDrawnAndAFieldStaysForItsDuration) {
+    // Seconds, from the card table, for the skills that keep acting on their area.
+    std::map<std::string, float> fields;
+    for (const std::string& line : TableLines("Card/Skill.csv") | std::views::drop(1)) {
+        constexpr int kProjectile = 9, kDuration = 10, kEffect = 16;
+        using enum NetDefine::EFFECT_TYPE;
+        const auto cells = core::Split(line, ",");
+        for (const auto lasting : {QUEEN_SHIELD, HEALING_WAVE, ENERGY_SHIELD, POWER_UP, DEFENSE_UP,
+                                   SPEED_UP, TOWER_NEUTRALIZATION, SMOKE_BOMB, STICKY_BOMB}) {
+            if (cells.at(kEffect) == std::to_string(ToInt(lasting)))
+                fields[cells[kProjectile]] = *core::TryParse<float>(cells[kDuration]);
+        }
+    }
+
     Window window({.offscreen = true});
     OpenMap("stage_01", 0);
+    const auto marine = Load("u_marine.sd");
+    for (const float x : {-3, 0, 3}) Spawn(*marine, {x, 0, x - 1}, x < 3);
     const Image empty = window.Capture();
     for (const std::string& bundle : Bundles("s", ".sd")) {
-        Object& skill = Load(bundle)->Instantiate();
-        skill.Get<DiSetProj>()->Fire(nullptr, Vec3(0), std::make_shared<DamageList>());
-        RunFrames(bundle == "s_nuclear.sd" ? 110 : 16);
-        EXPECT_NE(window.Capture().pixels, empty.pixels) << bundle;
-        Save(window, bundle);
-        skill.SetActive(false);
+        DiSetProj& skill = *Load(bundle)->Instantiate().Get<DiSetProj>();
+        if (const auto field = fields.extract(skill.object().name)) {
+            EXPECT_EQ(skill.Player->LifeTime, field.mapped()) << bundle;
+        }
+        skill.Fire(nullptr, Vec3(0), std::make_shared<DamageList>());
+        RunFrames(bundle == "s_nuclear.sd" ? 112 : 35);
+        EXPECT_NE(Save(window, bundle).pixels, empty.pixels) << bundle;
+        skill.object().SetActive(false);
     }
-    World::Reset();
+    EXPECT_THAT(fields, testing::IsEmpty());
+}
+
+TEST_F(ContentTest, EveryLobbyModelAnswersATouchAndIsDrawn) {
+    Window window({.offscreen = true});
     Load("lobby")->InstantiateChildren();
     Camera::Main()->object().Get<Animator>()->Play("Main_Camera_Ani", 1);
-    for (const std::string bundle : {"u_marine.hd", "u_gunship.hd", "q_bastion.hd", "s_emp.hd"}) {
+    const Image empty = window.Capture();
+    for (const std::string& bundle : Bundles("uqs", ".hd")) {
         DiSetUnitHD& model = *Load(bundle)->Instantiate().Get<DiSetUnitHD>();
+        model.object().SetLocalEuler({0, 200, 0});
         model.Play_Animation("Touch1");
-        RunFrames(60);
-        EXPECT_TRUE(model.animator->IsInState("Idle"));
-        Save(window, bundle);
-        model.object().SetActive(false);
+        RunFrames(10);
+        EXPECT_TRUE(model.animator->IsInState("Touch1")) << bundle;
+        RunFrames(50);
+        EXPECT_TRUE(model.animator->IsInState("Idle")) << bundle;
+        EXPECT_NE(Save(window, bundle).pixels, empty.pixels) << bundle;
+        model.object().Destroy();
     }
 }
 

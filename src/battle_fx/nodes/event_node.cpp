@@ -19,8 +19,8 @@ REGISTER_COMPONENT(FN_Event);
 void FN_Event::Init(FN_Player& player) {
     owner = player;
     armed_ = RefEvent::None;
-    if (ActionIs == RefAction::Active || ActionIs == RefAction::Deactive)
-        SetShown(ActionIs == RefAction::Deactive);
+    if (ActionIs == RefAction::Active) do_deactive();
+    if (ActionIs == RefAction::Deactive) do_active();
     if (ActionIs == RefAction::Fire) {
         for (const auto& part : ProjectileList) part->object().SetActive(false);
     }
@@ -31,12 +31,12 @@ void FN_Event::Reach(RefEvent moment) {
     if (moment != armed_ || !owner) return;
     if (moment == RefEvent::OnHit || moment == RefEvent::OnHitEnd) armed_ = RefEvent::None;
     switch (ActionIs) {
-        case RefAction::Active: return SetShown(true);
-        case RefAction::Deactive: return SetShown(false);
+        case RefAction::Active: return do_active();
+        case RefAction::Deactive: return do_deactive();
         case RefAction::Fire: return do_fire();
-        case RefAction::Suicide: return TellAttacker("Suicide");
-        case RefAction::Die: return TellAttacker("Die");
-        case RefAction::CameraShake: return ShakeValues ? ShakeValues->ShakeCamera() : void();
+        case RefAction::Suicide: return do_suicide();
+        case RefAction::Die: return do_die();
+        case RefAction::CameraShake: return do_shake();
         case RefAction::None: return;
     }
 }
@@ -51,6 +51,10 @@ void FN_Event::SetShown(bool shown) const {
 void FN_Event::do_fire() const {
     if (!owner->Projectile) return;
     for (const auto& part : ProjectileList) part->Fire(*owner->Projectile, &object(), 0);
+}
+
+void FN_Event::do_shake() const {
+    if (ShakeValues) ShakeValues->ShakeCamera();
 }
 
 void FN_Event::TellAttacker(const char* message) const {

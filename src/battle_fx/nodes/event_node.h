@@ -34,7 +34,12 @@ private:
     void OnHitEnd() { Reach(RefEvent::OnHitEnd); }
     void Reach(RefEvent moment);
     void SetShown(bool shown) const;
+    void do_active() const { SetShown(true); }
+    void do_deactive() const { SetShown(false); }
     void do_fire() const;
+    void do_suicide() const { TellAttacker("Suicide"); }
+    void do_die() const { TellAttacker("Die"); }
+    void do_shake() const;
     void TellAttacker(const char* message) const;
 
     RefEvent EventIs = RefEvent::None;

@@ -47,7 +47,7 @@ void FN_Transform::Aim(const FN_Player& player, const Object& target) {
         if (UseGap) {
             core::Random& chance = core::Random::Shared();
             const Vec3 turn{chance.Range(0, 90), chance.Range(-90, 90), chance.Range(-90, 90)};
-            gapVector = target.Rotation() * engine::Euler(turn) * gapVector * kSurfaceShare;
+            gapVector = engine::Euler(turn) * target.Rotation() * gapVector * kSurfaceShare;
         }
     }
     destination = center + gapVector;
@@ -82,18 +82,22 @@ void FN_Transform::apply_transform(FN_Player& player) {
         return used && !(force_end && elapsed > seconds) && !IsIdle();
     };
     if (runs(UseMove && has_destination_, forceEnd_Move, MoveTime)) apply_move(player, elapsed);
-    if (runs(UseRotate, forceEnd_Rotate, RotateTime)) {
-        const float t = FX::Progress(elapsed, RotateTime);
-        object().SetLocalEuler(
-            Vec3(RotateCurveX.Evaluate(t), RotateCurveY.Evaluate(t), RotateCurveZ.Evaluate(t)) +
-            initEuler);
-    }
-    if (runs(UseScale, forceEnd_Scale, ScaleTime)) {
-        const float t = FX::Progress(elapsed, ScaleTime);
-        object().SetLocalScale(
-            Vec3(ScaleCurveX.Evaluate(t), ScaleCurveY.Evaluate(t), ScaleCurveZ.Evaluate(t)) *
-            initScale);
-    }
+    if (runs(UseRotate, forceEnd_Rotate, RotateTime)) apply_rotate(elapsed);
+    if (runs(UseScale, forceEnd_Scale, ScaleTime)) apply_scale(elapsed);
+}
+
+void FN_Transform::apply_rotate(float elapsed) {
+    const float t = FX::Progress(elapsed, RotateTime);
+    object().SetLocalEuler(
+        Vec3(RotateCurveX.Evaluate(t), RotateCurveY.Evaluate(t), RotateCurveZ.Evaluate(t)) +
+        initEuler);
+}
+
+void FN_Transform::apply_scale(float elapsed) {
+    const float t = FX::Progress(elapsed, ScaleTime);
+    object().SetLocalScale(
+        Vec3(ScaleCurveX.Evaluate(t), ScaleCurveY.Evaluate(t), ScaleCurveZ.Evaluate(t)) *
+        initScale);
 }
 
 void FN_Transform::apply_move(const FN_Player& player, float elapsed) {

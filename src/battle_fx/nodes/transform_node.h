@@ -18,6 +18,8 @@ private:
     void Aim(const FN_Player& player, const Object& target);
     void apply_transform(FN_Player& player);
     void apply_move(const FN_Player& player, float elapsed);
+    void apply_rotate(float elapsed);
+    void apply_scale(float elapsed);
 
     /// It leaves its parent while it plays.
     bool IsIndependentTransform = true;
