@@ -206,7 +206,8 @@ TEST_F(ContentTest, EveryCardShowsItsModel) {
         const toolkit::Bitmap card = toolkit::SpriteLibrary::Find(name)->paint();
         const auto is_team_blue = [](glm::u8vec4 pixel) { return pixel.b > 220 && pixel.r < 110; };
         // A skill has no team; a model that is missing from its card is an error in the log.
-        EXPECT_TRUE(bundle[0] == 's' || std::ranges::count_if(card.pixels, is_team_blue) > 20) << name;
+        EXPECT_TRUE(bundle[0] == 's' || std::ranges::count_if(card.pixels, is_team_blue) > 20)
+            << name;
         card.SavePng(core::BuildFolder() / "screens/battle_fx" / (name + ".png"));
     }
 }
