@@ -29,6 +29,7 @@ template <typename TeamInfo>
 void DescribeSide(const Side& side, TeamInfo& team) {
     for (const PCardInfo& card : side.deck) team.arrCardInfo.push_back(CopyOf(card));
     team.arrViewSlot.assign(side.shown_slots.begin(), side.shown_slots.end());
+    team.strNickName = kComputerName;
     if (const Account* account = Accounts::Find(side.player)) {
         team.strNickName = account->user.strNickName;
         team.strClanName = ShownClanName(account->user);

@@ -7,6 +7,9 @@
 
 namespace sandbox {
 
+/// What replays call a side that has no player.
+inline constexpr char kComputerName[] = "Computer";
+
 using namespace Protocol::CPVPPacket;
 
 using Deck = std::vector<PCardInfo>;

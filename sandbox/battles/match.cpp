@@ -33,6 +33,7 @@ TEAM WinnerOf(const C_PVP_MATCH_RESULT& blue_claim) {
 /// Leaves the points gained as they are.
 void DescribeStanding(ObjectId player, TEAM team, PResultUserInfo& standing) {
     standing.bTeamType = ToInt(team);
+    standing.strNickName = kComputerName;
     Account* account = Accounts::Find(player);
     if (!account) return;
     const CUserInfo& user = account->user;

@@ -41,19 +41,34 @@ constexpr const char* kHudIntro = "UI_InGame_Start";
 constexpr const char* kCameraIntro = "InGame_Camera";
 constexpr const char* kPopupIntro = "UI_InGame_Start_Box";
 
+constexpr int kTextNotActive = 180097, kTextCoolingDown = 180098, kTextNoEnergy = 180099,
+              kTextBadPlace = 180100, kTextCannotUse = 180101, kTextSkillsBlocked = 180102,
+              kTextNoUpgrade = 180103, kTextTooManyUnits = 180105, kTextNoRoom = 180106,
+              kTextNotInDeck = 180107, kTextQueenGrade = 18010;
+
+int RefusalText(BiCommand::Error reason) {
+    switch (reason) {
+        case BiCommand::Error::Disable: return kTextNotActive;
+        case BiCommand::Error::Cooldown: return kTextCoolingDown;
+        case BiCommand::Error::Energy: return kTextNoEnergy;
+        case BiCommand::Error::InvalidPos: return kTextBadPlace;
+        default: return kTextCannotUse;
+    }
+}
+
 int RefusalText(NetDefine::USE_SLOT_RET reason) {
     switch (reason) {
         using enum NetDefine::USE_SLOT_RET;
-        case NOT_ENOUGH_QUEEN_ENERGY: return 180099;
-        case NOT_ENOUGH_SPAWN: return 180106;
-        case NOT_ENOUGH_COOLDOWN: return 180098;
-        case INVALID_SPAWN_POSITION: return 180100;
-        case FAIL_QUEEN_UPGRADE: return 180103;
-        case MAX_UNIT: return 180105;
-        case BAN_SKILL_EFFECT: return 180102;
-        case NOT_EXIT_CARD: return 180107;
-        case INVALID_QUEEN_GRADE: return 18010;
-        default: return 180101;
+        case NOT_ENOUGH_QUEEN_ENERGY: return kTextNoEnergy;
+        case NOT_ENOUGH_SPAWN: return kTextNoRoom;
+        case NOT_ENOUGH_COOLDOWN: return kTextCoolingDown;
+        case INVALID_SPAWN_POSITION: return kTextBadPlace;
+        case FAIL_QUEEN_UPGRADE: return kTextNoUpgrade;
+        case MAX_UNIT: return kTextTooManyUnits;
+        case BAN_SKILL_EFFECT: return kTextSkillsBlocked;
+        case NOT_EXIT_CARD: return kTextNotInDeck;
+        case INVALID_QUEEN_GRADE: return kTextQueenGrade;
+        default: return kTextCannotUse;
     }
 }
 
@@ -306,6 +321,10 @@ void UH_Battle::SetBattleMsg(const std::string& text) {
     tw_BMA->Restart();
     tw_BMP->Restart();
     tw_BMS->Restart();
+}
+
+void UH_Battle::SetBattleMsg(BiCommand::Error ret) {
+    if (ret != BiCommand::Error::None) SetBattleMsg(CiTextContainer::Get(RefusalText(ret)));
 }
 
 void UH_Battle::SetBattleMsg(NetDefine::USE_SLOT_RET ret) {

@@ -2,6 +2,7 @@
 // `Prepare`, `Intro`, `Play`, `Result_Mission`, `End`, `Result` and `Exit`.
 #pragma once
 
+#include "battle_client/commands/command.h"
 #include "battle_hud/card_touch.h"
 #include "net/define/battle_enums.h"
 #include "net/packet/fields.h"
@@ -71,6 +72,8 @@ public:
     void RefreshBarPosition();
     void SetMissionInfo(const Protocol::CPVPPacket::PVP_C_MATCH_STAR_COND& packet);
     void SetBattleMsg(const std::string& text);
+    /// Why a card was not played; nothing for `None`.
+    void SetBattleMsg(BiCommand::Error ret);
     /// Why the battle refused a card; nothing for `OK`.
     void SetBattleMsg(NetDefine::USE_SLOT_RET ret);
     /// `emoji` is the phrase's text id.

@@ -17,12 +17,7 @@ using toolkit::CurrentTouch;
 namespace {
 
 constexpr float kIdleFrameAlpha = 0.33f;
-constexpr engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
-/// Every card in the bar has the normal frame.
-constexpr int kShownGrade = 1;
 constexpr int kTextSpent = 200204;
-constexpr int kTextNotActive = 180097, kTextCoolingDown = 180098, kTextNoEnergy = 180099,
-              kTextBadPlace = 180100, kTextCannotUse = 180101;
 
 }  // namespace
 
@@ -146,19 +141,5 @@ void IH_Slot::OnDragOut(engine::Ref<engine::Object> dragged) {
 }
 
 void IH_Slot::OnClick_Internal() {
-    if (Target) Report(Target->Use());
-}
-
-void IH_Slot::Report(BiCommand::Error result) {
-    const auto show = [](int text_id) {
-        UH_Battle::Instance()->SetBattleMsg(CiTextContainer::Get(text_id));
-    };
-    switch (result) {
-        case BiCommand::Error::None: return;
-        case BiCommand::Error::Disable: return show(kTextNotActive);
-        case BiCommand::Error::Cooldown: return show(kTextCoolingDown);
-        case BiCommand::Error::Energy: return show(kTextNoEnergy);
-        case BiCommand::Error::InvalidPos: return show(kTextBadPlace);
-        default: return show(kTextCannotUse);
-    }
+    if (Target) UH_Battle::Instance()->SetBattleMsg(Target->Use());
 }

@@ -13,6 +13,11 @@ class Tween;
 
 class IH_Slot : public engine::Component {
 public:
+    /// Every card in a battle has the normal frame.
+    static constexpr int kShownGrade = 1;
+    /// The tint of a card that the Queen lacks the energy for.
+    static constexpr engine::Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
+
     void Clear();
     void SetData(std::shared_ptr<BiCommand> command);
     /// For a restarted match.
@@ -26,9 +31,6 @@ public:
     /// Plays the card without a position.
     void OnClick_Internal();
     void ResetSlotStateLook();
-
-    /// Tells the player why a card was not played; nothing for `None`.
-    static void Report(BiCommand::Error result);
 
     static void Describe(engine::Schema<IH_Slot>& schema);
 

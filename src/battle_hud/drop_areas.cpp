@@ -104,7 +104,7 @@ void NU_AreaDrag::OnDrop() {
     if (hud.spotFinger != CurrentTouch().id || !core::HasIndex(hud.slotList, hud.spotIndex)) return;
     const BiCommand::Error result = PlayAtPicker(hud, *hud.slotList[hud.spotIndex]);
     hud.ForgetSpot();
-    IH_Slot::Report(result);
+    hud.SetBattleMsg(result);
 }
 
 void NU_AreaCancel::Describe(engine::Schema<NU_AreaCancel>& schema) { HANDLERS(OnDragOver); }

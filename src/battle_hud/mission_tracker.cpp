@@ -106,7 +106,7 @@ void IH_Mission::Draw(bool final, bool won) {
     if (kind == Kind::Unknown) return lb_Current->SetText("");
     if (kind == Kind::Time) {
         const auto left = core::TimeSpan::FromSeconds(std::max(InitValue - elapsed, 0.f));
-        return lb_Current->SetText(core::Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()));
+        return lb_Current->SetText(QD::UI::MinutesAndSeconds(left));
     }
     lb_Current->SetText(core::ToString(
         counts_up ? CurrentValue : std::max<int64_t>(int64_t{InitValue} - CurrentValue, 0)));

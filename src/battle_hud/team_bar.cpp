@@ -8,12 +8,12 @@
 #include "core/format.h"
 #include "data/client/stage_records.h"
 #include "engine/templates/schema.h"
+#include "list_items/pvp/player_labels.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 constexpr float kChatSeconds = 5;
-constexpr int kTextNoClan = 200075;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void IH_Team::Init() {
 void IH_Team::ShowPlayer() {
     lb_Nick->SetText(Target->Nick);
     lb_Stage->SetText(Target->Nick);
-    Target->Clan.empty() ? lb_Clan->SetTextId(kTextNoClan) : lb_Clan->SetText(Target->Clan);
+    lb_Clan->SetText(PlayerLabels::ClanText(Target->Clan));
     MeGM::SetIcon(sp_Clan, Target->ClanMarkID);
     lb_Score->SetText(core::ToString(Target->Score));
 }

@@ -116,6 +116,11 @@ REGISTER_REPLY(G_C_PVP_ACTION_POINT_BUY, .own_errors = true);
 
 void Response_G_C_REPLAY_START(G_C_REPLAY_START& reply) {
     const auto load = CiNetworkMgr::socketClient->StartReplay(reply);
+    if (load->sError == ErrorNum::INVALID_STAGE) {
+        // The file is at fault, which is no reason to restart the game.
+        NL_Simple::ShowText(BiReplayClient::kTextBrokenReplay);
+        return HideWaitIndicator();
+    }
     if (!Succeeded(*load)) return NiStub_G2C::ShowError_Simple(load->sError);
     BiReplayClient::Instance()->Load(load);
 }

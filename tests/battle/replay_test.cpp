@@ -148,10 +148,20 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
     }
     bad.push_back(WithBody(core::AsBytes(body + std::string(CMgrReplayFile::kMaxBodySize, ' '))));
     bad.push_back(WithBody(core::AsBytes(body + std::string(200, '[') + std::string(200, ']'))));
+    // Records that cost three bytes each: too many for one line, and then too many in all.
+    const auto crowds = [&](size_t lines, size_t units_each) {
+        const std::string line =
+            R"({"_t":"PVP_C_MATCH_EVENT_CREATE","_d":{"arrUnitCreate":{"array":[)" +
+            core::Join(std::vector<std::string>(units_each, "{}"), ",") + "]}}}\n";
+        return WithBody(core::AsBytes(body + core::Join(std::vector(lines, line), "")));
+    };
+    bad.push_back(crowds(1, CMgrReplayFile::kMaxLineSize / 3));
+    bad.push_back(crowds(10, CMgrReplayFile::kMaxRecords / 10));
     for (const char* players : {"null", "[{}]", "[{},null]"}) bad.push_back(WithPlayers(players));
 
     CMgrReplayFile reader;
     ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithPlayers("[{},{}]"))));
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(crowds(10, 100))));
     // Brackets inside a text are no nesting.
     const std::string text_line = R"(["\")" + std::string(200, '[') + R"("])";
     ASSERT_TRUE(reader.GetReplayTeamInfo(Save(WithBody(core::AsBytes(body + text_line)))));

@@ -3,15 +3,19 @@
 #include "app/options.h"
 #include "battle_client/battle_info.h"
 #include "battle_hud/dialogs/friend_match_result.h"
+#include "battle_hud/dialogs/league_reward.h"
 #include "battle_hud/dialogs/pause_dialog.h"
 #include "battle_hud/dialogs/pvp_result.h"
 #include "battle_hud/dialogs/stage_result.h"
+#include "battle_hud/dialogs/terms_dialog.h"
 #include "connection/battle_link.h"
+#include "data/client/leagues.h"
 #include "data/client/stage_records.h"
 #include "data/client/table_loader.h"
 #include "data/item/item_tables.h"
 #include "data/progression/level_table.h"
 #include "engine/services/preferences.h"
+#include "list_items/rewards/reward_tile.h"
 #include "list_items/rewards/star_reward_row.h"
 #include "tests/ui/lobby_test_base.h"
 #include "ui/popups/level_up_popup.h"
@@ -129,15 +133,30 @@ TEST_F(BattleDialogs, AWinAcrossTwoLevelsShowsEverythingBeforeItsButtons) {
     ShowResult<DH_PVE>(GAME_MODE::SINGLE, true);
     EXPECT_TRUE(Shows("01:12"));
 
+    const auto tile_is_open = [] {
+        return engine::World::Find("Tile1")->Get<IH_Reward>()->isOpened;
+    };
+    const auto has_buttons = [] { return Shows("Retry"); };
+    const auto counts_gold = [] { return engine::World::Find("go_Coin") != nullptr; };
+    RunFrames(30, 0.05);
+    EXPECT_TRUE(Shows("0.00%")) << "the stars come first";
+
     int energy = 100 - Level(2).m_nEnergy - Level(3).m_nEnergy;
     for (const int16_t level : {2, 3}) {
         ASSERT_TRUE(Within30Seconds([] { return bool(LH_DlgLvUp::IfActive()); }));
         EXPECT_TRUE(Shows(std::to_string(energy += Level(level).m_nEnergy))) << level;
-        EXPECT_FALSE(Shows("Retry") || Shows("1,234"));
+        EXPECT_FALSE(counts_gold() || tile_is_open() || has_buttons());
         RunFrames();
         Tap("OK");
     }
-    ASSERT_TRUE(Within30Seconds([] { return DH_PVE::Instance()->IsProcessed; }));
+    ASSERT_TRUE(Within30Seconds(counts_gold));
+    EXPECT_TRUE(Shows("50.00%") && !Shows("1,234"));
+    ASSERT_TRUE(Within30Seconds([] { return Shows("1,234"); }));
+    EXPECT_FALSE(tile_is_open());
+    ASSERT_TRUE(Within30Seconds(tile_is_open));
+    EXPECT_FALSE(has_buttons());
+    ASSERT_TRUE(Within30Seconds(has_buttons));
+    EXPECT_TRUE(DH_PVE::Instance()->IsProcessed);
     RunFrames(30);
     for (const char* text : {"50.00%", "1,234", "x5", "Retry"}) EXPECT_TRUE(Shows(text)) << text;
     EXPECT_TRUE(engine::World::Find("Star2") && !engine::World::Find("Star3"));
@@ -163,7 +182,7 @@ TEST_F(BattleDialogs, FinishesDespiteAnUnknownLevelTooManyRewardsAndNoNextStage)
 
 TEST_F(BattleDialogs, PracticeAndDefeatOfferTheirButtonsAtOnce) {
     ShowResult<DH_PVE>(GAME_MODE::SINGLE_PRACTICE, true);
-    EXPECT_TRUE(Shows("Retry") && Shows("+0.00%") && !Shows("Next stage"));
+    EXPECT_TRUE(Shows("Retry") && Shows("+0.00%") && Shows("0") && !Shows("Next stage"));
     RunFrames(40);
     Capture("battle_dialogs/practice");
 
@@ -214,6 +233,39 @@ TEST_F(BattleDialogs, OnlyTrainingCanBeRetriedAndReturnsToThePvpScreen) {
     }
     Tap("go_ExitBtn");
     EXPECT_EQ(NiStub_G2C::WhereAmI, QD::StayWhere::PVP_PVP);
+}
+
+TEST_F(BattleDialogs, ADrawnFriendMatchNamesNoWinner) {
+    result->bGameResult = ToInt(NetDefine::GAME_RESULT::TIE);
+    ShowResult<DH_PVPF>(GAME_MODE::PVP_FRIEND, false);
+    ASSERT_TRUE(Within30Seconds([] { return Shows("OK"); }));
+    EXPECT_TRUE(Shows("DRAW"));
+    EXPECT_EQ(engine::World::Find("it_Winner"), nullptr);
+    Capture("battle_dialogs/friend_draw");
+}
+
+TEST_F(BattleDialogs, TheLeagueTableHighlightsOnlyALeagueThatExists) {
+    AddWindows({"league_reward"});
+    const int count = CiLeagueContainer::GetLeagueCount();
+    for (const int league : {0, count + 1, count, 2}) {
+        DG_LeagueReward::Instance()->Show({league});
+        RunFrames(5);
+        const engine::Object* highlight = engine::World::Find("sp_Select");
+        ASSERT_EQ(highlight != nullptr, league >= 1 && league <= count) << league;
+        if (!highlight) continue;
+        EXPECT_NEAR(highlight->Position().y,
+                    engine::World::Find("gr_Item")->Child(count - league)->Position().y, 1e-4);
+    }
+    Capture("battle_dialogs/leagues");
+}
+
+TEST_F(BattleDialogs, TheTermsCanBeReadAndClosed) {
+    DH_Terms::Instance()->Show();
+    RunFrames();
+    EXPECT_TRUE(Shows("Terms of service"));
+    Capture("battle_dialogs/terms");
+    Tap("Close");
+    EXPECT_FALSE(DH_Terms::IfActive());
 }
 
 TEST_F(BattleDialogs, AStarRewardCanBeClaimedOnlyWhileCollectable) {

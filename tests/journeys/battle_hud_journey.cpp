@@ -1,8 +1,12 @@
 // Playing cards by touch, and what the battle's HUD shows of the battle.
 #include "battle_client/battle_camera.h"
-#include "battle_fx/effect_player.h"
+#include "battle_client/units/unit.h"
+#include "battle_hud/battle_hud.h"
 #include "battle_hud/mission_tracker.h"
+#include "battle_hud/tower_counter.h"
+#include "battle_hud/unit_bar.h"
 #include "tests/journeys/battle_steps.h"
+#include "toolkit/query.h"
 #include "toolkit/toolkit.h"
 #include "ui/ui_constants.h"
 
@@ -12,6 +16,7 @@ using Action = engine::PointerEvent::Action;
 
 constexpr engine::Vec2 kOwnGround{0, 100};
 constexpr int kSecondFinger = 2;
+constexpr int kTowerSlot = 4;
 
 class BattleHud : public BattleJourney {
 protected:
@@ -21,9 +26,6 @@ protected:
         WaitForPlay();
         RunUntil("the first card", [] { return IsPlayable(FirstCard()); });
     }
-
-    // These journeys end in the middle of their battle.
-    ~BattleHud() override { FN_Player::Cleanup(); }
 
     static const BiCommand& FirstCard() {
         return **std::ranges::find(BiBattleInfo::MyHQ()->GetCommandList(), 0, &BiCommand::SlotID);
@@ -84,6 +86,117 @@ TEST_F(BattleHud, ATapWithoutEnergySaysSoAndAFreeFingerDragsTheCamera) {
     Tap("bt_Mission");
     EXPECT_TRUE(Sees("within"));
     Capture("missions");
+}
+
+TEST_F(BattleHud, ALifeBarStaysThreeSecondsAfterTheLastHitAndTheTeamBarFollows) {
+    BiUnit& queen = *BiBattleInfo::MyHQ()->queen;
+    const engine::Object& bar = queen.HUD->object();
+    const auto hit = [&](int life_left) { queen.DamagedHit(queen.Stats->curHP - life_left); };
+    EXPECT_FALSE(bar.IsActive() || IsVisible("go_Warnning"));
+
+    const int full = queen.Stats->maxHP;
+    hit(full / 2);
+    RunFor(2);
+    EXPECT_NEAR(bar.Get<toolkit::ProgressBar>()->Value(), 0.5, 0.01);
+    EXPECT_THAT(Texts("Own"), testing::Contains(std::to_string(full / 2)));
+    hit(full / 10);
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("Own/go_Hit") && IsVisible("go_Warnning"));
+    RunFor(2.5);
+    EXPECT_EQ(bar.Get<toolkit::Widget>()->Alpha(), 1);
+    Capture("low_life");
+    RunFor(1.2);
+    EXPECT_FALSE(bar.IsActive());
+}
+
+TEST_F(BattleHud, ATowerCountsItsBuildDown) {
+    const auto team = BiBattleInfo::MyHQ();
+    const BiCommand& card = **std::ranges::find(team->commandList, kTowerSlot, &BiCommand::SlotID);
+    RunUntil("the tower's card", [&] { return IsPlayable(card); });
+    DropCard(kTowerSlot, kOwnGround);
+    RunUntil("the tower", [&] { return team->GetTotalUnit() > 1; });
+    const engine::Object& counter = team->spawnedUnitList[1]->TowerCounter->object();
+
+    // The build takes two seconds.
+    RunFor(0.5);
+    EXPECT_THAT(toolkit::VisibleTexts(&counter), testing::ElementsAre("1"));
+    EXPECT_NEAR(counter.Get<toolkit::ProgressBar>()->Value(), 0.25, 0.05);
+    EXPECT_THAT(Texts("Slot4"), testing::Contains("8"));
+    Capture("building");
+    RunFor(1);
+    EXPECT_THAT(toolkit::VisibleTexts(&counter), testing::ElementsAre("0"));
+    RunFor(2);
+    EXPECT_FALSE(counter.IsActive());
+}
+
+TEST_F(BattleHud, APauseFreezesTheClockAndTheLastSecondsAreAnnounced) {
+    Tap("bt_Pause");
+    RunFrames(3);
+    const auto shown = [&] { return std::pair(Texts("Top/lb_Time"), Texts("tr_Energy")); };
+    const auto frozen = shown();
+    RunFor(5);
+    Capture("paused");
+    EXPECT_EQ(shown(), frozen);
+    Tap("Continue");
+    RunFor(2);
+    EXPECT_NE(shown().first, frozen.first);
+    EXPECT_NE(shown().second, frozen.second);
+
+    for (const auto& [seconds, notice, clock] :
+         {std::tuple{61, "go_60sec", "1:00"}, {11, "go_10sec", "0:10"}}) {
+        BiBattleInfo::BattleDuration = BiBattleInfo::BattleElapsedTime + seconds + 0.5f;
+        RunFor(0.3);
+        EXPECT_FALSE(IsVisible(notice));
+        RunFor(0.7);
+        EXPECT_TRUE(IsVisible(notice));
+        EXPECT_THAT(Texts("lb_Time"), testing::ElementsAre(clock));
+        Capture(notice);
+        WaitUntilGone(notice);
+    }
+}
+
+TEST_F(BattleJourney, AStageCountsDownFromThree) {
+    EnterLobby();
+    StartFirstStage();
+    RunUntil("the intro", [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::INTRO; });
+    RunFor(1);
+    Capture("briefing");
+    std::string counted;
+    RunUntil("the battle to start", [&] {
+        for (const std::string& second : Texts("Briefing/lb_Time")) {
+            if (!counted.ends_with(second)) counted += second;
+        }
+        return IsPlaying();
+    });
+    EXPECT_EQ(counted, "321");
+}
+
+class MatchHud : public BattleJourney {
+protected:
+    MatchHud() : BattleJourney({.preset = "veteran"}) {}
+};
+
+TEST_F(MatchHud, AQuickChatPhraseShowsOnItsSendersPanelForFiveSeconds) {
+    EnterLobby();
+    Tap("LH_Main/bt_PVP");
+    Tap("Match");
+    WaitForPlay();
+    Tap("pn_Chat/bt_Chat");
+    RunFor(1.5);
+    Capture("phrases");
+    const std::vector<std::string> phrase = Texts("go_ChatList/chatList#1");
+    Tap("go_ChatList/chatList#1");
+    WaitFor("Own/Bubble");
+    EXPECT_FALSE(IsVisible("go_ChatList"));
+    RunFor(4.5);
+    EXPECT_EQ(Texts("Own/Bubble"), phrase);
+
+    BiBattleInfo::BattleUI->SetChat(BiBattleInfo::GetEnemyTeamIndex(), 200065);
+    RunFor(0.3);
+    Capture("bubbles");
+    RunFor(0.7);
+    EXPECT_FALSE(IsVisible("Own/Bubble"));
+    EXPECT_TRUE(IsVisible("Enemy/Bubble"));
 }
 
 TEST_F(BattleHud, MissionsAreColouredByHowTheyStand) {

@@ -4,6 +4,7 @@
 #include "app/scenes/entry_scene.h"
 #include "app/scenes/lobby_scene.h"
 #include "battle/room/battle_creator.h"
+#include "battle_fx/effect_player.h"
 #include "connection/battle_link.h"
 #include "connection/network_manager.h"
 #include "core/parse.h"
@@ -109,7 +110,11 @@ void Journey::Launch(const std::string& profile) {
     RunFrames();
 }
 
-void Journey::Quit() { game_.reset(); }
+void Journey::Quit() {
+    game_.reset();
+    // A game that is closed in a battle leaves its pooled effects listed for the next one.
+    FN_Player::Cleanup();
+}
 
 void Journey::LogIn() {
     if (!game_) Launch();

@@ -62,6 +62,7 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     WaitFor("it_MyRank");
     Capture("ranking");
     Tap("RewardInfo");
+    PointOf("DG_LeagueReward/Close");
     Capture("season_rewards");
     Tap("DG_LeagueReward/Close");
 

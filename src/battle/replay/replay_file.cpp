@@ -65,6 +65,14 @@ ReplayInfo Summarize(const ObjectId& game, const PVP_C_MATCH_RESULT& result) {
     return summary;
 }
 
+/// At any depth.
+size_t CountArrayElements(const nlohmann::json& value) {
+    if (!value.is_structured()) return 0;
+    size_t count = value.is_array() ? value.size() : 0;
+    for (const nlohmann::json& inner : value) count += CountArrayElements(inner);
+    return count;
+}
+
 /// Hands out the JSON objects of a text, one per line. Lines that hold none are passed over.
 class ObjectLines {
 public:
@@ -75,7 +83,13 @@ public:
             const std::string_view line = rest_.substr(0, rest_.find('\n'));
             rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
             if (core::Trim(line).empty()) continue;
-            if (nlohmann::json value = ParseJson(line); value.is_object()) return value;
+            if (line.size() > CMgrReplayFile::kMaxLineSize)
+                throw core::ParseError("a line is too long");
+            nlohmann::json value = ParseJson(line);
+            records_ += 1 + CountArrayElements(value);
+            if (records_ > CMgrReplayFile::kMaxRecords)
+                throw core::ParseError("it holds too many records");
+            if (value.is_object()) return value;
         }
         return std::nullopt;
     }
@@ -104,6 +118,7 @@ public:
 
 private:
     std::string_view rest_;
+    size_t records_ = 0;
 };
 
 PacketPtr ReadMessage(const nlohmann::json& line) {

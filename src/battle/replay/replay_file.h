@@ -31,6 +31,9 @@ public:
     static constexpr int kVersion = 1;
     /// The most that a body may expand to. A long battle between large armies takes a tenth of it.
     static constexpr size_t kMaxBodySize = size_t{128} << 20;
+    /// A parsed text can take a hundred times its size, so these bound what is built from a file:
+    /// the bytes of one line, and all its lines and array elements together.
+    static constexpr size_t kMaxLineSize = size_t{1} << 20, kMaxRecords = 500'000;
 
     /// Starts a new recording.
     void SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> packet);

@@ -23,7 +23,10 @@ std::shared_ptr<CRefStage> FindStage(const CSingleLoadStart& load_start) {
     return stage;
 }
 
-std::shared_ptr<CConnection> MakeParticipant(const PMatchTeamInfo& info, MessageSink* sink) {
+/// A replay plays no cards, so it takes only the Queen, and a deck with an unknown card does no
+/// harm.
+std::shared_ptr<CConnection> MakeParticipant(const PMatchTeamInfo& info, MessageSink* sink,
+                                             bool replay) {
     auto connection = std::make_shared<CConnection>(sink);
     CSession& session = connection->Session();
     session.m_nExp = info.nExp;
@@ -35,9 +38,11 @@ std::shared_ptr<CConnection> MakeParticipant(const PMatchTeamInfo& info, Message
         if (!cards.GetCard(id)->m_refCard)
             throw core::KeyError(fmt::format("there is no card {}", ref_id));
     };
-    for (const auto& card : info.arrCardInfo) {
-        cards.InsertCard(*card);
-        require_row(card->lCardIdx, card->nRefID);
+    if (!replay) {
+        for (const auto& card : info.arrCardInfo) {
+            cards.InsertCard(*card);
+            require_row(card->lCardIdx, card->nRefID);
+        }
     }
     if (!cards.GetCard(info.lHQCardIdx))
         cards.InsertCard(info.lHQCardIdx, info.nHQRefID, -1, -1, 0);
@@ -80,8 +85,8 @@ std::unique_ptr<Battle> Battle::Create(const CSingleLoadStart& load_start, Battl
     const auto stage = FindStage(load_start);
     const PMatchTeamInfo& blue_info = *load_start.arrMatchTeamInfo[ToInt(TEAM::BLUE)];
     const PMatchTeamInfo& red_info = *load_start.arrMatchTeamInfo[ToInt(TEAM::RED)];
-    const auto blue = MakeParticipant(blue_info, options.blue);
-    const auto red = MakeParticipant(red_info, options.red);
+    const auto blue = MakeParticipant(blue_info, options.blue, options.replay.has_value());
+    const auto red = MakeParticipant(red_info, options.red, options.replay.has_value());
     if (options.replay) {
         blue->Session().m_MgrReplay.m_bReplay = true;
         blue->Session().m_MgrReplay.m_listPacket = std::move(*options.replay);

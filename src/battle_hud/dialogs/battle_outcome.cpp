@@ -8,9 +8,11 @@
 #include "core/format.h"
 #include "handlers/game_handlers.h"
 #include "toolkit/widgets/label.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
+constexpr int kTextDraw = 309205, kTextWinner = 309209;
 constexpr float kGoldSeconds = 2;
 constexpr float kRestSeconds = 0.2f;
 
@@ -29,9 +31,12 @@ void PlayResultSound(int effect) {
 }
 
 std::string PlayTimeText() {
-    const auto time = core::TimeSpan::FromSeconds(
-        std::min(BiBattleInfo::BattleElapsedTime + 1, BiBattleInfo::BattleDuration));
-    return core::Format("{0:00}:{1:00}", time.Minutes(), time.Seconds());
+    return QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(
+        std::min(BiBattleInfo::BattleElapsedTime + 1, BiBattleInfo::BattleDuration)));
+}
+
+std::string WinnerHeadline(bool draw) {
+    return CiTextContainer::Get(draw ? kTextDraw : kTextWinner);
 }
 
 engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold) {

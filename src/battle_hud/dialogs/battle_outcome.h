@@ -26,6 +26,8 @@ struct BattleOutcome {
 void PlayResultSound(int effect);
 /// "mm:ss" of the battle that has just ended.
 std::string PlayTimeText();
+/// What stands over the winner's plate, or in its place.
+std::string WinnerHeadline(bool draw);
 /// Counts up from 0 in two seconds, and rests a moment on the total.
 engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold);
 

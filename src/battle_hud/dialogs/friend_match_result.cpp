@@ -17,7 +17,8 @@ bool IsTraining() { return BiBattleInfo::GameMode == NetDefine::GAME_MODE::SINGL
 
 void DH_PVPF::Describe(engine::Schema<DH_PVPF>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn, lb_Time, it_Left, it_Right, it_Winner);
+    FIELDS(go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn);
+    FIELDS(lb_Outcome, lb_Time, it_Left, it_Right, it_Winner);
     HANDLERS(OnClick_Exit, OnClick_Retry);
 }
 REGISTER_COMPONENT(DH_PVPF);
@@ -31,11 +32,14 @@ void DH_PVPF::Show(const Args& args) {
     PlayResultSound(CiSoundMgr::kDraw);
 
     const auto &own = outcome.packet->ResultInfo, &other = outcome.packet->OtherResultInfo;
+    const bool draw = NetDefine::GAME_RESULT::TIE == outcome.packet->bGameResult;
     it_Left->SetData(own);
     it_Right->SetData(other);
-    it_Left->SetAlpha(outcome.isWin);
+    it_Left->SetAlpha(outcome.isWin || draw);
     it_Right->SetAlpha(!outcome.isWin);
     it_Winner->SetData(outcome.isWin ? own : other);
+    it_Winner->object().SetActive(!draw);
+    lb_Outcome->SetText(WinnerHeadline(draw));
     lb_Time->SetText(PlayTimeText());
     go_ExitBtn->SetLocalPosition(
         {IsTraining() ? kExitBesideRetryX : 0, go_ExitBtn->LocalPosition().y, 0});

@@ -1,4 +1,4 @@
-// The result of a friend match or a training battle: both players and the winner.
+// The result of a friend match or a training battle: both players and the winner, if any.
 #pragma once
 
 #include "ui/window.h"
@@ -21,6 +21,6 @@ private:
     engine::Routine Present();
 
     engine::Ref<engine::Object> go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn;
-    engine::Ref<toolkit::Label> lb_Time;
+    engine::Ref<toolkit::Label> lb_Outcome, lb_Time;
     engine::Ref<IH_User> it_Left, it_Right, it_Winner;
 };

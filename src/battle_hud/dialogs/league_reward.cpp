@@ -27,4 +27,15 @@ void DG_LeagueReward::Show(const Args& args) {
     const engine::Object* mine = grid.Child(count - args.Get<int>(0));
     sp_Select->object().SetActive(mine != nullptr);
     if (mine) sp_Select->object().SetPosition(mine->Position());
+    StopAllRoutines();
+    StartRoutine(Reveal());
+}
+
+// The table stays unseen until its rows have settled.
+engine::Routine DG_LeagueReward::Reveal() {
+    constexpr int kHiddenFrames = 3;
+    toolkit::Panel& panel = *object().Get<toolkit::Panel>();
+    panel.SetAlpha(0);
+    for (int frame = 0; frame < kHiddenFrames; ++frame) co_await engine::NextFrame();
+    panel.SetAlpha(1);
 }

@@ -17,6 +17,7 @@ public:
     static void Describe(engine::Schema<DG_LeagueReward>& schema);
 
 private:
+    engine::Routine Reveal();
     void OnClick_Close() { Hide(); }
 
     engine::Ref<toolkit::Sprite> sp_Select;

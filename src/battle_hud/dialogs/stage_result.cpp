@@ -1,8 +1,8 @@
 #include "battle_hud/dialogs/stage_result.h"
 
 #include "app/sound_manager.h"
-#include "battle_client/battle_info.h"
 #include "battle_hud/dialogs/experience_meter.h"
+#include "battle_hud/mission_tracker.h"
 #include "core/log.h"
 #include "data/client/stage_records.h"
 #include "engine/templates/schema.h"
@@ -33,7 +33,8 @@ void DH_PVE::Describe(engine::Schema<DH_PVE>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(go_Win, go_Lose, go_Coin, go_button, stars, missionIcons, missionNames, experience,
            lb_PlayTime, lb_Coin, lb_NoReward, lb_btNext, wg_Reward, sv_Items, gd_Items, rewardItems,
-           sp_arrows, bt_Next);
+           sp_arrows);
+    FIELDS(bt_Home, bt_Exit, bt_Retry, bt_Next);
     HANDLERS(OnClick_Home, OnClick_Exit, OnClick_Retry, OnClick_Next, OnClick_EditDeck,
              OnClick_Shop, OnClick_Lab);
 }
@@ -54,8 +55,9 @@ void DH_PVE::Show(const Args& args) {
 void DH_PVE::ShowWin(const BattleOutcome& outcome) {
     const Result& result = *outcome.packet;
     const bool practice = NetDefine::GAME_MODE::SINGLE_PRACTICE == result.bGameMode;
-    go_button->SetActive(false);
-    go_Coin->SetActive(false);
+    for (const auto& button : {bt_Home, bt_Exit, bt_Retry, bt_Next})
+        button->object().SetActive(false);
+    go_Coin->SetActive(practice);
     lb_Coin->SetText("0");
     lb_NoReward->object().SetActive(practice);
     wg_Reward->SetAlpha(practice ? kDimmed : 1);
@@ -75,17 +77,14 @@ void DH_PVE::ShowWin(const BattleOutcome& outcome) {
 
 void DH_PVE::ShowStars(const Result& result) {
     const std::array met{result.bStar1, result.bStar2, result.bStar3};
-    const auto& stage = BiBattleInfo::curStage;
     for (int i = 0; i < core::Count(met); ++i) {
         stars.at(i)->SetActive(i < std::ranges::count(met, true));
 
-        const bool known = stage && core::HasIndex(stage->starValues, i);
-        const NetDefine::STAGE_STAR_CONDITION condition{known ? stage->starTypes[i] : 0};
+        const auto [condition, value] = StarConditionOfStage(i);
         const auto color = met[i] ? QD::UI::MC_0_240_255 : QD::UI::MC_121_143_173;
         missionIcons.at(i)->SetName(QD::UI::GetSpriteNameByMissionType(condition));
         missionIcons.at(i)->SetColor(color);
-        missionNames.at(i)->SetText(
-            known ? QD::UI::GetMissionExplain(condition, stage->starValues[i]) : "");
+        missionNames.at(i)->SetText(QD::UI::GetMissionExplain(condition, value));
         missionNames.at(i)->SetColor(color);
     }
 }
@@ -149,9 +148,9 @@ engine::Routine DH_PVE::rewardAction(BattleOutcome outcome) {
 }
 
 void DH_PVE::setButton(bool practice) {
+    for (const auto& button : {bt_Home, bt_Exit, bt_Retry}) button->object().SetActive(true);
     bt_Next->object().SetActive(!practice);
     go_button->SetLocalPosition({practice ? kPracticeButtonsX : 0, 0, 0});
-    go_button->SetActive(true);
 }
 
 void DH_PVE::update_scroll() {

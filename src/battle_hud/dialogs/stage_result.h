@@ -61,5 +61,5 @@ private:
     std::vector<engine::Ref<IH_Reward>> rewardItems;
     /// Left and right.
     std::vector<engine::Ref<engine::Object>> sp_arrows;
-    engine::Ref<toolkit::Button> bt_Next;
+    engine::Ref<toolkit::Button> bt_Home, bt_Exit, bt_Retry, bt_Next;
 };

@@ -27,8 +27,6 @@ using QD::LoaderState;
 
 namespace {
 
-constexpr int kTextBrokenReplay = 180072;
-
 // In seconds.
 constexpr float kCoverFade = 0.3f, kQuickFade = 0.2f, kIntroFade = 0.5f;
 constexpr float kQueenGrace = 3, kCameraGlide = 1, kBeforeResult = 5;
@@ -56,12 +54,12 @@ engine::Ref<BiReplayClient> BiReplayClient::Instance() {
 
 void BiReplayClient::Load(const LoadMessage& packet) {
     StopAllRoutines();
-    StartRoutine(load(packet));
+    opening_ = StartRoutine(load(packet));
 }
 
 Routine BiReplayClient::load(LoadMessage packet) {
     co_await MeGM::DarkCurtain()->Show(kCoverFade);
-    if (isloadcomplete) co_return co_await restart(packet);
+    if (isloadcomplete) co_return co_await Restart(packet);
 
     // On their own, so that an error ends the steps but not this routine.
     co_await StartRoutine(LoadSteps(packet));
@@ -69,8 +67,10 @@ Routine BiReplayClient::load(LoadMessage packet) {
         State = LoaderState::Error;
         co_return co_await exit(kTextBrokenReplay);
     }
+    StartRecording();
     co_await MeGM::DarkCurtain()->Show(kQuickFade);
-    co_await intro();
+    BiBattleInfo::ReplayUI->Prepare();
+    co_await Intro();
 }
 
 Routine BiReplayClient::LoadSteps(LoadMessage packet) {
@@ -111,71 +111,95 @@ Routine BiReplayClient::LoadSteps(LoadMessage packet) {
     isloadcomplete = true;
 }
 
-Routine BiReplayClient::restart(LoadMessage packet) {
+Routine BiReplayClient::Restart(LoadMessage packet) {
+    // The result dialog has muted the music.
+    QD::OPTION::ApplyBGM();
     BiBattleInfo::ReplayUI->Restart();
     BiFOW::SetIsEnable(true);
     field::Reset();
     co_await NextFrame();
     BiBattleInfo::Restart(packet->LoadStart);
+    StartRecording();
     co_await NextFrame();
-    co_await intro();
+    BiBattleInfo::ReplayUI->PrepareAgain();
+    co_await Intro();
 }
 
-Routine BiReplayClient::intro() {
-    BiBattleInfo::BattleElapsedTime = 0;
+void BiReplayClient::StartRecording() {
+    BiBattleInfo::BattleStartTime = BiTimer::GetTime();
     BiBattleInfo::BattleRemainTime = BiBattleInfo::BattleDuration;
-    BiBattleInfo::ReplayUI->Prepare();
+    FogUpdate();
+    playing_ = true;
+    CiNetworkMgr::socketClient->StartLoadCompleteReplay();
+}
+
+Routine BiReplayClient::Intro() {
     MeGM::LoadingScreen()->Hide();
+    MeGM::ResponseWait()->Show(/*silent=*/true);
+    co_await NextFrame();
     MeGM::DarkCurtain()->Off(kIntroFade);
     co_await NextFrame();
+    Play();
+}
 
-    // The recording and the clock on screen start together.
-    CiNetworkMgr::socketClient->StartLoadCompleteReplay();
+void BiReplayClient::Play() {
     BiBattleInfo::BattleStartTime = BiTimer::GetTime();
     BiBattleInfo::Begin();
     BiBattleInfo::ReplayUI->Play();
-    FogUpdate();
-    playing_ = true;
     MeGM::ResponseWait()->Hide();
 }
 
+void BiReplayClient::Pause(bool paused) { BiTimer::SetIsPaused(paused); }
+
 void BiReplayClient::Update() {
-    if (!playing_) return;
+    if (playing_) update_replay();
+}
+
+void BiReplayClient::update_replay() {
     BiBattleInfo::BattleElapsedTime = BiTimer::GetTime() - BiBattleInfo::BattleStartTime;
     BiBattleInfo::BattleRemainTime =
         std::max(BiBattleInfo::BattleDuration - BiBattleInfo::BattleElapsedTime, 0.f);
     for (const auto& team : BiBattleInfo::HQs) team->Update();
-    UpdateSight();
+
+    BiFOW::SetIsEnable(type != ViewType::All);
+    if (type == ViewType::All) return WarFogDelete();
+    const uint8_t viewer = type == ViewType::My ? 0 : 1;
+    CheckEnemyUnitVisible(viewer);
+    RefreshFog(viewer);
 }
 
-void BiReplayClient::UpdateSight() {
-    BiFOW::SetIsEnable(type != ViewType::All);
-    if (type == ViewType::All) {
-        for (const auto& team : BiBattleInfo::HQs) vision::ShowAll(*team);
-        return;
-    }
-
-    const uint8_t side = type == ViewType::My ? 0 : 1;
-    const BiHeadQuarter& viewer = *BiBattleInfo::GetHQ(side);
-    const BiHeadQuarter& other = *BiBattleInfo::GetHQ(BiBattleInfo::GetEnemyTeamIndex(side));
+void BiReplayClient::RefreshFog(uint8_t viewer) {
     if (nextFogUpdateTime <= BiTimer::GetTime()) {
-        vision::StampFog(viewer);
+        vision::StampFog(*BiBattleInfo::GetHQ(viewer));
         nextFogUpdateTime = BiTimer::GetTime() + vision::kPassInterval;
     }
-    SetIsMyTeam(viewer, true);
-    SetIsMyTeam(other, false);
-    vision::ShowAll(viewer);
-    vision::ShowVisibleEnemies(viewer, other);
     BiFOW::Refresh();
 }
 
+void BiReplayClient::CheckEnemyUnitVisible(uint8_t viewer) {
+    const BiHeadQuarter& own = *BiBattleInfo::GetHQ(viewer);
+    const BiHeadQuarter& other = *BiBattleInfo::GetHQ(BiBattleInfo::GetEnemyTeamIndex(viewer));
+    SetIsMyTeam(own, true);
+    SetIsMyTeam(other, false);
+    vision::ShowAll(own);
+    vision::ShowVisibleEnemies(own, other);
+}
+
+void BiReplayClient::WarFogDelete() {
+    for (const auto& team : BiBattleInfo::HQs) vision::ShowAll(*team);
+}
+
 void BiReplayClient::Result() {
-    if (!playing_) return;
+    // A viewer who quits just as the recording runs out makes the room report a second end.
+    if (!playing_ || ending_.IsRunning()) return;
     RunAtNormalSpeed();
-    StartRoutine(result());
+    ending_ = StartRoutine(result());
 }
 
 Routine BiReplayClient::result() {
+    // A very short recording runs out behind the curtain.
+    while (opening_.IsRunning()) co_await NextFrame();
+
     // A draw has no loser.
     const auto winner = static_cast<uint8_t>(CiNetworkMgr::socketClient->GetReplayWinTeam());
     const auto loser = BiBattleInfo::FindHQ(BiBattleInfo::GetEnemyTeamIndex(winner));
@@ -183,7 +207,7 @@ Routine BiReplayClient::result() {
     while (loser && loser->GetQueenLife() > 0 && BiTimer::GetTime() < waitQueen)
         co_await NextFrame();
 
-    MeGM::ResponseWait()->Show();
+    MeGM::ResponseWait()->Show(/*silent=*/true);
     playing_ = false;
     BiFOW::SetIsEnable(false);
     if (loser) loser->SetQueenLife(0);

@@ -13,6 +13,8 @@ public:
     /// Whose sight the fog shows: blue's, red's, or no fog at all.
     enum class ViewType { My, Enemy, All };
 
+    static constexpr int kTextBrokenReplay = 180072;
+
     /// Made on first use. It outlives scenes.
     static engine::Ref<BiReplayClient> Instance();
 
@@ -20,6 +22,7 @@ public:
     void Load(const LoadMessage& packet);
     /// The recording has ended, or was stopped.
     void Result();
+    void Pause(bool paused);
     /// To the lobby.
     void Exit();
     /// For a restart of the game: sends and loads nothing.
@@ -31,13 +34,19 @@ public:
     static inline QD::LoaderState State = QD::LoaderState::None;
 
 private:
+    void OnDestroy() override { State = QD::LoaderState::None; }
     void Update() override;
-    void UpdateSight();
+    void update_replay();
+    void RefreshFog(uint8_t viewer);
+    void CheckEnemyUnitVisible(uint8_t viewer);
+    void WarFogDelete();
 
     engine::Routine load(LoadMessage packet);
     engine::Routine LoadSteps(LoadMessage packet);
-    engine::Routine restart(LoadMessage packet);
-    engine::Routine intro();
+    engine::Routine Restart(LoadMessage packet);
+    void StartRecording();
+    engine::Routine Intro();
+    void Play();
     engine::Routine result();
     /// A `message` other than 0 is the id of a text to show on the way.
     engine::Routine exit(int message);
@@ -45,6 +54,8 @@ private:
 
     bool isloadcomplete = false;
     bool playing_ = false;
+    /// From `Load` to `Play`, and from `Result` to its dialog.
+    engine::RoutineHandle opening_, ending_;
     float nextFogUpdateTime = 0;
     engine::Color fog_color_;
 };

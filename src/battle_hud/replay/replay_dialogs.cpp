@@ -18,7 +18,7 @@ using NetDefine::TEAM;
 
 namespace {
 
-constexpr int kTextWinner = 314529, kTextDraw = 314530;
+constexpr float kEffectSeconds = 1;
 
 }  // namespace
 
@@ -55,8 +55,7 @@ void DH_ReplayResult::Show(const Args& args) {
     isBlockWindow = true;
     for (const auto& part : {go_ResultFX, go_PlateFX, go_RetryBtn, go_ExitBtn})
         part->SetActive(false);
-    CiSoundMgr::SetBGM(false);
-    CiSoundMgr::PlayOneShot(CiSoundMgr::kDraw);
+    PlayResultSound(CiSoundMgr::kDraw);
 
     const auto result = args.Get<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>(0);
     const bool recorded_by_blue = result.ResultInfo.bTeamType == TEAM::BLUE;
@@ -70,7 +69,7 @@ void DH_ReplayResult::Show(const Args& args) {
     User_Right->SetAlpha(winner != TEAM::BLUE);
     User_Winner->SetData(winner == TEAM::RED ? red : blue);
     User_Winner->object().SetActive(!draw);
-    lb_Outcome->SetTextId(draw ? kTextDraw : kTextWinner);
+    lb_Outcome->SetText(WinnerHeadline(draw));
     lb_Time->SetText(
         QD::UI::MinutesAndSeconds(core::TimeSpan::FromSeconds(BiBattleInfo::BattleDuration)));
 
@@ -80,9 +79,9 @@ void DH_ReplayResult::Show(const Args& args) {
 
 engine::Routine DH_ReplayResult::RevealInTurn() {
     go_ResultFX->SetActive(true);
-    co_await engine::Seconds(1);
+    co_await engine::Seconds(kEffectSeconds);
     go_PlateFX->SetActive(true);
-    co_await engine::Seconds(1);
+    co_await engine::Seconds(kEffectSeconds);
     go_ExitBtn->SetActive(true);
     go_RetryBtn->SetActive(true);
 }
@@ -93,7 +92,6 @@ void DH_ReplayResult::OnClick_OK() {
 }
 
 void DH_ReplayResult::OnClick_Replay() {
-    QD::OPTION::ApplyBGM();
     NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
     Hide();
 }

@@ -4,14 +4,18 @@
 #include "battle_client/battle_camera.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
+#include "battle_client/commands/command.h"
+#include "battle_client/head_quarter.h"
+#include "battle_hud/energy_bar.h"
 #include "battle_hud/replay/replay_client.h"
 #include "battle_hud/replay/replay_dialogs.h"
-#include "battle_hud/replay/replay_team.h"
+#include "battle_hud/replay/replay_slot.h"
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
 #include "connection/battle_proxy.h"
 #include "engine/render/camera.h"
 #include "engine/templates/schema.h"
+#include "list_items/pvp/player_labels.h"
 #include "net/protocol/battle_messages.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
@@ -20,6 +24,8 @@
 using namespace Protocol::CPVPPacket;
 
 namespace {
+
+constexpr uint8_t kBlue = 0, kRed = 1;
 
 struct Speed {
     float time_scale, gauge;
@@ -33,20 +39,47 @@ void SetViewpoint(BiReplayClient::ViewType type) {
     BiReplayClient::Instance()->FogUpdate();
 }
 
+void ShowPlayer(const PMatchTeamInfo& info, toolkit::Sprite& mark, toolkit::Label& name,
+                toolkit::Label& clan) {
+    MeGM::SetIcon(mark, info.sClanMark);
+    name.SetText(info.strNickName);
+    clan.SetText(PlayerLabels::ClanText(info.strClanName));
+}
+
+std::vector<IH_Replay*> SlotsOf(const toolkit::Grid& grid) {
+    return grid.object().GetAllInChildren<IH_Replay>(engine::Include::Inactive);
+}
+
+/// A card whose slot number has no cell is not shown.
+void ShowCards(const BiHeadQuarter& team, const toolkit::Grid& grid) {
+    const std::vector<IH_Replay*> slots = SlotsOf(grid);
+    for (IH_Replay* slot : slots) slot->Clear();
+    for (const auto& command : team.GetCommandList()) {
+        if (core::HasIndex(slots, command->SlotID)) slots[command->SlotID]->SetData(command);
+    }
+}
+
 }  // namespace
 
 void UH_Replay::Describe(engine::Schema<UH_Replay>& schema) {
-    FIELDS(camDragSpeed, unitHUD, towerCounter, teams);
-    FIELDS(GO_Button, GO_Play, GO_Pause, LB_Time, LB_Speed, PB_Speed);
+    FIELDS(camDragSpeed, unitHUD, towerCounter);
+    FIELDS(GO_TopInfo, SP_TopClanMark, LB_TopName, LB_TopClan, GR_TopGrid, TopEnergy, PB_TopEnergy);
+    FIELDS(GO_BotInfo, SP_BotClanMark, LB_BotName, LB_BotClan, GR_BotGrid, BotEnergy, PB_BotEnergy);
+    FIELDS(GO_Button, GO_Play, GO_Pause, LB_Time, LB_Speed, PB_Speed, sight_marks);
     HANDLERS(OnClick_Exit, OnClick_Pause, OnClick_Speed);
     HANDLERS(OnClick_BlueSight, OnClick_RedSight, OnClick_AllSight);
 }
 REGISTER_COMPONENT(UH_Replay);
 
 void UH_Replay::Init(const PVP_C_MATCH_LOAD_START& packet) {
-    for (uint8_t team = 0; team < teams.size(); ++team) {
-        teams[team]->SetTeam(*packet.LoadStart.arrMatchTeamInfo[team], BiBattleInfo::GetHQ(team));
-    }
+    const auto& teams = packet.LoadStart.arrMatchTeamInfo;
+    ShowPlayer(*teams[kBlue], *SP_BotClanMark, *LB_BotName, *LB_BotClan);
+    ShowCards(*BiBattleInfo::GetHQ(kBlue), *GR_BotGrid);
+    BotEnergy->SetHQ(BiBattleInfo::GetHQ(kBlue));
+
+    ShowPlayer(*teams[kRed], *SP_TopClanMark, *LB_TopName, *LB_TopClan);
+    ShowCards(*BiBattleInfo::GetHQ(kRed), *GR_TopGrid);
+    TopEnergy->SetHQ(BiBattleInfo::GetHQ(kRed));
     Restart();
 }
 
@@ -54,6 +87,8 @@ void UH_Replay::Restart() { RefreshSpeed(ToInt(NetDefine::REPLAY_SPEED::NONE)); 
 
 void UH_Replay::Prepare() {
     ShowPanels(true);
+    // The bars of a replay that is watched again still have the maximum of its end.
+    for (const auto& energy : {BotEnergy, TopEnergy}) energy->Init();
     refresh_Timer();
 }
 
@@ -73,14 +108,21 @@ void UH_Replay::Result(const std::shared_ptr<PVP_C_MATCH_RESULT>& packet) {
 }
 
 void UH_Replay::ShowPanels(bool shown) {
-    GO_Button->SetActive(shown);
-    for (const auto& team : teams) team->object().SetActive(shown);
+    for (const auto& panel : {GO_BotInfo, GO_Button, GO_TopInfo}) panel->SetActive(shown);
 }
 
 void UH_Replay::Update() {
-    if (!playing_ || IsPaused) return;
+    for (int view = 0; view < core::Count(sight_marks); ++view)
+        sight_marks[view]->SetActive(view == static_cast<int>(BiReplayClient::type));
+    if (playing_ && !IsPaused) update_real();
+}
+
+void UH_Replay::update_real() {
     refresh_Timer();
-    for (const auto& team : teams) team->Refresh();
+    TopEnergy->Refresh();
+    BotEnergy->Refresh();
+    PB_BotEnergy->SetValue(BiBattleInfo::GetHQ(kBlue)->GetNormalizedQueenLife());
+    PB_TopEnergy->SetValue(BiBattleInfo::GetHQ(kRed)->GetNormalizedQueenLife());
 }
 
 void UH_Replay::refresh_Timer() {
@@ -89,11 +131,14 @@ void UH_Replay::refresh_Timer() {
 }
 
 void UH_Replay::RefreshEnergy() {
-    for (const auto& team : teams) team->RefreshEnergy();
+    BotEnergy->RefreshAll();
+    TopEnergy->RefreshAll();
 }
 
 void UH_Replay::UseSlot(const PVP_C_MATCH_USE_SLOT& received) {
-    teams[received.bTeam != 0]->Flash(received.lCardIdx);
+    for (IH_Replay* slot : SlotsOf(received.bTeam == kBlue ? *GR_BotGrid : *GR_TopGrid)) {
+        if (slot->target && slot->target->NetID == received.lCardIdx) return slot->Use();
+    }
 }
 
 void UH_Replay::RefreshSpeed(uint8_t speed) {
@@ -111,7 +156,7 @@ void UH_Replay::OnClick_Speed() {
 void UH_Replay::Pause(bool value) {
     if (value == IsPaused) return;
     NiProxy_C2PVP::Send_C_PVP_GAME_PAUSE(value);
-    BiTimer::SetIsPaused(value);
+    BiReplayClient::Instance()->Pause(value);
     ShowPaused(value);
 }
 

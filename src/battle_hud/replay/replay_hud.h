@@ -10,10 +10,12 @@ namespace engine {
 class Camera;
 }
 namespace toolkit {
+class Grid;
 class Label;
 class ProgressBar;
+class Sprite;
 }  // namespace toolkit
-class ReplayTeamPanel;
+class IH_Energy;
 class UI_TowerCounter;
 class UI_UnitHUD;
 
@@ -22,6 +24,7 @@ public:
     // The course of a replay
     void Init(const Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START& packet);
     void Prepare();
+    void PrepareAgain() { Prepare(); }
     void Play();
     void End();
     void Result(const std::shared_ptr<Protocol::CPVPPacket::PVP_C_MATCH_RESULT>& packet);
@@ -32,6 +35,7 @@ public:
     void RefreshSpeed(uint8_t speed);
     /// Flashes the card that was played.
     void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& received);
+    /// After a Queen's maximum energy has changed.
     void RefreshEnergy();
 
     engine::Ref<engine::Camera> currentUICam() const;
@@ -45,6 +49,7 @@ public:
 private:
     void Update() override;
     void OnPause(bool paused) override;
+    void update_real();
     void refresh_Timer();
     void ShowPanels(bool shown);
     void ShowPaused(bool paused);
@@ -58,11 +63,22 @@ private:
 
     engine::Ref<UI_UnitHUD> unitHUD;
     engine::Ref<UI_TowerCounter> towerCounter;
-    /// By team: blue at the bottom, red at the top.
-    std::vector<engine::Ref<ReplayTeamPanel>> teams;
+
+    // Red is at the top, and blue at the bottom.
+    engine::Ref<engine::Object> GO_TopInfo, GO_BotInfo;
+    engine::Ref<toolkit::Sprite> SP_TopClanMark, SP_BotClanMark;
+    engine::Ref<toolkit::Label> LB_TopName, LB_TopClan, LB_BotName, LB_BotClan;
+    /// Their children are the `IH_Replay` slots, by slot number.
+    engine::Ref<toolkit::Grid> GR_TopGrid, GR_BotGrid;
+    engine::Ref<IH_Energy> TopEnergy, BotEnergy;
+    /// These show the Queens' life.
+    engine::Ref<toolkit::ProgressBar> PB_TopEnergy, PB_BotEnergy;
+
     engine::Ref<engine::Object> GO_Button, GO_Play, GO_Pause;
     engine::Ref<toolkit::Label> LB_Time, LB_Speed;
     engine::Ref<toolkit::ProgressBar> PB_Speed;
+    /// By `BiReplayClient::ViewType`; the one in use is active.
+    std::vector<engine::Ref<engine::Object>> sight_marks;
 
     uint8_t currentSpeed = 0;
     bool playing_ = false;

@@ -6,6 +6,7 @@
 #include "battle_hud/dialogs/experience_meter.h"
 #include "battle_hud/dialogs/pvp_result.h"
 #include "engine/templates/schema.h"
+#include "list_items/pvp/player_labels.h"
 #include "list_items/rewards/reward_tile.h"
 #include "toolkit/toolkit.h"
 #include "ui/ui_helpers.h"
@@ -15,7 +16,6 @@ using engine::Seconds;
 
 namespace {
 
-constexpr int kTextNoClan = 200075;
 constexpr float kLoserAlpha = 0.5f;
 constexpr float kEffectSeconds = 1;
 constexpr float kSecondsPerFigure = 0.2f;
@@ -34,8 +34,7 @@ REGISTER_COMPONENT(IH_User);
 void IH_User::SetData(const Protocol::CPVPPacket::PResultUserInfo& netUser) {
     MeGM::SetIcon(sp_Clan, int{netUser.sClanMark});
     lb_Nick->SetText(netUser.strNickName);
-    lb_Clan->SetText(netUser.strClanName.empty() ? CiTextContainer::Get(kTextNoClan)
-                                                 : netUser.strClanName);
+    lb_Clan->SetText(PlayerLabels::ClanText(netUser.strClanName));
     lb_Score->SetText(std::to_string(netUser.nPvpPoint));
 }
 

@@ -1,0 +1,184 @@
+// Watching a saved battle: its speeds, its controls, a draw, and files that are damaged.
+#include "app/constants.h"
+#include "app/sound_manager.h"
+#include "battle/replay/replay_file.h"
+#include "battle_client/battle_timer.h"
+#include "battle_client/fog_of_war.h"
+#include "battle_client/units/unit.h"
+#include "battle_fx/unit_display.h"
+#include "battle_hud/replay/replay_client.h"
+#include "connection/battle_proxy.h"
+#include "connection/game_proxy.h"
+#include "data/client/stage_records.h"
+#include "data/client/text_container.h"
+#include "tests/journeys/battle_steps.h"
+
+namespace {
+
+using namespace Protocol::CPVPPacket;
+using testing::Contains;
+
+constexpr int kChapter = 210001, kStage = 250101;
+
+/// Saves the first seconds of a stage, which the player, who is blue, then gives up.
+class Replay : public BattleJourney {
+protected:
+    static constexpr float kRecordedSeconds = 20;
+
+    Replay() : BattleJourney({.preset = "veteran"}) {
+        EnterLobby();
+        NiProxy_C2G::Request_C_G_SINGLE_REG(kChapter, kStage, NetDefine::GAME_MODE::SINGLE);
+        WaitForPlay();
+        PlayUnitsUntil([] { return BiBattleInfo::BattleElapsedTime > kRecordedSeconds; });
+        NiProxy_C2PVP::Send_C_PVP_MATCH_END();
+        LeaveBy("DH_PVE/Home");
+        const auto saved = [] {
+            std::vector files = core::FilesUnder(QD::CONST::ReplayDataPath());
+            return files.empty() ? "" : QD::CONST::ReplayDataPath() / files.front();
+        };
+        EXPECT_TRUE(Eventually([&] { return !!recording_.GetReplayTeamInfo(file_ = saved()); }));
+        Tap("LH_Main/bt_PVP");
+        Tap("RecordTab");
+    }
+
+    CSingleLoadStart& Start() { return recording_.GetLoadStartPacket()->LoadStart; }
+    PVP_C_MATCH_RESULT& Result() { return *recording_.GetReplayResult(); }
+    /// In seconds, up to the last message before the match's end.
+    float Length() const { return recording_.listPacket().rbegin()[1]->packetGameTime / 1000.f; }
+
+    /// With whatever the test has changed in `Start` and `Result`.
+    void Watch(bool with_messages = true) {
+        PVPServer::CMgrReplayFile writer;
+        writer.SetLoadStartPacket(recording_.GetLoadStartPacket());
+        for (const auto& message : recording_.listPacket()) {
+            if (with_messages) writer.SetPacket(message);
+        }
+        writer.SetPacket(recording_.GetReplayResult());
+        ASSERT_TRUE(core::WriteFileAtomically(file_, *writer.GetZipEncryptReplayJsonData()));
+        Tap("gr_Record/Watch");
+        Tap("LH_ReplayInfo/Watch");
+    }
+
+    /// How far the battle's clock moves in four seconds.
+    float SecondsPlayedInFour() {
+        const float before = BiBattleInfo::BattleElapsedTime;
+        RunFor(4);
+        return BiBattleInfo::BattleElapsedTime - before;
+    }
+
+    static bool IsMusicMuted() { return CiSoundMgr::Instance()->pause_BGM; }
+
+private:
+    std::filesystem::path file_;
+    PVPServer::CMgrReplayFile recording_;
+};
+
+TEST_F(Replay, TheClockAndTheRecordingKeepInStepAtEverySpeed) {
+    Watch();
+    WaitFor("GR_BotGrid/sp_Use");
+    for (const auto& [label, speed] : {std::pair{"x2", 2.f}, {"x0.5", 0.5f}, {"x1", 1.f}}) {
+        Tap("Speed");
+        WaitForText(label);
+        EXPECT_NEAR(SecondsPlayedInFour(), 4 * speed, 0.2) << label;
+        Capture(label);
+    }
+    Tap("UI_Replay/Pause");
+    RunFrames();
+    EXPECT_EQ(SecondsPlayedInFour(), 0);
+    Capture("paused");
+    Tap("UI_Replay/Pause");
+
+    // Blue gave up, so its Queen is felled only after the three seconds left for last shots.
+    WaitUntilGone("UI_Replay/Quit");
+    EXPECT_NEAR(BiBattleInfo::BattleElapsedTime, Length() + 3, 1);
+    RunFor(2);
+    Capture("fall");
+    EXPECT_EQ(BiBattleInfo::MyHQ()->GetQueenLife(), 0);
+    PointOf("go_ExitBtn");
+    EXPECT_THAT(Texts("User_Winner"), Contains("Computer"));
+    Capture("result");
+}
+
+TEST_F(Replay, WatchingAgainKeepsTheViewpointAndBringsTheMusicBack) {
+    Watch();
+    Tap("BlueSight");
+    const auto& enemies = BiBattleInfo::YourHQ()->spawnedUnitList;
+    RunUntil("an enemy", [&] { return enemies.size() > 1; });
+    RunFrames();
+    const engine::Ref<BiUnit> enemy = enemies[1];
+    EXPECT_FALSE(enemy->UnitData->VisibleProxy);
+    Capture("blue_sight");
+    Tap("AllSight");
+    RunFrames();
+    EXPECT_TRUE(enemy->UnitData->VisibleProxy);
+    Tap("RedSight");
+    Tap("Speed");
+    WaitForText("x2");
+
+    engine::World::NotifyPause(true);
+    engine::World::NotifyPause(false);
+    PointOf("DH_ReplayQuit/Stop");
+    EXPECT_TRUE(BiTimer::IsPaused());
+    Capture("quit");
+    Tap("DH_ReplayQuit/Stop");
+    PointOf("go_RetryBtn");
+    EXPECT_TRUE(IsMusicMuted());
+
+    Tap("go_RetryBtn");
+    PointOf("Speed");
+    EXPECT_FALSE(IsMusicMuted());
+    EXPECT_TRUE(Sees("x1"));
+    EXPECT_TRUE(IsVisible("RedSight/Chosen"));
+    EXPECT_TRUE(BiFOW::IsEnable());
+    EXPECT_LT(BiBattleInfo::BattleElapsedTime, 1);
+    RunUntil("blue's first unit", [] { return BiBattleInfo::MyHQ()->GetTotalUnit() > 1; });
+}
+
+// Its recording is empty as well, so that the end arrives before the intro.
+TEST_F(Replay, ADrawFellsNoQueenAndNamesNoWinner) {
+    Result().bWinTeam = ToInt(NetDefine::TEAM::NONE);
+    Watch(/*with_messages=*/false);
+    PointOf("go_ExitBtn");
+    for (const auto& team : BiBattleInfo::HQs) EXPECT_GT(team->GetQueenLife(), 0);
+    EXPECT_TRUE(Sees("DRAW"));
+    EXPECT_FALSE(IsVisible("User_Winner") || IsVisible("Speed"));
+    Capture("draw");
+}
+
+TEST_F(Replay, ADamagedOneGivesAPopupAndTheLobby) {
+    AllowError("7777");
+    AllowError("The battle cannot be loaded");
+    AllowError("Nowhere");
+    AllowError("[맵 로딩 실패]");
+    const auto expect_refusal = [&](const std::string& step) {
+        Watch();
+        PointOf("NL_Simple/Close");
+        EXPECT_TRUE(Sees(CiTextContainer::Get(BiReplayClient::kTextBrokenReplay))) << step;
+        Capture(step);
+        Tap("NL_Simple/Close");
+        if (IsVisible("LH_ReplayInfo")) Press(engine::Key::Back);
+        PointOf("gr_Record/Watch");
+        EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None) << step;
+    };
+    // The room refuses these two, before the lobby is left.
+    for (int* id : {&Start().nCurStage, &Start().arrMatchTeamInfo[1]->nHQRefID}) {
+        const int sound = std::exchange(*id, 7777);
+        expect_refusal("refused");
+        *id = sound;
+    }
+    CiContainer<DiStage>::Get(kStage)->mapName = "Nowhere";
+    expect_refusal("no_map");
+}
+
+TEST_F(Replay, ACardThatCannotBeShownIsLeftOut) {
+    AllowError("7777");
+    const auto& cards = Start().arrMatchTeamInfo[0]->arrCardInfo;
+    cards[cards.size() - 1]->nRefID = 7777;
+    cards[cards.size() - 2]->bSlot = 100;
+    Watch();
+    PointOf("Speed");
+    Capture("gaps");
+    RunUntil("blue's first unit", [] { return BiBattleInfo::MyHQ()->GetTotalUnit() > 1; });
+}
+
+}  // namespace
