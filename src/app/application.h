@@ -22,6 +22,8 @@ public:
         std::string scene = QD::CONST::LogoScene;
         /// Needs no display and makes no sound.
         bool offscreen = false;
+        /// Off, an offscreen frame costs what one in a window does.
+        bool smooth_captures = true;
     };
 
     /// Throws `core::Error`, with one line that says what is wrong. The scene is loaded by the

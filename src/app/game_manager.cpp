@@ -4,6 +4,7 @@
 #include "app/layers.h"
 #include "app/loading_screen.h"
 #include "app/options.h"
+#include "app/resources/card_builder.h"
 #include "app/resources/resource_pool.h"
 #include "app/sound_manager.h"
 #include "battle_client/battle_info.h"
@@ -74,7 +75,7 @@ Object& PrebuiltRoot() {
 }
 
 void MeGM::Describe(engine::Schema<MeGM>& schema) {
-    FIELDS(nu_Wait, nu_Screen, nu_Curtain, uiCam, go_UIRoot);
+    FIELDS(nu_Wait, nu_Screen, nu_Curtain, bd_Card, uiCam, go_UIRoot);
 }
 REGISTER_COMPONENT(MeGM);
 

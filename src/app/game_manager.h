@@ -15,6 +15,7 @@ class Picture;
 }  // namespace toolkit
 
 struct DiCard;
+class CiCardBuilder;
 class NUScreen;
 
 class MeGM : public engine::Component {
@@ -31,6 +32,7 @@ public:
     static engine::Ref<NUWait> ResponseWait() { return instance_->nu_Wait; }
     static engine::Ref<NUCurtain> DarkCurtain() { return instance_->nu_Curtain; }
     static engine::Ref<NUScreen> LoadingScreen() { return instance_->nu_Screen; }
+    static engine::Ref<CiCardBuilder> CardBuilder() { return instance_->bd_Card; }
 
     /// True while something covers the screen or a window asks for it; guarded buttons and the back
     /// key then do nothing.
@@ -127,6 +129,7 @@ private:
     engine::Ref<NUWait> nu_Wait;
     engine::Ref<NUScreen> nu_Screen;
     engine::Ref<NUCurtain> nu_Curtain;
+    engine::Ref<CiCardBuilder> bd_Card;
     std::vector<engine::Callback> globalUpdate;
     bool isProcessing = false;
 };

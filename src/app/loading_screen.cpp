@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/resources/card_builder.h"
+#include "battle_client/battle_info.h"
 #include "connection/battle_proxy.h"
 #include "data/client/info_records.h"
 #include "engine/templates/schema.h"
@@ -28,15 +29,12 @@ constexpr float kIntroSeconds = 3;
 
 enum TipImage { kScene = 0, kUnit = 1 };
 
-bool HasOpponent(GAME_MODE mode) {
-    return mode == GAME_MODE::SINGLE_TRAINING || mode == GAME_MODE::PVP ||
-           mode == GAME_MODE::PVP_FRIEND || mode == GAME_MODE::PVP_CHALLENGE;
-}
+bool HasOpponent(GAME_MODE mode) { return mode == GAME_MODE::SINGLE_TRAINING || IsPvpMode(mode); }
 
 /// What the screen shows of a team. One that the message lacks is blank.
 PChallengeTeamInfo TeamOf(const CSingleLoadStart& load, int index) {
     PChallengeTeamInfo shown;
-    if (index < 0 || index >= core::Count(load.arrMatchTeamInfo)) return shown;
+    if (!core::HasIndex(load.arrMatchTeamInfo, index)) return shown;
     const PMatchTeamInfo& team = *load.arrMatchTeamInfo[index];
     shown.strNickName = team.strNickName;
     shown.strClanName = team.strClanName;
@@ -67,7 +65,7 @@ std::string StatLine(int name, const std::string& value) {
 }  // namespace
 
 void NUScreen::Describe(engine::Schema<NUScreen>& schema) {
-    FIELDS(go_Common, go_Tip, go_Unit, tex_Tip, tex_Unit, sb_Progress, lb_Percent, lb_State);
+    FIELDS(go_Common, go_Tip, go_Unit, tex_Tip, tex_Unit, sb_Progress, lb_Progress, lb_State);
     FIELDS(lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2);
     FIELDS(go_PVP, Tr_My, sp_MClan, lb_MNick, lb_MClan, MyList);
     FIELDS(Tr_Enemy, sp_EClan, lb_ENick, lb_EClan, EnemyList);
@@ -80,7 +78,7 @@ void NUScreen::Init() {
     IsProcessed = TutoProcessed = slots_sent_ = false;
     MyTeamInfo = EnemyTeamInfo = TeamInfo();
     deckEditTime = elapsedTime = 0;
-    countdown_ = Countdown::Off;
+    funcUpdate = nullptr;
     SetProgress(0);
     SetState("");
     sb_Progress->SetAlpha(0);
@@ -99,12 +97,12 @@ engine::Routine NUScreen::ShowTip() {
         lb_TipTitle->SetText(CiTextContainer::Get(tip->tipTitleID));
         lb_TipExplain->SetText(CiTextContainer::Get(tip->tipExplainID));
         if (tip->imgType == kScene) {
-            co_await CiCardBuilder::BuildLI(tip->imgName, tex_Tip);
+            co_await MeGM::CardBuilder()->BuildLI(tip->imgName, tex_Tip);
             go_Tip->SetActive(true);
         } else if (tip->imgType == kUnit) {
             lb_Stat1->SetText(StatLine(tip->statType1, tip->statValue1));
             lb_Stat2->SetText(StatLine(tip->statType2, tip->statValue2));
-            co_await CiCardBuilder::BuildLI(tip->imgName, tex_Unit);
+            co_await MeGM::CardBuilder()->BuildLI(tip->imgName, tex_Unit);
             go_Unit->SetActive(true);
         }
     }
@@ -113,9 +111,9 @@ engine::Routine NUScreen::ShowTip() {
 
 void NUScreen::Show(GAME_MODE mode, const PVP_C_MATCH_LOAD_START& packet) {
     Init();
-    const int mine = packet.LoadStart.bMyTeamType;
+    const uint8_t mine = packet.LoadStart.bMyTeamType;
     MyTeamInfo = TeamOf(packet.LoadStart, mine);
-    EnemyTeamInfo = TeamOf(packet.LoadStart, 1 - mine);
+    EnemyTeamInfo = TeamOf(packet.LoadStart, BiBattleInfo::GetEnemyTeamIndex(mine));
     SetInfo(mode);
 }
 
@@ -153,11 +151,11 @@ void NUScreen::ShowVersus(bool challenge) {
     go_ChallengeBtn->SetActive(false);
     lb_Ready->SetText(CiTextContainer::Get(kReadyText));
     EnableButtons(true);
-    countdown_ = Countdown::Intro;
+    funcUpdate = &NUScreen::WaitForIntro;
 }
 
 engine::Ref<IH_Loading> NUScreen::MyFace(int slot) const {
-    return slot >= 0 && slot < core::Count(MyList) ? MyList[slot] : nullptr;
+    return core::HasIndex(MyList, slot) ? MyList[slot] : nullptr;
 }
 
 void NUScreen::ShowMyCards() {
@@ -182,7 +180,7 @@ void NUScreen::ShowRevealedEnemyCards() {
 }
 
 void NUScreen::LoadingStart() {
-    countdown_ = Countdown::Off;
+    funcUpdate = nullptr;
     lb_ChallengeCount->object().SetActive(false);
     go_ChallengeBtn->SetActive(false);
     sb_Progress->SetAlpha(1);
@@ -191,7 +189,7 @@ void NUScreen::LoadingStart() {
 void NUScreen::SetState(const std::string& text) { lb_State->SetText(text); }
 
 void NUScreen::Hide() {
-    countdown_ = Countdown::Off;
+    funcUpdate = nullptr;
     go_Tip->SetActive(false);
     go_Unit->SetActive(false);
     object().SetActive(false);
@@ -201,24 +199,27 @@ float NUScreen::Progress() const { return sb_Progress->Value(); }
 
 void NUScreen::SetProgress(float progress) {
     sb_Progress->SetValue(progress);
-    lb_Percent->SetText(core::Format("{0}%", core::RoundToInt(Progress() * 100)));
+    lb_Progress->SetText(core::Format("{0}%", core::RoundToInt(Progress() * 100)));
 }
 
 void NUScreen::FixedUpdate() {
-    if (countdown_ == Countdown::Intro) {
-        elapsedTime += engine::Time::kFixedStep;
-        if (elapsedTime < kIntroSeconds) return;
-        elapsedTime = deckEditTime;
-        ShowSeconds(static_cast<int>(elapsedTime));
-        lb_ChallengeCount->object().SetActive(true);
-        go_ChallengeBtn->SetActive(true);
-        countdown_ = Countdown::Running;
-    } else if (countdown_ == Countdown::Running) {
-        elapsedTime -= engine::Time::kFixedStep;
-        if (elapsedTime < 0) return FinishCountdown();
-        if (const int seconds = static_cast<int>(std::ceil(elapsedTime)); seconds != prevTime)
-            ShowSeconds(seconds);
-    }
+    if (funcUpdate) (this->*funcUpdate)();
+}
+
+void NUScreen::WaitForIntro() {
+    elapsedTime += engine::Time::kFixedStep;
+    if (elapsedTime < kIntroSeconds) return;
+    elapsedTime = deckEditTime;
+    ShowSeconds(core::Truncate(elapsedTime));
+    lb_ChallengeCount->object().SetActive(true);
+    go_ChallengeBtn->SetActive(true);
+    funcUpdate = &NUScreen::CountDown;
+}
+
+void NUScreen::CountDown() {
+    elapsedTime -= engine::Time::kFixedStep;
+    if (elapsedTime < 0) return FinishCountdown();
+    if (const int seconds = core::CeilToInt(elapsedTime); seconds != prevTime) ShowSeconds(seconds);
 }
 
 void NUScreen::ShowSeconds(int seconds) {
@@ -230,7 +231,7 @@ void NUScreen::ShowSeconds(int seconds) {
 void NUScreen::FinishCountdown() {
     ShowSeconds(0);
     elapsedTime = 0;
-    countdown_ = Countdown::Off;
+    funcUpdate = nullptr;
     if (const auto editor = LH_ChallengeDeckEdit::IfActive()) return editor->Ready();
     OnClick_Ready();
 }

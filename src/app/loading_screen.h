@@ -47,9 +47,10 @@ public:
 
 private:
     using TeamInfo = Protocol::CPVPPacket::PChallengeTeamInfo;
-    enum class Countdown { Off, Intro, Running };
 
     void FixedUpdate() override;
+    void WaitForIntro();
+    void CountDown();
     void ShowSeconds(int seconds);
     void FinishCountdown();
 
@@ -65,7 +66,7 @@ private:
     void Finish_Tutorial_Wait() { TutoProcessed = true; }
 
     engine::Ref<engine::Object> go_Common, go_Tip, go_Unit;
-    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Percent,
+    engine::Ref<toolkit::Label> lb_TipTitle, lb_TipExplain, lb_Stat1, lb_Stat2, lb_Progress,
         lb_State;
     engine::Ref<toolkit::Picture> tex_Tip, tex_Unit;
     engine::Ref<toolkit::ProgressBar> sb_Progress;
@@ -81,7 +82,8 @@ private:
     engine::Ref<toolkit::Button> bt_Deck, bt_Ready;
 
     TeamInfo MyTeamInfo, EnemyTeamInfo;
-    Countdown countdown_ = Countdown::Off;
+    /// What runs on every fixed step, if anything.
+    void (NUScreen::*funcUpdate)() = nullptr;
     bool slots_sent_ = false;
     /// Seconds. The elapsed time rises during the intro and falls during the countdown.
     float deckEditTime = 30, elapsedTime = 0;

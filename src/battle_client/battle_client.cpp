@@ -65,8 +65,9 @@ LH_Challenge::EffectType ChallengeEffect(uint8_t result) {
     return result == GAME_RESULT::WIN ? WIN : result == GAME_RESULT::LOSS ? LOSS : NONE;
 }
 
-void callback_endwrite(bool written) {
-    if (written) core::LogInfo("WriteEnd");
+/// Runs on a thread of its own, which owns what it writes.
+void savereplay(std::filesystem::path folder, std::string name, core::Bytes recording) {
+    if (StoreReplay(folder, name, recording)) core::LogInfo("WriteEnd");
 }
 
 }  // namespace
@@ -256,11 +257,8 @@ void BiBattleClient::SaveReplay() {
     const ResultMessage received = std::exchange(replaydata, nullptr);
     if (!received || !CiNetworkMgr::socketClient) return;
     if (auto recording = CiNetworkMgr::socketClient->GetZipEncryptReplayJsonData()) {
-        replay_write_ = std::async(std::launch::async, [folder = QD::CONST::ReplayDataPath(),
-                                                        name = received->strReplayFileName,
-                                                        bytes = std::move(*recording)] {
-            callback_endwrite(StoreReplay(folder, name, bytes));
-        });
+        replay_write_ = std::async(std::launch::async, savereplay, QD::CONST::ReplayDataPath(),
+                                   received->strReplayFileName, std::move(*recording));
     }
 }
 

@@ -41,7 +41,6 @@ using QD::LoaderState;
 namespace {
 
 constexpr int kTextWaitingForOpponent = 220276;
-constexpr size_t kTeamCount = 2;
 
 // In seconds.
 constexpr float kCoverFade = 0.3f, kUncoverFade = 0.2f;
@@ -71,9 +70,9 @@ Routine TwoFrames() {
 }
 
 void TakeBattleInfo(const CSingleLoadStart& battle) {
-    field::TakeStage(battle);
     BiBattleInfo::BattleStatus = BiBattleInfo::STATUS::LOADING;
     BiBattleInfo::bReplay = false;
+    field::TakeStage(battle);
     BiBattleInfo::myTeamIndex = battle.bMyTeamType;
 }
 
@@ -146,7 +145,7 @@ Routine BiBattleClient::LoadSteps(LoadMessage packet) {
 
     co_await LoadMap();
     co_await LoadHud(battle.nPlayTime);
-    for (uint8_t team = 0; team < kTeamCount; ++team) {
+    for (uint8_t team = 0; team < field::kTeamCount; ++team) {
         co_await load_team(battle.arrMatchTeamInfo[team], team == BiBattleInfo::myTeamIndex,
                            QD::LOADINGSCREEN::Progress(), kTeamShare);
     }

@@ -1,5 +1,6 @@
 #include "battle_client/field_setup.h"
 
+#include "app/game_manager.h"
 #include "app/resources/card_builder.h"
 #include "app/resources/map_builder.h"
 #include "app/resources/resource_pool.h"
@@ -21,7 +22,10 @@ using QD::LoaderState;
 namespace field {
 namespace {
 
-constexpr size_t kTeamCount = 2;
+void ReleaseEffects() {
+    if (const auto effects = DiEffectPack::GetInstance()) effects->Cleanup();
+    FN_Player::Cleanup();
+}
 
 void RequireBuilt(int card_id) {
     if (CiCardBuilder::State != LoaderState::Done)
@@ -52,11 +56,13 @@ Routine LoadMap(engine::Color& fog_color) {
     co_await CiMapBuilder::Build(QD::ResourceExtType::None, map, range);
     if (CiMapBuilder::State != LoaderState::Done)
         throw core::Error("the map " + map + " cannot be built");
+    // The change of scene has destroyed any effect that was pooled since the last battle's end.
+    ReleaseEffects();
     fog_color = BiBattleInfo::RegisterMarkers(CiMapBuilder::Triggers);
+    QD::LOADINGSCREEN::SetProgress(kMapShare);
     co_await engine::NextFrame();
 
     CiMapBuilder::Dispose();
-    QD::LOADINGSCREEN::SetProgress(kMapShare);
     co_await engine::NextFrame();
     BiCamera::Create(BiBattleInfo::GetTrigger(BiBattleInfo::myTeamIndex, TiPosition::Type::HQ));
 }
@@ -72,7 +78,7 @@ std::shared_ptr<BiHeadQuarter> AddTeam(const PMatchTeamInfo& info) {
 }
 
 Routine LoadQueen(BiHeadQuarter& team, const PMatchTeamInfo& info) {
-    co_await CiCardBuilder::Build(info, info.lHQCardIdx);
+    co_await MeGM::CardBuilder()->Build(info, info.lHQCardIdx);
     RequireBuilt(info.nHQRefID);
     team.PrepareQueen(info.lHQCardIdx, info.nHQUnitIdx,
                       BiBattleInfo::GetTriggerPos(team.Team, TiPosition::Type::HQ));
@@ -80,7 +86,7 @@ Routine LoadQueen(BiHeadQuarter& team, const PMatchTeamInfo& info) {
 }
 
 Routine LoadCard(BiHeadQuarter& team, BiCommand::Card card) {
-    co_await CiCardBuilder::Build(*card);
+    co_await MeGM::CardBuilder()->Build(*card);
     RequireBuilt(card->nRefID);
     const auto command = BiCommand::MakeFrom(card, team.Team);
     if (!command) throw core::Error(fmt::format("card {} is unknown", card->nRefID));
@@ -95,8 +101,7 @@ void Reset() {
 }
 
 void ReleasePools() {
-    if (const auto effects = DiEffectPack::GetInstance()) effects->Cleanup();
-    FN_Player::Cleanup();
+    ReleaseEffects();
     CiResourcePool::Close();
 }
 

@@ -10,6 +10,7 @@ class BiHeadQuarter;
 
 namespace field {
 
+inline constexpr size_t kTeamCount = 2;
 /// The map's share of the loading bar.
 inline constexpr float kMapShare = 0.3f;
 

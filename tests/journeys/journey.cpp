@@ -106,7 +106,8 @@ void Journey::TearDown() {
 
 void Journey::Launch(const std::string& profile) {
     game_.emplace(Application::Options{
-        .settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true});
+        .settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true,
+ .smooth_captures = smooth_captures});
     RunFrames();
 }
 
@@ -240,7 +241,7 @@ void Journey::Capture(const std::string& step) {
     const auto folder =
         core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
     const std::string file = (IsSecondPlayer() ? "second-" : "") + step + ".png";
-    EXPECT_TRUE(game_->GetWindow().Capture().SavePng(folder / file));
+    EXPECT_TRUE(GameWindow().Capture().SavePng(folder / file));
 }
 
 Vec2 Journey::PointOf(std::string_view widget) {
@@ -294,7 +295,8 @@ void Journey::Type(std::string text) { Send(engine::TextEvent{std::move(text)});
 void Journey::Press(engine::Key key) { Send(engine::KeyEvent{key}); }
 
 void Journey::GiveUp(const std::string& why) {
-    if (game_) Capture("failure");
+    // A benchmark is no test, and has no folder for screenshots.
+    if (game_ && testing::UnitTest::GetInstance()->current_test_info()) Capture("failure");
     // Not a `core::Error`, which the game's own code would catch.
     throw std::runtime_error(why + "; on screen: " + core::Join(Texts(), " | "));
 }

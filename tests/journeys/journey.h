@@ -65,6 +65,7 @@ protected:
     void WaitForText(const std::string& part_of_a_text, double patience = kDefaultPatience);
     /// Saves build/screens/<journey>/<step>.png, or second-<step>.png.
     void Capture(const std::string& step);
+    engine::Window& GameWindow() { return game_->GetWindow(); }
 
     // Fingers. Points are screen pixels.
 
@@ -89,6 +90,8 @@ protected:
 
     SandboxProcess sandbox;
     core::LogCapture log;
+    /// For the next `Launch`. Off, a capture costs what a frame in a window does.
+    bool smooth_captures = true;
 
 private:
     void Send(engine::InputEvent event);

@@ -1,6 +1,5 @@
 #include "app/resources/card_builder.h"
 
-#include "app/game_manager.h"
 #include "app/resources/data_loader.h"
 #include "app/resources/resource_pool.h"
 #include "app/scenes/lobby_scene.h"
@@ -12,6 +11,7 @@
 #include "data/client/calculator.h"
 #include "data/client/info_records.h"
 #include "engine/render/texture.h"
+#include "engine/templates/schema.h"
 #include "engine/templates/template.h"
 #include "toolkit/toolkit.h"
 
@@ -22,31 +22,28 @@ using QD::LoaderState;
 using QD::ResourceExtType;
 using Widget = CiCardBuilder::Widget;
 
-namespace {
-
-constexpr const char* kErrorPicture = "textures/missing_card";
-
-int lobby_loads = 0;
-bool Occupied() { return lobby_loads > 0; }
-
 /// Keeps the builder busy for one lobby load, however that ends. A cache key that is still empty
 /// then is dropped, so that the next request tries again.
-class LobbyLoad {
+class CiCardBuilder::LobbyLoad {
 public:
-    explicit LobbyLoad(std::function<void()> drop_key) : drop_key_(std::move(drop_key)) {
-        ++lobby_loads;
+    LobbyLoad(CiCardBuilder& builder, std::function<void()> drop_key)
+        : builder_(builder), drop_key_(std::move(drop_key)) {
+        ++builder.occupied;
     }
     LobbyLoad(const LobbyLoad&) = delete;
     ~LobbyLoad() {
-        --lobby_loads;
+        if (builder_) --builder_->occupied;
         if (drop_key_) drop_key_();
     }
 
     void Stored() { drop_key_ = nullptr; }
 
 private:
+    Ref<CiCardBuilder> builder_;
     std::function<void()> drop_key_;
 };
+
+namespace {
 
 void Fail(std::string_view what, std::string_view name) {
     core::LogError("[{}] : {}", what, name);
@@ -78,7 +75,7 @@ std::vector<std::string> ProjectilesOf(const BiUnit& unit) {
     return names;
 }
 
-/// A missing one ends the preloading. The battle can do without: its damage then lands at once.
+/// A missing one ends the preloading. Its damage then lands at its unit's next change of state.
 Routine PreloadProjectiles(std::vector<std::string> names) {
     for (const std::string& name : names) {
         if (name.empty() || CiResourcePool::GetProjectile(name)) continue;
@@ -106,32 +103,6 @@ void attachUnitHD(int refID) {
     if (const auto unit = CiResourcePool::GetUnitHD(refID)) SH_Main::Set_Model(refID, *unit);
 }
 
-Routine buildHD(int refID) {
-    const auto card = CiContainer<DiCard>::Get(refID);
-    if (!card) co_return CiCardBuilder::ClearUnitHDSlot();
-
-    LobbyLoad load([refID] { CiResourcePool::ReassignUnitHD(refID); });
-    SH_Main::Instance()->CurrentUnitHDRefID = refID;
-    CiResourcePool::AssignUnitHD(refID);
-    const std::string name = LobbyModelName(*card);
-    if (!name.empty()) co_await CiDataLoader::Load(ResourceExtType::HD, name);
-    const auto model = name.empty() ? nullptr : CiDataLoader::CurrentObject();
-    if (!model || !model->Root().Get<DiSetUnitHD>()) {
-        Fail("Load Fail", name.empty() ? "(resourceName == null)" : name);
-        co_return CiCardBuilder::ClearUnitHDSlot();
-    }
-
-    engine::Object& stored = model->Instantiate(&CiResourcePool::Shelf());
-    stored.SetActive(false);
-    CiResourcePool::SetUnitHD(refID, stored.Get<DiSetUnitHD>());
-    load.Stored();
-    CiDataLoader::Dispose();
-    co_await NextFrame();
-    co_await NextFrame();
-    attachUnitHD(refID);
-    core::LogInfo("HD 유닛 로딩 끝 : {} : {}", engine::Time::Now(), name);
-}
-
 /// The widget may have gone while its picture loaded.
 void setCardImage(const Widget& widget, CiResourcePool::Picture picture) {
     if (widget) widget->SetTexture(std::move(picture));
@@ -145,25 +116,10 @@ CiResourcePool::Picture TakePicture(const std::string& name) {
     return picture;
 }
 
-void ShowErrorPicture(const Widget& widget) {
-    setCardImage(widget, engine::BuiltIn().Load<engine::Texture>(kErrorPicture));
-}
-
-Routine buildCard(int refID, Widget widget) {
-    const auto info = CiContainer<DiInfo>::Get(refID);
-    if (!info || !CiContainer<DiCard>::Get(refID)) co_return ShowErrorPicture(widget);
-
-    LobbyLoad load([refID] { CiResourcePool::ReassignCard(refID); });
-    CiResourcePool::AssignCard(refID);
-    co_await CiDataLoader::Load<engine::Texture>(ResourceExtType::CARD, info->largeIconName);
-    const auto picture = TakePicture(info->largeIconName);
-    if (!picture) co_return ShowErrorPicture(widget);
-    CiResourcePool::SetCard(refID, picture);
-    load.Stored();
-    setCardImage(widget, picture);
-}
-
 }  // namespace
+
+void CiCardBuilder::Describe(engine::Schema<CiCardBuilder>& schema) { FIELDS(errImg); }
+REGISTER_COMPONENT(CiCardBuilder);
 
 Routine CiCardBuilder::Build(Protocol::CPVPPacket::PMatchTeamInfo teamInfo, ObjectId netID) {
     State = LoaderState::Loading;
@@ -202,16 +158,42 @@ Routine CiCardBuilder::Build(Protocol::CPVPPacket::PCardInfo netCard) {
 }
 
 CiCardBuilder::Answer CiCardBuilder::BuildHD(const InvenCard& netCard) {
-    if (Occupied()) return kBusy;
+    if (occupied) return kBusy;
     const int refID = netCard->nRefID;
     const auto lobby = SH_Main::Instance();
     if (!lobby || lobby->CurrentUnitHDRefID == refID) return kRefused;
     if (CiResourcePool::IsAssigned(refID)) {
         attachUnitHD(refID);
     } else {
-        MeGM::Instance()->StartRoutine(buildHD(refID));
+        StartRoutine(buildHD(refID));
     }
     return kAccepted;
+}
+
+Routine CiCardBuilder::buildHD(int refID) {
+    const auto card = CiContainer<DiCard>::Get(refID);
+    if (!card) co_return ClearUnitHDSlot();
+
+    LobbyLoad load(*this, [refID] { CiResourcePool::ReassignUnitHD(refID); });
+    SH_Main::Instance()->CurrentUnitHDRefID = refID;
+    CiResourcePool::AssignUnitHD(refID);
+    const std::string name = LobbyModelName(*card);
+    if (!name.empty()) co_await CiDataLoader::Load(ResourceExtType::HD, name);
+    const auto model = name.empty() ? nullptr : CiDataLoader::CurrentObject();
+    if (!model || !model->Root().Get<DiSetUnitHD>()) {
+        Fail("Load Fail", name.empty() ? "(resourceName == null)" : name);
+        co_return ClearUnitHDSlot();
+    }
+
+    engine::Object& stored = model->Instantiate(&CiResourcePool::Shelf());
+    stored.SetActive(false);
+    CiResourcePool::SetUnitHD(refID, stored.Get<DiSetUnitHD>());
+    load.Stored();
+    CiDataLoader::Dispose();
+    co_await NextFrame();
+    co_await NextFrame();
+    attachUnitHD(refID);
+    core::LogInfo("HD 유닛 로딩 끝 : {} : {}", engine::Time::Now(), name);
 }
 
 void CiCardBuilder::ClearUnitHDSlot() { SH_Main::Clear_Model(); }
@@ -221,12 +203,26 @@ CiCardBuilder::Answer CiCardBuilder::BuildCard(const InvenCard& netCard, Widget 
 }
 
 CiCardBuilder::Answer CiCardBuilder::BuildCard(int refID, Widget widget) {
-    if (Occupied()) return kBusy;
+    if (occupied) return kBusy;
     if (refID < 0 || !widget) return kRefused;
     setCardImage(widget, CiResourcePool::GetCard(refID));
     if (!CiResourcePool::IsAssignedCard(refID))
-        MeGM::Instance()->StartRoutine(buildCard(refID, widget));
+        StartRoutine(buildCard(refID, widget));
     return kAccepted;
+}
+
+Routine CiCardBuilder::buildCard(int refID, Widget widget) {
+    const auto info = CiContainer<DiInfo>::Get(refID);
+    if (!info || !CiContainer<DiCard>::Get(refID)) co_return setCardImage(widget, errImg);
+
+    LobbyLoad load(*this, [refID] { CiResourcePool::ReassignCard(refID); });
+    CiResourcePool::AssignCard(refID);
+    co_await CiDataLoader::Load<engine::Texture>(ResourceExtType::CARD, info->largeIconName);
+    const auto picture = TakePicture(info->largeIconName);
+    if (!picture) co_return setCardImage(widget, errImg);
+    CiResourcePool::SetCard(refID, picture);
+    load.Stored();
+    setCardImage(widget, picture);
 }
 
 Routine CiCardBuilder::BuildLI(std::string name, Widget widget) {
@@ -234,7 +230,7 @@ Routine CiCardBuilder::BuildLI(std::string name, Widget widget) {
     if (CiResourcePool::IsAssignedLI(name))
         co_return setCardImage(widget, CiResourcePool::GetLI(name));
 
-    LobbyLoad load([name] { CiResourcePool::ReassignLI(name); });
+    LobbyLoad load(*this, [name] { CiResourcePool::ReassignLI(name); });
     CiResourcePool::AssignLI(name);
     co_await CiDataLoader::Load<engine::Texture>(ResourceExtType::None, name);
     const auto picture = TakePicture(name);

@@ -21,17 +21,6 @@ std::map<std::string, Ref<BiProjectile>> projContainer;
 Queues<ObjectId, BiUnit> unitRecyclePool;
 Queues<std::string, BiProjectile> projRecyclePool;
 
-/// Empties the pool when the world goes, and with it every stored object.
-class ShelfKeeper : public engine::Component {
-    void OnDestroy() override {
-        CiResourcePool::Close();
-        CiResourcePool::ClearUnitHDContainer();
-        CiResourcePool::ClearCardContainer();
-        CiResourcePool::ClearLIContainer();
-        CiResourcePool::Open();
-    }
-};
-
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
@@ -72,6 +61,15 @@ View& CopyOf(const View& original) {
 void Release(const engine::Component& view) { view.object().SetParent(nullptr); }
 
 }  // namespace
+
+/// Empties the pool when the world goes, and with it every stored object.
+class CiResourcePool::ShelfKeeper : public engine::Component {
+    void OnDestroy() override {
+        Close();
+        ForgetLobby();
+        Open();
+    }
+};
 
 engine::Object& CiResourcePool::Shelf() {
     static Ref<engine::Object> shelf;

@@ -91,5 +91,8 @@ public:
     static inline std::vector<engine::Ref<BiProjectile>> spawnedProjList;
 
 private:
+    class ShelfKeeper;
+
     static void ForgetLastAccessed();
+    static void ForgetLobby();
 };

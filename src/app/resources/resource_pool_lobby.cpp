@@ -72,6 +72,15 @@ void CiResourcePool::ForgetLastAccessed() {
     lastAccessedCard = nullptr;
 }
 
+void CiResourcePool::ForgetLobby() {
+    ClearUnitHDContainer();
+    ClearCardContainer();
+    ClearLIContainer();
+    // The next world's clock starts again at 0.
+    nextCheckTime = 0;
+    emergency = false;
+}
+
 bool CiResourcePool::IsAssigned(int refID) { return unitHDContainer.contains(refID); }
 void CiResourcePool::AssignUnitHD(int refID) { unitHDContainer.try_emplace(refID); }
 void CiResourcePool::ReassignUnitHD(int refID) { unitHDContainer.erase(refID); }

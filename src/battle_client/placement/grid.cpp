@@ -14,8 +14,9 @@ namespace {
 constexpr float kHeight = 0.1f;
 constexpr int kColumns = 4;
 
-/// Lying flat, with its top towards +z or towards -z.
-engine::Quat AreaRotation(bool forward) { return engine::Euler({90, 0, forward ? 0 : 180}); }
+// Lying flat, with its top towards +z and towards -z.
+const engine::Quat forwardRot = engine::Euler({90, 0, 0});
+const engine::Quat backwardRot = engine::Euler({90, 0, 180});
 
 }  // namespace
 
@@ -104,11 +105,11 @@ void BiGridTeleport::Init() {
 void BiGridTeleport::SetGrid(Vec3 pos, float halfX, float halfY) {
     BiGrid::SetGrid(pos, halfX, halfY);
     tr_Area->SetLocalScale({2 * halfX, 2 * halfX, 1});
-    tr_Area->SetLocalRotation(AreaRotation(false));
+    tr_Area->SetLocalRotation(backwardRot);
 }
 
 void BiGridTeleport::SetCursorSector(Vec3 pos) {
     const float queen_z = BiBattleInfo::MyHQ()->GetQueenPos().z;
     const bool in_other_half = pos.z * queen_z < 0;
-    tr_Area->SetLocalRotation(AreaRotation((queen_z < 0) == in_other_half));
+    tr_Area->SetLocalRotation((queen_z < 0) == in_other_half ? forwardRot : backwardRot);
 }

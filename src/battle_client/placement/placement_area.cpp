@@ -7,7 +7,7 @@
 
 PlacementArea PlacementArea::Of(uint8_t useArea) {
     const auto id = static_cast<TiArea::ID>(useArea);
-    const bool shared = id == TiArea::ID::Bound || id == TiArea::ID::Play;
+    const bool shared = useArea == kBound || useArea == kPlay;
     try {
         const auto& areas =
             shared ? BiBattleInfo::GetAreaTrigger(TiArea::Team::None, id)

@@ -7,6 +7,17 @@ struct DiCard;
 
 /// Its height does not count, and its edges belong to it.
 struct PlacementArea {
+    /// The values of a card's `useArea` that mean more than an area of the player's.
+    enum Id : uint8_t {
+        kNowhere = 0,
+        kBound = 1,
+        kPlay = 2,
+        kMyHq = 5,
+        kEnemyHq = 6,
+        kSpawn = 10,
+        kTeleport = 103,
+    };
+
     /// The map's area of that id: a shared one, or else the local team's. One that the map lacks is
     /// logged, and is the origin.
     static PlacementArea Of(uint8_t useArea);

@@ -38,6 +38,7 @@ REGISTER_COMPONENT(BiSpotHighlighter);
 void BiSpotHighlighter::Init() {
     Target = nullptr;
     HighlightOff();
+    area_ = PlacementArea::Of(PlacementArea::kPlay);
     isVisible = false;
 }
 
@@ -58,14 +59,25 @@ void BiSpotHighlighter::SetCommand(std::shared_ptr<BiCommand> target) {
     isVisible = false;
 }
 
-void BiSpotHighlighter::LateUpdate() {
-    if (state_ == State::Off) return;
-    if (!Target || !isVisible || !InBound(object().Position())) {
-        if (std::exchange(state_, State::Armed) == State::Highlighting) ClearHighlights();
-        return;
-    }
+void BiSpotHighlighter::HighlightOn() {
+    checkUpdate = &BiSpotHighlighter::update_check;
+    highlightUpdate = nullptr;
+}
 
-    state_ = State::Highlighting;
+void BiSpotHighlighter::LateUpdate() {
+    if (checkUpdate) (this->*checkUpdate)();
+    if (highlightUpdate) (this->*highlightUpdate)();
+}
+
+void BiSpotHighlighter::update_check() {
+    if (Target && isVisible && InBound(object().Position())) {
+        highlightUpdate = &BiSpotHighlighter::update_highlight;
+    } else if (std::exchange(highlightUpdate, nullptr)) {
+        ClearHighlights();
+    }
+}
+
+void BiSpotHighlighter::update_highlight() {
     const DiCard& card = *Target->LocalData;
     const float range = UseRadius(card);
     if (card.teamType != QD::Team::Red)

@@ -18,8 +18,8 @@ public:
     void Reset();
 
     // Neither touches the units.
-    void HighlightOn() { state_ = State::Armed; }
-    void HighlightOff() { state_ = State::Off; }
+    void HighlightOn();
+    void HighlightOff() { checkUpdate = highlightUpdate = nullptr; }
 
     bool InBound(engine::Vec3 pos) const { return area_.InBound(pos); }
 
@@ -29,13 +29,16 @@ public:
     std::shared_ptr<BiCommand> Target;
 
 private:
-    enum class State { Off, Armed, Highlighting };
+    using Step = void (BiSpotHighlighter::*)();
 
     void LateUpdate() override;
+    void update_check();
+    void update_highlight();
     void Highlight(const DiCard& card, float range, const std::vector<engine::Ref<BiUnit>>& units,
                    engine::Color color) const;
 
-    State state_ = State::Off;
+    /// Set while a highlighting card is held, and while its spot is in its area.
+    Step checkUpdate = nullptr, highlightUpdate = nullptr;
     PlacementArea area_;
     bool isVisible = false;
 };

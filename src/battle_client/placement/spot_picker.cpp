@@ -14,20 +14,19 @@
 using engine::Vec2;
 using engine::Vec3;
 using QD::CardUseMethod;
+using enum PlacementArea::Id;
 
 namespace {
 
 constexpr float kHeight = 0.2f;
 
-/// The values of a card's `useArea` that are more than an area's id.
-enum UseArea : uint8_t {
-    kNowhere = 0,
-    kPlay = 2,
-    kMyHq = 5,
-    kEnemyHq = 6,
-    kSpawn = 10,
-    kTeleport = 103
-};
+bool IsHq(uint8_t useArea) { return useArea == kMyHq || useArea == kEnemyHq; }
+
+Vec3 HqMarker(uint8_t useArea) {
+    const uint8_t team =
+        useArea == kMyHq ? BiBattleInfo::GetMyTeamIndex() : BiBattleInfo::GetEnemyTeamIndex();
+    return BiBattleInfo::GetTriggerPos(team, TiPosition::Type::HQ);
+}
 
 Vec3 GroundPoint(Vec2 screen) {
     const engine::Ray ray = BiCamera::Current->ScreenRay(screen);
@@ -75,10 +74,8 @@ void BiSpotPicker::SetCommand(std::shared_ptr<BiCommand> target) {
 
 void BiSpotPicker::ChooseArea(uint8_t useArea) {
     if (useArea == kNowhere) return void(area_ = {});
-    if (useArea == kMyHq || useArea == kEnemyHq) {
-        const uint8_t team =
-            useArea == kMyHq ? BiBattleInfo::GetMyTeamIndex() : BiBattleInfo::GetEnemyTeamIndex();
-        area_.vMin = area_.vMax = BiBattleInfo::GetTriggerPos(team, TiPosition::Type::HQ);
+    if (IsHq(useArea)) {
+        area_.vMin = area_.vMax = HqMarker(useArea);
         return MoveTo(area_.vMin);
     }
 
@@ -111,7 +108,7 @@ void BiSpotPicker::SetPosition(Vec2 position) {
 }
 
 Vec3 BiSpotPicker::SpotUnder(Vec2 position, uint8_t useArea) const {
-    if (useArea == kMyHq || useArea == kEnemyHq) return area_.vMin;
+    if (IsHq(useArea)) return HqMarker(useArea);
     const Vec3 ground = GroundPoint(position);
     if (useArea == kSpawn)
         return {std::clamp(ground.x, area_.vMin.x, area_.vMax.x), 0, area_.Center().z};

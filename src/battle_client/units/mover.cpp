@@ -59,9 +59,7 @@ void BiMover::SetChase(Vec3 netPos, uint32_t sendTime, const BiUnit& target) {
 void BiMover::HeadFor(Vec3 goal, Vec3 netPos, uint32_t sendTime) {
     const float look_ahead = CiNetworkMgr::SyncDelay;
     Destination = netPos + engine::Normalized(goal - netPos) * Owner.Stats->movSpd * look_ahead;
-    // A unit that is overdue, as all are after the simulation has been held, has to hurry; a spring
-    // with no time at all would hardly move it.
-    Duration = std::max(LocalSendTime(sendTime) + look_ahead - BiTimer::GetTime(), kStopSeconds);
+    Duration = LocalSendTime(sendTime) + look_ahead - BiTimer::GetTime();
     MaxSpeedMultiplier = kCatchUp;
     isMoving = true;
 }

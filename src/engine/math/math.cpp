@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kTinyLength = 1e-5f;
-constexpr float kShortestSmoothTime = 0.0001f;
 
 }  // namespace
 
@@ -92,7 +91,12 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float max_speed,
                 float delta_time) {
     if (delta_time <= 0) return current;
-    smooth_time = std::max(kShortestSmoothTime, smooth_time);
+    if (smooth_time < delta_time) {
+        // The spring below would cover only `smooth_time`'s worth of the way in the whole step.
+        const Vec3 next = MoveTowards(current, target, max_speed * delta_time);
+        velocity = next == target ? Vec3(0) : (next - current) / delta_time;
+        return next;
+    }
     const float omega = 2 / smooth_time;
     const float x = omega * delta_time;
     const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);

@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/numeric.h"
+#include "engine/render/rendering.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void Mesh::Draw(bool wireframe) {
     glBindVertexArray(layout_.Name());
     if (is_new || stale_ || wireframe != uploaded_edges_) Upload(wireframe);
     if (is_new) DeclareAttributes();
+    Rendering::CountDrawCall(core::Count(geometry_.triangles) / 3);
     glDrawElements(wireframe ? GL_LINES : GL_TRIANGLES,
                    core::Count(geometry_.triangles) * (wireframe ? 2 : 1), GL_UNSIGNED_INT,
                    nullptr);

@@ -31,12 +31,15 @@ void DrawCamera(const Camera& camera) {
 
 }  // namespace
 
+Rendering::Workload Rendering::workload_;
+
 bool Rendering::AddSource(DrawSource source) {
     Sources().push_back(source);
     return true;
 }
 
 void Rendering::DrawFrame() {
+    workload_ = {};
     Prepare();
     // What no viewport covers stays black.
     Clear(ClearMode::Color, {0, 0, 0, 1});

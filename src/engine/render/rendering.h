@@ -38,6 +38,20 @@ public:
     /// The two steps of `DrawFrame` that need no window.
     static void Prepare();
     static DrawList Collect(const Camera& camera);
+
+    struct Workload {
+        int draw_calls = 0;
+        int triangles = 0;
+    };
+    /// What the last `DrawFrame` asked of OpenGL.
+    static Workload LastFrame() { return workload_; }
+    static void CountDrawCall(int triangles) {
+        ++workload_.draw_calls;
+        workload_.triangles += triangles;
+    }
+
+private:
+    static Workload workload_;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ bool CardSheet::SetCard(int ref_id) {
     }
     if (!tex_CardImg->GetTexture() || pictured_card_ != ref_id) {
         tex_CardImg->SetTexture(nullptr);
-        CiCardBuilder::BuildCard(ref_id, tex_CardImg);
+        MeGM::CardBuilder()->BuildCard(ref_id, tex_CardImg);
         pictured_card_ = ref_id;
     }
 

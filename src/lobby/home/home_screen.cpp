@@ -131,9 +131,9 @@ void LH_Main::OnFocusCard(engine::Object& cell) {
     const bool holds_card = card && card->NetData;
     go_DeckSelect->SetActive(holds_card);
     if (holds_card) {
-        CiCardBuilder::BuildHD(card->NetData);
+        MeGM::CardBuilder()->BuildHD(card->NetData);
     } else {
-        CiCardBuilder::ClearUnitHDSlot();
+        MeGM::CardBuilder()->ClearUnitHDSlot();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/rendering.h"
+
 #include "engine/render/shader.h"
 
 namespace toolkit {
@@ -78,6 +80,7 @@ void QuadBuffer::Draw(const Batch& batch, const glm::mat4& view_projection) {
     widget_shader.Set("u_sharpness",
                       glm::vec4(1.0f / glm::max(batch.clip.softness, kHardEdge), 0, 0));
     batch.texture->Bind(0);
+    engine::Rendering::CountDrawCall(2 * batch.quad_count);
     glDrawElements(GL_TRIANGLES, batch.quad_count * kIndicesPerQuad, GL_UNSIGNED_INT,
                    ByteOffset(batch.first_quad * kIndicesPerQuad * sizeof(uint32_t)));
     glBindVertexArray(0);
