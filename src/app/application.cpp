@@ -46,8 +46,9 @@ Application::Application(const Options& options) {
     const auto scene = ReadScene(options.scene);
     OpenProfile(options.profile);
     window_ = std::make_unique<engine::Window>(
-        engine::Window::Options{.title = "Queenfall", .offscreen = options.offscreen,
- .smooth_captures = options.smooth_captures});
+        engine::Window::Options{.title = "Queenfall",
+                                .offscreen = options.offscreen,
+                                .smooth_captures = options.smooth_captures});
     if (!options.offscreen) audio_ = std::make_unique<engine::AudioDevice>();
     engine::World::LoadScene(options.scene, scene, engine::SceneMode::Alone);
 }

@@ -105,9 +105,10 @@ void Journey::TearDown() {
 }
 
 void Journey::Launch(const std::string& profile) {
-    game_.emplace(Application::Options{
-        .settings = sandbox.SettingsFile(), .profile = profile, .offscreen = true,
- .smooth_captures = smooth_captures});
+    game_.emplace(Application::Options{.settings = sandbox.SettingsFile(),
+                                       .profile = profile,
+                                       .offscreen = true,
+                                       .smooth_captures = smooth_captures});
     RunFrames();
 }
 

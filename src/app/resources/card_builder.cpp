@@ -206,8 +206,7 @@ CiCardBuilder::Answer CiCardBuilder::BuildCard(int refID, Widget widget) {
     if (occupied) return kBusy;
     if (refID < 0 || !widget) return kRefused;
     setCardImage(widget, CiResourcePool::GetCard(refID));
-    if (!CiResourcePool::IsAssignedCard(refID))
-        StartRoutine(buildCard(refID, widget));
+    if (!CiResourcePool::IsAssignedCard(refID)) StartRoutine(buildCard(refID, widget));
     return kAccepted;
 }
 
