@@ -32,7 +32,7 @@ void HostedRoom::Handle(TEAM from, const CPacketUnit& request) {
     if (request.As<C_PVP_MATCH_END>()) {
         battle_->Surrender(from);
     } else if (request.As<C_PVP_MATCH_RESET>()) {
-        receiver_(from, battle_->Snapshot());
+        receiver_(from, Snapshot());
     } else {
         battle_->Handle(from, request);
     }

@@ -21,6 +21,7 @@ public:
     void Start();
     /// A card play, a time or snapshot request, or giving up.
     void Handle(TEAM from, const CPacketUnit& request);
+    std::shared_ptr<PVP_C_MATCH_RESET> Snapshot() { return battle_->Snapshot(); }
     /// Ends the recording with blue's result, and archives it.
     void Archive(const PVP_C_MATCH_RESULT& result);
 

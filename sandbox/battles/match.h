@@ -58,6 +58,8 @@ public:
     bool IsDeserted() const;
     /// Whether a reconnecting client has missed something of a running simulation.
     bool NeedsReset() const;
+    /// Null unless the simulation runs here.
+    HostedRoom* Room() const { return room_.get(); }
 
     void Receive(Seat& seat, const PacketPtr& request);
     /// A player who leaves a running simulation gives it up.

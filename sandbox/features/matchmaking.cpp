@@ -1,6 +1,7 @@
 #include "sandbox/features/matchmaking.h"
 
 #include "core/settings.h"
+#include "net/protocol/game/challenge_messages.h"
 #include "net/protocol/game/pvp_messages.h"
 #include "sandbox/features/ranking.h"
 #include "sandbox/features/tutorial.h"
@@ -55,6 +56,22 @@ void StartRankedMatch(Account& blue, Account& red) {
          }});
 }
 
+/// The reply to the search comes a second time, with an error.
+template <typename Reply>
+void PushFailure(const Account& player) {
+    Reply failure;
+    failure.sError = ErrorNum::FAIL_PVP_MATCH;
+    Push(player, failure);
+}
+
+void EndLoneSearch(Account& player, int challenge, void (*on_paired)(Account&, Account&)) {
+    CancelSearch(player);
+    if (core::Settings::Current().Integer("sandbox.scripted_opponents", 1) != 0)
+        return on_paired(player, ScriptedOpponentFor(player));
+    challenge == 0 ? PushFailure<G_C_PVP_MATCH_REG>(player)
+                   : PushFailure<G_C_CHALLENGE_MATCH_REG>(player);
+}
+
 void OnSearch(Account& me, const C_G_PVP_MATCH_REG&, G_C_PVP_MATCH_REG&) {
     if (auto lesson = PlanPvpLesson(me)) return StartPvpMatch(std::move(*lesson));
     Search(me, 0, StartRankedMatch);
@@ -101,11 +118,9 @@ void Search(const Account& player, int challenge, void (*on_paired)(Account&, Ac
     }
     const std::chrono::milliseconds patience(
         core::Settings::Current().Integer("sandbox.search_ms", kDefaultSearchMs));
-    searchers[id] = {challenge, EventLoop::After(patience, [id, on_paired] {
-                         Account& lone = Accounts::Get(id);
-                         CancelSearch(lone);
-                         on_paired(lone, ScriptedOpponentFor(lone));
-                     })};
+    searchers[id] = {challenge, EventLoop::After(patience, [id, challenge, on_paired] {
+ EndLoneSearch(Accounts::Get(id), challenge, on_paired);
+})};
 }
 
 void CancelSearch(const Account& player) { searchers.erase(player.Id()); }

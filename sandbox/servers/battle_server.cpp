@@ -57,6 +57,12 @@ ObjectId BattleHost::Open(MatchPlan plan) {
 
 bool BattleHost::IsPlaying(ObjectId player) { return MatchOf(player); }
 
+Match& BattleHost::CurrentMatch(ObjectId player) {
+    Match* match = MatchOf(player);
+    if (!match) throw core::Error("the player is in no match");
+    return *match;
+}
+
 void BattleHost::CutLinks() {
     for (const BattleLink& link : port_.Links()) link->Disconnect();
 }

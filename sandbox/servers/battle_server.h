@@ -18,6 +18,8 @@ public:
     /// Returns the game key. A player who is still in another match leaves that one.
     ObjectId Open(MatchPlan plan);
     bool IsPlaying(ObjectId player);
+    /// Throws for a player who is in none.
+    Match& CurrentMatch(ObjectId player);
     void CutLinks();
 
 private:

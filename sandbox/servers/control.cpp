@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/parse.h"
+#include "net/packet/json_form.h"
+#include "sandbox/battles/hosted_room.h"
 #include "sandbox/servers/battle_server.h"
 #include "sandbox/servers/chat_server.h"
 #include "sandbox/servers/game_server.h"
@@ -56,6 +58,17 @@ void Cut(const std::string& server) {
     throw core::Error("no such server");
 }
 
+void CutBattleLink(ObjectId player) {
+    const Seat& seat = *BattleHost::Instance().CurrentMatch(player).SeatOf(player);
+    if (seat.link) seat.link->Disconnect();
+}
+
+std::string Field(ObjectId player) {
+    HostedRoom* room = BattleHost::Instance().CurrentMatch(player).Room();
+    if (!room) throw core::Error("the battle does not run here");
+    return ToJsonString(*room->Snapshot());
+}
+
 std::string Requests() {
     std::string lines;
     for (const auto& [name, json] : Probe::Requests()) lines += name + " " + json + "\n";
@@ -67,10 +80,12 @@ std::string Requests() {
 WebResponse RunControlCommand(const std::string& command, const WebRequest& request) {
     if (command == "record") return {Record(request)};
     if (command == "requests") return {Requests()};
+    if (command == "field") return {Field(PlayerOf(request).Id())};
     if (command == "fail") {
         PlanFault(request);
     } else if (command == "cut") {
-        Cut(request.Field("server"));
+        const std::string server = request.Field("server");
+        server.empty() ? CutBattleLink(PlayerOf(request).Id()) : Cut(server);
     } else if (command == "push") {
         for (GameLink* link : LobbyLink::AllOf<GameLink>())
             link->SendText(request.Field("event"), request.Field("json"));

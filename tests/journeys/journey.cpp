@@ -9,11 +9,13 @@
 #include "connection/network_manager.h"
 #include "core/parse.h"
 #include "core/random.h"
+#include "engine/render/rendering.h"
 #include "engine/services/services.h"
 #include "engine/services/socket_io_client.h"
 #include "engine/window.h"
 #include "toolkit/query.h"
 #include "toolkit/toolkit.h"
+#include "ui/widgets/render_order.h"
 
 namespace {
 
@@ -241,6 +243,9 @@ void Journey::Capture(const std::string& step) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const auto folder =
         core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
+    // Models among widgets take their place in the order from the frame that was drawn before.
+    engine::Rendering::Prepare();
+    for (UIWidgets3D* models : engine::World::FindAll<UIWidgets3D>()) models->Refresh();
     const std::string file = (IsSecondPlayer() ? "second-" : "") + step + ".png";
     EXPECT_TRUE(GameWindow().Capture().SavePng(folder / file));
 }

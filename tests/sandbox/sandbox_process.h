@@ -11,6 +11,7 @@
 #include "net/define/error_num.h"
 #include "net/packet/json_form.h"
 #include "net/packet/packet_unit.h"
+#include "net/protocol/battle/match_messages.h"
 #include "net/protocol/game/player_records.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
@@ -98,6 +99,12 @@ public:
     /// The game server sends it, unasked, to every client.
     void Push(const NetworkLib::CPacketUnit& message) const {
         Control("push", {{"event", std::string(message.Name())}, {"json", ToJsonString(message)}});
+    }
+    void CutBattleLinkOf(const std::string& player) const { Control("cut", {{"player", player}}); }
+    /// The live units of the simulation that the sandbox runs for that player.
+    auto FieldOf(const std::string& player) const {
+        return *NetworkLib::ToJsonObject<Protocol::CPVPPacket::PVP_C_MATCH_RESET>(
+            Control("field", {{"player", player}}));
     }
     void AdvanceSeconds(int seconds) const {
         Control("advance", {{"seconds", std::to_string(seconds)}});

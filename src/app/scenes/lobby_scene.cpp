@@ -8,6 +8,7 @@
 #include "connection/game_proxy.h"
 #include "core/log.h"
 #include "data/client/stage_records.h"
+#include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/services/device.h"
 #include "engine/templates/schema.h"
@@ -17,6 +18,7 @@
 #include "lobby/deck/deck_editor.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/home/top_bar.h"
+#include "lobby/pvp/main_tab.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "lobby/shop/shop_screen.h"
 #include "tutorial/tutorial_manager.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr char kLobbyWindows[] = "lobby/windows/";
 constexpr int kHighQuality = 2;
+constexpr engine::Vec3 kOutOfSight{2000, 0, 0};
 constexpr float kFadeSeconds = 0.3f;
 /// How long a screen takes to lay itself out behind the curtain.
 constexpr int kSettlingFrames = 3;
@@ -116,6 +119,7 @@ void SH_Main::WatchPlayer() {
 }
 
 Routine SH_Main::Enter() {
+    BorrowLeaguePlanet();
     engine::Device::SetScreenMaySleep(true);
     MeGM::DisableEditCameras();
     NiProxy_C2G::Request_C_G_MAIN_ENTER(NUNotice::isGetNewCard);
@@ -126,6 +130,7 @@ Routine SH_Main::Enter() {
     co_await MeGM::DarkCurtain()->Show(kFadeSeconds);
     MeGM::LoadingScreen()->Hide();
     Guarded([this] { RefreshScreens(); });
+    LH_PVP::Instance()->gr_Main->AttachLeaguePlanet(*go_PVPPlanet);
     co_await NextFrame();
 
     QD::OPTION::ApplyBGM();
@@ -138,6 +143,14 @@ Routine SH_Main::Enter() {
     co_await StartRoutine(ReturnTo(NiStub_G2C::WhereAmI));
     MeGM::DarkCurtain()->Off(kFadeSeconds);
     MeGM::ResponseWait()->Hide();
+}
+
+void SH_Main::BorrowLeaguePlanet() {
+    go_PVPPlanet = LH_PVP::Instance()->gr_Main->leagueStateAnimator->object();
+    go_PVPPlanet->SetParent(&object());
+    go_PVPPlanet->SetLocalPosition(kOutOfSight);
+    go_PVPPlanet->SetLocalRotation(engine::kNoRotation);
+    go_PVPPlanet->SetLocalScale(engine::Vec3(1));
 }
 
 void SH_Main::RefreshScreens() {

@@ -44,6 +44,7 @@ private:
 
     void WatchPlayer();
     engine::Routine Enter();
+    void BorrowLeaguePlanet();
     void RefreshScreens();
     engine::Routine PassTutorialGate();
     engine::Routine ReturnTo(QD::StayWhere place);
@@ -51,6 +52,8 @@ private:
     static inline engine::Ref<SH_Main> _instance;
 
     engine::Ref<UI_RotateZoom> ui_DragArea;
+    /// The PVP screen's league ring, which waits out of sight until the lobby has loaded.
+    engine::Ref<engine::Object> go_PVPPlanet;
     /// The parent of the lobby's windows, under the game manager.
     engine::Ref<engine::Object> windows_;
     std::vector<core::Subscription> subscriptions_;

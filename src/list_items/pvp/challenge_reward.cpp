@@ -19,17 +19,20 @@ constexpr int kTextGoods = 180184;
 // Types of the goods table
 constexpr int kGold = 11, kDiamonds = 12;
 
-std::string GoodsSprite(int goods_id, const char* gold, const char* diamonds) {
+constexpr engine::Vec2 kItemSize{150, 144}, kGoldSize{126, 126}, kDiamondSize{120, 120};
+
+/// 0 for an id that is not in the table.
+int GoodsType(int goods_id) {
     const auto goods = CSingleton<PVPServer::CTableItem_Goods>::Instance().GetRefCard(goods_id);
-    const int kind = goods ? goods->m_nType : 0;
-    return kind == kGold ? gold : kind == kDiamonds ? diamonds : "";
+    return goods ? goods->m_nType : 0;
 }
 
 }  // namespace
 
 std::string RewardKindSprite(const ChallengeRewardItem& step) {
     if (step.m_RewardType != ITEM_BASE::GOODS) return QD::UI::IC_CardRandom;
-    return GoodsSprite(step.m_nProvideItem, QD::UI::CURRENCY_Gold, QD::UI::CURRENCY_Cash);
+    const int goods = GoodsType(step.m_nProvideItem);
+    return goods == kGold ? QD::UI::CURRENCY_Gold : goods == kDiamonds ? QD::UI::CURRENCY_Cash : "";
 }
 
 int RewardAmount(const ChallengeRewardItem& step) {
@@ -70,10 +73,16 @@ void IH_ItemC::SetItem(ITEM_BASE kind, int itemId, int count) {
         if (const auto card = CiContainer<DiCard>::Get(itemId))
             ShowCardIcon(*sp_Card, *sp_Type, card);
     } else if (kind == ITEM_BASE::ITEM) {
-        if (const auto info = CiContainer<DiInfo>::Get(itemId)) sp_Icon->SetName(info->iconName);
+        if (const auto info = CiContainer<DiInfo>::Get(itemId)) ShowIcon(info->iconName, kItemSize);
     } else if (kind == ITEM_BASE::GOODS) {
-        sp_Icon->SetName(GoodsSprite(itemId, QD::UI::CURRENCY_Gold_Big, QD::UI::CURRENCY_Cash_Big));
+        if (GoodsType(itemId) == kGold) ShowIcon(QD::UI::CURRENCY_Gold_Big, kGoldSize);
+        if (GoodsType(itemId) == kDiamonds) ShowIcon(QD::UI::CURRENCY_Cash_Big, kDiamondSize);
     }
+}
+
+void IH_ItemC::ShowIcon(const std::string& name, engine::Vec2 size) {
+    sp_Icon->SetName(name);
+    sp_Icon->SetSize(size);
 }
 
 void IH_ItemC::OnClick_Reward() { ShowRewardInfo(type, itemRef, kTextGoods); }

@@ -23,6 +23,7 @@ public:
     static void Describe(engine::Schema<IH_ItemC>& schema);
 
 private:
+    void ShowIcon(const std::string& name, engine::Vec2 size);
     void OnClick_Reward();
 
     engine::Ref<toolkit::Sprite> sp_Icon, sp_Card, sp_Type;

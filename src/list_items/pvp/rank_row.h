@@ -10,6 +10,7 @@ public:
 
     /// Without a record the row is hidden.
     void SetData(const Rank& netData);
+    void Clear() { SetData(nullptr); }
 
     static void Describe(engine::Schema<IH_RankUser>& schema);
 

@@ -84,7 +84,7 @@ void IH_RankerRecord::SetData(const Replay& replayInfo) {
 
 void IH_RankerRecord::OnClick_Watch() {
     const std::filesystem::path copy = QD::CONST::RankerReplayDataPath() / replay_.ToString();
-    if (std::filesystem::exists(copy)) return OpenCopy(copy);
+    if (std::error_code ignored; exists(copy, ignored)) return OpenCopy(copy);
     MeGM::ResponseWait()->Show();
     StartRoutine(download_replay(copy));
 }

@@ -9,6 +9,8 @@ class ReplayRow : public engine::Component {
 public:
     using Replay = Protocol::CGamePacket::ReplayInfo;
 
+    void Clear() { object().SetActive(false); }
+
     static void Describe(engine::Schema<ReplayRow>& schema);
 
 protected:

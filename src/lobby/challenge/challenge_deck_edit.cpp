@@ -9,6 +9,7 @@
 #include "lobby/deck/deck_moves.h"
 #include "lobby/deck/deck_slots.h"
 #include "ui/scroll_near.h"
+#include "ui/ui_helpers.h"
 
 using namespace Protocol::CPVPPacket;
 
@@ -31,7 +32,7 @@ std::vector<const PCardInfo*> RevealedCards(const PChallengeTeamInfo& team) {
 }  // namespace
 
 void LH_ChallengeDeckEdit::Describe(engine::Schema<LH_ChallengeDeckEdit>& schema) {
-    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, lb_Ready, lb_Seconds,
+    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, sp_Ready, lb_Ready, lb_Seconds,
            go_Block);
     HANDLERS(OnClick_Ready);
 }
@@ -74,6 +75,7 @@ void LH_ChallengeDeckEdit::Hide() {
 void LH_ChallengeDeckEdit::SetBlock(bool block) {
     go_Block->SetActive(block);
     bc_Ready->SetEnabled(!block);
+    QD::UI::SetUIButtonSprite(*sp_Ready, block ? "button_02_off" : "button_02");
     lb_Ready->SetAlpha(block ? kBlockedAlpha : 1);
 }
 

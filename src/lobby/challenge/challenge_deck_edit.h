@@ -51,6 +51,7 @@ private:
     engine::Ref<toolkit::Grid> gd_Have;
     engine::Ref<toolkit::ScrollView> sv_Cards;
     engine::Ref<toolkit::Button> bc_Ready;
+    engine::Ref<toolkit::Sprite> sp_Ready;
     engine::Ref<toolkit::Label> lb_Ready, lb_Seconds;
     engine::Ref<engine::Object> go_Block;
 

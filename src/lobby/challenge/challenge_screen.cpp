@@ -129,6 +129,7 @@ void LH_Challenge::SetRewardInfo(int wins, bool running) {
         icon.SetName(RewardKindSprite(step));
         count.SetText(core::ToString(RewardAmount(step)));
     };
+    go_Reward->SetActive(running || cReward);
     go_Reward->SetLocalPosition({shows_next ? REWARD_POSITION_X : 0, kRewardY, 0});
     lb_RewardText->SetText(running ? kRunningColor + CiTextContainer::Get(kTextCurrentReward)
                                    : kFinishedColor + CiTextContainer::Get(kTextFinalReward));

@@ -12,8 +12,10 @@
 #include "handlers/game_handlers.h"
 #include "list_items/pvp/rank_row.h"
 #include "list_items/pvp/record_rows.h"
+#include "lobby/pvp/pvp_hub.h"
 #include "lobby/pvp/replay_info.h"
 #include "toolkit/toolkit.h"
+#include "ui/list_fill.h"
 #include "ui/ui_helpers.h"
 
 using namespace Protocol::CGamePacket;
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTextSeason = 200377, kTextOffSeason = 220274, kTextSeasonEndsIn = 220017;
-constexpr int kMostRecords = 20;
+constexpr size_t kMostRecords = 20;
 
 /// The folder is made if it is missing.
 std::vector<fs::path> FilesNewestFirst(const fs::path& folder) {
@@ -42,23 +44,28 @@ bool HasBothPlayers(const NetworkLib::Shared<ReplayInfo>& replay) {
     return replay && replay->arrUserInfo.size() >= 2;
 }
 
+void DeleteDownloadsBut(const NetworkLib::List<ReplayInfo>& listed) {
+    for (const fs::path& file : FilesNewestFirst(QD::CONST::RankerReplayDataPath())) {
+        const auto is_its_copy = [&](const auto& replay) {
+            return file.filename() == replay->ReplayIdx.ToString();
+        };
+        if (std::ranges::any_of(listed, is_its_copy)) continue;
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        if (const auto id = ReplayIdOf(file)) QD::OPTION::ETC::DeleteOldRankerReplay(*id);
+    }
+}
+
 }  // namespace
 
 void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) {
-    FIELDS(sv_List, gd_List, row_template, go_Empty);
+    FIELDS(sv_List, gd_List);
 }
 
 template <typename Row>
-Row& PvpListTab::RowAt(int index) {
-    engine::Object& grid = gd_List->object();
-    while (grid.ChildCount() <= index) row_template->Clone(&grid);
-    return *grid.Child(index)->Get<Row>();
-}
-
-void PvpListTab::ShowRows(int count) {
-    for (engine::Object* row : gd_List->object().Children())
-        row->SetActive(row->SiblingIndex() < count);
-    go_Empty->SetActive(count == 0);
+void PvpListTab::ShowList(std::vector<engine::Ref<Row>>& rows, const Row& original,
+                          const auto& records, const auto& draw) {
+    FillList(rows, records, gd_List->object(), draw, &original);
     object().SetActive(true);
     gd_List->Reposition();
     sv_List->ResetPosition();
@@ -66,26 +73,27 @@ void PvpListTab::ShowRows(int count) {
 
 void GH_PVPRank::Describe(engine::Schema<GH_PVPRank>& schema) {
     schema.Inherit<PvpListTab>();
-    FIELDS(lb_Season, lb_SeasonExplain, it_MyRank, sp_Reward, go_SeasonBegin);
+    FIELDS(lb_Season, lb_SeasonExplain, it_MyRank, sp_Reward, go_EmptyRankData, go_SeasonBegin);
     HANDLERS(OnClick_RewardInfo, OnClick_GetReward);
 }
 REGISTER_COMPONENT(GH_PVPRank);
 
 void GH_PVPRank::SetData(const G_C_PVP_ENTER& packet) {
     lb_Season->SetText(QD::SB::Make(kTextSeason, packet.nSeasonNum));
-    go_SeasonBegin->SetActive(!packet.bSeasonOff && packet.listRankInfo.empty());
+    NetworkLib::List<CRankInfo> ranks;
     if (packet.bSeasonOff) {
         lb_SeasonExplain->SetTextId(kTextOffSeason);
-        it_MyRank->SetData(nullptr);
-        return ShowRows(0);
+        it_MyRank->Clear();
+    } else {
+        const core::TimeSpan left = packet.dtInitRemain - core::Clock::Now();
+        lb_SeasonExplain->SetText(QD::SB::Make(kTextSeasonEndsIn, left.Days(), left.Hours()));
+        it_MyRank->SetData(packet.MyRankInfo);
+        ranks = packet.listRankInfo;
     }
-
-    const core::TimeSpan remaining = packet.dtInitRemain - core::Clock::Now();
-    lb_SeasonExplain->SetText(QD::SB::Make(kTextSeasonEndsIn, remaining.Days(), remaining.Hours()));
-    it_MyRank->SetData(packet.MyRankInfo);
-    int shown = 0;
-    for (const auto& rank : packet.listRankInfo) RowAt<IH_RankUser>(shown++).SetData(rank);
-    ShowRows(shown);
+    go_EmptyRankData->SetActive(ranks.empty());
+    go_SeasonBegin->SetActive(ranks.empty() && !packet.bSeasonOff);
+    ShowList(rankerList, *LH_PVP::Instance()->IT_RankUser, ranks,
+             [](IH_RankUser& row, const auto& rank) { row.SetData(rank); });
 }
 
 void GH_PVPRank::SetSeasonRewardState(bool value) {
@@ -101,40 +109,39 @@ void GH_PVPRank::OnClick_GetReward() {
     NiProxy_C2G::Request_C_G_PVP_SEASON_REWARD();
 }
 
-void GH_PVPRecord::Describe(engine::Schema<GH_PVPRecord>& schema) { schema.Inherit<PvpListTab>(); }
+void GH_PVPRecord::Describe(engine::Schema<GH_PVPRecord>& schema) {
+    schema.Inherit<PvpListTab>();
+    FIELDS(go_EmptyRecord);
+}
 REGISTER_COMPONENT(GH_PVPRecord);
 
 void GH_PVPRecord::SetData() {
-    int shown = 0;
+    std::vector<std::pair<NetworkLib::Shared<ReplayInfo>, fs::path>> records;
     for (const fs::path& file : FilesNewestFirst(QD::CONST::ReplayDataPath())) {
-        if (shown == kMostRecords) break;
-        if (const auto info = CiNetworkMgr::socketClient->GetReplayListInfo(file);
-            HasBothPlayers(info)) {
-            RowAt<IH_Record>(shown++).SetData(*info, file);
+        if (records.size() == kMostRecords) break;
+        const auto info = CiNetworkMgr::socketClient->GetReplayListInfo(file);
+        if (HasBothPlayers(info)) {
+            records.emplace_back(info, file);
         } else {
             DeleteBrokenReplay(file);
         }
     }
-    ShowRows(shown);
+    go_EmptyRecord->SetActive(records.empty());
+    ShowList(recordList, *LH_PVP::Instance()->IT_Record, records,
+             [](IH_Record& row, const auto& record) { row.SetData(*record.first, record.second); });
 }
 
-void GH_PVPHOF::Describe(engine::Schema<GH_PVPHOF>& schema) { schema.Inherit<PvpListTab>(); }
+void GH_PVPHOF::Describe(engine::Schema<GH_PVPHOF>& schema) {
+    schema.Inherit<PvpListTab>();
+    FIELDS(go_Empty);
+}
 REGISTER_COMPONENT(GH_PVPHOF);
 
 void GH_PVPHOF::SetData(const G_C_REPLAY_RANKER_LIST& packet) {
-    int shown = 0;
-    std::set<fs::path> listed;
-    for (const auto& replay : packet.listReplayInfo) {
-        if (!HasBothPlayers(replay)) continue;
-        listed.insert(replay->ReplayIdx.ToString());
-        RowAt<IH_RankerRecord>(shown++).SetData(*replay);
-    }
-    ShowRows(shown);
-
-    for (const fs::path& file : FilesNewestFirst(QD::CONST::RankerReplayDataPath())) {
-        if (listed.contains(file.filename())) continue;
-        std::error_code ignored;
-        fs::remove(file, ignored);
-        if (const auto id = ReplayIdOf(file)) QD::OPTION::ETC::DeleteOldRankerReplay(*id);
-    }
+    NetworkLib::List<ReplayInfo> replays = packet.listReplayInfo;
+    std::erase_if(replays, std::not_fn(HasBothPlayers));
+    DeleteDownloadsBut(replays);
+    go_Empty->SetActive(replays.empty());
+    ShowList(replayList, *LH_PVP::Instance()->IT_RankerRecord, replays,
+             [](IH_RankerRecord& row, const auto& replay) { row.SetData(*replay); });
 }

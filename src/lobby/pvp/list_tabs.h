@@ -6,7 +6,9 @@
 #include "net/protocol/game/pvp_messages.h"
 #include "net/protocol/game/replay_messages.h"
 
+class IH_RankerRecord;
 class IH_RankUser;
+class IH_Record;
 namespace toolkit {
 class Grid;
 class Label;
@@ -22,15 +24,14 @@ public:
     static void Describe(engine::Schema<PvpListTab>& schema);
 
 protected:
+    /// Shows the tab with a row for each record, scrolled to its start.
     template <typename Row>
-    Row& RowAt(int index);
-    /// Shows the tab with its first `count` rows, or with the marker for none.
-    void ShowRows(int count);
+    void ShowList(std::vector<engine::Ref<Row>>& rows, const Row& original, const auto& records,
+                  const auto& draw);
 
 private:
     engine::Ref<toolkit::ScrollView> sv_List;
     engine::Ref<toolkit::Grid> gd_List;
-    engine::Ref<engine::Object> row_template, go_Empty;
 };
 
 class GH_PVPRank : public PvpListTab {
@@ -48,7 +49,8 @@ private:
     engine::Ref<toolkit::Label> lb_Season, lb_SeasonExplain;
     engine::Ref<IH_RankUser> it_MyRank;
     engine::Ref<toolkit::Sprite> sp_Reward;
-    engine::Ref<engine::Object> go_SeasonBegin;
+    engine::Ref<engine::Object> go_EmptyRankData, go_SeasonBegin;
+    std::vector<engine::Ref<IH_RankUser>> rankerList;
 };
 
 class GH_PVPRecord : public PvpListTab {
@@ -57,6 +59,10 @@ public:
     void SetData();
 
     static void Describe(engine::Schema<GH_PVPRecord>& schema);
+
+private:
+    engine::Ref<engine::Object> go_EmptyRecord;
+    std::vector<engine::Ref<IH_Record>> recordList;
 };
 
 class GH_PVPHOF : public PvpListTab {
@@ -65,4 +71,8 @@ public:
     void SetData(const Protocol::CGamePacket::G_C_REPLAY_RANKER_LIST& packet);
 
     static void Describe(engine::Schema<GH_PVPHOF>& schema);
+
+private:
+    engine::Ref<engine::Object> go_Empty;
+    std::vector<engine::Ref<IH_RankerRecord>> replayList;
 };

@@ -6,6 +6,8 @@
 #include "connection/game_proxy.h"
 #include "core/clock.h"
 #include "data/client/leagues.h"
+#include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/cards/card_face.h"
@@ -13,21 +15,25 @@
 #include "lobby/deck/deck_carousel.h"
 #include "lobby/deck/deck_editor.h"
 #include "lobby/home/home_screen.h"
-#include "lobby/pvp/league_ring.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "toolkit/toolkit.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
 #include "ui/ui_helpers.h"
+#include "ui/widgets/render_order.h"
 
 using namespace Protocol::CGamePacket;
 using engine::Include;
 using NetDefine::PVP_LEAGUE_PROMOTION;
 
+constexpr engine::Vec3 kRingOffset{0, 6, 0};
+
 void GH_PVPMain::Describe(engine::Schema<GH_PVPMain>& schema) {
-    FIELDS(rewardList, pn_Info, lb_League, lb_LeagueRange, lb_Score, ring, decks);
-    FIELDS(go_ButtonFX, go_MatchFX, go_PromoteFX, go_DemoteFX, go_CurrFX);
+    FIELDS(rewardList, pn_Info, lb_League, lb_LeagueRange, lb_Score, decks);
+    FIELDS(go_ButtonFX, go_MatchFX, go_PromoteFX, go_DemoteFX);
+    FIELDS(leagueStateAnimator, tr_LeaguePlanet, sp_fxLayer);
+    FIELDS(planetList, emptyPlanet, planetTexList, planetFXList);
     HANDLERS(OnClick_Normal_Matching, OnClick_Practice, OnClick_EditDeck);
 }
 REGISTER_COMPONENT(GH_PVPMain);
@@ -111,46 +117,106 @@ bool GH_PVPMain::LeagueHasChanged() {
     return state == PVP_LEAGUE_PROMOTION::PROMOTE || state == PVP_LEAGUE_PROMOTION::DEMOTE;
 }
 
-void GH_PVPMain::CheckLeagueChange() {
-    if (league_is_changing_) return;
-    ring->Pose(NiStub_G2C::UserInfo->bLeague, 0);
-    go_CurrFX->SetActive(!LeagueHasChanged());
-    if (!LeagueHasChanged()) return;
-
-    // It plays once, even if it is interrupted.
-    const bool promoted = QD::OPTION::ETC::leagueState.Get() == PVP_LEAGUE_PROMOTION::PROMOTE;
-    QD::OPTION::ETC::leagueState = PVP_LEAGUE_PROMOTION::NONE;
-    StartRoutine(PlayLeagueChange(promoted ? 1 : -1));
+void GH_PVPMain::AttachLeaguePlanet(engine::Object& target) {
+    target.SetParent(tr_LeaguePlanet.get());
+    target.SetLocalPosition(kRingOffset);
+    target.SetLocalRotation(engine::kNoRotation);
+    target.SetLocalScale(engine::Vec3(1));
+    target.Get<UIWidgets3D>()->m_RelateFrom = sp_fxLayer;
 }
 
-engine::Routine GH_PVPMain::PlayLeagueChange(int step) {
-    league_is_changing_ = true;
-    CiSoundMgr::Instance()->asBGM->SetVolume(0);
-    EnableFX(false);
-    LH_PVP::Instance()->SetInterfaceAlpha(0);
-
-    // A second to turn, one to hold, and one to bring the interface back.
+void GH_PVPMain::CheckLeagueChange() {
+    if (league_is_changing_) return;
     const int league = NiStub_G2C::UserInfo->bLeague;
-    for (float time = 0; time < 1; time += engine::Time::Delta()) {
-        ring->Pose(league - step, static_cast<float>(step) * glm::smoothstep(0.f, 1.f, time));
-        co_await engine::NextFrame();
+    const bool promoted = QD::OPTION::ETC::leagueState.Get() == PVP_LEAGUE_PROMOTION::PROMOTE;
+    HidePlanetEffects();
+    // A promotion ends with the third planet in front, and everything else with the second.
+    PaintPlanets(league - (promoted ? 2 : 1));
+    go_CurrFX = core::HasIndex(planetFXList, league - 1) ? planetFXList[league - 1] : nullptr;
+    leagueStateAnimator->SetEnabled(true);
+
+    if (LeagueHasChanged()) {
+        league_is_changing_ = true;
+        // It plays once, even if it is interrupted.
+        QD::OPTION::ETC::leagueState = PVP_LEAGUE_PROMOTION::NONE;
+        CiSoundMgr::Instance()->asBGM->SetVolume(0);
+        EnableFX(false);
+        LH_PVP::Instance()->SetInterfaceAlpha(0);
+        BeginStep(promoted ? &GH_PVPMain::update_promote : &GH_PVPMain::update_demote);
+    } else {
+        pn_Info->SetAlpha(1);
+        BeginStep(&GH_PVPMain::update_idle);
     }
-    ring->Pose(league, 0);
-    (step > 0 ? go_PromoteFX : go_DemoteFX)->SetActive(true);
-    co_await engine::Seconds(1);
-    go_CurrFX->SetActive(true);
-    for (float time = 0; time < 1; time += engine::Time::Delta()) {
-        LH_PVP::Instance()->SetInterfaceAlpha(time);
-        co_await engine::NextFrame();
+    Update();
+}
+
+void GH_PVPMain::PaintPlanets(int first_league) {
+    for (int index = first_league - 1; const auto& planet : planetList) {
+        planet->OwnMaterial()->SetTexture(
+            engine::Material::kMainTexture,
+            core::HasIndex(planetTexList, index) ? planetTexList[index] : emptyPlanet);
+        ++index;
     }
-    EndLeagueChange();
+}
+
+void GH_PVPMain::HidePlanetEffects() {
+    for (const auto& effect : planetFXList) effect->SetActive(false);
+}
+
+void GH_PVPMain::Update() {
+    if (funcLeagueAni && leagueStateAnimator->object().IsActiveInHierarchy())
+        (this->*funcLeagueAni)();
+}
+
+void GH_PVPMain::BeginStep(RingStep step) {
+    funcLeagueAni = step;
+    aniStartTime = 0;
+}
+
+bool GH_PVPMain::AdvanceStep() {
+    aniStartTime = engine::Clamp01(aniStartTime + engine::Time::Delta());
+    return aniStartTime >= 1;
+}
+
+void GH_PVPMain::update_idle() {
+    leagueStateAnimator->Play("Idle");
+    if (go_CurrFX) go_CurrFX->SetActive(true);
+}
+
+void GH_PVPMain::TurnRing(std::string_view clip, engine::Object& effect) {
+    const bool done = AdvanceStep();
+    leagueStateAnimator->Play(clip, aniStartTime);
+    if (!done) return;
+    effect.SetActive(true);
+    // It holds the clip's last pose from here on.
+    leagueStateAnimator->SetEnabled(false);
+    BeginStep(&GH_PVPMain::update_promote_2);
+}
+
+void GH_PVPMain::update_promote_2() {
+    if (!AdvanceStep()) return;
+    if (go_CurrFX) go_CurrFX->SetActive(true);
+    BeginStep(&GH_PVPMain::update_promote_3);
+}
+
+void GH_PVPMain::update_promote_3() {
+    if (AdvanceStep()) return EndLeagueChange();
+    LH_PVP::Instance()->SetInterfaceAlpha(aniStartTime);
 }
 
 void GH_PVPMain::EndLeagueChange() {
+    BeginStep(nullptr);
     if (!std::exchange(league_is_changing_, false)) return;
     go_PromoteFX->SetActive(false);
     go_DemoteFX->SetActive(false);
     EnableFX(true);
     CiSoundMgr::RefreshVolume();
     if (const auto hub = LH_PVP::Instance()) hub->SetInterfaceAlpha(1);
+}
+
+void GH_PVPMain::OnDisable() {
+    EndLeagueChange();
+    leagueStateAnimator->Play("Init");
+    go_CurrFX = nullptr;
+    HidePlanetEffects();
 }

@@ -7,6 +7,8 @@
 #include "core/log.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
+#include "list_items/pvp/rank_row.h"
+#include "list_items/pvp/record_rows.h"
 #include "lobby/home/top_bar.h"
 #include "lobby/pvp/list_tabs.h"
 #include "lobby/pvp/main_tab.h"
@@ -32,7 +34,9 @@ const char* NameOf(LH_PVP::TYPE page) {
 void LH_PVP::Describe(engine::Schema<LH_PVP>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(wg_Top, topMenu, gr_Main, gr_Ranking, gr_Record, gr_HOF);
-    FIELDS(go_New_RewardCube, go_New_RewardSeason, lb_Ping, pingBars, pingColors);
+    FIELDS(go_New_RewardCube, go_New_RewardSeason, lb_Ping, pingBars);
+    FIELDS(pingColor_0, pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5);
+    FIELDS(IT_RankUser, IT_Record, IT_RankerRecord);
     HANDLERS(OnToggle_PVP, OnToggle_Rank, OnToggle_Record, OnToggle_RankHall, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_PVP);
@@ -111,9 +115,11 @@ void LH_PVP::SetPing() {
     const auto lit =
         1 + std::ranges::count_if(kPingLimits, [&](float limit) { return ping <= limit; });
     lb_Ping->SetText(std::to_string(static_cast<int>(ping * 1000)));
-    lb_Ping->SetColor(pingColors.at(lit));
+    const engine::Color color =
+ std::array{pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5}.at(lit - 1);
+    lb_Ping->SetColor(color);
     for (int bar = 0; bar < core::Count(pingBars); ++bar)
-        pingBars[bar]->SetColor(pingColors[bar < lit ? lit : 0]);
+        pingBars[bar]->SetColor(bar < lit ? color : pingColor_0);
 }
 
 void LH_PVP::Refresh_PVPCubeList(const NetworkLib::List<CPvpRewardItem>& cubeList) {

@@ -8,6 +8,9 @@ class GH_PVPHOF;
 class GH_PVPMain;
 class GH_PVPRank;
 class GH_PVPRecord;
+class IH_RankerRecord;
+class IH_RankUser;
+class IH_Record;
 class NUToggle;
 namespace toolkit {
 class Label;
@@ -39,6 +42,10 @@ public:
     static void Describe(engine::Schema<LH_PVP>& schema);
 
     engine::Ref<GH_PVPMain> gr_Main;
+    // What the list tabs make their rows from.
+    engine::Ref<IH_RankUser> IT_RankUser;
+    engine::Ref<IH_Record> IT_Record;
+    engine::Ref<IH_RankerRecord> IT_RankerRecord;
     TYPE currentPage = TYPE::None;
     /// Whether the tab's request has been answered.
     bool IsProcessed = false;
@@ -63,7 +70,7 @@ private:
     engine::Ref<toolkit::Label> lb_Ping;
     std::vector<engine::Ref<toolkit::Sprite>> pingBars;
     /// By the number of lit bars; the first is that of an unlit bar.
-    std::vector<engine::Color> pingColors;
+    engine::Color pingColor_0, pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5;
     float nextPingCheckTime = 0;
     /// The seconds last shown.
     float ping = -1;

@@ -5,7 +5,8 @@
 #include "toolkit/widgets/widget.h"
 
 void WidgetQueueFollower::Describe(engine::Schema<WidgetQueueFollower>& schema) {
-    FIELDS(m_RelateFrom, m_type);
+    OPTIONAL_FIELDS(m_RelateFrom);
+    FIELDS(m_type);
 }
 
 void WidgetQueueFollower::Follow(const Renderers& renderers) {

@@ -19,6 +19,9 @@ public:
 
     static void Describe(engine::Schema<WidgetQueueFollower>& schema);
 
+    /// Nothing is followed while it is null.
+    engine::Ref<toolkit::Widget> m_RelateFrom;
+
 protected:
     using Renderers = std::vector<engine::Ref<engine::Renderer>>;
 
@@ -28,7 +31,6 @@ protected:
     std::optional<int> _lastQueue;
 
 private:
-    engine::Ref<toolkit::Widget> m_RelateFrom;
     RenderType m_type = RenderType::FRONT;
 };
 
