@@ -2,12 +2,48 @@
 #include "handlers/game_handlers.h"
 #include "lobby/challenge/challenge_deck_edit.h"
 #include "tests/journeys/battle_steps.h"
+#include "tests/sandbox/bot.h"
+#include "ui/ui_helpers.h"
 
 namespace {
 
 class ChallengeJourney : public BattleJourney {
 protected:
-    ChallengeJourney() : BattleJourney({.preset = "veteran"}) {}
+    explicit ChallengeJourney(const char* search_ms = "50")
+        : BattleJourney({.preset = "veteran",
+                         .settings = {{"sandbox.search_ms", search_ms},
+                                      {"sandbox.login_wait_ms", "600000"}}}) {}
+
+    static constexpr int kClassic = 290001;
+
+    /// From the home screen.
+    void OpenRun(int wins, int losses) {
+        sandbox.Patch(QD::SB::Make(R"({{"challenge": {0}, "wins": {1}, "losses": {2}}})", kClassic, wins, losses), "", "challenge");
+        Tap("LH_Main/bt_Challenge");
+        WaitFor("LH_Challenge/go_Detail");
+    }
+
+    /// Puts the first card on offer into the first open slot, and gives its id in the table.
+    int EditDeck() {
+        Tap("LoadingScreen/bt_Deck");
+        Tap("LH_ChallengeDeckEdit/Grid/wg_Info");
+        const int chosen = LH_ChallengeDeckEdit::Instance()->CurrentCard->LocalData->refID;
+        RunFor(0.5);
+        Capture("editing");
+        Tap("LH_ChallengeDeckEdit/go_Here");
+        return chosen;
+    }
+
+    static bool PlaysWith(int card_id) {
+        return std::ranges::any_of(BiBattleInfo::MyHQ()->GetCommandList(), [&](const auto& card) {
+            return card->LocalData->refID == card_id;
+        });
+    }
+};
+
+class ChallengeAgainstAPlayer : public ChallengeJourney {
+protected:
+    ChallengeAgainstAPlayer() : ChallengeJourney("600000") {}
 };
 
 TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
@@ -25,17 +61,10 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     sandbox.Patch(R"({"wins": 3, "losses": 2})", "", "challenge");
 
     Tap("LH_Challenge/Battle");
-    Tap("LoadingScreen/bt_Deck");
-    Tap("LH_ChallengeDeckEdit/Grid/wg_Info");
-    const int chosen = LH_ChallengeDeckEdit::Instance()->CurrentCard->LocalData->refID;
-    RunFor(0.5);
-    Capture("4 editing");
-    Tap("LH_ChallengeDeckEdit/go_Here");
+    const int chosen = EditDeck();
     Tap("LH_ChallengeDeckEdit/Ready");
     WaitForPlay();
-    EXPECT_TRUE(std::ranges::any_of(BiBattleInfo::MyHQ()->GetCommandList(), [&](const auto& card) {
-        return card->LocalData->refID == chosen;
-    }));
+    EXPECT_TRUE(PlaysWith(chosen));
 
     Press(engine::Key::Back);
     Tap("NL_YN/Yes");
@@ -46,6 +75,74 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     Tap("LH_ShopResult/bt_OpenAll");
     Tap("LH_ShopResult/bt_OK");
     WaitFor("LH_Challenge/lb_Title");
+    Press(engine::Key::Back);
+    PointOf("LH_Main/bt_Challenge");
+}
+
+TEST_F(ChallengeJourney, TheTimeOutSendsTheDeckAsItStandsInTheOpenPanel) {
+    EnterLobby();
+    OpenRun(0, 0);
+    Tap("LH_Challenge/Battle");
+    const int chosen = EditDeck();
+    WaitUntilGone("LH_ChallengeDeckEdit", 60);
+    WaitForPlay();
+    EXPECT_TRUE(PlaysWith(chosen));
+}
+
+TEST_F(ChallengeAgainstAPlayer, AConfirmedDeckIsNotSentAgainAtTheTimeOut) {
+    EnterLobby();
+    OpenRun(0, 0);
+    Bot rival(sandbox, "rival");
+    rival.Ask<G_C_CHALLENGE_PROC>(MESSAGE(C_G_CHALLENGE_PROC, m.nRefID = kClassic));
+    rival.Ask<G_C_CHALLENGE_MATCH_REG>(C_G_CHALLENGE_MATCH_REG{});
+    Tap("LH_Challenge/Battle");
+    BattleLine line(rival.Next<G_C_CHALLENGE_CONNECT_START>());
+    const int chosen = EditDeck();
+    Tap("LH_ChallengeDeckEdit/Ready");
+    RunFor(line.Next<PVP_C_CHALLENGE_SLOT_INFO>().sWaitTime + 1);
+    Capture("waiting");
+
+    line.Send(C_PVP_CHALLENGE_SLOT_READY{});
+    line.Load();
+    WaitForPlay();
+    EXPECT_TRUE(PlaysWith(chosen));
+    EXPECT_EQ(sandbox.Requests("C_PVP_CHALLENGE_SLOT_READY").size(), 2) << "one from each player";
+}
+
+TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
+    EnterLobby();
+    OpenRun(9, 2);
+    EXPECT_THAT(Texts("go_NextReward"), testing::Contains("At 12 wins"));
+    Press(engine::Key::Back);
+    // More losses than there are marks.
+    OpenRun(1, 7);
+    EXPECT_FALSE(IsVisible("go_Reward"));
+    EXPECT_FALSE(IsVisible("go_NextReward"));
+    Capture("no_step");
+    Press(engine::Key::Back);
+
+    const auto collect = [&](int wins) {
+        OpenRun(wins, 3);
+        Tap("LH_Challenge/Collect");
+        PointOf("LH_GetItem/OK");
+        RunFor(2);
+        Capture("reward_at_" + std::to_string(wins));
+        Tap("LH_GetItem/OK");
+        WaitFor("LH_Challenge/lb_Title");
+        Press(engine::Key::Back);
+    };
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
+    collect(6);
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 20);
+
+    const auto copies = [] {
+        int sum = 0;
+        for (const auto& card : NiStub_G2C::CardInven) sum += card->sCount;
+        return sum;
+    };
+    const int before = copies();
+    collect(9);
+    EXPECT_EQ(copies(), before + 1);
 }
 
 }  // namespace

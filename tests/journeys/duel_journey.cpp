@@ -1,8 +1,13 @@
 // Two real clients in one ranked match.
+#include "battle_client/units/unit.h"
+#include "engine/render/camera.h"
 #include "handlers/game_handlers.h"
 #include "tests/journeys/battle_steps.h"
 
 namespace {
+
+/// The hit points of each unit, by its team and index.
+using Field = std::map<std::pair<int, int>, int>;
 
 class Duel : public BattleJourney {
 protected:
@@ -10,26 +15,91 @@ protected:
         : BattleJourney({.preset = "veteran",
                          .settings = {{"sandbox.search_ms", "600000"},
                                       {"sandbox.login_wait_ms", "600000"}}}) {}
+
+    static const std::string& Me() { return NiStub_G2C::UserInfo->strNickName; }
+
+    static Field FieldOnScreen() {
+        Field field;
+        for (const auto& team : BiBattleInfo::HQs) {
+            for (const auto& unit : team->spawnedUnitList)
+                field[{team->Team, unit->unitID}] = unit->Stats->GetCurrentHP();
+        }
+        return field;
+    }
+
+    Field FieldOnServer() const {
+        Field field;
+        const auto snapshot = sandbox.FieldOf(Me());
+        for (int team = 0; team < core::Count(snapshot.arrGameReset); ++team) {
+            for (const auto& unit : snapshot.arrGameReset[team]->arrUnit)
+                field[{team, unit->nUnitIdx}] = unit->nHP;
+        }
+        return field;
+    }
+
+    static float HeightOnScreen(const BiUnit& unit) {
+        return engine::Camera::Main()->WorldToViewport(unit.object().Position()).y;
+    }
+
+    void PlayAUnit() {
+        const BiHeadQuarter& mine = *BiBattleInfo::MyHQ();
+        const int before = mine.GetTotalUnit();
+        RunUntil("a card", [&] { return IsPlayable(*mine.GetCommandList()[0]); });
+        DropCard(0, {0, 100});
+        RunUntil("the unit", [&] { return mine.GetTotalUnit() > before; });
+    }
+
+    /// The first player cuts the second's link and plays a unit, while the second's game stands
+    /// still. So only the reconnection can tell the second of it.
+    void PlayAUnitBehindACut(const std::string& rival) {
+        const Field before = FieldOnServer();
+        const auto is_new = [&](const auto& unit) { return !before.contains(unit.first); };
+        Meet("before the cut");
+        if (IsSecondPlayer()) {
+            ASSERT_TRUE(Eventually([&] { return std::ranges::any_of(FieldOnServer(), is_new); }));
+        } else {
+            sandbox.CutBattleLinkOf(rival);
+            PlayAUnit();
+        }
+    }
 };
 
-TEST_F(Duel, TwoClientsFindEachOtherAndGetOppositeResults) {
+TEST_F(Duel, TwoClientsFightThroughACutAndGetOppositeResults) {
     StartSecondPlayer();
     EnterLobby();
     const int points = NiStub_G2C::UserInfo->nPvpPoint;
     Tap("LH_Main/bt_PVP");
-    const std::string rival = Meet("the hub", NiStub_G2C::UserInfo->strNickName);
-    EXPECT_NE(rival, NiStub_G2C::UserInfo->strNickName);
+    const std::string rival = Meet("the hub", Me());
     Tap("Match");
-    WaitForText(rival);
+    WaitFor("go_PVP");
+    EXPECT_THAT(Texts("go_PVP"), testing::IsSupersetOf({Me(), rival}));
     WaitForPlay();
-    Meet("the battle");
+    const std::string team = std::to_string(BiBattleInfo::myTeamIndex);
+    EXPECT_NE(Meet("the battle", team), team);
+
+    PlayAUnit();
+    const BiHeadQuarter& theirs = *BiBattleInfo::YourHQ();
+    RunUntil("the rival's unit", [&] { return theirs.GetTotalUnit() > 1; });
+    EXPECT_GT(HeightOnScreen(*theirs.spawnedUnitList.back()),
+              HeightOnScreen(*BiBattleInfo::MyHQ()->queen));
+    Capture("both_played");
+    Meet("both have played");
+
+    PlayAUnitBehindACut(rival);
+    RunUntil("the server's field", [&] { return FieldOnScreen() == FieldOnServer(); });
+    Meet("the same field");
+    EXPECT_EQ(sandbox.Requests("C_PVP_MATCH_RESET").size(), 1);
+    Capture("reconnected");
+
     if (IsSecondPlayer()) {
         Press(engine::Key::Back);
         Tap("NL_YN/Yes");
     }
+    WaitForText(IsSecondPlayer() ? "DEFEAT" : "VICTORY");
     LeaveBy("DH_PVP/bt_Exit");
     const int gain = NiStub_G2C::UserInfo->nPvpPoint - points;
     EXPECT_GT(IsSecondPlayer() ? -gain : gain, 0);
+    EXPECT_EQ(sandbox.Stored(Me()).user.nPvpPoint, points + gain);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The PVP hub, a ranked match against the computer, and its replay.
 #include "app/constants.h"
 #include "app/options.h"
+#include "app/sound_manager.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/fog_of_war.h"
 #include "battle_hud/replay/replay_client.h"
 #include "core/files.h"
+#include "data/client/text_container.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "handlers/game_handlers.h"
 #include "list_items/pvp/reward_cube.h"
 #include "lobby/pvp/main_tab.h"
@@ -12,10 +17,13 @@
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
 using namespace Protocol::CGamePacket;
+using NetDefine::PVP_LEAGUE_PROMOTION;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(RewardCube, CostsADiamondForEveryTenMinutesBegun) {
@@ -26,13 +34,20 @@ TEST(RewardCube, CostsADiamondForEveryTenMinutesBegun) {
 
 class Arena : public BattleJourney {
 protected:
-    explicit Arena(const char* search_ms = "50")
-        : BattleJourney({.preset = "veteran", .settings = {{"sandbox.search_ms", search_ms}}}) {}
+    explicit Arena(const char* search_ms = "50", const char* scripted_opponents = "1")
+        : BattleJourney({.preset = "veteran",
+                         .settings = {{"sandbox.search_ms", search_ms},
+                                      {"sandbox.scripted_opponents", scripted_opponents}}}) {}
 
     void OpenHub() {
         EnterLobby();
         Tap("LH_Main/bt_PVP");
         PointOf("Match");
+    }
+
+    void ExpectPopup(const std::string& text) {
+        WaitForText(text);
+        Tap("NL_Simple/OK");
     }
 };
 
@@ -40,6 +55,18 @@ class EmptyArena : public Arena {
 protected:
     EmptyArena() : Arena("600000") {}
 };
+
+class ArenaWithoutComputers : public Arena {
+protected:
+    ArenaWithoutComputers() : Arena("50", "0") {}
+};
+
+/// The texture of the largest planet of the league ring.
+std::shared_ptr<engine::Texture> FrontPlanet() {
+    const auto planets = GH_PVPMain::Instance()->leagueStateAnimator->object().Child(0)->GetAllInChildren<engine::MeshRenderer>();
+    const auto size = [](const auto* planet) { return planet->object().WorldScale().x; };
+    return std::ranges::max(planets, {}, size)->SharedMaterial()->GetTexture();
+}
 
 TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     OpenHub();
@@ -71,8 +98,107 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     Tap("RecordTab");
     WaitFor("gr_Record/go_Empty");
     EXPECT_FALSE(std::filesystem::exists(damaged));
+    const auto stray = QD::CONST::RankerReplayDataPath() / "notes.txt";
+    ASSERT_TRUE(core::WriteFileAtomically(stray, std::string("no id in my name")));
     Tap("HallOfFameTab");
-    WaitFor("gr_HOF");
+    WaitFor("gr_HOF/go_Empty");
+    EXPECT_FALSE(std::filesystem::exists(stray));
+}
+
+TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
+    EnterLobby();
+    sandbox.Patch(R"({"season_played": 1})", "", "ladder");
+    Tap("LH_Main/bt_PVP");
+    Tap("RankingTab");
+    Tap("GetReward");
+    ExpectPopup("Your season reward is in the mailbox.");
+    Tap("GetReward");
+    ExpectPopup("There is no season reward to collect.");
+
+    Tap("RecordTab");
+    sandbox.FailNext("C_G_PVP_ENTER", "silence");
+    Tap("RankingTab");
+    const auto off_season = std::make_shared<G_C_PVP_ENTER>();
+    off_season->bSeasonOff = true;
+    LH_PVP::Instance()->Reveal({off_season});
+    EXPECT_TRUE(Sees("The next season begins soon."));
+    EXPECT_FALSE(Sees("Halcyon"));
+}
+
+TEST_F(EmptyArena, WithFiveCubesASearchAsksFirst) {
+    EnterLobby();
+    const std::string cube = R"({"nItemID": 14400, "sWaitTime": 180})";
+    // One more than there are slots.
+    sandbox.Patch(R"({"cubes": [)" + core::Join(std::vector(6, cube), ",") + "]}", "", "ladder");
+    Tap("LH_Main/bt_PVP");
+    Tap("Match");
+    WaitForText("Your cube slots are full");
+    Tap("NL_YN/No");
+    Capture("five_cubes");
+    EXPECT_THAT(sandbox.Requests("C_G_PVP_MATCH_REG"), IsEmpty());
+    Tap("Match");
+    Tap("NL_YN/Yes");
+    WaitFor("LH_Matching");
+}
+
+TEST_F(ArenaWithoutComputers, ASearchThatFindsNobodyEndsWithAMessage) {
+    OpenHub();
+    Tap("Match");
+    ExpectPopup("No opponent was found");
+    EXPECT_FALSE(IsVisible("LH_Matching"));
+    PointOf("Match");
+}
+
+TEST_F(EmptyArena, AnOpponentWhoNeverComesEndsTheWait) {
+    OpenHub();
+    Bot rival(sandbox, "rival");
+    rival.Ask<G_C_PVP_MATCH_REG>(C_G_PVP_MATCH_REG{});
+    Tap("Match");
+    RunUntil("the registration", [&] { return !sandbox.Requests("C_PVP_MATCH_REG").empty(); });
+    EXPECT_FALSE(IsVisible("BT_Cancel"));
+    Capture("found");
+    rival.Ask<G_C_SINGLE_REG>(MESSAGE(C_G_SINGLE_REG, m.bGameMode = ToInt(NetDefine::GAME_MODE::SINGLE_TRAINING)));
+    Tap("NL_OK/OK");
+    PointOf("Match");
+}
+
+TEST_F(EmptyArena, TheRingTurnsToTheNewLeagueAndGivesBackWhatItTook) {
+    EnterLobby();
+    const auto music = [] { return CiSoundMgr::Instance()->asBGM->Volume(); };
+    const auto open = [&](int league, PVP_LEAGUE_PROMOTION change) {
+        NiStub_G2C::UserInfo->bLeague = league;
+        QD::OPTION::ETC::leagueState = change;
+        Tap("LH_Main/bt_PVP");
+        WaitFor("gr_Main/sp_fxLayer");
+    };
+    std::map<int, std::shared_ptr<engine::Texture>> planet_of;
+    for (const int league : {1, 2, 6, 7}) {
+        open(league, PVP_LEAGUE_PROMOTION::NONE);
+        EXPECT_EQ(GH_PVPMain::Instance()->leagueStateAnimator->StateName(), "Idle");
+        planet_of[league] = FrontPlanet();
+        Capture("league_" + std::to_string(league));
+        Press(engine::Key::Back);
+    }
+    EXPECT_NE(planet_of[6], planet_of[7]);
+
+    for (const auto& [from, to] : {std::pair{6, 7}, {2, 1}}) {
+        open(to, to > from ? PVP_LEAGUE_PROMOTION::PROMOTE : PVP_LEAGUE_PROMOTION::DEMOTE);
+        EXPECT_EQ(FrontPlanet(), planet_of[from]);
+        EXPECT_EQ(music(), 0);
+        RunFor(0.4);
+        Capture("turning_to_" + std::to_string(to));
+        Press(engine::Key::Back);
+        WaitFor(to > from ? "go_PromoteFX" : "go_DemoteFX");
+        RunUntil("the interface", [] { return GH_PVPMain::Instance()->pn_Info->Alpha() == 1; });
+        EXPECT_EQ(FrontPlanet(), planet_of[to]);
+        EXPECT_GT(music(), 0);
+        Press(engine::Key::Back);
+    }
+
+    open(2, PVP_LEAGUE_PROMOTION::PROMOTE);
+    LH_PVP::Instance()->Hide();
+    EXPECT_GT(music(), 0);
+    EXPECT_TRUE(Sees("500,000")) << "the top bar";
 }
 
 TEST_F(EmptyArena, APromotionPlaysOnceAndAFailedEntryBlocksNothing) {
@@ -101,21 +227,14 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     BattleLine blue(rival.Next<G_C_PVP_CONNECT_START>());
     WaitFor("go_PVP");
     const auto battle = blue.Load();
+    KeepRealTime();
     WaitForPlay();
     EXPECT_EQ(BiBattleInfo::myTeamIndex, 1);
 
-    // The server's battle runs in real time, so the frames must not run ahead of it.
-    const auto await = [&](const auto& condition) {
-        ASSERT_TRUE(Eventually([&] {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-            return condition();
-        }));
-    };
     // The server refuses the card until the rival can pay for it.
     const auto rival_plays = [&](int slot) {
         const int before = BiBattleInfo::YourHQ()->GetTotalUnit();
-        await([&] {
+        RunUntil("the rival's unit", [&] {
             blue.Send(
                 MESSAGE(C_PVP_MATCH_USE_SLOT,
                         m.lCardIdx = battle.arrMatchTeamInfo[0]->arrCardInfo[slot]->lCardIdx));
@@ -129,7 +248,7 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     blue.Reconnect();
     rival_plays(1);
     blue.Ask<PVP_C_MATCH_END>(C_PVP_MATCH_END{});
-    await([] { return !IsPlaying(); });
+    RunUntil("the end", [] { return !IsPlaying(); });
     LeaveBy("DH_PVP/bt_Exit");
     EXPECT_GT(NiStub_G2C::UserInfo->nPvpPoint, 1200);
 
@@ -147,6 +266,10 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     EXPECT_EQ(GH_PVPMain::Instance()->rewardList[0]->currentState, IH_RewardP::STATE::EMPTY);
 
     Tap("HallOfFameTab");
+    sandbox.FailNext(battle.oiGameID.ToString(), Protocol::ErrorNum::INVALID_IDX);
+    Tap("gr_HOF/Watch");
+    ExpectPopup("The download failed.");
+    EXPECT_TRUE(std::filesystem::is_empty(QD::CONST::RankerReplayDataPath()));
     Tap("gr_HOF/Watch");
     Tap("LH_ReplayInfo/Watch");
     WaitFor("go_ExitBtn", 600);
@@ -201,6 +324,33 @@ TEST_F(Arena, AMatchIsRecordedAndItsReplayNamesTheSameWinner) {
     WaitFor("gr_Record/Watch");
     EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
     EXPECT_THAT(sandbox.Requests("C_G_REPLAY_START"), SizeIs(2));
+}
+
+TEST_F(Arena, TheLobbyOpensAfterARefusalAndARenamedReplayIsNotPlayed) {
+    OpenHub();
+    Tap("Match");
+    WaitFor("go_PVP");
+    WaitForPlay();
+    Press(engine::Key::Back);
+    Tap("NL_YN/Yes");
+    sandbox.FailNext("C_G_PVP_ENTER", Protocol::ErrorNum::NOT_ENOUGH_ACTION);
+    Tap("DH_PVP/bt_Exit");
+    Tap("NL_Simple/OK");
+
+    const auto folder = QD::CONST::ReplayDataPath();
+    for (const auto& [name, refusal] :
+         {std::pair{"no id", CiTextContainer::Get(180072)},
+          {"0123456789abcdef01234567", CiTextContainer::GetErrorMsg(ErrorNum::INVALID_IDX)}}) {
+        Tap("RecordTab");
+        WaitFor("gr_Record/Watch");
+        rename(std::filesystem::directory_iterator(folder)->path(), folder / name);
+        LH_PVP::Instance()->RefreshRecord();
+        Tap("gr_Record/Watch");
+        Tap("LH_ReplayInfo/Watch");
+        ExpectPopup(refusal);
+        EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
+        Tap("LH_ReplayInfo/Close");
+    }
 }
 
 }  // namespace
