@@ -119,8 +119,8 @@ void Search(const Account& player, int challenge, void (*on_paired)(Account&, Ac
     const std::chrono::milliseconds patience(
         core::Settings::Current().Integer("sandbox.search_ms", kDefaultSearchMs));
     searchers[id] = {challenge, EventLoop::After(patience, [id, challenge, on_paired] {
- EndLoneSearch(Accounts::Get(id), challenge, on_paired);
-})};
+                         EndLoneSearch(Accounts::Get(id), challenge, on_paired);
+                     })};
 }
 
 void CancelSearch(const Account& player) { searchers.erase(player.Id()); }

@@ -18,7 +18,9 @@ protected:
 
     /// From the home screen.
     void OpenRun(int wins, int losses) {
-        sandbox.Patch(QD::SB::Make(R"({{"challenge": {0}, "wins": {1}, "losses": {2}}})", kClassic, wins, losses), "", "challenge");
+        sandbox.Patch(QD::SB::Make(R"({{"challenge": {0}, "wins": {1}, "losses": {2}}})", kClassic,
+                                   wins, losses),
+                      "", "challenge");
         Tap("LH_Main/bt_Challenge");
         WaitFor("LH_Challenge/go_Detail");
     }

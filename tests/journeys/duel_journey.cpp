@@ -72,8 +72,8 @@ TEST_F(Duel, TwoClientsFightThroughACutAndGetOppositeResults) {
     const std::string rival = Meet("the hub", Me());
     Tap("Match");
     WaitFor("go_PVP");
-    EXPECT_THAT(Texts("go_PVP"), testing::IsSupersetOf({Me(), rival}));
     WaitForPlay();
+    EXPECT_EQ(BiBattleInfo::YourHQ()->Nick, rival);
     const std::string team = std::to_string(BiBattleInfo::myTeamIndex);
     EXPECT_NE(Meet("the battle", team), team);
 

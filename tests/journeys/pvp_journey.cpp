@@ -63,7 +63,10 @@ protected:
 
 /// The texture of the largest planet of the league ring.
 std::shared_ptr<engine::Texture> FrontPlanet() {
-    const auto planets = GH_PVPMain::Instance()->leagueStateAnimator->object().Child(0)->GetAllInChildren<engine::MeshRenderer>();
+    const auto planets = GH_PVPMain::Instance()
+                             ->leagueStateAnimator->object()
+                             .Child(0)
+                             ->GetAllInChildren<engine::MeshRenderer>();
     const auto size = [](const auto* planet) { return planet->object().WorldScale().x; };
     return std::ranges::max(planets, {}, size)->SharedMaterial()->GetTexture();
 }
@@ -96,7 +99,7 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     const auto damaged = QD::CONST::ReplayDataPath() / "0123456789abcdef01234567";
     ASSERT_TRUE(core::WriteFileAtomically(damaged, std::string("not a replay")));
     Tap("RecordTab");
-    WaitFor("gr_Record/go_Empty");
+    WaitFor("go_EmptyRecord");
     EXPECT_FALSE(std::filesystem::exists(damaged));
     const auto stray = QD::CONST::RankerReplayDataPath() / "notes.txt";
     ASSERT_TRUE(core::WriteFileAtomically(stray, std::string("no id in my name")));
@@ -157,7 +160,8 @@ TEST_F(EmptyArena, AnOpponentWhoNeverComesEndsTheWait) {
     RunUntil("the registration", [&] { return !sandbox.Requests("C_PVP_MATCH_REG").empty(); });
     EXPECT_FALSE(IsVisible("BT_Cancel"));
     Capture("found");
-    rival.Ask<G_C_SINGLE_REG>(MESSAGE(C_G_SINGLE_REG, m.bGameMode = ToInt(NetDefine::GAME_MODE::SINGLE_TRAINING)));
+    rival.Ask<G_C_SINGLE_REG>(
+        MESSAGE(C_G_SINGLE_REG, m.bGameMode = ToInt(NetDefine::GAME_MODE::SINGLE_TRAINING)));
     Tap("NL_OK/OK");
     PointOf("Match");
 }

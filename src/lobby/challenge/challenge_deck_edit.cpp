@@ -32,8 +32,8 @@ std::vector<const PCardInfo*> RevealedCards(const PChallengeTeamInfo& team) {
 }  // namespace
 
 void LH_ChallengeDeckEdit::Describe(engine::Schema<LH_ChallengeDeckEdit>& schema) {
-    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, sp_Ready, lb_Ready, lb_Seconds,
-           go_Block);
+    FIELDS(it_CardC, deckCards, EnemyList, gd_Have, sv_Cards, bc_Ready, sp_Ready, lb_Ready,
+           lb_Seconds, go_Block);
     HANDLERS(OnClick_Ready);
 }
 REGISTER_COMPONENT(LH_ChallengeDeckEdit);

@@ -58,9 +58,7 @@ void DeleteDownloadsBut(const NetworkLib::List<ReplayInfo>& listed) {
 
 }  // namespace
 
-void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) {
-    FIELDS(sv_List, gd_List);
-}
+void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) { FIELDS(sv_List, gd_List); }
 
 template <typename Row>
 void PvpListTab::ShowList(std::vector<engine::Ref<Row>>& rows, const Row& original,

@@ -116,7 +116,7 @@ void LH_PVP::SetPing() {
         1 + std::ranges::count_if(kPingLimits, [&](float limit) { return ping <= limit; });
     lb_Ping->SetText(std::to_string(static_cast<int>(ping * 1000)));
     const engine::Color color =
- std::array{pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5}.at(lit - 1);
+        std::array{pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5}.at(lit - 1);
     lb_Ping->SetColor(color);
     for (int bar = 0; bar < core::Count(pingBars); ++bar)
         pingBars[bar]->SetColor(bar < lit ? color : pingColor_0);

@@ -15,11 +15,6 @@ constexpr int kTextNotice = 200033;
 constexpr int kTextOk = 200035;
 constexpr int kTextRestart = 200391;
 
-void LeaveDroppedMatch() {
-    if (BiBattleClient::State != QD::LoaderState::None) return BiBattleClient::Instance()->Exit();
-    if (const auto matching = LH_Matching::IfActive()) matching->Hide();
-}
-
 }  // namespace
 
 void NL_OK::Describe(engine::Schema<NL_OK>& schema) {
@@ -42,14 +37,20 @@ void NL_OK::Show(const Args& args) {
 }
 
 void NL_OK::OnClick_OK() {
-    if (openType == MATCH_DROP) LeaveDroppedMatch();
-    OnClick_Close();
+    const bool in_battle = BiBattleClient::State != QD::LoaderState::None;
+    Dismiss(/*leave_battle=*/in_battle);
 }
 
 void NL_OK::OnClick_Close() {
-    if (openType == SDK_ERROR || openType == PACKET_ERROR) MeGM::RestartGame();
     // Behind a failed load there is only the loading screen, with no other way out.
-    if (openType == MATCH_DROP && BiBattleClient::State == QD::LoaderState::Error)
-        LeaveDroppedMatch();
+    Dismiss(/*leave_battle=*/BiBattleClient::State == QD::LoaderState::Error);
+}
+
+void NL_OK::Dismiss(bool leave_battle) {
+    if (openType == SDK_ERROR || openType == PACKET_ERROR) MeGM::RestartGame();
+    if (openType == MATCH_DROP && leave_battle) BiBattleClient::Instance()->Exit();
     Hide();
+    // The wait screen has no way out either, and can close only once it is on top again.
+    if (const auto matching = LH_Matching::IfActive(); matching && openType == MATCH_DROP)
+        matching->Hide();
 }

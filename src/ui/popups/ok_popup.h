@@ -22,5 +22,6 @@ public:
     TYPE openType = NONE;
 
 private:
+    void Dismiss(bool leave_battle);
     engine::Ref<toolkit::Label> lb_Title, lb_Contents, lb_OK;
 };
