@@ -51,11 +51,13 @@ struct Setup {
     /// Without cards, it holds those that the stage's script names.
     Side red;
     uint64_t seed = 1;
+    /// How long the player looks on between two tries to play a card.
+    uint32_t pause_milliseconds = 1000;
 };
 
 class Match {
 public:
-    explicit Match(Setup setup) : random_(setup.seed) {
+    explicit Match(Setup setup) : random_(setup.seed), pause_milliseconds_(setup.pause_milliseconds) {
         core::Random::SeedAll(setup.seed);
         if (setup.red.cards.empty()) {
             setup.red.cards = CSingleton<CTablePVEChapter>::Instance()
@@ -79,11 +81,11 @@ public:
         battle->Tick();
     }
 
-    /// Once a second the player picks a card at random, saves up for it and plays it.
+    /// After each pause the player picks a card at random, saves up for it and plays it.
     void TickWithPlayer() {
         if (Room().m_TutoPause != TUTORIAL_PAUSE::START)
             battle->Handle(TEAM::BLUE, C_PVP_TUTORIAL_PAUSE());
-        if (battle->PlayTime() % 1000 == 0) Play();
+        if (battle->PlayTime() % pause_milliseconds_ == 0) Play();
         Tick();
     }
 
@@ -157,6 +159,7 @@ private:
 
     core::ManualClock clock_;
     core::Random random_;
+    uint32_t pause_milliseconds_;
     int cards_dealt_ = 0;
     std::shared_ptr<CCard> wanted_;
     std::map<const CCard*, float> ready_at_;

@@ -131,10 +131,21 @@ TEST_F(SampleBattleTest, MatchesAgainstTheComputerPlayToAResult) {
 
 TEST_F(SampleBattleTest, TheFirstChapterIsWonWithTheStartingDeckAndLostByDoingNothing) {
     for (const int stage : StagesOf(kFirstChapter)) {
-        EXPECT_GE(Wins({.stage = stage}, 4), 2) << stage;
+        EXPECT_GE(Wins({.stage = stage}, 4), 3) << stage;
         Match idle({.stage = stage});
         while (idle.battle->IsPlaying()) idle.Tick();
         EXPECT_EQ(idle.Room().m_WinTeam, TEAM::RED) << stage;
+    }
+}
+
+TEST_F(SampleBattleTest, TheFirstChapterBeginsGentlyAndItsEndIsLostByLazyPlay) {
+    constexpr int kMarine = 110001, kWarrior = 110002, kTank = 110004;
+    const std::vector<int> stages = StagesOf(kFirstChapter);
+    EXPECT_GE(Wins({.stage = stages.front(), .pause_milliseconds = 4000}, 4), 3);
+    for (const int stage : {stages.end()[-2], stages.back()}) {
+        EXPECT_EQ(Wins({.stage = stage, .pause_milliseconds = 8000}, 4), 0) << stage;
+        for (const int only_card : {kMarine, kWarrior, kTank})
+            EXPECT_LT(Wins({.stage = stage, .blue = {{only_card}}}, 8), 4) << stage << ", " << only_card;
     }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 using namespace engine;
 
+constexpr int kMaps = 5;
 constexpr int kLongestEffectFrames = 410;
 
 class ContentTest : public FxTest {
@@ -101,7 +102,8 @@ TEST_F(ContentTest, TheProjectilesExportTheirTable) {
 }
 
 TEST_F(ContentTest, TheMarkersExportTheirMapFiles) {
-    for (const std::string name : {"Stage_01", "Stage_02", "Stage_03"}) {
+    for (int map = 1; map <= kMaps; ++map) {
+        const std::string name = "Stage_0" + std::to_string(map);
         World::Reset();
         Load(core::ToLower(name))->InstantiateChildren();
         std::string positions;
@@ -175,11 +177,11 @@ TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
     Window window({.offscreen = true});
     const std::vector<std::string> units = Bundles("u", ".sd"), shots = Bundles("p", ".sd"),
                                    queens = Bundles("q", ".sd");
-    for (int map = 0; map < 3; ++map) {
+    for (int map = 0; map < kMaps; ++map) {
         World::Reset();
         OpenMap("stage_0" + std::to_string(map + 1), -18);
         const Image empty = window.Capture();
-        Spawn(*Load(queens[map]), {0, 0, -47}, true);
+        Spawn(*Load(queens[map % queens.size()]), {0, 0, -47}, true);
         std::vector<std::shared_ptr<Template>> loaded;
         for (int i = 0; i < core::Count(units); ++i) {
             const auto& model = loaded.emplace_back(Load(units[i]));
@@ -188,7 +190,7 @@ TEST_F(ContentTest, ABattleIsDrawnOnEveryMap) {
             const auto list = std::make_shared<DamageList>();
             list->Part(0).Add(Spawn(*model, place + Vec3(0, 0, 7), false), 1);
             ours.Play_Animation("Move");
-            if (i % 3 == map)
+            if (i % kMaps == map)
                 Load(shots[i % shots.size()])
                     ->Instantiate()
                     .Get<DiSetProj>()
