@@ -57,7 +57,8 @@ struct Setup {
 
 class Match {
 public:
-    explicit Match(Setup setup) : random_(setup.seed), pause_milliseconds_(setup.pause_milliseconds) {
+    explicit Match(Setup setup)
+        : random_(setup.seed), pause_milliseconds_(setup.pause_milliseconds) {
         core::Random::SeedAll(setup.seed);
         if (setup.red.cards.empty()) {
             setup.red.cards = CSingleton<CTablePVEChapter>::Instance()

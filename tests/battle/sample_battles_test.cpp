@@ -145,7 +145,8 @@ TEST_F(SampleBattleTest, TheFirstChapterBeginsGentlyAndItsEndIsLostByLazyPlay) {
     for (const int stage : {stages.end()[-2], stages.back()}) {
         EXPECT_EQ(Wins({.stage = stage, .pause_milliseconds = 8000}, 4), 0) << stage;
         for (const int only_card : {kMarine, kWarrior, kTank})
-            EXPECT_LT(Wins({.stage = stage, .blue = {{only_card}}}, 8), 4) << stage << ", " << only_card;
+            EXPECT_LT(Wins({.stage = stage, .blue = {{only_card}}}, 8), 4)
+                << stage << ", " << only_card;
     }
 }
 

@@ -278,15 +278,16 @@ TEST_F(EffectsTest, TriggersAreChosenAndADasherTakesTheApproachOver) {
 }
 
 TEST_F(EffectsTest, AFlyerDiesOnItsSecondLayerAndAStandInCastsAnothersShadow) {
-    DiSetUnit& flyer =
-        *Build("{use: models/unit_body, DiSetUnit_ReconWing: {style: unit_display}}").Get<DiSetUnit>();
+    DiSetUnit& flyer = *Build("{use: models/unit_body, DiSetUnit_ReconWing: {style: unit_display}}")
+                            .Get<DiSetUnit>();
     flyer.Play_Animation("Die");
     EXPECT_EQ(flyer.animator->GetFloat("IsDead"), 1);
     flyer.Reset();
     EXPECT_EQ(flyer.animator->GetFloat("IsDead"), 0);
 
     DiSetUnit& unit = *Build(R"({use: models/unit_body, children: [{name: StandIn, mesh: {}}],
-        DiSetUnit_UseShadowModel: {style: unit_display, shadowModel: StandIn}})").Get<DiSetUnit>();
+        DiSetUnit_UseShadowModel: {style: unit_display, shadowModel: StandIn}})")
+                           .Get<DiSetUnit>();
     const Renderer& stand_in = *unit.object().Find("StandIn")->Get<Renderer>();
     unit.Play_Animation("Spawn");
     RunFrames(60);
