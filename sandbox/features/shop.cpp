@@ -13,7 +13,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kHoursPerFreeCube = 4;
-constexpr size_t kLabOffers = 6;
+constexpr size_t kLabOffers = 9;
 
 struct ShopState : CNetObjTypeBase {
     static constexpr char kKey[] = "shop";
@@ -48,10 +48,14 @@ void DrawLabOffers(ShopState& shop) {
     shop.lab_day = Today();
 }
 
+/// A tab with a package or a discount is an event, which begins anew every day.
 Shared<CShopGoodsList> GoodsAt(PURCHASE_LOCATION tab) {
     const auto list = New<CShopGoodsList>();
+    list->dtEndTime = NextMidnight();
     for (const auto& row : ShopRows()) {
         if (row->m_PurchaseLocation != tab) continue;
+        if (row->m_nSpackage > 0) list->bListType = ToInt(SHOP_LIST_TYPE::BUNDLE);
+        if (row->m_nDiscountPer1 > 0) list->bListType = ToInt(SHOP_LIST_TYPE::PLUS);
         CShopGoodsItem& offer = list->listGoods.AddNew();
         offer.nRefID = row->m_nRefID;
         offer.nCost = row->m_nBuyPrice;

@@ -51,6 +51,8 @@ void Response_G_C_ACHIEVE_REWARD(const Shared<G_C_ACHIEVE_REWARD>& reply) {
         const NewCardIds new_cards = GainCubeCards(reply->RewardCubeCard, kCubeOpened);
         LH_ShopResult::Instance()->Reveal({reply, new_cards});
     } else {
+        // A cube that was taken already comes back without cards to reveal.
+        LH_ShopResult::Abort();
         LH_GetItem::Instance()->Show({LH_GetItem::ACHIEVE, reply});
     }
 }

@@ -125,6 +125,20 @@ TEST_F(Achievements, ARowsCubeOpensWithOneRequestAndAFailureLetsThePlayerOut) {
     EXPECT_THAT(sandbox.Requests("C_G_ACHIEVE_REWARD"), SizeIs(4));
 }
 
+TEST_F(Achievements, ACubeThatWasTakenAlreadyCountsAsClaimedAndDoesNotHoldThePlayer) {
+    HaveDone("ever", 30);
+    Tap("NormalTab");
+    for (int step = 0; step < 2; ++step) {
+        Tap("Claim");
+        CloseGain();
+    }
+    sandbox.FailNext("C_G_ACHIEVE_REWARD", Protocol::ErrorNum::EXIST_REWARD);
+    Tap("Claim");
+    RunUntil("the opening to end", [&] { return !IsVisible("LH_ShopResult"); }, 1);
+    Capture("taken_already");
+    EXPECT_FALSE(IsVisible("NL_Simple"));
+}
+
 TEST_F(Achievements, ACyclicChainIsSkipped) {
     AllowError("업적 Base 탐색");
     AllowError("업적 갯수 초과");

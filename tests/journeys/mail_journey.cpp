@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "handlers/game_handlers.h"
+#include "net/protocol/game/mail_messages.h"
 #include "tests/journeys/journey.h"
 
 namespace {
@@ -133,6 +134,22 @@ TEST_F(Mail, RewardsAreTakenAllAtOnce) {
     Tap("LH_GetBox/OK");
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold + 2000);
     EXPECT_FALSE(IsVisible("Reward(Clone)"));
+}
+
+TEST_F(Mail, AnOverfullBoxShowsTheHundredThatStayLongestAndTitlesThatAreNoIds) {
+    AllowError("메일 개수 초과");
+    Tap("Mail");
+    WaitForText("[Welcome aboard]");
+    Protocol::CGamePacket::G_C_POST_REWARD_ENTER box;
+    for (int minutes = 1; minutes <= 120; ++minutes) {
+        auto& mail = box.listPostReward.AddNew();
+        mail.strTitle = fmt::format("Gift {}", minutes);
+        mail.nRestSecond = minutes * 60;
+    }
+    NiStub_G2C::Dispatch(box.kName, NetworkLib::ToJsonString(box));
+    WaitForText("120/100");
+    EXPECT_THAT(Texts("Reward(Clone)"), IsSupersetOf({"[Gift 120]", "2 h"}));
+    EXPECT_THAT(WaitFor("Reward(Clone)").Parent()->Children(), SizeIs(100));
 }
 
 TEST_F(Mail, NotesAreReadAsWrittenAndDeleted) {

@@ -1,13 +1,22 @@
 // The settings screen and the quick-chat presets.
 #include "app/options.h"
 #include "app/scenes/lobby_scene.h"
+#include "app/sound_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/render/light.h"
+#include "engine/render/screen.h"
+#include "engine/services/device.h"
 #include "net/protocol/game/account_messages.h"
 #include "tests/journeys/battle_steps.h"
 
 namespace {
 
 using namespace QD::OPTION;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 const std::vector<int> kDefaultPhrases{200060, 200061, 200062, 200063, 200064, 200065};
@@ -36,7 +45,15 @@ TEST_F(Settings, OptionsTakeEffectAndLast) {
     Capture("game");
     for (const char* control : {"st_BGM", "tg_Frame_H", "ShaderLow", "ShadowOff", "BarDown"})
         Tap(control);
-    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    const auto expect_effects = [] {
+        EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+        EXPECT_EQ(CiSoundMgr::Instance()->asBGM->Volume(), 0);
+        EXPECT_GT(CiSoundMgr::Instance()->asSE->Volume(), 0);
+        const auto lights = engine::World::FindAll<engine::Light>();
+        EXPECT_THAT(lights, Not(IsEmpty()));
+        EXPECT_THAT(lights, Each(Field(&engine::Light::shadows, false)));
+    };
+    expect_effects();
     Tap("BarHelp");
     Capture("help");
     Press(engine::Key::Back);
@@ -47,11 +64,14 @@ TEST_F(Settings, OptionsTakeEffectAndLast) {
     Open();
     EXPECT_FALSE(GAME::BGM || GAME::GQ || GAME::SQ || GAME::IsBarUp);
     EXPECT_TRUE(GAME::SE);
+    expect_effects();
     for (const char* look : {"st_BGM/go_Off", "st_SE/go_On", "tg_Frame_H/Selected",
                              "ShaderLow/Selected", "ShadowOff/Selected", "BarDown/Selected"})
         EXPECT_TRUE(IsVisible(look)) << look;
 
     Tap("tg_Resolution_M");
+    RunUntil("a smaller picture",
+             [] { return engine::Screen::Width() == engine::Screen::NativeSize().x * 2 / 3; });
     EXPECT_EQ(GAME::RQ.Get(), QD::QualityLevel::Medium);
     Tap("LH_Setting/Close");
     WaitUntilGone("LH_Setting");
@@ -77,6 +97,22 @@ TEST_F(Settings, ChangedNotificationsAreSentOnceWhenTheScreenReallyCloses) {
     std::vector<bool> switches;
     for (const auto& option : sent[0].listChangedPushOpt) switches.push_back(option->bOptionOnOff);
     EXPECT_THAT(switches, ElementsAre(true, false, true, true, true));
+}
+
+TEST_F(Settings, TheMemberCodeIsCopiedAndAGuestSignsIn) {
+    Open();
+    Tap("Tabs/Info");
+    Tap("Copy");
+    Tap("NL_Simple/OK");
+    EXPECT_THAT(Texts("lb_ID"), ElementsAre(engine::Device::Clipboard()));
+
+    Tap("Support");
+    WaitForText("quote your member code");
+    Tap("SheetAccept");
+
+    Tap("LogIn");
+    Tap("SheetAccept");
+    WaitForText("Log out");
 }
 
 TEST_F(Settings, ChoosingKoreanRedrawsTheLobby) {
@@ -121,8 +157,9 @@ struct VeteranSettings : Settings {
     VeteranSettings() : Settings({.preset = "veteran"}) {}
 };
 
-TEST_F(VeteranSettings, AChosenPhraseCanBeSaidInTheNextMatch) {
+TEST_F(VeteranSettings, TheNextMatchHasTheChosenPhraseAndBarPosition) {
     Open();
+    Tap("BarDown");
     Tap("QuickChat");
     TapText("Here I come!");
     WaitForText("All six slots are full");
@@ -137,6 +174,7 @@ TEST_F(VeteranSettings, AChosenPhraseCanBeSaidInTheNextMatch) {
     // The search takes real time, which would use up the patience for the loading.
     WaitFor("go_PVP");
     WaitForPlay();
+    EXPECT_LT(WaitFor("tr_Energy").Position().y, WaitFor("Slot0").Position().y);
     Tap("pn_Chat/bt_Chat");
     EXPECT_THAT(Texts("go_ChatList"), ElementsAre("Here I come!", "Well played!", "Thanks!",
                                                   "Oops!", "Wow!", "Good game!"));

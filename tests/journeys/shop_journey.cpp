@@ -1,15 +1,21 @@
 // Cubes, goods, the lab and the store.
-#include "data/item/item_tables.h"
 #include "handlers/game_handlers.h"
-#include "list_items/shop/shop_display.h"
-#include "lobby/shop/bundle_offer.h"
 #include "lobby/shop/cube_result.h"
+#include "lobby/shop/shop_screen.h"
 #include "platform/desktop/event_journal.h"
 #include "tests/journeys/journey.h"
 
 namespace {
 
+using namespace Protocol::CGamePacket;
+using Protocol::ErrorNum;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kBronzeCube = 14200, kFirstGoldOffer = 14220, kFirstBannerOffer = 14260;
+constexpr int kMarine = 110001;
 
 class Shop : public VeteranJourney {
 protected:
@@ -40,9 +46,21 @@ protected:
         Tap("SheetAccept");
     }
     void Confirm() { Tap("NL_YN/Yes"); }
+    /// From the notice of a delivery, which has to be the only mail in its box.
+    void TakeTheOnlyPurchase() {
+        WaitForText("waiting in the mailbox");
+        Confirm();
+        WaitForText("1/100");
+        Tap("Purchase(Clone)/Take");
+        Tap("LH_GetBox/OK");
+    }
+    /// As if the server had sent it.
+    static void Receive(const auto& reply) {
+        NiStub_G2C::Dispatch(reply.kName, NetworkLib::ToJsonString(reply));
+    }
 
     static int CachedCopies() { return Copies(NiStub_G2C::CardInven); }
-    static int Copies(const NetworkLib::List<Protocol::CGamePacket::CInvenCardInfo>& cards) {
+    static int Copies(const List<CInvenCardInfo>& cards) {
         int copies = 0;
         for (const auto& card : cards) copies += card->sCount;
         return copies;
@@ -89,6 +107,52 @@ TEST_F(Shop, ABoughtCubeOpensIntoTheCollection) {
     EXPECT_EQ(Copies(sandbox.Stored().cards), before + 4);
 }
 
+TEST_F(Shop, ACubeIsBoughtAgainWhileTheGoldLasts) {
+    // All the gold is gained after the lobby's entry.
+    EnterWithGold(0);
+    Tap("Tabs/Gold");
+    Tap("GoldTab/Goods(Clone)");
+    Confirm();
+    Tap("LH_GetItem/OK");
+    Tap("Tabs/Cubes");
+    const int before = CachedCopies();
+    BuyFirstCube();
+    for (int again = 0; again < 2; ++again) {
+        Tap("bt_OpenAll");
+        Tap("bt_BuyAgain");
+    }
+    Tap("bt_OpenAll");
+    WaitFor("bt_BuyAgain");
+    EXPECT_FALSE(CanTouch("bt_BuyAgain"));
+    Capture("too_poor");
+
+    EXPECT_THAT(sandbox.Requests("C_G_SHOP_BUY_CUBE"),
+                ElementsAre("C_G_SHOP_BUY_CUBE", "C_G_SHOP_BUY_CUBE_RE", "C_G_SHOP_BUY_CUBE_RE"));
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 100u);
+    EXPECT_EQ(CachedCopies(), before + 12);
+}
+
+TEST_F(Shop, TheWinCubeOpensAfterThreeWinsAndThenCoolsDown) {
+    EnterLobby();
+    sandbox.Patch(R"({"wins": 2})", "", "shop");
+    OpenShop();
+    EXPECT_THAT(Texts("bt_Free2"), Contains("2/3"));
+    Tap("bt_Free2");
+    EXPECT_FALSE(IsVisible("LH_ShopResult"));
+
+    sandbox.Patch(R"({"wins": 3})", "", "shop");
+    Tap("LH_Shop/Close");
+    OpenShop();
+    Capture("ready");
+    const int before = CachedCopies();
+    Tap("bt_Free2");
+    OpenAllAndClose();
+    EXPECT_EQ(CachedCopies(), before + 6);
+    EXPECT_TRUE(IsVisible("lb_Free2RemainTime"));
+    Tap("bt_Free2");
+    EXPECT_THAT(sandbox.Requests("C_G_SHOP_FREECUBE_OPEN"), SizeIs(1));
+}
+
 TEST_F(Journey, OpeningAllCardsPausesOnEachNewOne) {
     EnterLobby();
     sandbox.Patch(R"({"user": {"ulDia": 250}})");
@@ -119,10 +183,15 @@ TEST_F(Journey, OpeningAllCardsPausesOnEachNewOne) {
 TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     EnterLobby();
     OpenShop();
-    sandbox.FailNext("C_G_SHOP_FREECUBE_OPEN", Protocol::ErrorNum::NOT_EXIST_ITEM);
+    sandbox.FailNext("C_G_SHOP_FREECUBE_OPEN", ErrorNum::NOT_EXIST_ITEM);
     Tap("bt_Free1");
     WaitFor("NL_Simple");
     Press(engine::Key::Back);
+
+    sandbox.FailNext("C_G_SHOP_BUY_CUBE", ErrorNum::NOT_ENOUGH_GOLD);
+    BuyFirstCube();
+    Tap("NL_YN/No");
+    EXPECT_FALSE(IsVisible("LH_ShopResult"));
 
     sandbox.FailNext("C_G_SHOP_BUY_CUBE", "malformed");
     AllowError("G_C_SHOP_BUY_CUBE");
@@ -140,9 +209,10 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
 
 TEST_F(Shop, TheDevicesClockFreesACubeAndReloadsTheOfferOnce) {
     EnterLobby();
+    sandbox.Patch(R"({"wins": 3})", "", "shop");
     OpenShop();
-    for (int cube = 0; cube < 2; ++cube) {
-        Tap("bt_Free1");
+    for (const char* cube : {"bt_Free1", "bt_Free1", "bt_Free2"}) {
+        Tap(cube);
         OpenAllAndClose();
     }
     EXPECT_FALSE(Sees("Open!"));
@@ -150,8 +220,11 @@ TEST_F(Shop, TheDevicesClockFreesACubeAndReloadsTheOfferOnce) {
     // The server's clock stays behind, so its times are all in the past from here on.
     core::Clock::Advance(core::TimeSpan::FromDays(2));
     RunFor(1);
-    EXPECT_TRUE(Sees("Open!"));
+    EXPECT_THAT(Texts("bt_Free1"), Contains("Open!"));
+    EXPECT_TRUE(IsVisible("pb_Free2Gage"));
     EXPECT_EQ(sandbox.Requests("C_G_SHOP_ENTER").size(), 2u);
+    EXPECT_THAT(sandbox.Requests("C_G_SHOP_GET_GOODS_LIST"), SizeIs(2)) << "one for each tab";
+    EXPECT_FALSE(IsVisible("go_GoldEventIcon"));
 }
 
 TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
@@ -171,21 +244,50 @@ TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     RunUntil("the new offers", [&] { return !Sees("Sold out"); });
 }
 
-TEST_F(Shop, DiamondsFromTheStoreAreCreditedOnce) {
+TEST_F(Shop, DiamondsFromTheStoreArriveByMailOnce) {
     EnterLobby();
     OpenShop();
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
     Tap("Tabs/Diamonds");
     Capture("diamonds");
     BuyFirstDiamonds();
-    WaitFor("NL_YN");
+    TakeTheOnlyPurchase();
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 80);
     EXPECT_EQ(EventJournal().Read("purchase_f").size(), 1u);
 
     Quit();
     EnterLobby();
     OpenShop();
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 80);
     EXPECT_EQ(sandbox.Requests("C_G_BUY_VANTOR_BILLING").size(), 1u);
     EXPECT_TRUE(sandbox.Requests("C_G_VANTOR_BILLING_CLIENT_RESTORE").empty());
 }
+
+/// The parameter is what becomes of the billing request: it is lost, or credited unanswered.
+class InterruptedPurchase : public Shop, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InterruptedPurchase, ArrivesOnceAfterTheNextStart) {
+    EnterLobby();
+    OpenShop();
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
+    sandbox.FailNext("C_G_BUY_VANTOR_BILLING", GetParam());
+    BuyFirstDiamonds();
+    RunUntil("the request", [&] { return !sandbox.Requests("C_G_BUY_VANTOR_BILLING").empty(); });
+    Quit();
+
+    EnterLobby();
+    TakeTheOnlyPurchase();
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 80);
+
+    Tap("LH_Mail/Close");
+    OpenShop();
+    EXPECT_THAT(sandbox.Requests("C_G_VANTOR_BILLING_CLIENT_RESTORE"), SizeIs(1));
+    EXPECT_EQ(sandbox.Stored().user.ulDia, diamonds + 80);
+    EXPECT_FALSE(log.Contains(sandbox.Received<C_G_BUY_VANTOR_BILLING>().at(0).strStampToken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, InterruptedPurchase, testing::Values("silence", "cut"),
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
     EnterLobby();
@@ -200,24 +302,41 @@ TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
     RunUntil("the banner to go", [&] { return IsVisible("NL_YN") && !Sees("$9.99"); });
 }
 
-TEST_F(Shop, ABundleShowsItsContentsAndTheCardsOfItsCube) {
+TEST_F(Shop, ABundleShowsItsContentsAndIsDeliveredWhenTheMailboxHasRoom) {
     EnterLobby();
     OpenShop();
-    // The sample tables sell packages only by banner.
-    LH_ShopBundleEvent::Instance()->Show({FindShopRow(14260), IH_ShopGoods::Type::Cash});
+    Tap("Tabs/Diamonds");
+    TapText("Package");
     RunFor(0.3);
     Capture("bundle");
     EXPECT_THAT(Texts("LH_ShopBundleEvent"),
-                testing::IsSupersetOf({"x1", "x1000", "x10000", "$9.99"}));
+                testing::IsSupersetOf({"x500", "x1", "x2000", "x30", "$4.99"}));
     Tap("LH_ShopBundleEvent/Content");
     WaitFor("LH_ShopUnit/lb_Name");
     EXPECT_FALSE(IsVisible("LH_ShopUnit/go_Buy"));
+    Tap("LH_ShopUnit/Close");
+
+    sandbox.FailNext("C_G_SHOP_CHECK_CASH_PURCHASABLE", ErrorNum::OVER_POST_CASH_COUNT);
+    Tap("LH_ShopBundleEvent/Buy");
+    Tap("NL_YN/No");
+    EXPECT_FALSE(IsVisible("SheetAccept"));
+
+    Tap("LH_ShopBundleEvent/Buy");
+    Tap("SheetAccept");
+    Confirm();
+    // The cube has a mail of its own.
+    WaitForText("2/100");
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
+    Tap("LH_Mail/All");
+    Confirm();
+    WaitForText("1/100");
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 500);
 }
 
 TEST_F(Shop, APaymentThatWasNeverCreditedIsRestoredAtTheNextStart) {
     EnterLobby();
     OpenShop();
-    sandbox.FailNext("C_G_BUY_VANTOR_BILLING", Protocol::ErrorNum::NOT_EXIST_ITEM);
+    sandbox.FailNext("C_G_BUY_VANTOR_BILLING", ErrorNum::NOT_EXIST_ITEM);
     BuyFirstDiamonds();
     RunFor(1);
     EXPECT_TRUE(EventJournal().Read("purchase_f").empty());
@@ -226,6 +345,64 @@ TEST_F(Shop, APaymentThatWasNeverCreditedIsRestoredAtTheNextStart) {
     LogIn();
     RunUntil("the restore", [] { return EventJournal().Read("purchase_f").size() == 1; });
     EXPECT_EQ(sandbox.Requests("C_G_VANTOR_BILLING_CLIENT_RESTORE").size(), 1u);
+}
+
+TEST_F(Shop, ASparseReplyLeavesNothingOfTheLastOne) {
+    EnterLobby();
+    OpenShop();
+    WaitFor("wg_Banner");
+
+    G_C_SHOP_ENTER sparse;
+    sparse.listFreeCubeTime.push_back(core::Clock::Now());
+    sparse.listGoods_Gold->listGoods.AddNew().nRefID = kFirstGoldOffer;
+    for (const int nowhere : {0, 4}) {
+        CBanner& banner = sparse.listBanner.AddNew();
+        banner.RefID = kFirstBannerOffer;
+        banner.EndTime = core::Clock::Now().AddDays(1);
+        banner.Placement = nowhere;
+    }
+    // A banner that is withdrawn while its picture loads.
+    List<CBanner> withdrawn;
+    CBanner& banner = withdrawn.AddNew() = *sparse.listBanner[0];
+    banner.Placement = 1;
+    banner.ImageUrl = sandbox.Url("/uncached.png");
+    LH_Shop::Instance()->SetBanner(withdrawn);
+    Receive(sparse);
+    RunFor(0.5);
+
+    EXPECT_FALSE(IsVisible("wg_Banner"));
+    EXPECT_THAT(Texts("bt_Free1"), ElementsAre("Free cubes", "Charging", "Open!"));
+    Tap("Tabs/Gold");
+    EXPECT_TRUE(IsVisible("Goods(Clone)") && !IsVisible("Goods(Clone)#1"));
+    Tap("Tabs/Lab");
+    EXPECT_FALSE(IsVisible("bt_Create"));
+}
+
+TEST_F(Shop, ACubeWithoutAnEffectAndWithTooManyCardsShowsThoseThatFit) {
+    EnterLobby();
+    OpenShop();
+    constexpr int kNoSuchEffect = 99;
+    LH_ShopResult::Instance()->Show(
+        {LH_ShopUnit::Opentype::Shop, kNoSuchEffect, kBronzeCube, New<CShopCubeItem>()});
+    WaitFor("bt_OpenAll");
+
+    G_C_SHOP_BUY_CUBE overfull;
+    overfull.nFixCount = 50;
+    for (int card = 0; card < 20; ++card) overfull.listCardInfo.AddNew().nRefID = kMarine;
+    LH_ShopResult::Instance()->Reveal({LH_ShopResult::kFirstPurchase, overfull, NewCardIds{}});
+    RunFor(1);
+    EXPECT_THAT(Texts("LH_ShopResult"), Contains("Guaranteed").Times(16));
+    OpenAllAndClose();
+}
+
+TEST_F(Shop, APreviewBuysOnlyTheCubeThatItShows) {
+    EnterLobby();
+    OpenShop();
+    Tap("CubeOffer");
+    Tap("LH_ShopUnit/Close");
+    LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::PVPReward});
+    Tap("LH_ShopUnit/go_Buy");
+    EXPECT_THAT(sandbox.Requests("C_G_SHOP_BUY_CUBE"), IsEmpty());
 }
 
 }  // namespace

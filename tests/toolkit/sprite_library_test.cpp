@@ -29,6 +29,19 @@ plus: {shape: circle, fill: 000000, glyph: plus, color: 00FF00})"},
     EXPECT_EQ(plus->paint().At(40, 40), glm::u8vec4(0, 0, 0, 255));
 }
 
+TEST_F(Sprites, AStampIsAnotherSpriteScaledIntoALayer) {
+    UseFiles({{"sprites/a.yaml", R"(dot: {size: 200, fill: FF0000, layers: [{fill: 0000FF, inset: 80}]}
+corner: {size: 100, layers: [{stamp: dot, inset: [50, 50, 0, 0]}]}
+endless: {stamp: endless})"}});
+
+    const Bitmap corner = SpriteLibrary::Find("corner")->paint();
+    EXPECT_EQ(corner.At(45, 45).a, 0);
+    EXPECT_EQ(corner.At(65, 65), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(corner.At(75, 75), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_THAT(SpriteLibrary::Check(),
+                testing::ElementsAre("sprites/a.yaml:3: endless stamps itself"));
+}
+
 TEST_F(Sprites, EachFaultNamesItsFileAndLineAndSparesTheRest) {
     UseFiles({{"sprites/a.yaml", R"(a: {glyph: no-such-glyph}
 b: {fill: red}

@@ -20,7 +20,7 @@ constexpr int kGlows = 5;
 }  // namespace
 
 void IH_CardFlip::Describe(engine::Schema<IH_CardFlip>& schema) {
-    FIELDS(lb_Name, lb_Fix, sp_Icon, sp_Type, sp_Frame, go_Card, FXList);
+    FIELDS(lb_Name, lb_Fix, sp_Icon, sp_Type, sp_Frame, go_Card, tw_Turn, FXList);
     HANDLERS(OnClick);
 }
 REGISTER_COMPONENT(IH_CardFlip);
@@ -46,6 +46,8 @@ void IH_CardFlip::Clear() {
     flipTime.reset();
     isOpened = false;
     go_Card->SetActive(false);
+    tw_Turn->Stop();
+    tw_Turn->ResetToBeginning();
     lb_Fix->object().SetActive(false);
     for (const auto& effect : FXList) effect->SetActive(false);
 }
@@ -60,6 +62,8 @@ void IH_CardFlip::Open() {
     lb_Fix->object().SetActive(false);
     ShowEffect(kOpeningEffects);
     CiSoundMgr::PlayOneShot(CiSoundMgr::kCardReveal);
+    tw_Turn->duration = kFlipSeconds;
+    tw_Turn->Restart();
     flipTime = engine::Time::Unscaled() + kFlipSeconds;
 }
 

@@ -6,6 +6,7 @@
 namespace toolkit {
 class Label;
 class Sprite;
+class TweenScale;
 }  // namespace toolkit
 
 class IH_CardFlip : public engine::Component {
@@ -31,6 +32,8 @@ private:
     engine::Ref<toolkit::Label> lb_Name, lb_Fix;
     engine::Ref<toolkit::Sprite> sp_Icon, sp_Type, sp_Frame;
     engine::Ref<engine::Object> go_Card;
+    /// Turns the back edge-on, before the face shows.
+    engine::Ref<toolkit::TweenScale> tw_Turn;
     /// Three idle effects and three opening effects, by grade, then the glows of grades 2 and 3.
     std::vector<engine::Ref<engine::Object>> FXList;
 

@@ -12,6 +12,8 @@ namespace BattleServer {
 struct CRefItem_Spackage;
 }
 
+struct DiInfo;
+
 class IH_ItemBundle : public engine::Component {
 public:
     void SetItem(std::shared_ptr<BattleServer::CRefItem_Spackage> line);
@@ -21,6 +23,11 @@ public:
     static void Describe(engine::Schema<IH_ItemBundle>& schema);
 
 private:
+    void DrawGoods(const DiInfo& info);
+    void DrawItem(const DiInfo& info);
+    void Draw(const std::string& picture);
+    void ScalePicture(float scale);
+
     engine::Ref<toolkit::Sprite> sp_Icon;
     engine::Ref<toolkit::Label> lb_Count;
 

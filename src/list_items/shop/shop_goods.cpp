@@ -12,13 +12,14 @@
 
 using NetDefine::GOODS_TYPE;
 using NetDefine::MONEY_KIND;
+using NetDefine::SHOP_LIST_TYPE;
 
 namespace {
 
 constexpr int kTextDiscount = 200382;
 constexpr int kTextPackage = 220285;
-constexpr int kPackageList = 1;
-constexpr int kDiscountList = 2;
+constexpr engine::Vec2 kGoldPictureSize{290, 222};
+constexpr engine::Vec2 kCashPictureSize{332, 210};
 
 }  // namespace
 
@@ -61,6 +62,7 @@ void IH_ShopGoods::setgetgoods() {
 
 void IH_ShopGoods::setIcon() {
     const auto info = CiContainer<DiInfo>::Get(localData->m_nRefID);
+    sp_Icon->SetSize(opentype == Type::Cash ? kCashPictureSize : kGoldPictureSize);
     sp_Icon->SetName(info ? info->iconName : "");
 }
 
@@ -85,8 +87,8 @@ void IH_ShopGoods::setcost() {
 }
 
 void IH_ShopGoods::setevent(int list_type) {
-    const bool discounted = list_type == kDiscountList && localData->m_nDiscountPer1 > 0;
-    const bool packaged = list_type == kPackageList && localData->m_nSpackage > 0;
+    const bool discounted = list_type == SHOP_LIST_TYPE::PLUS && localData->m_nDiscountPer1 > 0;
+    const bool packaged = list_type == SHOP_LIST_TYPE::BUNDLE && localData->m_nSpackage > 0;
     lb_Sale->object().SetActive(discounted || packaged);
     if (discounted) lb_Sale->SetText(QD::SB::Make(kTextDiscount, localData->m_nDiscountPer1));
     if (packaged) lb_Sale->SetTextId(kTextPackage);

@@ -36,7 +36,7 @@ void LH_Achieve::Describe(engine::Schema<LH_Achieve>& schema) {
     schema.Inherit<AchievementTabs>();
     FIELDS(dailytotalreward, weeklytotalreward, go_Daily_New, go_Weekly_New, go_Monthly_New,
            go_Normal_New);
-    HANDLERS(OnToggle_Daily, OnToggle_Weekly, OnToggle_Monthly, OnToggle_Normal);
+    HANDLERS(OnToggle_Daily, OnToggle_Weekly, OnToggle_Monthly, OnToggle_Normal, OnClick_Daily_Accept, OnClick_Weekly_Accept);
 }
 REGISTER_COMPONENT(LH_Achieve);
 
@@ -90,6 +90,9 @@ void LH_Achieve::SetNormal(const G_C_ACHIEVE_NORMAL_ENTER& reply) {
         reply.listAchieve, /*number_steps=*/true);
     ShowPage(kNormal);
 }
+
+void LH_Achieve::OnClick_Daily_Accept() { dailytotalreward->Claim(); }
+void LH_Achieve::OnClick_Weekly_Accept() { weeklytotalreward->Claim(); }
 
 void LH_Achieve::AwaitReward(IH_Achieve& row) { CurReqItem.emplace_back(&row); }
 

@@ -55,6 +55,8 @@ private:
     void OnToggle_Weekly();
     void OnToggle_Monthly();
     void OnToggle_Normal();
+    void OnClick_Daily_Accept();
+    void OnClick_Weekly_Accept();
     void LoadUnlessShown(Tab tab, void (*request)());
     void RefreshAllNotice();
     void ClearNotice();

@@ -18,7 +18,6 @@ constexpr float kPercent = 100;
 void TotalReward::Describe(engine::Schema<TotalReward>& schema) {
     FIELDS(pb_Total, lb_Total, lb_Count, lb_Reward, sp_Total, go_Reward_Label, go_Reward_FX,
            empty_rate);
-    HANDLERS(OnClick_Accept);
 }
 REGISTER_COMPONENT(TotalReward);
 
@@ -54,7 +53,7 @@ bool TotalReward::Accept(ObjectId id) {
     return true;
 }
 
-void TotalReward::OnClick_Accept() {
+void TotalReward::Claim() {
     if (!total_) return;
     if (IsClaimable()) return ClaimAchievement(total_->AchieveIdx, reward_type_);
     go_Reward_Label->SetActive(!go_Reward_Label->IsActive());

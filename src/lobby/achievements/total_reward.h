@@ -17,12 +17,12 @@ public:
     bool Set(const NetworkLib::Shared<Protocol::CGamePacket::CAchieve>& total, int set_size);
     /// False when that is another reward's id.
     bool Accept(ObjectId id);
+    /// Claims the reward if it is due, or else shows or hides its name.
+    void Claim();
 
     static void Describe(engine::Schema<TotalReward>& schema);
 
 private:
-    /// Claims the reward, or else shows or hides its name.
-    void OnClick_Accept();
     bool IsClaimable() const { return total_->bComplete && !total_->bReward; }
 
     engine::Ref<toolkit::ProgressBar> pb_Total;

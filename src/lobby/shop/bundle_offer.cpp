@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kTextDescription = 220288;
 constexpr int kTextValue = 220289;
+constexpr engine::Vec3 kDiamondsPosition{0, 0, 0};
+constexpr engine::Vec3 kGoldPosition{0, -22, 0};
 
 }  // namespace
 
@@ -28,15 +30,25 @@ void LH_ShopBundleEvent::Show(const Args& args) {
     localData = args.Get<NetworkLib::Shared<BattleServer::CRefItem_Shop>>(0);
     type = args.Get<IH_ShopGoods::Type>(1);
     NIWindow::Show(args);
-    const bool for_money = type == IH_ShopGoods::Type::Cash;
     lb_Desc->SetText(CiTextContainer::Get(kTextDescription));
     lb_Percent->SetText(QD::SB::Make(kTextValue, localData->m_nProductValue));
     lb_Amount->SetText(core::Format("x{0}", localData->m_nProvideQuantity1));
     CenterSort(*lb_Desc, *lb_Percent);
-    sp_Icon->SetName(for_money ? "DiaIcon01" : "GoldIcon01");
+    SetItem();
     SetItemList(localData->m_nSpackage);
-    lb_Price->SetText(for_money ? StorePriceText(*localData)
-                                : std::to_string(localData->m_nBuyPrice));
+    SetPrice();
+}
+
+void LH_ShopBundleEvent::SetItem() {
+    const bool diamonds = type == IH_ShopGoods::Type::Cash;
+    sp_Icon->SetName(diamonds ? "DiaIcon01" : "GoldIcon01");
+    sp_Icon->object().SetLocalPosition(diamonds ? kDiamondsPosition : kGoldPosition);
+    sp_Icon->SetNativeSize();
+}
+
+void LH_ShopBundleEvent::SetPrice() {
+    lb_Price->SetText(type == IH_ShopGoods::Type::Cash ? StorePriceText(*localData)
+                                                       : std::to_string(localData->m_nBuyPrice));
 }
 
 void LH_ShopBundleEvent::SetItemList(int package_id) {

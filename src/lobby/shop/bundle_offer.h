@@ -20,7 +20,10 @@ public:
     static void Describe(engine::Schema<LH_ShopBundleEvent>& schema);
 
 private:
+    /// The picture of the main goods.
+    void SetItem();
     void SetItemList(int package_id);
+    void SetPrice();
 
     engine::Ref<toolkit::Sprite> sp_Icon;
     engine::Ref<toolkit::Label> lb_Desc, lb_Percent, lb_Price, lb_Amount;

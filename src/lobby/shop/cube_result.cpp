@@ -84,7 +84,7 @@ engine::Routine PresentNewCard(int card_id) {
 
 void LH_ShopResult::Describe(engine::Schema<LH_ShopResult>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(go_Skip, bt_OpenAll, bt_OK, go_Result, go_Next, go_More, gd_List, pickList, bt_BuyAgain,
+    FIELDS(go_Skip, bt_OpenAll, bt_OK, go_Result, go_Next, go_More, gd_List, pickList, bt_BuyAgain, sp_BuyAgain,
            sp_BuyAgainCurrency, lb_BuyAgainPrice, lb_BuyAgainNotice);
     HANDLERS(OnClick_Skip, OnClick_OpenAll, OnClick_BuyAgain, OnClick_Close);
 }
@@ -259,10 +259,15 @@ void LH_ShopResult::OfferAgain() {
     }
     const bool in_gold = selectedCube && selectedCube->bMoneyKind == NetDefine::MONEY_KIND::GOLD;
     const bool in_diamonds = selectedCube && selectedCube->bMoneyKind == NetDefine::MONEY_KIND::DIA;
-    const bool affordable = (in_gold && NiStub_G2C::UserInfo->ulGold >= price) ||
-                            (in_diamonds && NiStub_G2C::UserInfo->ulDia >= price);
+    // The record holds the balances of the lobby's entry, so what was gained since has to count
+    // too. A player who has spent it meanwhile is offered more at the tap.
+    const CUserInfo& user = *NiStub_G2C::UserInfo;
+    const bool affordable =
+        (in_gold && std::max(user.ulGold, NiStub_G2C::MyGold_RP.Value()) >= price) ||
+        (in_diamonds && std::max(user.ulDia, NiStub_G2C::MyCash_RP.Value()) >= price);
 
     bt_BuyAgain->SetEnabled(affordable);
+    sp_BuyAgain->SetName(affordable ? QD::UI::SN_button_02 : QD::UI::SN_button_02_off);
     sp_BuyAgainCurrency->SetName(in_diamonds ? QD::UI::CURRENCY_Cash : QD::UI::CURRENCY_Gold);
     lb_BuyAgainPrice->SetText(core::ToString(price, "n0"));
     sp_BuyAgainCurrency->SetAlpha(affordable ? 1 : kUnaffordableAlpha);

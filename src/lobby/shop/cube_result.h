@@ -79,7 +79,7 @@ private:
     engine::Ref<toolkit::Grid> gd_List;
     std::vector<engine::Ref<IH_CardFlip>> pickList;
     engine::Ref<toolkit::Button> bt_BuyAgain;
-    engine::Ref<toolkit::Sprite> sp_BuyAgainCurrency;
+    engine::Ref<toolkit::Sprite> sp_BuyAgain, sp_BuyAgainCurrency;
     engine::Ref<toolkit::Label> lb_BuyAgainPrice, lb_BuyAgainNotice;
 
     LH_ShopUnit::Opentype opentype = LH_ShopUnit::Opentype::Shop;

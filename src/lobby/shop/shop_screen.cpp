@@ -142,21 +142,18 @@ void LH_Shop::ListExpiry::Set(core::DateTime time) {
     countdown.Reset();
 }
 
-bool LH_Shop::ListExpiry::Passed(toolkit::Label& label) {
+bool LH_Shop::ListExpiry::FetchWhenOver(NetDefine::PURCHASE_LOCATION tab, toolkit::Label& label) {
     if (!end || countdown.Show(*end, label)) return false;
     const std::optional<core::DateTime> passed = std::exchange(end, std::nullopt);
-    return std::exchange(fetched_for, passed) != passed;
+    if (std::exchange(fetched_for, passed) != passed)
+        NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(tab);
+    return true;
 }
 
 void LH_Shop::Update() {
-    if (gold_expiry_.Passed(*lb_GoldRemainTime)) {
-        SetGoldEvent(false);
-        NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::GOLD);
-    }
-    if (cash_expiry_.Passed(*lb_CashRemainTime)) {
-        SetCashEvent(false);
-        NiProxy_C2G::Request_C_G_SHOP_GET_GOODS_LIST(NetDefine::PURCHASE_LOCATION::DIA);
-    }
+    using enum NetDefine::PURCHASE_LOCATION;
+    if (gold_expiry_.FetchWhenOver(GOLD, *lb_GoldRemainTime)) SetGoldEvent(false);
+    if (cash_expiry_.FetchWhenOver(DIA, *lb_CashRemainTime)) SetCashEvent(false);
 }
 
 void LH_Shop::SetLab(const List<CShopLabItem>& offers) {

@@ -3,6 +3,7 @@
 
 #include "list_items/shop/shop_display.h"
 #include "list_items/shop/shop_goods.h"
+#include "net/define/economy_enums.h"
 #include "net/protocol/game/shop_messages.h"
 #include "ui/window.h"
 
@@ -72,8 +73,8 @@ private:
         Countdown countdown;
 
         void Set(core::DateTime time);
-        /// True once, when the list has run out.
-        bool Passed(toolkit::Label& label);
+        /// Counts down on the label. True once for each list, when it has run out.
+        bool FetchWhenOver(NetDefine::PURCHASE_LOCATION tab, toolkit::Label& label);
     };
 
     void Update() override;

@@ -1,5 +1,6 @@
 #include "toolkit/sprites/sprite_library.h"
 
+#include <functional>
 #include <glm/gtc/constants.hpp>
 #include <set>
 
@@ -22,12 +23,13 @@ constexpr float kGlyphShareOnShape = 0.6f;
 constexpr float kEdgeWidth = 2;
 constexpr float kGlowSize = 12;
 constexpr size_t kLongestLikeChain = 16;
+constexpr int kDeepestStamp = 4;
 
 const std::set<std::string> kKeys = {
     "like",  "size",      "border",     "file",    "layers",   "shape", "points",
     "path",  "round",     "cut",        "fill",    "gradient", "edge",  "edge_width",
     "glow",  "glow_size", "inset",      "at",      "rotate",   "blur",  "clip",
-    "glyph", "color",     "glyph_size", "outline", "portrait"};
+    "glyph", "color",     "glyph_size", "outline", "portrait", "stamp"};
 
 /// The keys of a sprite or of one of its layers. Its readers fail with the file and the line.
 class Recipe {
@@ -148,11 +150,27 @@ SpriteLayer::Gradient GradientOf(const Recipe& recipe) {
     return found->second;
 }
 
+/// Finds the recipe that a node names.
+using RecipeFinder = std::function<Recipe(const core::Node&)>;
+
+/// Where a recipe is painted: the whole sprite, or the part of it that a stamp covers.
+struct Canvas {
+    RecipeFinder recipe_named;
+    /// In the recipe's own pixels.
+    glm::vec2 size;
+    /// From those to the sprite's.
+    glm::vec2 origin{0}, scale{1};
+    int stamp_depth = 0;
+
+    glm::vec2 Place(glm::vec2 point) const { return origin + point * scale; }
+};
+
 /// What is left for the shape once the inset, the glow and the edge have their room.
-Rect AreaOf(const Recipe& recipe, glm::vec2 size) {
+Rect AreaOf(const Recipe& recipe, const Canvas& canvas) {
     const glm::vec4 inset = recipe.Numbers("inset") + recipe.GlowSize() + recipe.EdgeWidth() / 2;
     const glm::vec2 shift = glm::vec2(recipe.Numbers("at")) * glm::vec2(1, -1);
-    return {glm::vec2(inset.x, inset.y) + shift, size - glm::vec2(inset.z, inset.w) + shift};
+    return {canvas.Place(glm::vec2(inset.x, inset.y) + shift),
+            canvas.Place(canvas.size - glm::vec2(inset.z, inset.w) + shift)};
 }
 
 /// `layer` holds the shape's area and its effects.
@@ -171,9 +189,22 @@ void AddGlyph(std::vector<SpriteLayer>& layers, const Recipe& recipe, SpriteLaye
     layers.push_back(std::move(layer));
 }
 
-void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, glm::vec2 size) {
+void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, const Canvas& canvas);
+
+/// Paints another sprite's recipe, scaled to the area.
+void AddStamp(std::vector<SpriteLayer>& layers, const core::Node& name, const Rect& area,
+              Canvas canvas) {
+    if (++canvas.stamp_depth > kDeepestStamp) name.Fail(name.Text() + " stamps itself");
+    const Recipe stamp = canvas.recipe_named(name);
+    canvas.size = stamp.Numbers("size", kIconSize);
+    canvas.origin = area.Center() - area.Size() / 2.0f;
+    canvas.scale = area.Size() / canvas.size;
+    AddLayers(layers, stamp, canvas);
+}
+
+void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, const Canvas& canvas) {
     const size_t first = layers.size();
-    const SpriteLayer base{.area = AreaOf(recipe, size),
+    const SpriteLayer base{.area = AreaOf(recipe, canvas),
                            .rotation = recipe.Number("rotate"),
                            .blur = core::RoundToInt(recipe.Number("blur")),
                            .clipped = recipe.Text("clip") == "true"};
@@ -183,7 +214,7 @@ void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, glm::vec2
         shape.fill = recipe.Colors("fill");
         shape.gradient = GradientOf(recipe);
         shape.edge = recipe.Color("edge");
-        shape.edge_width = recipe.EdgeWidth();
+        shape.edge_width = recipe.EdgeWidth() * canvas.scale.x;
     }
     if (recipe.Has("glyph")) AddGlyph(layers, recipe, base);
     if (recipe.Has("glow") && layers.size() > first) {
@@ -194,8 +225,9 @@ void AddLayers(std::vector<SpriteLayer>& layers, const Recipe& recipe, glm::vec2
         if (!glow.fill.empty()) glow.fill = {glow.edge};
         layers.insert(layers.begin() + first, glow);
     }
+    for (const core::Node& name : recipe.List("stamp")) AddStamp(layers, name, base.area, canvas);
     for (const core::Node& node : recipe.List("layers")) {
-        AddLayers(layers, Recipe({&node}), size);
+        AddLayers(layers, Recipe({&node}), canvas);
     }
 }
 
@@ -231,7 +263,7 @@ void AddPortrait(Bitmap& bitmap, const core::Node& recipe) {
     }
 }
 
-SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
+SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border, const RecipeFinder& finder) {
     const glm::vec2 sliced(border.x + border.z, border.y + border.w);
     const glm::vec2 size = recipe.IsBox() && !recipe.Has("size")
                                ? sliced + kMiddleSize
@@ -240,7 +272,7 @@ SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
         recipe.Fail("size", fmt::format("a size is between 1 and {}", kLargestSize));
     }
     std::vector<SpriteLayer> layers;
-    AddLayers(layers, recipe, size);
+    AddLayers(layers, recipe, {finder, size});
     return {size, {}, [size, layers, portraits = recipe.List("portrait")] {
                 Bitmap bitmap = PaintSprite(size, layers);
                 for (const core::Node& portrait : portraits) AddPortrait(bitmap, portrait);
@@ -248,9 +280,9 @@ SpriteImage FromLayers(const Recipe& recipe, glm::vec4 border) {
             }};
 }
 
-SpriteImage ImageOf(const Recipe& recipe) {
+SpriteImage ImageOf(const Recipe& recipe, const RecipeFinder& finder) {
     glm::vec4 border = BorderOf(recipe);
-    SpriteImage image = recipe.Has("file") ? FromFile(recipe) : FromLayers(recipe, border);
+    SpriteImage image = recipe.Has("file") ? FromFile(recipe) : FromLayers(recipe, border, finder);
     // A pill's corners meet in its middle, and a border must leave something to stretch.
     const glm::vec2 widest = (image.size - 1) / 2;
     if (!recipe.Has("border")) border = glm::min(border, glm::vec4(widest, widest));
@@ -312,8 +344,9 @@ std::shared_ptr<const SpriteImage> SpriteLibrary::Find(std::string_view name) {
         const auto recipe = library->recipes_.find(name);
         if (recipe == library->recipes_.end())
             throw core::Error("there is no sprite " + std::string(name));
-        image =
-            library->images_.emplace(name, ImageOf(Recipe(library->Lineage(recipe->second)))).first;
+        // To `Lineage`, a name is the same as a recipe that is like that sprite.
+        const auto read = [&](const core::Node& node) { return Recipe(library->Lineage(node)); };
+        image = library->images_.emplace(name, ImageOf(read(recipe->second), read)).first;
     }
     // Each sprite keeps the library loaded, so a name stands for one image while any is in use.
     return {library, &image->second};

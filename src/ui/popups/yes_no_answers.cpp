@@ -18,6 +18,7 @@
 #include "lobby/mail/mailbox.h"
 #include "lobby/pvp/matching_screen.h"
 #include "lobby/settings/settings_screen.h"
+#include "lobby/shop/bundle_offer.h"
 #include "lobby/shop/cube_preview.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
@@ -185,7 +186,11 @@ bool NL_YN::ConfirmLobbyAction() {
         case Q_MAIL_DELETE_ALL: Await(Proxy::Request_C_G_POST_FRIEND_ALL_DELETE); break;
         case Q_CASH_MAIL_GET_ALL: Await(Proxy::Request_C_G_POST_CASH_ALL_RECV); break;
         case Q_OVER_POST_CASH_COUNT:
-        case Q_IAP_COMPLETE: LH_Mail::Instance()->Show({kPurchaseMailTab}); break;
+        case Q_IAP_COMPLETE:
+            // As a popup, the offer would lie over the mailbox.
+            if (const auto offer = LH_ShopBundleEvent::IfActive()) offer->Hide();
+            LH_Mail::Instance()->Show({kPurchaseMailTab});
+            break;
 
         case Q_BREAK_ALL: {
             const auto card = param1.As<CInvenCardInfo>();
