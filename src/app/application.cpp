@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/services/device.h"
 #include "engine/window.h"
+#include "platform/sdk/account.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ Application::Application(const Options& options) {
 
 Application::~Application() {
     engine::World::Reset();
+    // The platform's services keep their files in this profile.
+    VPA::VPAccount::Instance().Attach(nullptr);
     core::MainThread::Clear();
     // To the tables, another start in this process is a restart.
     SH_Restart::ForgetRecords();

@@ -193,10 +193,11 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     Tap("NL_YN/No");
     EXPECT_FALSE(IsVisible("LH_ShopResult"));
 
-    sandbox.FailNext("C_G_SHOP_BUY_CUBE", "malformed");
-    AllowError("G_C_SHOP_BUY_CUBE");
-    BuyFirstCube();
-    WaitForText("did not answer in time");
+    sandbox.FailNext("C_G_SHOP_BUY_CUBE", "silence");
+    WithServersStalled([&] {
+        BuyFirstCube();
+        WaitForText("did not answer in time");
+    });
     Press(engine::Key::Back);
 
     const engine::Vec2 free_cube = PointOf("bt_Free1");
