@@ -134,7 +134,8 @@ TEST_F(Achievements, ACubeThatWasTakenAlreadyCountsAsClaimedAndDoesNotHoldThePla
     }
     sandbox.FailNext("C_G_ACHIEVE_REWARD", Protocol::ErrorNum::EXIST_REWARD);
     Tap("Claim");
-    RunUntil("the opening to end", [&] { return !IsVisible("LH_ShopResult"); }, 1);
+    RunUntil(
+        "the opening to end", [&] { return !IsVisible("LH_ShopResult"); }, 1);
     Capture("taken_already");
     EXPECT_FALSE(IsVisible("NL_Simple"));
 }

@@ -30,7 +30,8 @@ plus: {shape: circle, fill: 000000, glyph: plus, color: 00FF00})"},
 }
 
 TEST_F(Sprites, AStampIsAnotherSpriteScaledIntoALayer) {
-    UseFiles({{"sprites/a.yaml", R"(dot: {size: 200, fill: FF0000, layers: [{fill: 0000FF, inset: 80}]}
+    UseFiles(
+        {{"sprites/a.yaml", R"(dot: {size: 200, fill: FF0000, layers: [{fill: 0000FF, inset: 80}]}
 corner: {size: 100, layers: [{stamp: dot, inset: [50, 50, 0, 0]}]}
 endless: {stamp: endless})"}});
 

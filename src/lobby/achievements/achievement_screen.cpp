@@ -36,7 +36,8 @@ void LH_Achieve::Describe(engine::Schema<LH_Achieve>& schema) {
     schema.Inherit<AchievementTabs>();
     FIELDS(dailytotalreward, weeklytotalreward, go_Daily_New, go_Weekly_New, go_Monthly_New,
            go_Normal_New);
-    HANDLERS(OnToggle_Daily, OnToggle_Weekly, OnToggle_Monthly, OnToggle_Normal, OnClick_Daily_Accept, OnClick_Weekly_Accept);
+    HANDLERS(OnToggle_Daily, OnToggle_Weekly, OnToggle_Monthly, OnToggle_Normal,
+             OnClick_Daily_Accept, OnClick_Weekly_Accept);
 }
 REGISTER_COMPONENT(LH_Achieve);
 

@@ -84,8 +84,8 @@ engine::Routine PresentNewCard(int card_id) {
 
 void LH_ShopResult::Describe(engine::Schema<LH_ShopResult>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(go_Skip, bt_OpenAll, bt_OK, go_Result, go_Next, go_More, gd_List, pickList, bt_BuyAgain, sp_BuyAgain,
-           sp_BuyAgainCurrency, lb_BuyAgainPrice, lb_BuyAgainNotice);
+    FIELDS(go_Skip, bt_OpenAll, bt_OK, go_Result, go_Next, go_More, gd_List, pickList, bt_BuyAgain,
+           sp_BuyAgain, sp_BuyAgainCurrency, lb_BuyAgainPrice, lb_BuyAgainNotice);
     HANDLERS(OnClick_Skip, OnClick_OpenAll, OnClick_BuyAgain, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_ShopResult);
