@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     bool IsOpen() const;
 
     void SetEventOn(std::string_view event, Callback callback);
+    /// Calls `on_lost` when the link breaks between a request and that reply to it, which then
+    /// never comes. Call it before the reply's own `SetEventOn`.
+    void SetLossHandler(std::string_view reply, std::function<void()> on_lost);
     /// Dropped before `Create`, and held while the connection is opening.
     virtual void SendPacket(NetworkLib::CPacketUnit& message);
 
@@ -49,6 +53,8 @@ private:
     const int reconnection_attempts_;
     const std::string error_tag_;
     std::shared_ptr<engine::SocketIoClient> m_Manager;
+    /// The replies that are watched for loss, by subject, and whether each is awaited now.
+    std::map<std::string, bool> awaited_;
 };
 
 class CCltSocketIONet_Chat : public SocketIoConnection {

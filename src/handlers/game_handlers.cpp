@@ -32,8 +32,10 @@ void NiStub_G2C::Init() {
 
     const auto& connection = CiNetworkMgr::Client_GS();
     LinkEvents("").AttachTo(*connection);
-    for (const auto& [event, route] : Routes())
+    for (const auto& [event, route] : Routes()) {
+        route.WatchForLoss(*connection);
         connection->SetEventOn(event, std::bind_front(Dispatch, event));
+    }
 }
 
 void NiStub_G2C::Dispatch(std::string_view event, const std::string& text) {

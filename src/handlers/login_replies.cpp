@@ -38,6 +38,10 @@ void Response_G_C_LOGIN(G_C_LOGIN& reply) {
 }
 REGISTER_REPLY(G_C_LOGIN, .own_log = true, .fatal = true);
 
+// The battle's invitation follows. Without it the player would be left on the title screen.
+void Response_G_C_OPENNING_TUTORIAL(G_C_OPENNING_TUTORIAL&) {}
+REGISTER_REPLY(G_C_OPENNING_TUTORIAL, .own_log = true, .fatal = true);
+
 void Response_G_C_CHARACTER_CREATE(G_C_CHARACTER_CREATE&) {
     NL_Nick::Instance()->Hide();
     MeGM::LoadMainScene(kCurtainSeconds);

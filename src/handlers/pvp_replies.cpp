@@ -43,7 +43,7 @@ void Response_G_C_PVP_ENTER(const Shared<G_C_PVP_ENTER>& reply) {
     }
     RevealInHub(reply);
 }
-REGISTER_REPLY(G_C_PVP_ENTER, .own_errors = true);
+REGISTER_REPLY(G_C_PVP_ENTER, .own_errors = true, .vital = true);
 
 void Response_G_C_REPLAY_RANKER_LIST(const Shared<G_C_REPLAY_RANKER_LIST>& reply) {
     RevealInHub(reply);

@@ -28,15 +28,24 @@ std::string FatalErrorText(Protocol::ErrorNum error) {
 
 }  // namespace
 
+void ReplyRoute::WatchForLoss(CltNet::SocketIoConnection& connection) const {
+    if (options_.vital || options_.fatal)
+        connection.SetLossHandler(Event(), [route = *this] { route.Deliver(route.NoAnswer()); });
+}
+
 void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {
+    WatchForLoss(connection);
     connection.SetEventOn(
         Event(), [route = *this, &connection](auto& text) { route.Receive(connection, text); });
 }
 
 void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::string& text) const {
+    // The handler may destroy the connection, so reading is its last use.
+    Deliver(Read(connection, text));
+}
+
+void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
     try {
-        // The handler may destroy the connection, so this is its last use.
-        const NetworkLib::PacketPtr reply = Read(connection, text);
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {
             handler_(reply);
@@ -54,14 +63,19 @@ void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::stri
 
 NetworkLib::PacketPtr ReplyRoute::Read(CltNet::SocketIoConnection& connection,
                                        const std::string& text) const {
-    NetworkLib::PacketPtr reply = create_();
     try {
+        NetworkLib::PacketPtr reply = create_();
         connection.Decode(text, *reply);
+        return reply;
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} cannot be read : {}", Event(), error.what());
-        reply = create_();
-        reply->sError = Protocol::ErrorNum::NOT_RESPONSE_PACKET;
+        return NoAnswer();
     }
+}
+
+NetworkLib::PacketPtr ReplyRoute::NoAnswer() const {
+    NetworkLib::PacketPtr reply = create_();
+    reply->sError = Protocol::ErrorNum::NOT_RESPONSE_PACKET;
     return reply;
 }
 

@@ -30,6 +30,9 @@ struct ReplyOptions {
     bool own_errors = false;
     /// A scene waits for this reply, so a failure ends in a popup that restarts the game.
     bool fatal = false;
+    /// The game cannot go on without an answer, so one that is lost with the link counts as a
+    /// failure. Every fatal reply is vital.
+    bool vital = false;
     /// Logged before the error's name, in place of "[Web] : NAME = ".
     std::string_view tag;
     /// What to log after the error's name. Use `LOG_DETAILS`.
@@ -47,6 +50,8 @@ public:
     }
 
     std::string_view Event() const { return options_.event; }
+    void WatchForLoss(CltNet::SocketIoConnection& connection) const;
+    /// Watches for its loss too.
     void AttachTo(CltNet::SocketIoConnection& connection) const;
     void Receive(CltNet::SocketIoConnection& connection, const std::string& text) const;
 
@@ -57,6 +62,8 @@ private:
 
     NetworkLib::PacketPtr Read(CltNet::SocketIoConnection& connection,
                                const std::string& text) const;
+    NetworkLib::PacketPtr NoAnswer() const;
+    void Deliver(const NetworkLib::PacketPtr& reply) const;
     void Log(const NetworkLib::CPacketUnit& reply) const;
 
     Factory create_;

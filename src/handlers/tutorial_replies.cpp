@@ -35,6 +35,6 @@ void Response_G_C_TUTORIAL_EVENT(const Shared<G_C_TUTORIAL_EVENT>& reply) {
     }
     if (tutorial->IsPlaying()) tutorial->BlockInput(/*ui=*/true, /*tutorial=*/false);
 }
-REGISTER_REPLY(G_C_TUTORIAL_EVENT, .own_errors = true);
+REGISTER_REPLY(G_C_TUTORIAL_EVENT, .own_errors = true, .vital = true);
 
 }  // namespace

@@ -145,7 +145,7 @@ void Journey::RunOneFrame() {
 
 void Journey::AwaitServer() {
     const auto deadline = RealClock::now() + kLongestHold;
-    while (IsServerAwaited() && RealClock::now() < deadline) {
+    while (!servers_stalled_ && IsServerAwaited() && RealClock::now() < deadline) {
         std::this_thread::sleep_for(kPollInterval);
         engine::PumpServices();
     }
@@ -153,6 +153,12 @@ void Journey::AwaitServer() {
 
 void Journey::KeepRealTime() {
     if (!next_frame_) next_frame_ = RealClock::now();
+}
+
+void Journey::WithServersStalled(const std::function<void()>& steps) {
+    sandbox.SetFrozen(servers_stalled_ = true);
+    steps();
+    sandbox.SetFrozen(servers_stalled_ = false);
 }
 
 void Journey::AwaitRealTime() {

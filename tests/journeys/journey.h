@@ -42,6 +42,8 @@ protected:
                   double patience = kDefaultPatience);
     /// From now on game time runs no faster than real time, as a battle on the server needs.
     void KeepRealTime();
+    /// The servers answer nothing during these steps, and game time does not wait for them.
+    void WithServersStalled(const std::function<void()>& steps);
 
     // Two players
 
@@ -103,6 +105,7 @@ private:
     core::ManualClock clock_;
     std::optional<Application> game_;
     std::vector<std::string> allowed_errors_;
+    bool servers_stalled_ = false;
     /// Set while real time is kept.
     std::optional<std::chrono::steady_clock::time_point> next_frame_;
     std::optional<Partner> partner_;

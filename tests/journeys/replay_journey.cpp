@@ -135,6 +135,13 @@ TEST_F(Replay, WatchingAgainKeepsTheViewpointAndBringsTheMusicBack) {
 }
 
 // Its recording is empty as well, so that the end arrives before the intro.
+TEST_F(Replay, CanBeStoppedWhileItWaitsForTheLastShots) {
+    Watch(/*with_messages=*/false);
+    Tap("UI_Replay/Quit");
+    Tap("DH_ReplayQuit/Stop");
+    PointOf("go_ExitBtn");
+}
+
 TEST_F(Replay, ADrawFellsNoQueenAndNamesNoWinner) {
     Result().bWinTeam = ToInt(NetDefine::TEAM::NONE);
     Watch(/*with_messages=*/false);

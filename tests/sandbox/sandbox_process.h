@@ -65,6 +65,7 @@ public:
         settings_ = core::Settings::Load(SettingsFile());
     }
     void Kill() { process_.reset(); }
+    void SetFrozen(bool frozen) const { process_->SetFrozen(frozen); }
 
     const std::filesystem::path& Folder() const { return folder_; }
     /// What a client needs to reach this sandbox.

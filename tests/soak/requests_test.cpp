@@ -59,6 +59,36 @@ TEST_F(Requests, EveryReplyHandlerCanBeReachedFromTheSandbox) {
     EXPECT_THAT(sandbox.Requests("C_G_LOGIN"), testing::SizeIs(2));
 }
 
+const std::string kRefusal = std::to_string(ToInt(ErrorNum::UNKOWN_DB_FAIL));
+
+TEST_F(Requests, ThatFailOnTheWayInEndInAMessageAndARestart) {
+    AllowError("cannot be read");
+    Launch();
+    for (const std::string request :
+         {"C_A_REQ_HASH_TOKEN", "C_A_LOGIN", "C_G_LOGIN", "C_G_MAIN_ENTER"}) {
+        for (const char* fault : {kRefusal.c_str(), "malformed", "cut"}) {
+            sandbox.FailNext(request, fault);
+            if (request.starts_with("C_G_")) LogIn();
+            Await("the message about " + request, [&] { return CanTouch("NL_OK/OK"); });
+            Tap("NL_OK/OK");
+        }
+    }
+    EnterLobby();
+    EXPECT_TRUE(IsHome());
+}
+
+struct NewcomersRequests : Soak {
+    NewcomersRequests() : Soak({.preset = "fresh"}) {}
+};
+
+TEST_F(NewcomersRequests, ARefusedOpeningBattleEndsInAMessageAndARestart) {
+    sandbox.FailNext("C_G_OPENNING_TUTORIAL", kRefusal);
+    LogIn();
+    Tap("NL_OK/OK");
+    LogIn();
+    Await("the battle", IsPlaying);
+}
+
 /// The parameter is how each request fails.
 class FailedRequests : public Soak, public testing::WithParamInterface<std::string> {
 protected:
@@ -67,25 +97,11 @@ protected:
     static bool IsPopupUp() { return !!NUStack::GetTop(WindowKind::NOTICE); }
 };
 
-TEST_P(FailedRequests, OnTheWayInEndInAMessageAndARestart) {
-    Launch();
-    const auto fail = [&](const char* request, bool after_title) {
-        sandbox.FailNext(request, GetParam());
-        if (after_title) LogIn();
-        Tap("NL_OK/OK");
-    };
-    fail("C_A_REQ_HASH_TOKEN", false);
-    fail("C_A_LOGIN", false);
-    fail("C_G_LOGIN", true);
-    fail("C_G_MAIN_ENTER", true);
-    EnterLobby();
-    EXPECT_TRUE(IsHome());
-}
-
 TEST_P(FailedRequests, InTheLobbyEndInAMessageAndThePlayerGoesOn) {
     AllowError("deprecated");
     // The way in has its own test, and the last one answers the server.
-    const std::set<std::string> left_out{"C_G_LOGIN", "C_G_MAIN_ENTER", "C_G_NOTICE"};
+    const std::set<std::string> left_out{"C_G_LOGIN", "C_G_OPENNING_TUTORIAL", "C_G_MAIN_ENTER",
+                                         "C_G_NOTICE"};
     // Nobody waits for these.
     const std::set<std::string> quiet{"C_G_LOGOUT", "C_G_INVEN_ITEM_COMPOUND"};
     const std::set<std::string> handled = HandledReplies();
@@ -106,9 +122,7 @@ TEST_P(FailedRequests, InTheLobbyEndInAMessageAndThePlayerGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedRequests,
-                         testing::Values(std::to_string(ToInt(ErrorNum::UNKOWN_DB_FAIL)),
-                                         "malformed"),
+INSTANTIATE_TEST_SUITE_P(, FailedRequests, testing::Values(kRefusal, "malformed"),
                          [](const auto& info) { return info.index == 0 ? "Refused" : "Garbled"; });
 
 }  // namespace

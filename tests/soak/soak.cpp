@@ -25,6 +25,8 @@ constexpr size_t kMovesListed = 40;
 constexpr double kLongestScene = 20;
 /// Real time. It is several times the longest time-out of the network.
 constexpr std::chrono::seconds kLongestWait{90};
+/// What is left of a widget's appeal one touch away from it.
+constexpr double kAppealPerStep = 0.7;
 /// Enough to reach the time limit.
 constexpr int kMovesInABattle = 700;
 /// Enough to stumble through the whole tutorial.
@@ -107,15 +109,33 @@ std::vector<Soak::Target> Soak::Targets() {
     return targets;
 }
 
+double Soak::Appeal(const std::string& path) {
+    const Knowledge& known = known_[path];
+    return std::max(1.0 / (1 + known.touches), known.appeal_behind * kAppealPerStep);
+}
+
+void Soak::LearnFrom(const std::vector<Target>& targets) {
+    std::set<std::string> in_view;
+    double best = 0;
+    for (const Target& target : targets) {
+        in_view.insert(target.path);
+        if (!in_view_.contains(target.path)) best = std::max(best, Appeal(target.path));
+    }
+    in_view_ = std::move(in_view);
+    known_[last_touched_].appeal_behind = best;
+}
+
 Soak::Target Soak::ChooseTarget() {
+    const std::vector<Target> targets = Targets();
+    LearnFrom(targets);
     Target chosen{"nothing", AnyPoint()};
     double total_weight = 0;
-    for (const Target& target : Targets()) {
-        const double weight = 1.0 / (1 + touches_[target.path]);
+    for (const Target& target : targets) {
+        const double weight = std::pow(Appeal(target.path), 2);
         total_weight += weight;
         if (chance.NextDouble() * total_weight < weight) chosen = target;
     }
-    ++touches_[chosen.path];
+    ++known_[last_touched_ = chosen.path].touches;
     return chosen;
 }
 
@@ -124,6 +144,20 @@ Vec2 Soak::AnyPoint() {
 }
 
 void Soak::MakeRandomMove() {
+    Move();
+    Recover();
+}
+
+void Soak::MakeMovesUnanswered(int moves) {
+    Note("the servers stall");
+    WithServersStalled([&] {
+        while (moves-- > 0 && !Application::IsQuitRequested()) Move();
+    });
+    Note("the servers go on");
+    Recover();
+}
+
+void Soak::Move() {
     const int percent = chance.Next(100);
     // Cards are played by dragging, and battles need time to get anywhere.
     const bool has_popup = !!NUStack::GetTop(WindowKind::NOTICE);
@@ -138,7 +172,9 @@ void Soak::MakeRandomMove() {
     } else if (percent < 6) {
         Note("tap anywhere");
         TapAt(AnyPoint());
-    } else if (percent < 9) {
+    } else if (percent < 7) {
+        LeaveAndComeBack();
+    } else if (percent < 10) {
         TapTwoAtOnce();
     } else if (percent < (in_battle ? 55 : 17)) {
         DragTarget();
@@ -147,7 +183,6 @@ void Soak::MakeRandomMove() {
     } else {
         TapTarget();
     }
-    Recover();
 }
 
 void Soak::UpdateResolve() {
@@ -189,8 +224,9 @@ void Soak::DragTarget() {
 void Soak::TypeSomething() {
     // Two are a scripted player's member code and a chat channel.
     static const std::string kTexts[] = {
-        "Falcon", "1003",  "2",  "-1",   "99999999999999999999", " ",   "한글 이름", "😀",
-        "{0}{9}", "[FF00", "%s", "\"\\", std::string(300, 'W'),  "[-]", "a\nb"};
+        "Falcon",    "Owl", "Kite",   "1003",  "2",  "-1",   "99999999999999999999", " ",
+        "한글 이름", "😀",   "{0}{9}", "[FF00", "%s", "\"\\", std::string(300, 'W'),  "[-]",
+        "a\nb"};
     constexpr Key kKeys[] = {Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Home};
     if (chance.Next(3) == 0) {
         const Key key = kKeys[chance.Next(core::Count(kKeys))];
@@ -211,6 +247,14 @@ void Soak::Pause() {
     const int frames = chance.Next(5, 60);
     Note(fmt::format("pause for {} frames", frames));
     RunFrames(frames);
+}
+
+void Soak::LeaveAndComeBack() {
+    Note("minimise and restore the window");
+    for (const bool minimised : {true, false}) {
+        engine::World::NotifyPause(minimised);
+        RunFrames();
+    }
 }
 
 void Soak::Recover() {

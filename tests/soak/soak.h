@@ -11,8 +11,8 @@ std::set<std::string> NamesInSources(const std::string& folder, const std::strin
 /// The classes of the game and chat requests that the client is able to send.
 std::set<std::string> LobbyRequests();
 
-/// The player prefers what they have touched least, and so gets to the far corners of the game.
-/// A failure lists their last moves.
+/// The player prefers what they have touched least, and what leads there, and so gets to the far
+/// corners of the game. A failure lists their last moves.
 class Soak : public BattleJourney {
 protected:
     explicit Soak(SandboxOptions options = {.preset = "veteran"});
@@ -20,6 +20,8 @@ protected:
 
     /// A tap, drag, text, key or pause, after which there has to be something to touch again.
     void MakeRandomMove();
+    /// As on a slow network: the replies come only after all of them.
+    void MakeMovesUnanswered(int moves);
     /// From wherever the game is, by closing, quitting and trying things out.
     void FindTheWayHome();
     bool IsHome() const;
@@ -38,10 +40,19 @@ private:
         engine::Vec2 point;
     };
 
+    struct Knowledge {
+        int touches = 0;
+        /// That of the best widget which the last touch brought into view.
+        double appeal_behind = 0;
+    };
+
     static std::vector<Target> Targets();
+    double Appeal(const std::string& path);
+    void LearnFrom(const std::vector<Target>& targets);
     Target ChooseTarget();
     engine::Vec2 AnyPoint();
 
+    void Move();
     void UpdateResolve();
     void TapTarget();
     void TapTwoAtOnce();
@@ -49,10 +60,13 @@ private:
     void TypeSomething();
     void PressBack();
     void Pause();
+    void LeaveAndComeBack();
     void Recover();
     void Note(const std::string& move);
 
-    std::map<std::string, int> touches_;
+    std::map<std::string, Knowledge> known_;
+    std::set<std::string> in_view_;
+    std::string last_touched_;
     std::deque<std::string> last_moves_;
     int moves_ = 0;
     /// For how many more moves the player declines to leave this battle.

@@ -27,6 +27,8 @@ ChildProcess::~ChildProcess() {
     waitpid(id_, nullptr, 0);
 }
 
+void ChildProcess::SetFrozen(bool frozen) const { kill(id_, frozen ? SIGSTOP : SIGCONT); }
+
 std::optional<int> ChildProcess::ExitStatus() {
     int status = 0;
     if (!exit_status_ && waitpid(id_, &status, WNOHANG) == id_) {

@@ -15,6 +15,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// A frozen program does nothing until it is thawed.
+    void SetFrozen(bool frozen) const;
     /// Nothing while it runs, and -1 after a signal.
     std::optional<int> ExitStatus();
     /// Asks it to end, as a terminal or a desktop does.

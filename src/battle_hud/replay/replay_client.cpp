@@ -190,10 +190,11 @@ void BiReplayClient::WarFogDelete() {
 }
 
 void BiReplayClient::Result() {
-    // A viewer who quits just as the recording runs out makes the room report a second end.
-    if (!playing_ || ending_.IsRunning()) return;
+    // A viewer who quits just as the recording runs out makes the room report a second end. They
+    // may have paused the clock that the first is waiting on.
+    if (!playing_) return;
     RunAtNormalSpeed();
-    ending_ = StartRoutine(result());
+    if (!ending_.IsRunning()) ending_ = StartRoutine(result());
 }
 
 Routine BiReplayClient::result() {

@@ -21,14 +21,10 @@ int connecting_clients = 0;
 /// Never destroyed, because a client may outlive other statics.
 auto& unanswered = *new std::map<const SocketIoClient*, std::vector<std::string>>;
 
-/// A request and its answer differ only in their first two words, which name the direction.
-std::string_view SubjectOf(std::string_view event) {
-    return event.substr(event.find('_', event.find('_') + 1) + 1);
-}
-
 /// Servers answer in order. An event that answers no request by name counts for all of them.
 void RetireAnswered(std::vector<std::string>& requests, std::string_view event) {
-    const auto answered = std::ranges::find(requests, SubjectOf(event), SubjectOf);
+    const auto subject_of = SocketIoClient::SubjectOf;
+    const auto answered = std::ranges::find(requests, subject_of(event), subject_of);
     requests.erase(requests.begin(), answered == requests.end() ? answered : answered + 1);
 }
 
@@ -81,6 +77,10 @@ void SocketIoClient::Close() {
     DropLink();
     held_.clear();
     handlers_.clear();
+}
+
+std::string_view SocketIoClient::SubjectOf(std::string_view event) {
+    return event.substr(event.find('_', event.find('_') + 1) + 1);
 }
 
 bool SocketIoClient::AnyConnecting() { return connecting_clients > 0; }

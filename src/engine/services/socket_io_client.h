@@ -56,6 +56,8 @@ public:
 
     State GetState() const { return state_; }
 
+    /// A request and its answer differ only in their first two words, which name the direction.
+    static std::string_view SubjectOf(std::string_view event);
     /// Whether any client is opening or reconnecting.
     static bool AnyConnecting();
     /// The events of all clients that have been emitted and not answered yet.
