@@ -117,6 +117,11 @@ void SetStanding(Account& account, const Clan& clan, Standing standing) {
     user.ClanIdx = info.ClanIdx;
     user.strClanName = info.strClanName;
     user.nClanMarkId = info.nMarkId;
+    // The clan's badge depends on who has applied, and on who may answer.
+    PushBadges(account);
+    for (Account* member : clan.Members()) {
+        if (member != &account) PushBadges(*member);
+    }
     if (was_in == IsInClan(user)) return;
     G_C_CHAT_CLAN_UPDATE_REQ update;
     update.NewClanIdx = user.ClanIdx;

@@ -216,7 +216,6 @@ void OnApply(Account& me, const C_G_CLAN_JOIN_REQ& request, G_C_CLAN_JOIN_REQ& r
             ErrorNum::NOT_ENOUGH_PVPPOINT);
     if (clan.info.bJoinCondition == CLAN_JOIN_COND::PERM) {
         SetStanding(me, clan, Standing::WAIT);
-        for (Account* member : clan.Members()) PushBadges(*member);
     } else {
         Admit(clan, me);
         clan.Note(History::JOIN, me.user.strNickName);
@@ -243,21 +242,27 @@ void OnWithdraw(Account& me, const C_G_CLAN_JOIN_CANCEL&, G_C_CLAN_JOIN_CANCEL&)
     SetStanding(me, *FindClan(me.user.ClanIdx), Standing::NONE);
 }
 
+void Dissolve(const Clan& clan) {
+    for (Account* account : Accounts::All()) {
+        if (account->user.ClanIdx == clan.info.ClanIdx) SetStanding(*account, clan, Standing::NONE);
+    }
+    std::erase_if(Clans(), [gone = &clan](const auto& held) { return held.get() == gone; });
+}
+
+/// No screen dissolves a clan or hands it over, so a master's way out is to be the last to leave.
 void OnQuit(Account& me, const C_G_CLAN_QUIT&, G_C_CLAN_QUIT& reply) {
     Clan& clan = OwnClan(me);
+    reply.strClanName = clan.info.strClanName;
+    if (clan.Members().size() == 1) return Dissolve(clan);
     Require(StandingOf(me) != Standing::MASTER, ErrorNum::UNABLE_CLAN_MASTER_QUIT);
     SetStanding(me, clan, Standing::NONE);
     clan.Note(History::QUIT, me.user.strNickName);
-    reply.strClanName = clan.info.strClanName;
 }
 
 void OnDissolve(Account& me, const C_G_CLAN_DELETE&, G_C_CLAN_DELETE& reply) {
     const Clan& clan = OwnClan(me, Standing::MASTER);
     reply.strClanName = clan.info.strClanName;
-    for (Account* account : Accounts::All()) {
-        if (account->user.ClanIdx == clan.info.ClanIdx) SetStanding(*account, clan, Standing::NONE);
-    }
-    std::erase_if(Clans(), [gone = &clan](const auto& held) { return held.get() == gone; });
+    Dissolve(clan);
 }
 
 // Running it
@@ -277,7 +282,6 @@ void OnDecide(Account& me, const C_G_CLAN_REQ_RESULT& request, G_C_CLAN_REQ_RESU
         SetStanding(applicant, clan, Standing::NONE);
     }
     reply.listReqUser = ApplicantRows(clan);
-    PushBadges(me);
 }
 
 void OnExpel(Account& me, const C_G_CLAN_KICK& request, G_C_CLAN_KICK& reply) {

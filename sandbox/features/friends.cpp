@@ -143,13 +143,11 @@ bool SendPresent(Account& me, Friendship& friendship) {
     Account& other = Accounts::Get(friendship.other);
     (other.scripted ? friendship : FriendshipOf(other, me.Id())).present_waiting = true;
     Raise(me, Deed{ACHIEVE_MISSION_TYPE::FRIEND_GIFT});
-    PushBadges(other);
     return true;
 }
 
 Shared<CGoodsAddInfo> OpenPresents(Account& me, int count) {
     Require(count > 0, ErrorNum::NOT_EXIST_PRESENT);
-    PushBadges(me);
     return GainGoods(me, ToInt(GOODS_TYPE::PVE_ACTION), count * kEnergyPerPresent);
 }
 
@@ -243,8 +241,7 @@ void IntroduceScriptedPlayers(Account& me, Welcomed&) {
 
 void LightFriendBadges(Account& me, Badges& badges) {
     const FriendState& state = StateOf(me);
-    badges.Set(NEW_NOTICE::FRIEND, !state.requests.empty() ||
-                                       FindBy(state.friends, &Friendship::present_waiting, true));
+    badges.Set(NEW_NOTICE::FRIEND, !state.requests.empty());
     badges.Set(NEW_NOTICE::POST, FindBy(state.notes, &Note::bRead, false));
 }
 

@@ -12,27 +12,48 @@ namespace {
 
 using namespace Protocol::CChatPacket;
 
+bool IsChannel(int channel) { return channel >= kFirstChatChannel && channel <= kLastChatChannel; }
+
 int CheckedChannel(int channel) {
-    Require(channel >= kFirstChatChannel && channel <= kLastChatChannel,
-            ErrorNum::NOT_EXIST_CHANNEL);
+    Require(IsChannel(channel), ErrorNum::NOT_EXIST_CHANNEL);
     return channel;
 }
 
+std::string AddressOf(int channel) {
+    return Addresses::Url(kChatPath) + (channel < kFirstOverflowChannel ? "" : "overflow/");
+}
+
+/// Whoever joined on this link, whatever its lines claim.
 const CUserInfo& UserOf(const ChatLink& link) {
     return Required(Accounts::Find(link.player), ErrorNum::INVALID_USERIDX).user;
 }
 
-/// The author is whoever joined on this link, whatever the line claims.
 template <typename Line>
-Line LineOf(const ChatLink& author, const ChatLine& sent) {
-    const CUserInfo& user = UserOf(author);
+Line LineOf(const CUserInfo& author, const std::string& text) {
     Line line;
-    line.UserInfo->oiUserIdx = user.oiUserIdx;
-    line.UserInfo->strNickName = user.strNickName;
-    line.UserInfo->bLeague = user.bLeague;
+    line.UserInfo->oiUserIdx = author.oiUserIdx;
+    line.UserInfo->strNickName = author.strNickName;
+    line.UserInfo->bLeague = author.bLeague;
     line.dtTime = Clock::UtcNow();
-    line.strMsg = sent.strMsg;
+    line.strMsg = text;
     return line;
+}
+
+/// Passes a line to every link that `hears` it. The first one that no other real player hears is
+/// answered by a scripted player who `is_around`.
+template <typename Line>
+void Broadcast(ChatLink& author, const std::string& text, bool& greeted, const auto& hears,
+               const auto& is_around) {
+    const auto line = LineOf<Line>(UserOf(author), text);
+    std::vector<ChatLink*> audience = LobbyLink::AllOf<ChatLink>();
+    std::erase_if(audience, [&](ChatLink* link) { return link->player.IsEmpty() || !hears(*link); });
+    for (ChatLink* link : audience) link->Push(line);
+
+    if (audience.size() > 1 || std::exchange(greeted, true)) return;
+    for (const Account* other : Accounts::All()) {
+        if (other->scripted && is_around(other->user))
+            return author.Push(LineOf<Line>(other->user, "Hello, " + UserOf(author).strNickName + "!"));
+    }
 }
 
 void OnJoin(ChatLink& link, const C_CHAT_PUB_CONNECT& request, CHAT_C_PUB_CONNECT& reply) {
@@ -53,19 +74,20 @@ void OnChangeChannel(ChatLink& link, const C_CHAT_CHANGE_CHANNEL& request,
 }
 
 void OnPublicLine(ChatLink& author, const C_CHAT_MESSAGE_SEND& sent) {
-    const auto line = LineOf<CHAT_C_MESSAGE_SEND>(author, sent);
-    for (ChatLink* link : LobbyLink::AllOf<ChatLink>()) {
-        if (link->channel == author.channel) link->Push(line);
-    }
+    Broadcast<CHAT_C_MESSAGE_SEND>(
+        author, sent.strMsg, author.greeted,
+        [&](const ChatLink& link) { return link.channel == author.channel; },
+        [](const CUserInfo&) { return true; });
 }
 
 void OnClanLine(ChatLink& author, const C_CHAT_CLAN_MESSAGE_SEND& sent, CHAT_C_CLAN_MESSAGE_SEND&) {
     Require(IsInClan(UserOf(author)), ErrorNum::INVALID_CLANIDX);
-    const auto line = LineOf<CHAT_C_CLAN_MESSAGE_RECV>(author, sent);
-    for (ChatLink* link : LobbyLink::AllOf<ChatLink>()) {
-        if (link->player.IsEmpty() || !IsInClan(UserOf(*link))) continue;
-        if (UserOf(*link).ClanIdx == UserOf(author).ClanIdx) link->Push(line);
-    }
+    const auto is_clan_mate = [&](const CUserInfo& user) {
+        return IsInClan(user) && user.ClanIdx == UserOf(author).ClanIdx;
+    };
+    Broadcast<CHAT_C_CLAN_MESSAGE_RECV>(
+        author, sent.strMsg, author.greeted_in_clan,
+        [&](const ChatLink& link) { return is_clan_mate(UserOf(link)); }, is_clan_mate);
 }
 
 // Clans are looked up in the accounts for each line, so there is nothing to update.
@@ -79,14 +101,21 @@ const Handlers<ChatLink> kHandlers(OnJoin, OnLeave, OnChangeChannel, OnPublicLin
 // The game server's share: it says where chat is.
 
 void OnServerInfo(Account&, const C_G_CHAT_SERVER_INFO& request, G_C_CHAT_SERVER_INFO& reply) {
-    reply.nChatChannel = CheckedChannel(request.nChatChannel);
-    reply.strPubChatUrl = Addresses::Url(kChatPath);
+    // Not a refusal, whose reply would lack the last channel.
+    if (!IsChannel(request.nChatChannel)) reply.sError = ErrorNum::NOT_EXIST_CHANNEL;
     reply.nMaxChannel = kLastChatChannel;
+    reply.nChatChannel = request.nChatChannel;
+    reply.strPubChatUrl = AddressOf(request.nChatChannel);
 }
 
-void AddChatAddress(Account&, G_C_MAIN_ENTER& entry) {
-    entry.ChatServerInfo->nChatChannel = kFirstChatChannel;
-    entry.ChatServerInfo->strPubChatUrl = Addresses::Url(kChatPath);
+/// A player who comes back from a battle stays on the channel.
+void AddChatAddress(Account& me, G_C_MAIN_ENTER& entry) {
+    int channel = kFirstChatChannel;
+    for (const ChatLink* link : LobbyLink::AllOf<ChatLink>()) {
+        if (link->player == me.Id()) channel = link->channel;
+    }
+    entry.ChatServerInfo->nChatChannel = channel;
+    entry.ChatServerInfo->strPubChatUrl = AddressOf(channel);
 }
 
 const GameHandlers kGameHandlers(OnServerInfo);

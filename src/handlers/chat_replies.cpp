@@ -31,7 +31,8 @@ void Response_G_C_CHAT_SERVER_INFO(G_C_CHAT_SERVER_INFO& reply) {
 REGISTER_REPLY(G_C_CHAT_SERVER_INFO, .own_errors = true);
 
 void Response_G_C_FRIEND_CHECK(G_C_FRIEND_CHECK& reply) {
-    if (const auto row = std::exchange(LH_Chat::Instance()->CurPopupChat, nullptr))
+    const auto screen = LH_Chat::Instance();
+    if (const auto row = screen ? std::exchange(screen->CurPopupChat, nullptr) : nullptr)
         row->PopUP(true, reply.bIsFriend, false);
     HideWaitIndicator();
 }

@@ -12,6 +12,7 @@
 #include "lobby/clan/panels/create_form.h"
 #include "lobby/home/home_screen.h"
 #include "lobby/shop/cube_result.h"
+#include "lobby/social/player_profile.h"
 #include "net/define/economy_enums.h"
 #include "platform/analyzer.h"
 #include "ui/popups/simple_popup.h"
@@ -24,7 +25,7 @@ using Standing = NetDefine::USER_CLAN_STATE;
 namespace {
 
 constexpr int kTextNameIsFree = 180128, kTextExpelled = 180132, kTextLeft = 180142;
-constexpr int kTextDissolved = 180143, kTextLevelTooLow = 180150, kTextFounded = 314551;
+constexpr int kTextDissolved = 180143, kTextLevelTooLow = 180150, kTextFounded = 180129;
 
 void Tell(int text_id, const std::string& name) {
     NL_Simple::Instance()->Show({NL_Simple::NONE, QD::SB::Make(text_id, name)});
@@ -163,6 +164,8 @@ void Response_G_C_CLAN_DELETE(G_C_CLAN_DELETE& reply) {
 REGISTER_REPLY(G_C_CLAN_DELETE);
 
 void Response_G_C_CLAN_KICK(G_C_CLAN_KICK& reply) {
+    // The question was asked from the member's profile, whose buttons no longer apply.
+    if (const auto profile = LH_Info::IfActive()) profile->Hide();
     Tell(kTextExpelled, reply.strNickName);
     NiProxy_C2G::Request_C_G_CLAN_MEMBER_LIST();
 }

@@ -1,5 +1,6 @@
 // The replies about the friend list, friend requests, presents and notes that were sent.
 #include "connection/game_proxy.h"
+#include "data/item/item_tables.h"
 #include "handlers/game_handlers.h"
 #include "handlers/grants.h"
 #include "handlers/reply.h"
@@ -31,6 +32,12 @@ std::string NicknameOf(ObjectId user, const Shared<CPlayerInfo>& profile = nullp
     return profile ? profile->strNickName : "";
 }
 
+/// Empty for goods that the table lacks.
+std::string GoodsName(int type) {
+    const auto row = CSingleton<PVPServer::CTableItem_Goods>::Instance().GetRefCard(type);
+    return row ? CiTextContainer::Get(row->m_nRefID) : "";
+}
+
 bool CloseProfile() {
     const auto profile = LH_Info::IfActive();
     if (profile) profile->Hide();
@@ -38,14 +45,14 @@ bool CloseProfile() {
 }
 
 /// A page becomes visible again whether its list came or not.
-bool ListArrived(const NetworkLib::CPacketUnit& reply) {
+void StopWaitingForList() {
     HideWaitIndicator();
     Screen().RevealLists();
-    if (reply.sError == Protocol::ErrorNum::NOT_EXIST_FRIEND) {
-        NL_Simple::ShowText(kTextNotFound);
-    } else if (!Succeeded(reply)) {
-        NiStub_G2C::ShowError_Simple(reply.sError);
-    }
+}
+
+bool ListArrived(const NetworkLib::CPacketUnit& reply) {
+    StopWaitingForList();
+    if (!Succeeded(reply)) NiStub_G2C::ShowError_Simple(reply.sError);
     return Succeeded(reply);
 }
 
@@ -60,6 +67,10 @@ void Response_G_C_FRIEND_REQ_ENTER(G_C_FRIEND_REQ_ENTER& reply) {
 REGISTER_REPLY(G_C_FRIEND_REQ_ENTER, .own_errors = true);
 
 void Response_G_C_FRIEND_REQ_SEARCH(G_C_FRIEND_REQ_SEARCH& reply) {
+    if (reply.sError == Protocol::ErrorNum::NOT_EXIST_FRIEND) {
+        StopWaitingForList();
+        return NL_Simple::ShowText(kTextNotFound);
+    }
     if (ListArrived(reply)) Screen().SetFriendSearch(reply);
 }
 REGISTER_REPLY(G_C_FRIEND_REQ_SEARCH, .own_errors = true);
@@ -81,7 +92,7 @@ REGISTER_REPLY(G_C_FRIEND_REQ_ACCEPT,
                .details = LOG_DETAILS(G_C_FRIEND_REQ_ACCEPT, " : {0}", reply.UserIdx));
 
 void Response_G_C_FRIEND_REQ_ADD(G_C_FRIEND_REQ_ADD& reply) {
-    if (const auto screen = LH_Friend::IfActive()) screen->Refresh(reply.FriendWait->UserIdx);
+    if (const auto screen = LH_Friend::IfActive()) screen->RefreshADD(*reply.FriendWait);
     if (CloseProfile()) NL_Simple::ShowText(kTextRequestSent);
     HideWaitIndicator();
 }
@@ -140,7 +151,7 @@ void Response_G_C_FRIEND_PRESENT_RECV(G_C_FRIEND_PRESENT_RECV& reply) {
     LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ONE, reply});
     for (const auto& goods : reply.listGoods) {
         Tell(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
-                      CiTextContainer::Get(goods->nGoodsType), goods->nAddGoods));
+                      GoodsName(goods->nGoodsType), goods->nAddGoods));
     }
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_RECV);

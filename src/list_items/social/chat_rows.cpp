@@ -47,6 +47,13 @@ void ChatBubble::ShowLine(const ChatLine& line, float headroom) {
     for (toolkit::Anchor* anchor : object().GetAllInChildren<toolkit::Anchor>()) anchor->Apply();
 }
 
+void ChatBubble::Clear() {
+    lb_Msg->SetText("");
+    lb_Time->SetText("");
+    sendtime = core::DateTime::MinValue();
+    object().SetActive(false);
+}
+
 void ChatBubble::TimeUpdate() { lb_Time->SetText(AgeText(core::Clock::UtcNow() - sendtime)); }
 
 void IH_OtherChat::Describe(engine::Schema<IH_OtherChat>& schema) {
@@ -65,6 +72,13 @@ void IH_OtherChat::SetMessage(const ChatLine& packet, bool isNeedProfile) {
     lb_Nick->SetText(user->strNickName);
     ClosePopup();
     ShowLine(packet, isNeedProfile ? kProfileHeight : 0);
+}
+
+void IH_OtherChat::Clear() {
+    user = nullptr;
+    lb_Nick->SetText("");
+    ClosePopup();
+    ChatBubble::Clear();
 }
 
 void IH_OtherChat::PopUP(bool isActive, bool IsFriend, bool isBlocked) {

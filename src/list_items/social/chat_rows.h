@@ -14,6 +14,8 @@ class Widget;
 class ChatBubble : public engine::Component {
 public:
     void TimeUpdate();
+    /// Empties and hides it.
+    virtual void Clear();
 
     static void Describe(engine::Schema<ChatBubble>& schema);
 
@@ -37,6 +39,7 @@ public:
 class IH_OtherChat : public ChatBubble {
 public:
     void SetMessage(const Protocol::CChatPacket::ChatLine& packet, bool isNeedProfile);
+    void Clear() override;
     /// Opens or closes the buttons about the sender.
     void PopUP(bool isActive, bool IsFriend, bool isBlocked);
     void ClosePopup() { PopUP(false, false, false); }

@@ -1,6 +1,7 @@
 #include "list_items/social/friend_row.h"
 
 #include "connection/game_proxy.h"
+#include "lobby/social/friends_screen.h"
 #include "lobby/social/player_profile.h"
 #include "toolkit/toolkit.h"
 
@@ -22,11 +23,6 @@ void IH_Friend::Describe(engine::Schema<IH_Friend>& schema) {
     HANDLERS(OnClick_Active, OnClick_Info);
 }
 REGISTER_COMPONENT(IH_Friend);
-
-IH_Friend::IH_FriendType IH_Friend::RoleFor(const CFriend& player) {
-    if (player.bRecvPresent) return IH_FriendType::receive;
-    return player.bSendPresent ? IH_FriendType::info : IH_FriendType::send;
-}
 
 void IH_Friend::ShowLastSeen(const auto& player) {
     lb_Time->SetColor(player.bConnect ? MC_40_205_92_255 : MC_122_137_167_255);
@@ -94,12 +90,12 @@ void IH_Friend::SetActiveBtn(IH_FriendType type) {
 
 void IH_Friend::Refresh_AfterSend() {
     data->bSendPresent = true;
-    SetActiveBtn(RoleFor(*data));
+    SetActiveBtn(LH_Friend::GetFriendState(*data));
 }
 
 void IH_Friend::Refresh_AfterRecv() {
     data->bRecvPresent = false;
-    SetActiveBtn(RoleFor(*data));
+    SetActiveBtn(LH_Friend::GetFriendState(*data));
 }
 
 bool IH_Friend::IDCheckAndDelete(ObjectId ID) {
@@ -119,8 +115,10 @@ void IH_Friend::Clear() {
 void IH_Friend::OnClick_Active() {
     switch (enum_type) {
         case IH_FriendType::send:
+            LH_Friend::Instance()->RefreshFriendBtn();
             return NiProxy_C2G::Request_C_G_FRIEND_PRESENT_SEND(data->UserIdx);
         case IH_FriendType::receive:
+            LH_Friend::Instance()->RefreshFriendBtn();
             return NiProxy_C2G::Request_C_G_FRIEND_PRESENT_RECV(data->UserIdx);
         case IH_FriendType::info:
             return LH_Info::Instance()->Show(

@@ -16,9 +16,6 @@ public:
     /// What its button does.
     enum class IH_FriendType { none, send, receive, info, recommend, accept };
 
-    /// A waiting present comes before sending one.
-    static IH_FriendType RoleFor(const Protocol::CGamePacket::CFriend& player);
-
     /// `rank` counts from 1, and shows in the `Rank` view.
     void SetData(NetworkLib::Shared<Protocol::CGamePacket::CFriend> packet, FriendView btnType,
                  IH_FriendType friendType, int rank);

@@ -105,10 +105,10 @@ void LH_Clan::OpenJoinPage(engine::Ref<NUToggle> tab) {
     go_JoinCreate->SetActive(true);
     go_Manage->SetActive(false);
     for (const auto& each : {tg_Join, tg_Create}) each->ChangeLook(each == tab);
-    gr_RecommendList->Clear(true);
+    gr_RecommendList->object().SetActive(false);
     gr_SearchResult->Clear(true);
     gr_Join->Clear(true);
-    if (tab != tg_Create) gr_Create->Clear(true);
+    tab == tg_Create ? gr_RecommendList->Clear(true) : gr_Create->Clear(true);
 }
 
 void LH_Clan::OpenManagePage(engine::Ref<NUToggle> tab) {
@@ -132,6 +132,7 @@ void LH_Clan::ShowRecommendations() {
 void LH_Clan::ShowApplication() {
     if (NetData->listClanRecommend.size() != 1) return Tell("[에러] 잘못된 서버 데이터");
     OpenJoinPage(tg_Join);
+    gr_RecommendList->Clear(true);
     gr_Join->SetData(NetData->listClanRecommend[0], true);
 }
 

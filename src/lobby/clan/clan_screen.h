@@ -59,9 +59,9 @@ public:
     engine::Ref<toolkit::Sprite> sp_New;
 
 private:
-    // These two select a tab, and leave every panel of its page hidden.
+    // These two select a tab, and leave every panel of its page hidden. The recommendations and the
+    // ranking keep what they hold on their own tabs, to come back after a search.
     void OpenJoinPage(engine::Ref<NUToggle> tab);
-    /// The ranking keeps its rows on its own tab, to come back after a search.
     void OpenManagePage(engine::Ref<NUToggle> tab);
     void ShowApplication();
     void ShowOwnClan();

@@ -64,11 +64,10 @@ void LH_Chat::Describe(engine::Schema<LH_Chat>& schema) {
 REGISTER_COMPONENT(LH_Chat);
 
 void LH_Chat::Show(const Args& args) {
-    for (const auto& table : {tb_Normal, tb_Clan}) {
-        for (engine::Object* row : table->object().Children()) row->SetActive(false);
-    }
-    NormalLastChat = ClanLastChat = std::nullopt;
-    currentKeyboard = nullptr;
+    Clear();
+    // The flags outlive this window, which each lobby load builds anew.
+    for (const auto kind : {NUNotice::Type::Chat, NUNotice::Type::Chat_Clan})
+        RefreshNew(kind, NUNotice::NewData_Other.Get(kind));
     NIWindow::Show(args);
 
     for (const NiStub_Chat2C::CMsgQ& entry : NiStub_Chat2C::NormalMsgList) {
@@ -85,12 +84,25 @@ void LH_Chat::Show(const Args& args) {
     OpenTab(type);
 }
 
+void LH_Chat::Clear() {
+    for (const auto& table : {tb_Normal, tb_Clan}) {
+        for (engine::Object* row : table->object().Children()) {
+            ChatBubble* bubble = row->Get<ChatBubble>();
+            bubble ? bubble->Clear() : row->SetActive(false);
+        }
+    }
+    NormalLastChat = ClanLastChat = std::nullopt;
+    CurPopupChat = nullptr;
+    currentKeyboard = nullptr;
+}
+
 void LH_Chat::OpenTab(ChatType tab) {
     type = tab;
     const int page = static_cast<int>(tab);
     for (int i = 0; i < core::Count(GO_ToggleMain); ++i) GO_ToggleMain[i]->SetActive(i == page);
     ToggleList.at(page)->ToggleLook();
     ArrangeCurrentTab();
+    (tab == ChatType::Clan ? sv_Clan : sv_Normal)->ResetPosition();
     ClearBadge(tab == ChatType::Clan ? NUNotice::Type::Chat_Clan : NUNotice::Type::Chat);
 }
 
@@ -112,8 +124,6 @@ void LH_Chat::OnToggle_Clan() {
 void LH_Chat::ArrangeCurrentTab() {
     has_new_rows_ = false;
     (type == ChatType::Clan ? tb_Clan : tb_Normal)->Reposition();
-    toolkit::ScrollView& view = type == ChatType::Clan ? *sv_Clan : *sv_Normal;
-    if (!view.IsDragging()) view.ResetPosition();
 }
 
 void LH_Chat::AddChat_Normal(const CHAT_C_MESSAGE_SEND& packet) {

@@ -50,12 +50,15 @@ private:
     void OnClick_Close() { Hide(); }
     void OnSubmit_Channel(const std::string& text);
 
+    /// Hides every row. Each counts towards its table's limit until it is used again.
+    void Clear();
     void OpenTab(ChatType tab);
     void AddMessage(toolkit::Table& table, std::optional<ObjectId>& last_sender,
                     const Protocol::CChatPacket::ChatLine& line);
     /// A notice between the public messages.
     void AddString(const std::string& text);
     void ShowCurrentChannel();
+    /// A table grows upwards from its newest row, so a reader who has scrolled back stays there.
     void ArrangeCurrentTab();
     void timeupdate();
     void keyboardupdate();

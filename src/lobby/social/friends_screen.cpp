@@ -4,6 +4,7 @@
 #include "connection/game_proxy.h"
 #include "list_items/social/friend_request_rows.h"
 #include "net/protocol/game/friend_messages.h"
+#include "platform/analyzer.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
 #include "ui/notice_badge.h"
@@ -91,6 +92,16 @@ void LH_Friend::Show(const Args& args) {
     NIWindow::Show(args);
 }
 
+void LH_Friend::Reveal(const Args& args) {
+    CiAnalyzer::Analyzer_Menu_Friend();
+    NIWindow::Reveal(args);
+}
+
+Role LH_Friend::GetFriendState(const CFriend& player) {
+    if (player.bRecvPresent) return Role::receive;
+    return player.bSendPresent ? Role::info : Role::send;
+}
+
 bool LH_Friend::OpenPage(int page, toolkit::ScrollView& list) {
     if (GO_Toggle.at(page)->IsActiveInHierarchy()) return false;
     list.GetPanel().SetAlpha(0);
@@ -118,7 +129,7 @@ void LH_Friend::SetFriend(const G_C_FRIEND_ENTER& packet) {
                                          QD::CONST::MaxFriendCount, TC_84A0CAFF));
     FillRows(*gr_Friend, *IT_Friend, packet.listFriend,
              [](IH_Friend& row, const Shared<CFriend>& player) {
-                 row.SetData(player, BtnType::LoginTime, IH_Friend::RoleFor(*player), 0);
+                 row.SetData(player, BtnType::LoginTime, GetFriendState(*player), 0);
              });
     setstate(BtnType::LoginTime);
     RefreshFriendBtn();

@@ -24,6 +24,7 @@ public:
     using BtnType = FriendView;
 
     void Show(const Args& args = {}) override;
+    void Reveal(const Args& args = {}) override;
 
     void SetFriend(const Protocol::CGamePacket::G_C_FRIEND_ENTER& packet);
     void SetFriendReq(const Protocol::CGamePacket::G_C_FRIEND_REQ_ENTER& packet);
@@ -33,12 +34,17 @@ public:
     void RevealLists();
     /// Takes that player off the requests page.
     void Refresh(ObjectId deleteID);
+    /// The player to whom a request has just gone.
+    void RefreshADD(const Protocol::CGamePacket::CFriendWait& player) { Refresh(player.UserIdx); }
     void RefreshFriendBtn();
     void RefreshNew(bool value) { go_New->SetActive(value); }
 
     /// Null for a user who is not on display.
     engine::Ref<IH_Friend> GetIHFriend(ObjectId idx) const;
     engine::Ref<IH_FriendAccept> GetAcceptFriend(ObjectId idx) const;
+
+    /// What a friend's button does. A waiting present comes before sending one.
+    static IH_Friend::IH_FriendType GetFriendState(const Protocol::CGamePacket::CFriend& player);
 
     static void Describe(engine::Schema<LH_Friend>& schema);
 

@@ -12,10 +12,10 @@ namespace {
 
 constexpr const char* kLanguages[] = {"en", "ko"};
 
-struct Text {
-    core::Node source;
-    bool built_in;
-};
+/// Its texts stay out of the table pack, which may use their ids for others.
+constexpr std::string_view kReplacedTexts = "default/replaced.yaml";
+
+using Texts = std::map<int, core::Node>;
 
 std::set<char> PlaceholdersOf(const std::string& text) {
     std::set<char> indices;
@@ -25,7 +25,7 @@ std::set<char> PlaceholdersOf(const std::string& text) {
     return indices;
 }
 
-void AddText(const core::Node& entry, bool built_in, std::map<int, Text>& texts) {
+void AddText(const core::Node& entry, Texts& texts) {
     const std::optional<int> id = core::TryParse<int>(entry.key);
     if (!id) entry.Fail("a text's id is a number");
     if (!entry.IsList() || entry.items.size() != std::size(kLanguages) ||
@@ -35,30 +35,27 @@ void AddText(const core::Node& entry, bool built_in, std::map<int, Text>& texts)
     if (PlaceholdersOf(entry.items[0].scalar) != PlaceholdersOf(entry.items[1].scalar)) {
         entry.Fail("the languages have different placeholders");
     }
-    const auto [earlier, is_new] = texts.try_emplace(*id, Text{entry, built_in});
+    const auto [earlier, is_new] = texts.try_emplace(*id, entry);
     if (!is_new)
-        entry.Fail("the text " + entry.key + " is also at " + earlier->second.source.Where());
+        entry.Fail("the text " + entry.key + " is also at " + earlier->second.Where());
 }
 
-core::Bytes TextTable(const std::map<int, Text>& texts, size_t language, bool built_in_only) {
+core::Bytes TextTable(const Texts& texts, size_t language) {
     nlohmann::json entries = nlohmann::json::array();
-    for (const auto& [id, text] : texts) {
-        if (text.built_in || !built_in_only) {
-            entries.push_back(
-                {{"refid", std::to_string(id)}, {"text", text.source.items[language].scalar}});
-        }
-    }
+    for (const auto& [id, text] : texts)
+        entries.push_back({{"refid", std::to_string(id)}, {"text", text.items[language].scalar}});
     return core::ToBytes(nlohmann::json{{"NewDataSet", {{"Text", entries}}}}.dump());
 }
 
 void BakeTexts(const std::filesystem::path& content, Baked& out) {
-    std::map<int, Text> texts;
+    Texts built_in, packed;
     for (const std::string& name : core::FilesUnder(content / "texts")) {
         const core::Node file = core::Node::Parse(
             core::ReadTextFile(content / "texts" / name).value(), "texts/" + name);
         for (const core::Node& entry : file.Entries()) {
             try {
-                AddText(entry, name.starts_with("default/"), texts);
+                if (name != kReplacedTexts) AddText(entry, packed);
+                if (name.starts_with("default/")) AddText(entry, built_in);
             } catch (const core::ParseError& error) {
                 out.problems.push_back(error.what());
             }
@@ -66,8 +63,8 @@ void BakeTexts(const std::filesystem::path& content, Baked& out) {
     }
     for (size_t language = 0; language < std::size(kLanguages); ++language) {
         const std::string code = kLanguages[language];
-        out.resources["text/text_default_" + code] = TextTable(texts, language, true);
-        out.table_pack["text_" + code] = TextTable(texts, language, false);
+        out.resources["text/text_default_" + code] = TextTable(built_in, language);
+        out.table_pack["text_" + code] = TextTable(packed, language);
     }
 }
 
