@@ -1,9 +1,7 @@
 // Finding, joining, founding and running a clan.
-#include "handlers/game_handlers.h"
 #include "lobby/clan/clan_screen.h"
-#include "net/protocol/game_messages.h"
-#include "tests/journeys/journey.h"
-#include "tests/sandbox/bot.h"
+#include "lobby/clan/join_condition.h"
+#include "tests/journeys/social_steps.h"
 #include "toolkit/controls/progress_bar.h"
 
 namespace {
@@ -14,8 +12,10 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class Clans : public VeteranJourney {
+class Clans : public SocialJourney {
 protected:
+    Clans() : SocialJourney({.preset = "veteran"}) {}
+
     void OpenScreen() {
         EnterLobby();
         Tap("bt_Clan");
@@ -30,22 +30,11 @@ protected:
         OpenScreen();
     }
 
-    void Acknowledge(const std::string& message) {
-        WaitForText(message);
-        Press(engine::Key::Back);
-        WaitUntilGone("NL_Simple");
-    }
-
-    void Answer(const std::string& button) {
-        Tap(button);
-        Tap("NL_YN/Yes");
-    }
-
     void CheckName(const std::string& typed) {
         Tap("in_ClanName");
         Type(typed);
         Tap("bt_Confirm");
-        Acknowledge("That name is free.");
+        CloseNotice("That name is free.");
     }
 
     void PickEmblem() {
@@ -54,18 +43,6 @@ protected:
         Tap("IH_ClanMark(Clone)#4");
         Capture("emblems");
         Tap("LH_ClanMarkSelect/OK");
-    }
-
-    /// Replies that the sandbox would never give.
-    void Inject(const CPacketUnit& reply) {
-        NiStub_G2C::Dispatch(std::string(reply.Name()), ToJsonString(reply));
-        RunFrames();
-    }
-
-    void Join(const std::string& clan) {
-        TapText(clan);
-        Answer("bt_Func");
-        Acknowledge("You have joined " + clan);
     }
 };
 
@@ -76,22 +53,22 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Tap("in_ClanName");
     Type("fall");
     Tap("Found");
-    Acknowledge("have it checked first");
+    CloseNotice("have it checked first");
     CheckName("");
     Tap("Found");
-    Acknowledge("Choose an emblem first");
+    CloseNotice("Choose an emblem first");
     PickEmblem();
     Tap("gr_Create/Next");
     Capture("form");
     Tap("Found");
-    Acknowledge("Starfall has been founded");
+    CloseNotice("Starfall has been founded");
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 0);
     EXPECT_EQ(NiStub_G2C::UserInfo->nClanMarkId, 5);
 
     Tap("EditNotice");
     Type("Win five a week.");
-    Answer("PromptAccept");
-    Acknowledge("The notice has been changed");
+    Confirm("PromptAccept");
+    CloseNotice("The notice has been changed");
     EXPECT_THAT(Texts("gr_Info"), IsSupersetOf({"Win five a week.", "On approval"}));
     Capture("overview");
 
@@ -102,19 +79,19 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     WaitForText("Pilot2");
     Capture("requests");
     // A scripted player has applied as well.
-    Answer("IH_JoinRequest(Clone)/Refuse");
-    Answer("IH_JoinRequest(Clone)/Accept");
+    Confirm("IH_JoinRequest(Clone)/Refuse");
+    Confirm("IH_JoinRequest(Clone)/Accept");
     WaitUntilGone("IH_JoinRequest(Clone)");
 
     Tap("tg_Member");
     TapText("Pilot2");
-    Answer("bt_Promote");
+    Confirm("bt_Promote");
     EXPECT_EQ(sandbox.Stored("Pilot2").user.bUserClanState, NetDefine::USER_CLAN_STATE::ELDER);
-    Answer("bt_Demote");
-    Answer("bt_Demote");
-    Acknowledge("Pilot2 has been removed");
+    Confirm("bt_Demote");
+    Confirm("bt_Demote");
+    CloseNotice("Pilot2 has been removed");
     EXPECT_THAT(Texts("gr_Member"), Not(Contains("Pilot2")));
-    Press(engine::Key::Back);
+    EXPECT_FALSE(IsVisible("LH_Info"));
 
     Tap("tg_Info");
     Tap("EditCondition");
@@ -122,7 +99,7 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Tap("LH_ClanJoinCondition/Previous");
     Capture("condition");
     Tap("LH_ClanJoinCondition/OK");
-    Acknowledge("The join condition has been changed");
+    CloseNotice("The join condition has been changed");
     EXPECT_THAT(Texts("gr_Info"), Contains("2200"));
 
     Tap("History");
@@ -131,6 +108,101 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     EXPECT_THAT(Texts("tb_List"), ElementsAre("New", "Pilot1 accepted Pilot2 into the clan.",
                                               "Pilot1 promoted Pilot2.", "Pilot1 demoted Pilot2.",
                                               "Pilot1 removed Pilot2 from the clan."));
+    Tap("LH_ClanHistory/Close");
+    // Event times have whole seconds, and come from the sandbox's clock.
+    G_C_CLAN_HISTORY read;
+    read.listHistory.AddNew().Type = ToInt(NetDefine::CLAN_HISTORY_TYPE::JOIN);
+    read.listHistory[0]->Time = core::Clock::Now().AddHours(-1);
+    Inject(read);
+    EXPECT_THAT(Texts("tb_List"), ElementsAre(" joined the clan."));
+    Tap("LH_ClanHistory/Close");
+
+    LH_DlgClanCond::Instance()->Show({uint8_t{4}});
+    Tap("LH_DlgClanCond/Next");
+    Capture("other_condition_dialog");
+    Tap("LH_DlgClanCond/Change");
+    CloseNotice("The join condition has been changed");
+    Tap("LH_DlgClanCond/Close");
+    EXPECT_THAT(Texts("gr_Info"), Contains("Open"));
+
+    Confirm("Leave");
+    CloseNotice("You have left Starfall");
+    WaitFor("gr_RecommendList");
+    EXPECT_FALSE(Sees("Starfall"));
+}
+
+TEST_F(Clans, OneClientFoundsAndTheOtherAppliesIsAcceptedPromotedAndRemoved) {
+    const std::string other = EnterLobbyTogether();
+    if (IsSecondPlayer()) {
+        const std::string emblem = Meet("founded");
+        Tap("bt_Clan");
+        TapText("Starfall");
+        Confirm("bt_Func");
+        CloseNotice("You have applied to Starfall");
+        EXPECT_EQ(std::to_string(NiStub_G2C::UserInfo->nClanMarkId), emblem);
+        Tap("LH_ClanInfo/Close");
+        Meet("applied");
+        Meet("promoted");
+        Tap("tg_Join");
+        WaitFor("tg_JoinRequest");
+        EXPECT_FALSE(IsVisible("go_MasterFunc"));
+        Meet("seen");
+        Meet("removed");
+        Tap("tg_Member");
+        Tap("NL_Simple/OK");
+        WaitFor("gr_RecommendList");
+        return;
+    }
+    Tap("bt_Clan");
+    Tap("tg_Create");
+    CheckName("Starfall");
+    PickEmblem();
+    Tap("gr_Create/Next");
+    Tap("Found");
+    CloseNotice("Starfall has been founded");
+    Tap("tg_JoinRequest");
+    Confirm("IH_JoinRequest(Clone)/Refuse");
+    WaitUntilGone("tg_JoinRequest/sp_New");
+    Meet("founded", "5");
+
+    Meet("applied");
+    WaitFor("tg_JoinRequest/sp_New");
+    Tap("tg_JoinRequest");
+    TapText(other);
+    WaitFor("LH_Info/lb_Nick");
+    EXPECT_THAT(Texts("LH_Info"), Contains(other));
+    Tap("LH_Info/Close");
+    Confirm("IH_JoinRequest(Clone)/Accept");
+    Tap("tg_Info");
+    Confirm("Leave");
+    CloseNotice("only as the last member");
+    Tap("tg_Member");
+    TapText(other);
+    Confirm("bt_Promote");
+    WaitForText("Demote");
+    Capture("elder");
+    Meet("promoted");
+
+    Meet("seen");
+    Confirm("bt_Demote");
+    Confirm("bt_Demote");
+    CloseNotice(other + " has been removed");
+    Meet("removed");
+    Tap("tg_Info");
+    Tap("History");
+    WaitFor("UnreadLine");
+    const std::string me = Nickname();
+    EXPECT_THAT(Texts("tb_List"), IsSupersetOf({me + " accepted " + other + " into the clan.",
+                                                me + " promoted " + other + ".",
+                                                me + " removed " + other + " from the clan."}));
+}
+
+TEST_F(Clans, AServerThatFindsTheLevelTooLowClosesTheScreen) {
+    EnterLobby();
+    sandbox.Patch(R"({"user": {"sLevel": 9}})");
+    Tap("bt_Clan");
+    CloseNotice("level 10");
+    EXPECT_FALSE(IsVisible("LH_Clan"));
 }
 
 TEST_F(Clans, FoundingNeedsTheWholePrice) {
@@ -157,58 +229,76 @@ TEST_F(Clans, AnApplicationNeedsThePointsAndCanBeWithdrawn) {
     Type("Night Relay");
     Tap("Search");
     Tap("gr_SearchResult/IH_Clan");
-    Answer("bt_Func");
-    Acknowledge("You have applied to Night Relay");
+    Confirm("bt_Func");
+    CloseNotice("You have applied to Night Relay");
     Press(engine::Key::Back);
     Tap("tg_Create");
-    Acknowledge("Withdraw your application");
+    CloseNotice("Withdraw your application");
     Capture("applied");
 
     Tap("gr_Join/IH_Clan");
-    Answer("bt_Func");
-    Acknowledge("has been withdrawn");
+    Confirm("bt_Func");
+    CloseNotice("has been withdrawn");
     WaitFor("gr_RecommendList");
     EXPECT_EQ(NiStub_G2C::UserInfo->strClanName, "");
 }
 
 TEST_F(Clans, AMemberLooksAroundCollectsTheMissionCubeAndLeaves) {
     OpenScreen();
-    Join("Open Hangar");
+    JoinClan("Open Hangar");
     EXPECT_FALSE(IsVisible("tg_JoinRequest"));
     EXPECT_FALSE(IsVisible("go_MasterFunc"));
     Tap("tg_Member");
     Tap("Sort");
     Capture("members");
     Tap("IH_ClanMemberFull(Clone)");
-    WaitFor("LH_Info");
+    WaitFor("LH_Info/ClanFight");
+    EXPECT_FALSE(IsVisible("bt_Promote"));
     Press(engine::Key::Back);
 
     Tap("tg_Rank");
     Tap("SearchField");
     Type("Apex Wardens");
     Tap("Search");
+    WaitFor("BackToList");
+    Capture("found");
     Tap("BackToList");
     EXPECT_THAT(Texts("gr_Rank"), Contains("Night Relay"));
     EXPECT_EQ(sandbox.Requests("C_G_CLAN_RANK_LIST").size(), 1);
     Capture("ranking");
+    // Each clan's own condition is drawn, though a member cannot apply.
+    TapText("Night Relay");
+    WaitForText("Applications need approval.");
+    Tap("LH_ClanInfo/IH_ClanMember(Clone)");
+    WaitFor("LH_Info/lb_Nick");
+    EXPECT_FALSE(IsVisible("ClanFight"));
+    Tap("LH_Info/Close");
+    Tap("LH_ClanInfo/Close");
 
     sandbox.Patch(R"({"wins": 5})", "", "clan_mission");
     Tap("tg_Info");
     WaitForText("Mission complete");
     Capture("mission");
+    Tap("MissionHelp");
+    Capture("mission_help");
+    Tap("go_ClanMissionInfo");
+    Tap("sp_NextCube");
+    WaitFor("LH_ShopUnit");
+    Capture("mission_cube");
+    Press(engine::Key::Back);
     Tap("bt_Receive");
     Tap("LH_ShopResult/bt_OpenAll");
     Tap("LH_ShopResult/bt_OK");
     WaitForText("Collected");
 
-    Answer("Leave");
-    Acknowledge("You have left Open Hangar");
+    Confirm("Leave");
+    CloseNotice("You have left Open Hangar");
     WaitFor("gr_RecommendList");
 }
 
 TEST_F(Clans, ARemovedMemberIsLedBackToTheSearch) {
     OpenScreen();
-    Join("Open Hangar");
+    JoinClan("Open Hangar");
     sandbox.Patch(R"({"user": {"bUserClanState": 0, "ClanIdx": "000000000000000000000000"}})");
     Tap("tg_Member");
     WaitFor("NL_Simple");
@@ -218,7 +308,7 @@ TEST_F(Clans, ARemovedMemberIsLedBackToTheSearch) {
 
 TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
     OpenScreen();
-    Join("Open Hangar");
+    JoinClan("Open Hangar");
     G_C_CLAN_MEMBER_LIST list;
     for (const auto& [name, points] : {std::pair{"Low", 700}, {"Ann", 900}, {"Bob", 900}}) {
         CClanMemberInfo& member = list.listMemberInfo.AddNew();
@@ -229,9 +319,10 @@ TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
     Inject(list);
     EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#1"), IsSupersetOf({"Bob", "1"}));
     EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#2"), IsSupersetOf({"Low", "3"}));
+    EXPECT_TRUE(IsVisible("sp_Tag#2"));
 
     Inject(MESSAGE(G_C_CLAN_APPOINT, m.UserIdx = list.listMemberInfo[1]->UserIdx));
-    Acknowledge("Ann has been removed");
+    CloseNotice("Ann has been removed");
     EXPECT_THAT(Texts("gr_Member"), Not(Contains("Ann")));
     Inject(list);
     EXPECT_THAT(Texts("gr_Member"), IsSupersetOf({"Ann", "Bob", "Low"}));
@@ -239,7 +330,7 @@ TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
 
 TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnceWhenItEnds) {
     OpenScreen();
-    Join("Open Hangar");
+    JoinClan("Open Hangar");
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
     entry.MissionInfo->nMaxPoint = 0;
     entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(3);

@@ -15,7 +15,7 @@ void JoinConditionDialog<Dialog>::Show(const Args& args) {
 template <typename Dialog>
 void JoinConditionDialog<Dialog>::SetJoinCondition(NetDefine::CLAN_JOIN_COND cond) {
     CurrentJoinCondition = cond;
-    ExplainCondition(Explanation(), cond);
+    ExplainCondition(*Explanation(), cond);
 }
 
 template <typename Dialog>

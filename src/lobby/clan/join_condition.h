@@ -19,7 +19,7 @@ protected:
     void OnClick_Close() { this->Hide(); }
 
 private:
-    virtual toolkit::Label& Explanation() const = 0;
+    virtual engine::Ref<toolkit::Label> Explanation() const = 0;
 
     NetDefine::CLAN_JOIN_COND CurrentJoinCondition = NetDefine::CLAN_JOIN_COND::AUTO;
 };
@@ -30,7 +30,7 @@ public:
     static void Describe(engine::Schema<LH_ClanJoinCondition>& schema);
 
 private:
-    toolkit::Label& Explanation() const override { return *lb_JoinCondition; }
+    engine::Ref<toolkit::Label> Explanation() const override { return lb_JoinCondition; }
     void OnClick_OK() { Send(); }
 
     engine::Ref<toolkit::Label> lb_JoinCondition;
@@ -42,7 +42,7 @@ public:
     static void Describe(engine::Schema<LH_DlgClanCond>& schema);
 
 private:
-    toolkit::Label& Explanation() const override { return *lb_Cond; }
+    engine::Ref<toolkit::Label> Explanation() const override { return lb_Cond; }
     void OnClick_Change() { Send(); }
 
     engine::Ref<toolkit::Label> lb_Cond;

@@ -1,0 +1,172 @@
+// The lobby's chat: its channels, its clan tab and its history.
+#include "core/text.h"
+#include "app/game_manager.h"
+#include "list_items/social/chat_rows.h"
+#include "lobby/social/chat_screen.h"
+#include "net/protocol/chat_messages.h"
+#include "tests/journeys/social_steps.h"
+#include "ui/wait_indicator.h"
+
+namespace {
+
+using namespace Protocol::CChatPacket;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class Chat : public SocialJourney {
+protected:
+    Chat() : SocialJourney({.preset = "veteran"}) {}
+
+    void OpenChat() {
+        EnterLobby();
+        Tap("NP_Top/Chat");
+    }
+
+    static CHAT_C_MESSAGE_SEND LineOfMina(int number) {
+        CHAT_C_MESSAGE_SEND line;
+        line.UserInfo->strNickName = "Mina";
+        line.UserInfo->bLeague = 5;
+        line.dtTime = core::Clock::UtcNow();
+        line.strMsg = "Line " + std::to_string(number);
+        return line;
+    }
+
+    void Say(const std::string& text) {
+        Tap("LH_Chat/Input_Msg");
+        Type(text);
+        Press(engine::Key::Enter);
+    }
+
+    void GoToChannel(const std::string& number) {
+        Tap("LH_Chat/Channel");
+        RunFrames(2);
+        Type(number);
+        Press(engine::Key::Enter);
+    }
+};
+
+TEST_F(Chat, ChatLinesAreEchoedCutAndKept) {
+    OpenChat();
+    Say("안녕 everyone");
+    WaitForText("안녕 everyone");
+
+    std::string pasted;
+    for (int i = 0; i < 120; ++i) pasted += "가";
+    Tap("LH_Chat/Input_Msg");
+    Type(pasted);
+    CloseNotice("100 characters");
+    Tap("LH_Chat/Send");
+    RunUntil("the cut line", [&] {
+        return std::ranges::count(Texts("tb_Normal"), core::TextPrefix(pasted, 100)) == 1;
+    });
+
+    GoToChannel("9999");
+    WaitForText("The last one is 10");
+    GoToChannel("99999999999");
+    GoToChannel("1");
+    WaitForText("on that channel already");
+    GoToChannel("2");
+    WaitForText("entered channel 2");
+    Tap("ClanTab");
+    CloseNotice("Join a clan");
+
+    Press(engine::Key::Back);
+    Tap("NP_Top/Chat");
+    WaitForText("안녕 everyone");
+    Capture("chat");
+    EXPECT_EQ(sandbox.Requests("C_G_CHAT_SERVER_INFO").size(), 2);
+}
+
+TEST_F(Chat, AFloodOfLinesKeepsTheLastHundredAndNamesTheSenderOnce) {
+    OpenChat();
+    for (int i = 1; i <= 130; ++i) {
+        if (i == 128) LH_Chat::Instance()->ChangeChannel(7);
+        LH_Chat::Instance()->AddChat_Normal(LineOfMina(i));
+    }
+    // Until the list has been laid out, the new rows are visible but not yet in their places.
+    RunFor(1);
+    EXPECT_TRUE(Sees("Line 130"));
+    EXPECT_EQ(WaitFor("tb_Normal").ChildCount(), 100);
+    EXPECT_EQ(std::ranges::count(Texts("tb_Normal"), "Mina"), 1);
+
+    Tap("tb_Normal/GO_Profile");
+    WaitForText("Add friend");
+    Capture("sender");
+}
+
+TEST_F(Chat, AReaderWhoScrolledBackStaysThereAndTheOldestRowMayGoWhileItIsAskedAbout) {
+    OpenChat();
+    LH_Chat& screen = *LH_Chat::Instance();
+    for (int i = 1; i <= 100; ++i) screen.AddChat_Normal(LineOfMina(i));
+    WaitForText("Line 100");
+    Drag(PointAt({200, 400}), PointAt({200, -600}));
+    RunFor(3);
+    screen.AddChat_Normal(LineOfMina(101));
+    RunFor(1);
+    EXPECT_FALSE(Sees("Line 101"));
+
+    // Both notices replace a bubble in one frame.
+    screen.CurPopupChat = WaitFor("tb_Normal").Child(0)->Get<IH_OtherChat>();
+    screen.ChangeChannel(2);
+    screen.ChangeChannel(3);
+    MeGM::ResponseWait()->Show();
+    RunFrames();
+    Inject(G_C_FRIEND_CHECK{});
+    EXPECT_FALSE(MeGM::IsBlocked() || Sees("Add friend"));
+    EXPECT_EQ(WaitFor("tb_Normal").ChildCount(), 100);
+}
+
+TEST_F(Chat, ALonePlayerIsGreetedAndBefriendsTheSender) {
+    OpenChat();
+    Say("Anyone here?");
+    WaitForText("Hello, " + Nickname());
+    for (const bool is_friend : {false, true}) {
+        Tap("tb_Normal/GO_Profile");
+        Tap("bt_FrRequest");
+        if (is_friend) CloseNotice("already friends");
+    }
+    EXPECT_EQ(sandbox.Requests("C_G_FRIEND_REQ_ADD").size(), 1);
+}
+
+TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
+    const std::string other = EnterLobbyTogether();
+    const auto mine = [](const char* first, const char* second) {
+        return IsSecondPlayer() ? second : first;
+    };
+    Tap("bt_Clan");
+    JoinClan("Open Hangar");
+    Tap("LH_Clan/Close");
+    Tap("NP_Top/Chat");
+    Meet("the public channel");
+    Say(mine("안녕하세요, 반갑습니다", "Hello, you idiot!"));
+    WaitForText(mine("Hello, you *****!", "안녕하세요, 반갑습니다"));
+    EXPECT_THAT(Texts("tb_Normal"), Contains(other));
+    Capture("public");
+
+    // The second player stays on the public tab until the clan tab's badge lights.
+    Meet("the clan");
+    if (IsSecondPlayer()) WaitFor("go_New_Clan");
+    Tap("ClanTab");
+    Say(mine("Mission first?", "좋아요, 지금 가요"));
+    WaitForText(mine("좋아요, 지금 가요", "Mission first?"));
+    EXPECT_FALSE(IsVisible("go_New_Clan"));
+    Capture("clan");
+    Tap("NormalTab");
+    EXPECT_FALSE(Sees("Mission first?"));
+
+    GoToChannel("7");
+    WaitForText("entered channel 7");
+    Meet("the other server");
+    Say(mine("First is over here", "Second is over here"));
+    WaitForText(mine("Second is over here", "First is over here"));
+    EXPECT_EQ(sandbox.Requests("C_CHAT_PUB_DISCONNECT").size(), 2);
+
+    Tap("LH_Chat/Close");
+    Tap("NP_Top/Chat");
+    EXPECT_THAT(Texts("tb_Normal"),
+                IsSupersetOf({"안녕하세요, 반갑습니다", "Hello, you *****!", "First is over here"}));
+    Tap("ClanTab");
+    EXPECT_THAT(Texts("tb_Clan"), IsSupersetOf({"Mission first?", "좋아요, 지금 가요"}));
+}
+
+}  // namespace
