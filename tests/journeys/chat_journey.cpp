@@ -1,4 +1,5 @@
 // The lobby's chat: its channels, its clan tab and its history.
+#include "connection/chat_handlers.h"
 #include "core/text.h"
 #include "app/game_manager.h"
 #include "list_items/social/chat_rows.h"
@@ -15,7 +16,11 @@ using testing::IsSupersetOf;
 
 class Chat : public SocialJourney {
 protected:
-    Chat() : SocialJourney({.preset = "veteran"}) {}
+    Chat() : SocialJourney({.preset = "veteran"}) {
+        // The history lasts as long as the process.
+        NiStub_Chat2C::NormalMsgList.clear();
+        NiStub_Chat2C::ClanMsgList.clear();
+    }
 
     void OpenChat() {
         EnterLobby();

@@ -62,6 +62,7 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Capture("form");
     Tap("Found");
     CloseNotice("Starfall has been founded");
+    WaitFor("gr_Info");
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 0);
     EXPECT_EQ(NiStub_G2C::UserInfo->nClanMarkId, 5);
 
@@ -86,10 +87,12 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
     Tap("tg_Member");
     TapText("Pilot2");
     Confirm("bt_Promote");
+    WaitForText("Demote");
     EXPECT_EQ(sandbox.Stored("Pilot2").user.bUserClanState, NetDefine::USER_CLAN_STATE::ELDER);
     Confirm("bt_Demote");
     Confirm("bt_Demote");
     CloseNotice("Pilot2 has been removed");
+    WaitForText("Members 1/50");
     EXPECT_THAT(Texts("gr_Member"), Not(Contains("Pilot2")));
     EXPECT_FALSE(IsVisible("LH_Info"));
 

@@ -136,7 +136,8 @@ TEST_F(Friends, RequestsAreSentAndRefusedFromProfiles) {
     Capture("asked");
     Tap("LH_Info/Refuse");
     WaitForText("None at the moment");
-    EXPECT_FALSE(IsVisible("LH_Info") || IsVisible("LH_Friend/go_New"));
+    EXPECT_FALSE(IsVisible("LH_Info"));
+    WaitUntilGone("LH_Friend/go_New");
 
     Tap("gr_RecommendFriend/bt_Info");
     Tap("GO_FrReqBtn");
@@ -158,7 +159,7 @@ TEST_F(Friends, TheListIsSortedByLoginOrByPoints) {
         player.dtDisConTime = core::Clock::Now().AddHours(player.bConnect ? -99 : -hours_away);
     }
     const auto order = [&] {
-        std::vector<std::string> names = Texts("gr_Friend");
+        std::vector<std::string> names = Texts("LH_Friend/Grid");
         std::erase_if(names, [&](const std::string& text) {
             return std::ranges::count(list.listFriend, text, &CFriend::strNickName) == 0;
         });
@@ -193,11 +194,11 @@ TEST_F(Friends, RepliesAboutUnknownFriendsGoodsAndProfilesDoNoHarm) {
     CloseNotice("no longer your friend");
     EXPECT_EQ(sandbox.Requests("C_G_FRIEND_ENTER").size(), 2);
 
-    Tap("gr_Friend/bt_Active");
+    TapText("Take present");
     CloseNotice("gave you");
     Tap("LH_GetBox/OK");
-    Tap("gr_Friend/bt_Active");
-    Tap("gr_Friend/bt_Active");
+    TapText("Send present");
+    TapText("Profile");
     Tap("LH_Info/Write");
     const std::string recipient = LH_Info::Instance()->NetData->strNickName;
     Inject(MESSAGE(G_C_POST_FRIEND_SEND, m.FrUserIdx = stranger));
@@ -246,7 +247,7 @@ protected:
         Tap("FriendsTab");
         WaitForText("(2/30)");
         if (IsSecondPlayer()) return;
-        TapInRow("gr_Friend", other, "bt_Active");
+        TapInRow("LH_Friend/Grid", other, "bt_Active");
         TapText("Profile");
         Meet("the present");
     }
@@ -266,7 +267,7 @@ TEST_F(TwoFriends, ARequestAPresentAndANoteArrive) {
         return;
     }
     const int energy = sandbox.Stored(Nickname()).energy;
-    TapInRow("gr_Friend", other, "bt_Active");
+    TapInRow("LH_Friend/Grid", other, "bt_Active");
     WaitForText(other + " gave you");
     Capture("present");
     CloseNotice("gave you");

@@ -58,5 +58,6 @@ protected:
         TapText(clan);
         Confirm("bt_Func");
         CloseNotice("You have joined " + clan);
+        WaitFor("gr_Info");
     }
 };
