@@ -125,6 +125,8 @@ TEST_F(Chat, ALonePlayerIsGreetedAndBefriendsTheSender) {
     OpenChat();
     Say("Anyone here?");
     WaitForText("Hello, " + Nickname());
+    // The next frame puts the new row in its place.
+    RunFrames();
     for (const bool is_friend : {false, true}) {
         Tap("tb_Normal/GO_Profile");
         Tap("bt_FrRequest");

@@ -5,6 +5,7 @@
 #include "lobby/social/player_profile.h"
 #include "net/define/economy_enums.h"
 #include "tests/journeys/social_steps.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
@@ -159,10 +160,9 @@ TEST_F(Friends, TheListIsSortedByLoginOrByPoints) {
         player.dtDisConTime = core::Clock::Now().AddHours(player.bConnect ? -99 : -hours_away);
     }
     const auto order = [&] {
-        std::vector<std::string> names = Texts("LH_Friend/Grid");
-        std::erase_if(names, [&](const std::string& text) {
-            return std::ranges::count(list.listFriend, text, &CFriend::strNickName) == 0;
-        });
+        std::vector<std::string> names;
+        for (engine::Object* row : WaitFor("LH_Friend/Grid").Get<toolkit::Grid>()->Items())
+            names.push_back(row->Get<IH_Friend>()->data->strNickName);
         return names;
     };
     Inject(list);
@@ -278,7 +278,7 @@ TEST_F(TwoFriends, ARequestAPresentAndANoteArrive) {
     Tap("LH_Friend/Close");
     Tap("Mail");
     Tap("Notes");
-    TapText("[오늘 밤 한 판 어때요? Re...]");
+    TapText("[오늘 밤 한 판 어때요? R...]");
     WaitForText("오늘 밤 한 판 어때요? Rematch tonight?");
 }
 
