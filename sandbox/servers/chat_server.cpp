@@ -46,13 +46,15 @@ void Broadcast(ChatLink& author, const std::string& text, bool& greeted, const a
                const auto& is_around) {
     const auto line = LineOf<Line>(UserOf(author), text);
     std::vector<ChatLink*> audience = LobbyLink::AllOf<ChatLink>();
-    std::erase_if(audience, [&](ChatLink* link) { return link->player.IsEmpty() || !hears(*link); });
+    std::erase_if(audience,
+                  [&](ChatLink* link) { return link->player.IsEmpty() || !hears(*link); });
     for (ChatLink* link : audience) link->Push(line);
 
     if (audience.size() > 1 || std::exchange(greeted, true)) return;
     for (const Account* other : Accounts::All()) {
         if (other->scripted && is_around(other->user))
-            return author.Push(LineOf<Line>(other->user, "Hello, " + UserOf(author).strNickName + "!"));
+            return author.Push(
+                LineOf<Line>(other->user, "Hello, " + UserOf(author).strNickName + "!"));
     }
 }
 

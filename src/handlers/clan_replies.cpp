@@ -28,7 +28,7 @@ constexpr int kTextNameIsFree = 180128, kTextExpelled = 180132, kTextLeft = 1801
 constexpr int kTextDissolved = 180143, kTextLevelTooLow = 180150, kTextFounded = 180129;
 
 void Tell(int text_id, const std::string& name) {
-    NL_Simple::Instance()->Show({NL_Simple::NONE, QD::SB::Make(text_id, name)});
+    NL_Simple::ShowText(QD::SB::Make(text_id, name));
 }
 
 void KeepMembership(uint8_t standing, const CClanInfo& clan) {
@@ -70,7 +70,7 @@ REGISTER_REPLY(G_C_CLAN_INFO);
 /// Tells the player when it is not.
 bool CheckScreenIsOpen() {
     if (LH_Clan::IfActive()) return true;
-    NL_Simple::Instance()->Show({NL_Simple::NONE, "[에러] : 잘못된 경로로 패킷 수신"});
+    NL_Simple::ShowText("[에러] : 잘못된 경로로 패킷 수신");
     return false;
 }
 

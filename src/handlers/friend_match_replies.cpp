@@ -49,9 +49,8 @@ void Response_G_C_FRIEND_MATCH_RES_TO(G_C_FRIEND_MATCH_RES_TO& reply) {
     const bool refused = reply.bPermission == PVP_PERMISSION::REFUSE;
     if (!refused && reply.bPermission != PVP_PERMISSION::UNABLE) return;
     LH_Matching::Instance()->CancelMatching();
-    NL_Simple::Instance()->Show(
-        {NL_Simple::NONE,
-         QD::SB::Make(refused ? kTextRefused : kTextBusy, reply.FrMatch->ResUser->strNickName)});
+    NL_Simple::ShowText(
+        QD::SB::Make(refused ? kTextRefused : kTextBusy, reply.FrMatch->ResUser->strNickName));
 }
 REGISTER_REPLY(G_C_FRIEND_MATCH_RES_TO);
 

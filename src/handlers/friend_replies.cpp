@@ -24,8 +24,6 @@ constexpr int kTextPresentsSent = 220116, kTextPresentTaken = 220117;
 
 LH_Friend& Screen() { return *LH_Friend::Instance(); }
 
-void Tell(const std::string& text) { NL_Simple::Instance()->Show({NL_Simple::NONE, text}); }
-
 /// From the friend list, or else from the profile that the action began with.
 std::string NicknameOf(ObjectId user, const Shared<CPlayerInfo>& profile = nullptr) {
     if (const auto row = Screen().GetIHFriend(user)) return row->data->strNickName;
@@ -81,10 +79,10 @@ REGISTER_REPLY(G_C_FRIEND_RANK_ENTER);
 void Response_G_C_FRIEND_REQ_ACCEPT(G_C_FRIEND_REQ_ACCEPT& reply) {
     CloseProfile();
     if (const auto row = Screen().GetAcceptFriend(reply.UserIdx)) {
-        Tell(SB::Make(kTextAccepted, row->data->strNickName));
+        NL_Simple::ShowText(SB::Make(kTextAccepted, row->data->strNickName));
         Screen().Refresh(reply.UserIdx);
     } else {
-        Tell(SB::Make("이친구 없네.. ({0})", reply.UserIdx));
+        NL_Simple::ShowText(SB::Make("이친구 없네.. ({0})", reply.UserIdx));
     }
     HideWaitIndicator();
 }
@@ -109,14 +107,16 @@ REGISTER_REPLY(G_C_FRIEND_REQ_CANCEL);
 void Response_G_C_FRIEND_DEL(G_C_FRIEND_DEL& reply) {
     CloseProfile();
     if (!Succeeded(reply)) return NiStub_G2C::ShowError_Simple(reply.sError);
-    Tell(SB::Make(kTextRemoved, NicknameOf(reply.FrUserIdx, LH_Info::Instance()->NetData)));
+    NL_Simple::ShowText(
+        SB::Make(kTextRemoved, NicknameOf(reply.FrUserIdx, LH_Info::Instance()->NetData)));
     NiProxy_C2G::Request_C_G_FRIEND_ENTER();
 }
 REGISTER_REPLY(G_C_FRIEND_DEL, .own_errors = true);
 
 void Response_G_C_POST_FRIEND_SEND(G_C_POST_FRIEND_SEND& reply) {
     LH_Message::Instance()->Hide();
-    Tell(SB::Make(kTextNoteSent, NicknameOf(reply.FrUserIdx, LH_Message::Instance()->current)));
+    NL_Simple::ShowText(
+        SB::Make(kTextNoteSent, NicknameOf(reply.FrUserIdx, LH_Message::Instance()->current)));
 }
 REGISTER_REPLY(G_C_POST_FRIEND_SEND);
 
@@ -150,8 +150,8 @@ void Response_G_C_FRIEND_PRESENT_RECV(G_C_FRIEND_PRESENT_RECV& reply) {
     // The list first: opening it would close the notice, which lies above it.
     LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ONE, reply});
     for (const auto& goods : reply.listGoods) {
-        Tell(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
-                      GoodsName(goods->nGoodsType), goods->nAddGoods));
+        NL_Simple::ShowText(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
+                                     GoodsName(goods->nGoodsType), goods->nAddGoods));
     }
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_RECV);

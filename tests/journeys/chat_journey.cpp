@@ -1,7 +1,7 @@
 // The lobby's chat: its channels, its clan tab and its history.
+#include "app/game_manager.h"
 #include "connection/chat_handlers.h"
 #include "core/text.h"
-#include "app/game_manager.h"
 #include "list_items/social/chat_rows.h"
 #include "lobby/social/chat_screen.h"
 #include "net/protocol/chat_messages.h"
@@ -121,6 +121,15 @@ TEST_F(Chat, AReaderWhoScrolledBackStaysThereAndTheOldestRowMayGoWhileItIsAskedA
     EXPECT_EQ(WaitFor("tb_Normal").ChildCount(), 100);
 }
 
+TEST_F(Chat, TheFirstRowKeepsItsSenderWhenTheWindowOpensAgain) {
+    NiStub_Chat2C::NormalMsgList.push_back(
+        {.Msg = std::make_shared<CHAT_C_MESSAGE_SEND>(LineOfMina(1))});
+    OpenChat();
+    Tap("LH_Chat/Close");
+    Tap("NP_Top/Chat");
+    EXPECT_THAT(Texts("tb_Normal"), IsSupersetOf({"Mina", "Line 1"}));
+}
+
 TEST_F(Chat, ALonePlayerIsGreetedAndBefriendsTheSender) {
     OpenChat();
     Say("Anyone here?");
@@ -137,16 +146,18 @@ TEST_F(Chat, ALonePlayerIsGreetedAndBefriendsTheSender) {
 
 TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
     const std::string other = EnterLobbyTogether();
-    const auto mine = [](const char* first, const char* second) {
-        return IsSecondPlayer() ? second : first;
+    const auto talk = [&](const char* first, const char* second,
+                          const char* second_shown = nullptr) {
+        Say(IsSecondPlayer() ? second : first);
+        WaitForText(first);
+        WaitForText(second_shown ? second_shown : second);
     };
     Tap("bt_Clan");
     JoinClan("Open Hangar");
     Tap("LH_Clan/Close");
     Tap("NP_Top/Chat");
     Meet("the public channel");
-    Say(mine("안녕하세요, 반갑습니다", "Hello, you idiot!"));
-    WaitForText(mine("Hello, you *****!", "안녕하세요, 반갑습니다"));
+    talk("안녕하세요, 반갑습니다", "Hello, you idiot!", "Hello, you *****!");
     EXPECT_THAT(Texts("tb_Normal"), Contains(other));
     Capture("public");
 
@@ -154,8 +165,7 @@ TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
     Meet("the clan");
     if (IsSecondPlayer()) WaitFor("go_New_Clan");
     Tap("ClanTab");
-    Say(mine("Mission first?", "좋아요, 지금 가요"));
-    WaitForText(mine("좋아요, 지금 가요", "Mission first?"));
+    talk("Mission first?", "좋아요, 지금 가요");
     EXPECT_FALSE(IsVisible("go_New_Clan"));
     Capture("clan");
     Tap("NormalTab");
@@ -164,14 +174,13 @@ TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
     GoToChannel("7");
     WaitForText("entered channel 7");
     Meet("the other server");
-    Say(mine("First is over here", "Second is over here"));
-    WaitForText(mine("Second is over here", "First is over here"));
+    talk("First is over here", "Second is over here");
     EXPECT_EQ(sandbox.Requests("C_CHAT_PUB_DISCONNECT").size(), 2);
 
     Tap("LH_Chat/Close");
     Tap("NP_Top/Chat");
-    EXPECT_THAT(Texts("tb_Normal"),
-                IsSupersetOf({"안녕하세요, 반갑습니다", "Hello, you *****!", "First is over here"}));
+    EXPECT_THAT(Texts("tb_Normal"), IsSupersetOf({"안녕하세요, 반갑습니다", "Hello, you *****!",
+                                                  "First is over here"}));
     Tap("ClanTab");
     EXPECT_THAT(Texts("tb_Clan"), IsSupersetOf({"Mission first?", "좋아요, 지금 가요"}));
 }

@@ -3,6 +3,7 @@
 #include "lobby/clan/join_condition.h"
 #include "tests/journeys/social_steps.h"
 #include "toolkit/controls/progress_bar.h"
+#include "toolkit/widgets/sprite.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
                                               "Pilot1 promoted Pilot2.", "Pilot1 demoted Pilot2.",
                                               "Pilot1 removed Pilot2 from the clan."));
     Tap("LH_ClanHistory/Close");
-    // Event times have whole seconds, and come from the sandbox's clock.
+    // No line marks a history that has been read.
     G_C_CLAN_HISTORY read;
     read.listHistory.AddNew().Type = ToInt(NetDefine::CLAN_HISTORY_TYPE::JOIN);
     read.listHistory[0]->Time = core::Clock::Now().AddHours(-1);
@@ -237,6 +238,7 @@ TEST_F(Clans, AnApplicationNeedsThePointsAndCanBeWithdrawn) {
     Press(engine::Key::Back);
     Tap("tg_Create");
     CloseNotice("Withdraw your application");
+    WaitFor("gr_Join");
     Capture("applied");
 
     Tap("gr_Join/IH_Clan");
@@ -318,11 +320,12 @@ TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
         member.UserIdx = ObjectId::GenerateNewId();
         member.strNickName = name;
         member.nMemPvpPoint = points;
+        member.bUserClanState = ToInt(NetDefine::USER_CLAN_STATE::MEMBER);
     }
     Inject(list);
     EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#1"), IsSupersetOf({"Bob", "1"}));
     EXPECT_THAT(Texts("IH_ClanMemberFull(Clone)#2"), IsSupersetOf({"Low", "3"}));
-    EXPECT_TRUE(IsVisible("sp_Tag#2"));
+    EXPECT_EQ(WaitFor("sp_Tag#2").Get<toolkit::Sprite>()->Name(), "frame_rank_02");
 
     Inject(MESSAGE(G_C_CLAN_APPOINT, m.UserIdx = list.listMemberInfo[1]->UserIdx));
     CloseNotice("Ann has been removed");

@@ -19,7 +19,7 @@ constexpr float kFriendWidth = 692, kStrangerWidth = 808, kStrangerShift = -115;
 void IH_Friend::Describe(engine::Schema<IH_Friend>& schema) {
     schema.Inherit<PlayerLine>();
     FIELDS(lb_Time, go_Info, sp_BG, bt_Active, lb_Active, lb_Rank, sp_Top3, sp_Tier, lb_Score,
-           bt_Info);
+           bt_Info, go_Figure);
     HANDLERS(OnClick_Active, OnClick_Info);
 }
 REGISTER_COMPONENT(IH_Friend);
@@ -60,6 +60,7 @@ void IH_Friend::ShowRankView(bool shown) {
          {&sp_Tier->object(), &sp_Top3->object(), &lb_Score->object(), &lb_Rank->object()})
         part->SetActive(shown);
     lb_Time->object().SetActive(!shown);
+    go_Figure->SetActive(!shown && data);
 }
 
 void IH_Friend::ShowRank(int rank) {

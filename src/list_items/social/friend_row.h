@@ -44,6 +44,8 @@ private:
     void MakeRoom(bool for_profile_button);
 
     engine::Ref<engine::Object> go_Info;
+    /// Fills the place of a friend's rank in the view that has none.
+    engine::Ref<engine::Object> go_Figure;
     engine::Ref<toolkit::Sprite> sp_BG, sp_Top3, sp_Tier;
     engine::Ref<toolkit::Label> lb_Time, lb_Active, lb_Rank, lb_Score;
     engine::Ref<toolkit::Button> bt_Active, bt_Info;

@@ -105,7 +105,7 @@ void LH_ClanInfo::ApplyJoin(const G_C_CLAN_JOIN_REQ& packet) {
         message = SB::Make(kTextJoined, clan_name);
         Hide();
     }
-    NL_Simple::Instance()->Show({NL_Simple::NONE, message});
+    NL_Simple::ShowText(message);
     MeGM::ResponseWait()->Hide();
 }
 

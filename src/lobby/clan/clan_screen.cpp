@@ -35,8 +35,6 @@ bool AnswersRequests(Standing standing) {
            standing == Standing::ELDER;
 }
 
-void Tell(const std::string& message) { NL_Simple::Instance()->Show({NL_Simple::NONE, message}); }
-
 void SendQuietly(void (*request)()) {
     MeGM::ResponseWait()->Show(/*silent=*/true);
     request();
@@ -93,7 +91,7 @@ void LH_Clan::Hide(const Args& args) {
 
 bool LH_Clan::CheckOwnClan(const CClanInfo& clan) {
     const bool is_own = clan.ClanIdx == NiStub_G2C::UserInfo->ClanIdx;
-    if (!is_own) Tell("[에러] : 서버에서 받은 클랜정보와 내 정보가 맞지 않음");
+    if (!is_own) NL_Simple::ShowText("[에러] : 서버에서 받은 클랜정보와 내 정보가 맞지 않음");
     return is_own;
 }
 
@@ -130,7 +128,8 @@ void LH_Clan::ShowRecommendations() {
 }
 
 void LH_Clan::ShowApplication() {
-    if (NetData->listClanRecommend.size() != 1) return Tell("[에러] 잘못된 서버 데이터");
+    if (NetData->listClanRecommend.size() != 1)
+        return NL_Simple::ShowText("[에러] 잘못된 서버 데이터");
     OpenJoinPage(tg_Join);
     gr_RecommendList->Clear(true);
     gr_Join->SetData(NetData->listClanRecommend[0], true);
@@ -177,7 +176,8 @@ void LH_Clan::Refresh_Rank(const G_C_CLAN_RANK_LIST& packet) {
 }
 
 void LH_Clan::Refresh_JoinRequest(const List<CReqUser>& packet) {
-    if (packet.IsNull()) return Tell("[에러] : G_C_CLAN_REQ_LIST.listReqUser is null");
+    if (packet.IsNull())
+        return NL_Simple::ShowText("[에러] : G_C_CLAN_REQ_LIST.listReqUser is null");
     gr_JoinRequest->SetData(packet, true);
 }
 
@@ -199,7 +199,7 @@ void LH_Clan::SetPromoteResult(const G_C_CLAN_APPOINT& packet) {
         const std::string nickname = row->NetData->strNickName;
         gr_Member->RemoveClanMember(packet.UserIdx);
         if (profile) profile->Hide();
-        return Tell(QD::SB::Make(kTextExpelled, nickname));
+        return NL_Simple::ShowText(QD::SB::Make(kTextExpelled, nickname));
     }
     if (row) {
         row->NetData->bUserClanState = packet.bCurUserClanState;
@@ -267,7 +267,7 @@ void LH_Clan::OnToggle_Rank() {
 void LH_Clan::OnToggle_JoinRequest() {
     if (!MyClan() || MyClan()->ClanIdx != NiStub_G2C::UserInfo->ClanIdx ||
         !AnswersRequests(MyStanding())) {
-        return Tell("[에러] : 클랜 관리자만 이용 가능한 기능 입니다.");
+        return NL_Simple::ShowText("[에러] : 클랜 관리자만 이용 가능한 기능 입니다.");
     }
     SendQuietly(NiProxy_C2G::Request_C_G_CLAN_REQ_LIST);
     OpenManagePage(tg_JoinRequest);

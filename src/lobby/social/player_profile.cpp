@@ -73,7 +73,7 @@ void LH_Info::Reveal(const Args& args) {
     NetData = args.Get<Shared<G_C_PLAYER_INFO>>(0)->PlayerInfo;
     if (!NetData) {
         Hide();
-        return NL_Simple::Instance()->Show({NL_Simple::NONE, "error : userdata is null"});
+        return NL_Simple::ShowText("error : userdata is null");
     }
     SetData(*NetData);
     RefreshButtonState();

@@ -30,6 +30,7 @@ public:
 
     /// Shows the text with that id.
     static void ShowText(int text_id, TYPE type = NONE);
+    static void ShowText(const std::string& text) { Instance()->Show({NONE, text}); }
 
     static void Describe(engine::Schema<NL_Simple>& schema);
 

@@ -36,8 +36,7 @@ void AddText(const core::Node& entry, Texts& texts) {
         entry.Fail("the languages have different placeholders");
     }
     const auto [earlier, is_new] = texts.try_emplace(*id, entry);
-    if (!is_new)
-        entry.Fail("the text " + entry.key + " is also at " + earlier->second.Where());
+    if (!is_new) entry.Fail("the text " + entry.key + " is also at " + earlier->second.Where());
 }
 
 core::Bytes TextTable(const Texts& texts, size_t language) {

@@ -13,9 +13,7 @@ using namespace Protocol::CGamePacket;
 
 namespace {
 
-void ReportMissingClan() {
-    NL_Simple::Instance()->Show({NL_Simple::NONE, "[에러] : 잘못된 클랜 정보"});
-}
+void ReportMissingClan() { NL_Simple::ShowText("[에러] : 잘못된 클랜 정보"); }
 
 void Search(const std::string& name) {
     if (name.empty()) return;
