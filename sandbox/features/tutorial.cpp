@@ -145,4 +145,10 @@ void StartSecondCubeLessonIfDue(Account& account) {
     link->Send(event);
 }
 
+void SkipMissedCubeLesson(Account& account) {
+    if (!IsSecondCubeLessonDue(account)) return;
+    Complete(account, Step::PVP_2_CUBE_OPEN);
+    OpenCubeItem(account, kSecondLessonCube);
+}
+
 }  // namespace sandbox

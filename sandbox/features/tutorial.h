@@ -14,5 +14,8 @@ std::optional<MatchPlan> PlanPvpLesson(const Account& account);
 /// The client never asks for the second cube lesson. It has to start just before the PVP screen's
 /// data arrives.
 void StartSecondCubeLessonIfDue(Account& account);
+/// A new login begins on the home screen, where that lesson cannot start and would keep the
+/// nickname waiting. Its cards are granted without it.
+void SkipMissedCubeLesson(Account& account);
 
 }  // namespace sandbox

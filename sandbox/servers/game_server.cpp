@@ -19,6 +19,7 @@ void OnLogin(GameLink& link, const C_G_LOGIN& request, G_C_LOGIN& reply) {
 
     reply.strPubID = request.strPubID;
     reply.oiUserIdx = account.Id();
+    SkipMissedCubeLesson(account);
     reply.bTutorial = IsStepOpen(account, TUTORIAL_INDEX::OPENING);
     reply.strNickName = account.user.strNickName;
     reply.strSvrUrl = Addresses::Url(kGamePath);

@@ -85,7 +85,7 @@ engine::Ref<BiBattleClient> BiBattleClient::Instance() {
 bool BiBattleClient::IsInTutorial(NetDefine::TUTORIAL_INDEX index) {
     if (NiStub_G2C::TutorialList.empty()) return false;
     const auto tutorials = TUTO::TManager::Instance();
-    return tutorials && tutorials->IsPlaying(index);
+    return tutorials && tutorials->CurrentNetID == index;
 }
 
 void BiBattleClient::OnDestroy() {

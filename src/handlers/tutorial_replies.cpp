@@ -2,6 +2,7 @@
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "lobby/home/home_screen.h"
+#include "lobby/social/player_profile.h"
 #include "net/protocol/game/tutorial_messages.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/popups/nickname_popup.h"
@@ -13,6 +14,7 @@ namespace {
 
 void TakeNickname(const std::string& nickname) {
     NiStub_G2C::MyNick = NiStub_G2C::UserInfo->strNickName = nickname;
+    if (const auto profile = LH_Info::Instance()) profile->NickChange(nickname);
     if (const auto home = LH_Main::Instance()) home->RefreshMainInfo();
     NL_Nick::Instance()->IsSuccess = true;
     HideWaitIndicator();
@@ -33,7 +35,8 @@ void Response_G_C_TUTORIAL_EVENT(const Shared<G_C_TUTORIAL_EVENT>& reply) {
     } else if (step != Step::PVP_1_WIN && step != Step::PVP_2_WIN) {
         tutorial->PlayTutorial(step, reply);
     }
-    if (tutorial->IsPlaying()) tutorial->BlockInput(/*ui=*/true, /*tutorial=*/false);
+    // The answer to a reported win may come after its lesson has ended.
+    if (tutorial->IsPlaying) tutorial->BlockInput(/*ui=*/true, /*tutorial=*/false);
 }
 REGISTER_REPLY(G_C_TUTORIAL_EVENT, .own_errors = true, .vital = true);
 

@@ -2,37 +2,103 @@
 
 #include "app/game_manager.h"
 #include "app/layers.h"
+#include "app/sound_manager.h"
+#include "core/log.h"
+#include "data/client/text_container.h"
 #include "lobby/home/home_screen.h"
+#include "tutorial/widgets/text_boxes.h"
 #include "ui/popups/simple_popup.h"
 
 namespace TUTO {
 namespace {
 
-std::map<TBase::Step, TBase::Factory>& Factories() {
-    static std::map<TBase::Step, TBase::Factory> factories;
+using engine::NextFrame;
+using engine::Routine;
+
+std::map<TBase::Index, TBase::Factory>& Factories() {
+    static std::map<TBase::Index, TBase::Factory> factories;
     return factories;
 }
 
 }  // namespace
 
-bool TBase::Register(Step step, Factory factory) {
-    return Factories().emplace(step, factory).second;
+bool TBase::Register(Index index, Factory factory) {
+    return Factories().emplace(index, factory).second;
 }
 
-bool TBase::Exists(Step step) { return Factories().contains(step); }
+bool TBase::Exists(Index index) { return Factories().contains(index); }
 
-TBase& TBase::AddTo(engine::Object& host, Step step) { return Factories().at(step)(host); }
+TBase& TBase::AddTo(engine::Object& host, Index index) { return Factories().at(index)(host); }
 
-engine::Routine TBase::AwaitReply(std::function<bool()> has_come) {
-    while (!has_come()) {
+void TBase::Run() {
+    Manager().BlockInput(/*ui=*/true, /*tutorial=*/false);
+    Manager().ExecuteCoroutine(run());
+}
+
+Routine TBase::Step(const char* name, Routine work) {
+    core::LogDebug("[Tutorial] : {}", name);
+    step_ = name;
+    return work;
+}
+
+Routine TBase::Talk(int text_id, float y) { return Talk(CiTextContainer::Get(text_id), y); }
+
+Routine TBase::Talk(std::string text, float y) {
+    co_await TalkAndStayTinted(std::move(text), y);
+    co_await Do(TTool::Close_TintWindow);
+}
+
+Routine TBase::TalkAndStayTinted(std::string text, float y) {
+    co_await Do(TTool::Open_TintWindow);
+    co_await Do(TTool::Open_CharacterWindow, Vec2(0, y));
+    co_await Do([&](Action typed) { TTool::Text_CharacterExplain(text, typed); });
+    co_await Do(TTool::Open_NextButton, std::ref(*Tools().tb_Character->anc_Next));
+    co_await Do(TTool::Click_NextButton);
+    co_await Do(TTool::Close_CharacterWindow);
+}
+
+Routine TBase::Focus(Vec2 position, Vec2 size, float box_y, int text_id) {
+    co_await Do(TTool::Open_FocusWindow, position, size);
+    co_await ExplainFocus(box_y, text_id);
+}
+
+Routine TBase::ExplainFocus(float box_y, int text_id) {
+    co_await Explain(box_y, text_id);
+    co_await Do(TTool::Open_NextButton, std::ref(*Tools().tb_Explain->anc_Next));
+    co_await Do(TTool::Click_NextButton);
+    co_await CloseExplanation();
+    co_await Do(TTool::Close_FocusWindow);
+}
+
+Routine TBase::Explain(float box_y, int text_id) {
+    co_await Do(TTool::Open_ExplainWindow, Vec2(0, box_y));
+    co_await Do(TTool::Text_SimpleExplain, text_id);
+}
+
+Routine TBase::CloseExplanation() {
+    return Do([](Action closed) { TTool::Close_ExplainWindow(closed); });
+}
+
+Routine TBase::PressThis(Vec2 position, Vec2 size) {
+    return PressThis(position, size, CiSoundMgr::kNext);
+}
+
+Routine TBase::PressThis(Vec2 position, Vec2 size, int sound) {
+    co_await Do(TTool::Show_PressThis, position, size);
+    TTool::Click_PressThis(sound);
+}
+
+Routine TBase::AwaitReply(std::function<bool()> has_come) {
+    while (true) {
         if (NL_Simple::IfActive()) throw core::Error("the tutorial cannot go on after a refusal");
-        co_await engine::NextFrame();
+        if (has_come()) co_return;
+        co_await NextFrame();
     }
 }
 
-engine::Routine TBase::AwaitHomeScreen() {
+Routine TBase::AwaitHomeScreen() {
     do {
-        co_await engine::NextFrame();
+        co_await NextFrame();
     } while (!LH_Main::IfActive() || IsCurtainDown());
 }
 

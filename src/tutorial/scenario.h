@@ -1,4 +1,5 @@
-// The base of a tutorial step's script, which is one routine from its first word to its last tap.
+// The base of a tutorial step's script: one routine from its first word to its last tap, made of
+// named steps. A pattern such as a whole talk goes by the name of its first step.
 #pragma once
 
 #include "tutorial/tool_set.h"
@@ -11,27 +12,66 @@ namespace TUTO {
 class TBase : public engine::Component {
 public:
     using Routine = engine::Routine;
-    using Step = TManager::Step;
+    using Index = NetDefine::TUTORIAL_INDEX;
     using Factory = TBase& (*)(engine::Object& host);
 
-    static bool Register(Step step, Factory factory);
-    static bool Exists(Step step);
-    static TBase& AddTo(engine::Object& host, Step step);
+    static bool Register(Index index, Factory factory);
+    static bool Exists(Index index);
+    static TBase& AddTo(engine::Object& host, Index index);
 
-    /// Starts with the ordinary interface shut. The tutorial stops when it ends or throws.
-    virtual Routine Run() = 0;
+    /// Shuts the ordinary interface, and starts the script.
+    void Run();
     /// Undoes what the scenario has changed outside the overlay, however it ends.
     virtual void Exit() { ReturnWindows(); }
+
+    /// The name of the last step that has begun.
+    std::string_view CurrentStep() const { return step_; }
     /// The reward cube that the PVP screen is to show for this lesson, or null.
     virtual NetworkLib::Shared<Protocol::CGamePacket::CPvpRewardItem> LessonCube() const {
         return nullptr;
     }
 
 protected:
+    using Vec2 = engine::Vec2;
+    using Action = TU_Scene::FuncOnFinish;
+
+    static constexpr float kTalkY = -125;
+    static constexpr Vec2 kButtonSize{200, 200};
+
+    /// The script. It ends by stopping the tutorial, and throws if it cannot go on.
+    virtual Routine run() = 0;
+
     static TManager& Manager() { return *TManager::Instance(); }
     static TTool& Tools() { return *Manager().Tools; }
 
-    /// Waits for something that needs the server's answer, and throws if the server refuses.
+    /// Gives `work`, for the caller to await, and notes its name for the log.
+    Routine Step(const char* name, Routine work);
+    /// Calls an operation that takes a callback after `arguments`, and waits for the call back.
+    static Routine Do(auto operation, auto... arguments) {
+        const auto done = std::make_shared<bool>(false);
+        std::invoke(operation, arguments..., Action([done] { *done = true; }));
+        while (!*done) co_await engine::NextFrame();
+    }
+
+    // Patterns
+    /// The adviser says it on a tinted screen, and waits for "next".
+    static Routine Talk(int text_id, float y = kTalkY);
+    static Routine Talk(std::string text, float y = kTalkY);
+    /// The same, but the tint stays.
+    static Routine TalkAndStayTinted(std::string text, float y = kTalkY);
+    /// Frames a rectangle of the screen, explains it, and waits for "next".
+    static Routine Focus(Vec2 position, Vec2 size, float box_y, int text_id);
+    /// The rest of that, for a frame that is open.
+    static Routine ExplainFocus(float box_y, int text_id);
+    /// Types the text into the explanation box, which stays open.
+    static Routine Explain(float box_y, int text_id);
+    static Routine CloseExplanation();
+    /// Waits for a tap on a marked place, which plays that effect of the sound manager.
+    static Routine PressThis(Vec2 position, Vec2 size = kButtonSize);
+    static Routine PressThis(Vec2 position, Vec2 size, int sound);
+
+    // Waits
+    /// For something that needs the server's answer. It throws if the server refuses.
     static Routine AwaitReply(std::function<bool()> has_come);
     /// Until the home screen is shown and the curtain has lifted.
     static Routine AwaitHomeScreen();
@@ -42,13 +82,14 @@ protected:
     void ReturnWindows();
 
 private:
+    std::string_view step_ = "run";
     /// Each with the layer that it came from.
     std::vector<std::pair<engine::Ref<NIWindow>, int>> lent_;
 };
 
 }  // namespace TUTO
 
-#define REGISTER_SCENARIO(Scenario, step)                      \
+#define REGISTER_SCENARIO(Scenario, index)                     \
     [[maybe_unused]] static const bool registered_##Scenario = \
-        TBase::Register(NetDefine::TUTORIAL_INDEX::step,       \
+        TBase::Register(NetDefine::TUTORIAL_INDEX::index,      \
                         [](engine::Object& host) -> TBase& { return host.Add<Scenario>(); })

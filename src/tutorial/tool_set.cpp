@@ -1,142 +1,144 @@
 #include "tutorial/tool_set.h"
 
 #include "app/sound_manager.h"
-#include "core/numeric.h"
+#include "core/random.h"
 #include "data/client/text_container.h"
 #include "engine/templates/schema.h"
-#include "toolkit/toolkit.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/widgets/widgets.h"
 
 namespace TUTO {
 namespace {
-
-using engine::Routine;
 
 constexpr float kBlockerSeconds = 0.5f;
 constexpr float kCharacterSeconds = 0.3f;
 constexpr float kExplainOpenSeconds = 0.2f;
 constexpr float kExplainCloseSeconds = 0.1f;
+constexpr float kButtonSeconds = 0.1f;
+constexpr int kSoundsPerGroup = 3;
 
-void MoveUnder(engine::Object& parent, engine::Object& child) {
-    child.SetParent(&parent);
-    child.ResetPlacement();
+void FadeIn(TU_Fading& widget, float seconds, TTool::FuncOnFinish on_finish) {
+    widget.Show(TU_Fading::kShowCurve, seconds, {}, std::move(on_finish));
+}
+
+void FadeOut(TU_Fading& widget, float seconds, TTool::FuncOnFinish on_finish) {
+    widget.Hide(TU_Fading::kHideCurve, seconds, /*disable=*/true, {}, std::move(on_finish));
 }
 
 }  // namespace
 
 void TTool::Describe(engine::Schema<TTool>& schema) {
-    FIELDS(ib_Tint, ib_Focus, tb_Character, tb_Explain, bt_Next, ao_Circle, ao_Screen, io_Box,
-           io_Target, to_Spot, to_Line, tr_DeckBound, tr_FXParent, fxs);
+    schema.Inherit<WidgetHolder>();
+    FIELDS(to_Line, io_Target, tr_DeckBound, se);
 }
 REGISTER_COMPONENT(TTool);
 
-Routine TTool::Talk(std::vector<std::string> texts, float y) {
-    co_await Open_TintWindow();
-    co_await Open_CharacterWindow(y);
-    for (const std::string& text : texts) {
-        co_await tb_Character->typewriter->Show(text);
-        co_await AwaitNextButton(*tb_Character);
-    }
-    co_await Close_CharacterWindow();
-    co_await Close_TintWindow();
+void TTool::Open_TintWindow(FuncOnFinish onFinish) {
+    FadeIn(*Instance->ib_Tint, kBlockerSeconds, std::move(onFinish));
 }
 
-Routine TTool::Talk(int text_id, float y) {
-    return Talk(std::vector{CiTextContainer::Get(text_id)}, y);
+void TTool::Close_TintWindow(FuncOnFinish onFinish) {
+    FadeOut(*Instance->ib_Tint, kBlockerSeconds, std::move(onFinish));
 }
 
-Routine TTool::Focus(Vec2 position, Vec2 size, float box_y, int text_id) {
-    co_await Open_FocusWindow(position, size);
-    co_await ExplainFocus(box_y, text_id);
+void TTool::Open_FocusWindow(Vec2 position, Vec2 size, FuncOnFinish onFinish) {
+    Instance->ib_Focus->Show(position, size, TU_Fading::kShowCurve, kBlockerSeconds, {},
+                             std::move(onFinish));
 }
 
-Routine TTool::PressThis(Vec2 position, Vec2 size) {
-    Show_PressThis(position, size, [this] { Click_PressThis(CiSoundMgr::kNext); });
-    while (io_Box->object().IsActive()) co_await engine::NextFrame();
+void TTool::Close_FocusWindow(FuncOnFinish onFinish) {
+    FadeOut(*Instance->ib_Focus, kBlockerSeconds, std::move(onFinish));
 }
 
-Routine TTool::Open_TintWindow() { return ib_Tint->Show(kBlockerSeconds); }
-
-Routine TTool::Close_TintWindow() { return ib_Tint->Hide(kBlockerSeconds); }
-
-Routine TTool::Open_CharacterWindow(float y) {
-    CiSoundMgr::PlayOneShot(CiSoundMgr::kOpen);
-    tb_Character->object().SetLocalPosition({0, y, 0});
-    return tb_Character->Show(kCharacterSeconds);
+void TTool::Open_CharacterWindow(Vec2 position, FuncOnFinish onFinish) {
+    SetPosition(Instance->tb_Character->object(), position);
+    FadeIn(*Instance->tb_Character, kCharacterSeconds, std::move(onFinish));
 }
 
-Routine TTool::Close_CharacterWindow() {
-    tb_Character->typewriter->Hide();
-    return tb_Character->Hide(kCharacterSeconds);
+void TTool::Text_CharacterExplain(int textID, FuncOnFinish onFinish) {
+    Text_CharacterExplain(CiTextContainer::Get(textID), std::move(onFinish));
 }
 
-Routine TTool::Open_FocusWindow(Vec2 position, Vec2 size) {
-    ib_Focus->SetFocus(position, size);
-    return ib_Focus->Show(kBlockerSeconds);
+void TTool::Text_CharacterExplain(const std::string& text, FuncOnFinish onFinish) {
+    SetParent(*Instance->tb_Character->anc_Contents, Instance->tt_LeftSide->object());
+    Instance->tt_LeftSide->Show(text, std::move(onFinish));
 }
 
-Routine TTool::ExplainFocus(float box_y, int text_id) {
-    co_await Open_ExplainWindow(box_y, text_id);
-    co_await AwaitNextButton(*tb_Explain);
-    co_await Close_ExplainWindow();
-    co_await ib_Focus->Hide(kBlockerSeconds);
+void TTool::Close_CharacterWindow(FuncOnFinish onFinish) {
+    Instance->tt_LeftSide->Hide();
+    FadeOut(*Instance->tb_Character, kCharacterSeconds, std::move(onFinish));
 }
 
-Routine TTool::Open_ExplainWindow(float y, int text_id) {
-    tb_Explain->object().SetLocalPosition({0, y, 0});
-    co_await tb_Explain->Show(kExplainOpenSeconds);
-    co_await Text_SimpleExplain(text_id);
+void TTool::Open_ExplainWindow(Vec2 position, FuncOnFinish onFinish) {
+    SetPosition(Instance->tb_Explain->object(), position);
+    FadeIn(*Instance->tb_Explain, kExplainOpenSeconds, std::move(onFinish));
 }
 
-Routine TTool::Text_SimpleExplain(int text_id) {
-    return tb_Explain->typewriter->Show(CiTextContainer::Get(text_id));
+void TTool::Text_SimpleExplain(int textID, FuncOnFinish onFinish) {
+    SetParent(*Instance->tb_Explain->anc_Contents, Instance->tt_Center->object());
+    Instance->tt_Center->Show(textID, std::move(onFinish));
 }
 
-Routine TTool::Close_ExplainWindow() {
-    tb_Explain->typewriter->Hide();
-    return tb_Explain->Hide(kExplainCloseSeconds);
+void TTool::Close_ExplainWindow(FuncOnFinish onFinish) {
+    Instance->tt_Center->Hide();
+    FadeOut(*Instance->tb_Explain, kExplainCloseSeconds, std::move(onFinish));
 }
 
-void TTool::Close_ExplainWindowAtOnce() {
-    tb_Explain->typewriter->Hide();
-    tb_Explain->object().SetActive(false);
+void TTool::Close_ExplainWindow() {
+    Instance->tt_Center->Hide();
+    FadeOut(*Instance->tb_Explain, 0, {});
 }
 
-void TTool::Show_PressThis(Vec2 position, Vec2 size, std::function<void()> on_click) {
-    AttachFX(kTapHere, io_Box->object());
-    io_Box->Show(position, size, {.onClick = std::move(on_click)});
+void TTool::Open_NextButton(engine::Object& attachTo, FuncOnClick onClick) {
+    SetParent(attachTo, Instance->bt_Next->object());
+    Instance->bt_Next->Show(TU_Fading::kShowCurve, kButtonSeconds, std::move(onClick));
 }
 
-void TTool::Click_PressThis(int sound) {
-    if (sound != kSilent) CiSoundMgr::PlayOneShot(sound);
-    io_Box->Hide();
-    DetachFX(kTapHere);
+void TTool::Click_NextButton(FuncOnFinish onFinish) {
+    FadeOut(*Instance->bt_Next, kButtonSeconds, std::move(onFinish));
 }
 
-Routine TTool::AwaitNextButton(const TU_TextBox& box) {
-    MoveUnder(*box.anc_Next, bt_Next->object());
-    return bt_Next->AwaitTap();
+void TTool::Show_PressThis(Vec2 position, Vec2 size, FuncOnClick onClick) {
+    TU_IOB& box = *Instance->io_Box;
+    Instance->AttachFX(kTapHere, box.object());
+    SetPosition(box.object(), position);
+    SetWidgetSize(*box.wg_This, size);
+    box.Show({.onClick = std::move(onClick)});
 }
 
-void TTool::AttachFX(Effect effect, engine::Object& parent) {
-    MoveUnder(parent, *fxs.at(effect));
-    fxs[effect]->SetActive(true);
+void TTool::Click_PressThis(int seID, std::optional<engine::Routine> waitAction) {
+    if (seID != kSilent) CiSoundMgr::PlayOneShot(seID);
+    Instance->io_Box->Hide(/*disable=*/true);
+    Instance->DetachFX(kTapHere);
+    if (waitAction) TManager::Instance()->ExecuteCoroutine(std::move(*waitAction));
 }
 
-void TTool::DetachFX(Effect effect) {
-    fxs.at(effect)->SetActive(false);
-    MoveUnder(*tr_FXParent, *fxs[effect]);
+void TTool::SetPosition(engine::Object& target, Vec2 position) {
+    target.SetLocalPosition({position, target.LocalPosition().z});
 }
 
-engine::Vec2 TTool::PositionOf(const engine::Object& widget) const {
-    return object().ToLocal(widget.Position());
+void TTool::SetScale(engine::Object& target, Vec2 scale) {
+    target.SetLocalScale({scale, target.LocalScale().z});
 }
+
+void TTool::SetWidgetSize(toolkit::Widget& widget, Vec2 size) { widget.SetSize(glm::trunc(size)); }
+
+engine::Vec2 TTool::PositionOf(const engine::Object& widget) {
+    const auto* own = widget.Get<toolkit::Widget>();
+    const engine::Vec3 middle = widget.ToWorld({own ? own->LocalRect().Center() : Vec2(0), 0});
+    return Instance->object().ToLocal(middle);
+}
+
+void TTool::PlaySE(int index) { CiSoundMgr::PlayOneShot(Instance->se.at(index)); }
+
+void TTool::PlaySE_A() { PlaySE(core::Random::Shared().Next(kSoundsPerGroup)); }
+
+void TTool::PlaySE_E() { PlaySE(kSoundsPerGroup + core::Random::Shared().Next(kSoundsPerGroup)); }
 
 void TTool::CleanUp() {
-    tb_Character->typewriter->Hide();
-    tb_Explain->typewriter->Hide();
-    bt_Next->object().SetActive(false);
-    for (int i = 0; i < core::Count(fxs); ++i) DetachFX(static_cast<Effect>(i));
-    for (engine::Object* widget : object().Children()) widget->SetActive(false);
+    WidgetHolder::CleanUp();
+    to_Line->object().SetActive(false);
+    io_Target->object().SetActive(false);
 }
 
 }  // namespace TUTO

@@ -1,76 +1,79 @@
-// The tutorial's overlay, and the steps that scenarios are made of. Positions are layout units
-// from the middle of the screen.
+// The tutorial's overlay, and the operations on it that scenarios are made of. Positions are layout
+// units from the middle of the screen.
 #pragma once
 
-#include "tutorial/widgets/overlay_widgets.h"
-#include "tutorial/widgets/touch_box.h"
+#include <optional>
+
+#include "tutorial/widget_holder.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace TUTO {
 
-class TTool : public engine::Component {
+class TTool : public WidgetHolder {
 public:
-    using Routine = engine::Routine;
     using Vec2 = engine::Vec2;
+    using FuncOnClick = TU_Scene::FuncOnClick;
+    using FuncOnFinish = TU_Scene::FuncOnFinish;
 
     /// Positions in `fxs`.
-    enum Effect { kGoldGrant, kCardGrant, kDragHere, kTapHere };
-
-    static constexpr float kTalkY = -125;
-    static constexpr Vec2 kButtonSize{200, 200};
+    enum Effect : int { kGoldGrant = 0, kCardGrant = 1, kDragHere = 3, kTapHere = 4 };
+    /// A position in `se`.
+    static constexpr int kCharacterSound = 6;
+    /// In place of an effect of the sound manager.
     static constexpr int kSilent = -1;
 
-    // Whole steps
-    /// The adviser says each text on a tinted screen, and waits for "next" after it.
-    Routine Talk(std::vector<std::string> texts, float y = kTalkY);
-    Routine Talk(int text_id, float y = kTalkY);
-    /// Explains a rectangle of the screen, and waits for "next".
-    Routine Focus(Vec2 position, Vec2 size, float box_y, int text_id);
-    /// Waits for a tap on a marked place.
-    Routine PressThis(Vec2 position, Vec2 size = kButtonSize);
+    // Each calls back when its transition has ended, or its text is complete.
+    static void Open_TintWindow(FuncOnFinish onFinish);
+    static void Close_TintWindow(FuncOnFinish onFinish);
+    static void Open_FocusWindow(Vec2 position, Vec2 size, FuncOnFinish onFinish);
+    static void Close_FocusWindow(FuncOnFinish onFinish);
+    static void Open_CharacterWindow(Vec2 position, FuncOnFinish onFinish);
+    static void Text_CharacterExplain(int textID, FuncOnFinish onFinish);
+    static void Text_CharacterExplain(const std::string& text, FuncOnFinish onFinish);
+    static void Close_CharacterWindow(FuncOnFinish onFinish);
+    static void Open_ExplainWindow(Vec2 position, FuncOnFinish onFinish);
+    static void Text_SimpleExplain(int textID, FuncOnFinish onFinish);
+    static void Close_ExplainWindow(FuncOnFinish onFinish);
+    /// At once.
+    static void Close_ExplainWindow();
 
-    // Their parts
-    Routine Open_TintWindow();
-    Routine Close_TintWindow();
-    Routine Open_CharacterWindow(float y);
-    Routine Close_CharacterWindow();
-    Routine Open_FocusWindow(Vec2 position, Vec2 size);
-    /// Explains the open focus, waits for "next", and closes it.
-    Routine ExplainFocus(float box_y, int text_id);
-    /// Opens the explanation box, which stays open, and types the text.
-    Routine Open_ExplainWindow(float y, int text_id);
-    Routine Text_SimpleExplain(int text_id);
-    Routine Close_ExplainWindow();
-    void Close_ExplainWindowAtOnce();
-    void Show_PressThis(Vec2 position, Vec2 size, std::function<void()> on_click);
-    /// `sound` is an effect of the sound manager, or `kSilent`.
-    void Click_PressThis(int sound);
+    static void Open_NextButton(engine::Object& attachTo, FuncOnClick onClick);
+    static void Click_NextButton(FuncOnFinish onFinish);
+    /// Marks a place, and reports every tap on it.
+    static void Show_PressThis(Vec2 position, Vec2 size, FuncOnClick onClick);
+    /// Removes the mark with that effect of the sound manager, and goes on with `waitAction`.
+    static void Click_PressThis(int seID, std::optional<engine::Routine> waitAction = {});
 
-    void AttachFX(Effect effect, engine::Object& parent);
-    void DetachFX(Effect effect);
+    static void SetPosition(engine::Object& target, Vec2 position);
+    static void SetScale(engine::Object& target, Vec2 scale);
+    static void SetWidgetSize(toolkit::Widget& widget, Vec2 size);
     /// The middle of a widget elsewhere on the screen.
-    Vec2 PositionOf(const engine::Object& widget) const;
-    /// Hides everything at once.
-    void CleanUp();
+    static Vec2 PositionOf(const engine::Object& widget);
+
+    static void PlaySE(int index);
+    /// One of the adviser's three calls for attention, and one of the three of approval.
+    static void PlaySE_A();
+    static void PlaySE_E();
+
+    void CleanUp() override;
 
     static void Describe(engine::Schema<TTool>& schema);
 
-    engine::Ref<TU_TextBox> tb_Character;
-    engine::Ref<TU_Pointer> ao_Circle, ao_Screen;
-    /// What the player taps or drags, and the area that it is dragged over.
-    engine::Ref<TU_IOB> io_Box, io_Target;
-    engine::Ref<TU_DropTarget> to_Spot, to_Line;
+    static inline engine::Ref<TTool> Instance;
+
+    engine::Ref<TU_Line> to_Line;
+    /// The area that `io_Box` is dragged over.
+    engine::Ref<TU_IOB> io_Target;
     /// At the upper edge of the battle's card bar.
     engine::Ref<engine::Object> tr_DeckBound;
 
 private:
-    Routine AwaitNextButton(const TU_TextBox& box);
+    void OnCreate() override { Instance = this; }
 
-    engine::Ref<TU_IBT> ib_Tint;
-    engine::Ref<TU_IBF> ib_Focus;
-    engine::Ref<TU_TextBox> tb_Explain;
-    engine::Ref<TU_BTN> bt_Next;
-    engine::Ref<engine::Object> tr_FXParent;
-    std::vector<engine::Ref<engine::Object>> fxs;
+    std::vector<std::shared_ptr<engine::AudioClip>> se;
 };
 
 }  // namespace TUTO

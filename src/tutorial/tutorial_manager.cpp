@@ -18,6 +18,10 @@ namespace {
 
 using Step = TManager::Step;
 
+constexpr engine::LayerMask maskID_UI = engine::MaskOf(engine::kUiLayer);
+constexpr engine::LayerMask maskID_Tutorial = engine::MaskOf(QD::kTutorialUiLayer);
+constexpr engine::LayerMask maskID_System = engine::MaskOf(QD::kSystemUiLayer);
+
 void LogUnknown(Step step) {
     core::LogError("튜토리얼 : 없는 인덱스 들어옴 ({})", core::ToString(step));
 }
@@ -26,22 +30,34 @@ bool BringsCards(Step step) {
     return step == Step::SUMMON || step == Step::PVP_1_CUBE_OPEN || step == Step::PVP_2_CUBE_OPEN;
 }
 
+engine::Routine RunToItsEnd(engine::Routine routine, std::shared_ptr<bool> ended) {
+    co_await std::move(routine);
+    *ended = true;
+}
+
 }  // namespace
 
 void TManager::Describe(engine::Schema<TManager>& schema) {
     FIELDS(TEST_OPENING, TEST_SUMMON, TEST_UNIT_ENHANCE, TEST_CREATE_NICK, TEST_AUTO_GAME,
-           TEST_PVP_1_WIN, TEST_PVP_1_CUBE_OPEN, TEST_PVP_2_WIN, TEST_PVP_2_CUBE_OPEN);
+           TEST_PVP_5, TEST_PVP_1_WIN, TEST_PVP_1_CUBE_OPEN, TEST_PVP_2_WIN, TEST_PVP_2_CUBE_OPEN);
+    OPTIONAL_FIELDS(Tools);
 }
 REGISTER_COMPONENT(TManager);
 
+void TManager::OnCreate() {
+    UICam = MeGM::Instance()->uiCam;
+    UICam->event_mask = OpenLayers();
+}
+
 void TManager::OnStart() {
-    if (!ForcedSteps().empty()) Init();
+    if (TEST_PVP_5 || !ForcedSteps().empty()) Init();
 }
 
 void TManager::Init() {
     if (std::exchange(IsInitialized, true)) return;
-    Tools = engine::Instantiate("UI/TU_Tools", MeGM::Instance()->go_UIRoot.get()).Get<TTool>();
-    Tools->CleanUp();
+    if (!Tools) Tools = PrebuiltRoot().GetInChildren<TTool>(engine::Include::Inactive);
+    if (!Tools)
+        Tools = engine::Instantiate("UI/TU_Tools", MeGM::Instance()->go_UIRoot.get()).Get<TTool>();
 }
 
 std::vector<Step> TManager::ForcedSteps() const {
@@ -89,29 +105,44 @@ void TManager::PlayTutorial(Step step, const Event& packet) {
     StopTutorial();
     NetData = step == Step::OPENING ? nullptr : packet;
     if (!TBase::Exists(step)) return LogUnknown(step);
-    if (BringsCards(step)) {
+    if (BringsCards(step) && packet) {
         for (const auto& card : packet->listCard) NiStub_G2C::SetInvenCard(*card);
     }
+    IsPlaying = true;
     CurrentNetID = step;
     CurrentScene = TBase::AddTo(object(), step);
-    BlockInput(/*ui=*/true, /*tutorial=*/false);
-    StartRoutine(Supervise(CurrentScene));
-}
-
-engine::Routine TManager::Supervise(engine::Ref<TBase> scene) {
-    co_await StartRoutine(scene->Run());
-    if (CurrentScene == scene) StopTutorial();
+    CurrentScene->Run();
 }
 
 void TManager::StopTutorial() {
+    IsPlaying = false;
     CurrentNetID = Step::MAX;
     if (const auto scene = std::exchange(CurrentScene, nullptr)) {
-        scene->Exit();
+        scene->Guarded([&] { scene->Exit(); });
         scene->Destroy();
     }
+    CleanUp();
+    BlockInput(/*ui=*/false, /*tutorial=*/true);
+}
+
+void TManager::ExecuteCoroutine(engine::Routine routine) {
+    StartRoutine(Supervise(std::move(routine)));
+}
+
+// A tutorial that is stopped takes this routine with it, so only a failure gets past the wait.
+engine::Routine TManager::Supervise(engine::Routine routine) {
+    const auto ended = std::make_shared<bool>(false);
+    const engine::RoutineHandle running = StartRoutine(RunToItsEnd(std::move(routine), ended));
+    co_await running;
+    if (*ended || !CurrentScene) co_return;
+    core::LogError("[Error] : the tutorial {} stops at its step {}", core::ToString(CurrentNetID),
+                   CurrentScene->CurrentStep());
+    StopTutorial();
+}
+
+void TManager::CleanUp() {
     StopAllRoutines();
     if (Tools) Tools->CleanUp();
-    BlockInput(/*ui=*/false, /*tutorial=*/true);
 }
 
 void TManager::AddScenarioCube(
@@ -123,14 +154,15 @@ void TManager::AddScenarioCube(
 void TManager::BlockInput(bool ui, bool tutorial) {
     IsBlocked = ui;
     IsTutorialBlocked = tutorial;
-    GlobalBlockRefresh();
+    UICam->event_mask = OpenLayers();
 }
 
 void TManager::GlobalBlockRefresh() {
-    engine::LayerMask mask = engine::MaskOf(QD::kSystemUiLayer);
-    if (!IsBlocked) mask |= engine::MaskOf(engine::kUiLayer);
-    if (!IsTutorialBlocked) mask |= engine::MaskOf(QD::kTutorialUiLayer);
-    MeGM::Instance()->uiCam->event_mask = MeGM::InputBlockAll() ? 0 : mask;
+    if (UICam) UICam->event_mask = MeGM::InputBlockAll() ? 0 : OpenLayers();
+}
+
+engine::LayerMask TManager::OpenLayers() const {
+    return maskID_System | (IsBlocked ? 0 : maskID_UI) | (IsTutorialBlocked ? 0 : maskID_Tutorial);
 }
 
 void TManager::GamePause(NetDefine::TUTORIAL_PAUSE state) {

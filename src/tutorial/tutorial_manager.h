@@ -14,6 +14,10 @@ struct CPvpRewardItem;
 struct G_C_TUTORIAL_EVENT;
 }  // namespace Protocol::CGamePacket
 
+namespace toolkit {
+class EventCamera;
+}
+
 namespace TUTO {
 
 class TBase;
@@ -32,14 +36,16 @@ public:
     /// Blocks input and asks the server for the step; the two match lessons start at once.
     /// `CREATE_NICK` takes the nickname, and `AUTO_GAME` the id of a stage record.
     void RequestTutorial(Step step, const Args& args = {});
-    /// A scenario that fails is logged and stopped, so that input is never left blocked.
     void PlayTutorial(Step step, const Event& packet);
     void StopTutorial();
+    /// Runs a routine of the current scenario. If it fails, the tutorial stops with a log line, so
+    /// that input is never left blocked.
+    void ExecuteCoroutine(engine::Routine routine);
+    /// Stops the scenario's routines and hides the overlay.
+    void CleanUp();
 
-    bool IsPlaying() const { return CurrentNetID != Step::MAX; }
-    bool IsPlaying(Step step) const { return CurrentNetID == step; }
     bool IsInPvpScenario() const {
-        return IsPlaying(Step::PVP_1_WIN) || IsPlaying(Step::PVP_2_WIN);
+        return CurrentNetID == Step::PVP_1_WIN || CurrentNetID == Step::PVP_2_WIN;
     }
     /// During a lesson on reward cubes, appends that lesson's cube.
     void AddScenarioCube(NetworkLib::List<Protocol::CGamePacket::CPvpRewardItem>& cubes) const;
@@ -52,25 +58,31 @@ public:
 
     static void Describe(engine::Schema<TManager>& schema);
 
-    // For developers: each makes its step count as not done.
-    bool TEST_OPENING = false, TEST_SUMMON = false, TEST_UNIT_ENHANCE = false,
-         TEST_CREATE_NICK = false;
-    bool TEST_AUTO_GAME = false, TEST_PVP_1_WIN = false, TEST_PVP_1_CUBE_OPEN = false;
+    // For developers: each makes its step count as not done. `PVP_5` has no scenario, so its
+    // switch only builds the overlay early, as all of them do.
+    bool TEST_OPENING = false, TEST_SUMMON = false, TEST_UNIT_ENHANCE = false;
+    bool TEST_CREATE_NICK = false, TEST_AUTO_GAME = false, TEST_PVP_5 = false;
+    bool TEST_PVP_1_WIN = false, TEST_PVP_1_CUBE_OPEN = false;
     bool TEST_PVP_2_WIN = false, TEST_PVP_2_CUBE_OPEN = false;
 
-    bool IsInitialized = false;
-    bool IsBlocked = false;
-    bool IsTutorialBlocked = false;
     engine::Ref<TTool> Tools;
-    engine::Ref<TBase> CurrentScene;
+    engine::Ref<toolkit::EventCamera> UICam;
+    /// `MAX` while no scenario runs.
     Step CurrentNetID = Step::MAX;
     /// The server's message that started the step, if one did.
     Event NetData;
+    engine::Ref<TBase> CurrentScene;
+    bool IsPlaying = false;
+    bool IsBlocked = false;
+    bool IsTutorialBlocked = true;
+    bool IsInitialized = false;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     std::vector<Step> ForcedSteps() const;
-    engine::Routine Supervise(engine::Ref<TBase> scene);
+    engine::Routine Supervise(engine::Routine routine);
+    engine::LayerMask OpenLayers() const;
 };
 
 }  // namespace TUTO

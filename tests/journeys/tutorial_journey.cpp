@@ -1,107 +1,184 @@
-// A new player's first hour: the lessons, played by doing what the overlay points at.
-#include "core/format.h"
-#include "handlers/game_handlers.h"
-#include "tests/journeys/battle_steps.h"
-#include "tutorial/tool_set.h"
-#include "tutorial/tutorial_manager.h"
+// A new player's first hour: every lesson, and what its pointers and frames lie on.
+#include "battle_client/battle_camera.h"
+#include "battle_client/units/unit.h"
+#include "battle_hud/battle_hud.h"
+#include "battle_hud/card_slot.h"
+#include "core/random.h"
+#include "engine/render/camera.h"
+#include "tests/journeys/tutorial_steps.h"
+#include "toolkit/query.h"
 
 namespace {
 
-using Step = TUTO::TManager::Step;
+using enum NetDefine::TUTORIAL_INDEX;
+using engine::Vec2;
+using toolkit::Rect;
 
-constexpr char kNickname[] = "Newcomer";
+struct Target {
+    NetDefine::TUTORIAL_INDEX lesson;
+    std::string_view step, widget;
+};
 
-class TutorialJourney : public BattleJourney {
+/// What the mark of each step has to lie on.
+constexpr Target kTargets[] = {
+    {OPENING, "B_3", "Slot0"},
+    {OPENING, "F_4", "Slot1"},
+    {OPENING, "G_3", "Slot8"},
+    {OPENING, "H_3", "Slot9"},
+    {SUMMON, "B_1", "LH_Main/bt_Shop"},
+    {SUMMON, "C_1", "bt_Free1"},
+    {SUMMON, "C_3", "LH_ShopResult/go_Skip"},
+    {SUMMON, "C_5", "LH_ShopResult/bt_OpenAll"},
+    {SUMMON, "E_1", "LH_ShopResult/bt_OK"},
+    {PVP_1_WIN, "B_1", "LH_Main/bt_PVP"},
+    {PVP_1_WIN, "D_3", "LH_PVP/Match"},
+    {PVP_1_WIN, "L_1", "Slot0"},
+    {PVP_1_WIN, "N_1", "Slot3"},
+    {PVP_1_WIN, "T_3", "DH_PVP/bt_Exit"},
+    {PVP_1_CUBE_OPEN, "B_3", "LH_PVP/RewardSlot"},
+    {PVP_1_CUBE_OPEN, "C_3", "NL_YN/Yes"},
+    {PVP_1_CUBE_OPEN, "F_2", "LH_Cost/Yes"},
+    {PVP_1_CUBE_OPEN, "K_1", "LH_ShopResult/bt_OK"},
+    {PVP_2_WIN, "F_3", "Slot4"},
+    {PVP_2_WIN, "J_1", "Slot5"},
+    {PVP_2_WIN, "K_2", "tr_Energy"},
+    {PVP_2_WIN, "M_1", "Slot6"},
+    {PVP_2_CUBE_OPEN, "A_1", "LH_PVP/RewardSlot"},
+    {UNIT_ENHANCE, "강화눌러봐_화살표_표시", "LH_Deck/Details"},
+    {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Enhance"},
+    {UNIT_ENHANCE, "강화결과_넥스트_출력", "LH_EnhanceResult/go_Result"},
+    {UNIT_ENHANCE, "강화완료_누르기_출력", "LH_EnhanceResult/OK"},
+    {AUTO_GAME, "자동정보_넥스트_열기", "bt_Auto_5"},
+    {AUTO_GAME, "한번진행_누르기_표시", "bt_Auto_1"},
+    {AUTO_GAME, "자동진행_확인_누르기_표시", "LH_DlgAuto/OK"},
+    {AUTO_GAME, "스테이지정보창_나가기_누르기_표시", "LH_StageInfo/Close"},
+};
+
+class TutorialJourney : public LessonJourney {
 protected:
-    TutorialJourney() : BattleJourney({.preset = "fresh"}) {}
+    /// From the title screen to the end of the last lesson.
+    void PlayEveryLesson() {
+        LogIn();
+        for (const Lesson lesson : kFirstLessons) Follow(lesson);
+        EXPECT_EQ(sandbox.Stored().user.strNickName, kNickname);
 
-    static TUTO::TManager& Manager() { return *TUTO::TManager::Instance(); }
+        Tap("LH_Main/bt_Deck");
+        Follow(UNIT_ENHANCE);
+        EXPECT_EQ(sandbox.Stored().cards[0]->bEnhance, 1);
+        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+        Press(engine::Key::Back);
+        Tap("LH_Deck/Header/Close");
 
-    /// Follows one lesson from its beginning to its end.
-    void Follow(Step lesson) {
-        const auto is_running = [=] { return Manager().CurrentNetID == lesson; };
-        const std::string name = core::ToString(lesson);
-        RunUntil(name + " to begin", is_running);
-        for (int move = 0; is_running(); ++move) {
-            ASSERT_LT(move, kMostMoves) << name << " goes in circles";
-            RunUntil("the next move of " + name, [&] {
-                RunFor(0.4);
-                return !is_running() || MakeAMove(fmt::format("{}_{:02}", name, move));
-            });
-        }
+        Tap("LH_Main/bt_Mission");
+        for (const int stage : {1, 2, 3}) WinStage(stage);
+        Follow(AUTO_GAME);
+        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+        ExpectFreeInterface();
+        EXPECT_EQ(targets_seen_.size(), std::size(kTargets));
     }
 
+private:
     /// From the chapter map, and back to it.
     void WinStage(int number) {
         Tap("Stage" + std::to_string(number));
         Tap("Start");
         WaitForPlay();
         PlayToTheEnd();
-        RunUntil("the rewards", [&] {
-            CloseAnnouncement();
-            return CanTouch("DH_PVE/Exit");
-        });
+        RunUntil("the rewards", [&] { return !CloseAnnouncement() && CanTouch("DH_PVE/Exit"); });
         Tap("DH_PVE/Exit");
         WaitFor("LH_ChapterSelect");
     }
 
-private:
-    static constexpr int kMostMoves = 50;
+    void Look(Lesson lesson, const std::string& move) override {
+        const bool is_framed = Tools().ib_Focus->object().IsActive();
+        // The dimming takes its place among the widgets from the frame drawn before.
+        if (is_framed) {
+            Capture(move);
+            RunFrames();
+        }
+        Capture(move);
 
-    /// A new card or a new level.
-    void CloseAnnouncement() {
-        for (const char* button : {"LH_EnhanceResult/Take", "LH_DlgLvUp/OK"}) {
-            if (CanTouch(button)) Tap(button);
+        const Rect mark = AreaOf(is_framed ? Tools().ib_Focus->wg_Focus : Tools().io_Box->wg_This);
+        for (const Target& target : kTargets) {
+            if (target.lesson != lesson || target.step != Step()) continue;
+            targets_seen_.insert(&target);
+            if (!IsVisible(target.widget)) {
+                ADD_FAILURE() << move << " does not show " << target.widget;
+                continue;
+            }
+            const Rect widget = toolkit::Locate(WaitFor(target.widget)).area;
+            EXPECT_TRUE(widget.Contains(mark.Center()) && mark.Contains(widget.Center()))
+                << move << " misses " << target.widget;
         }
     }
 
-    bool MakeAMove(const std::string& picture) {
-        const TUTO::TTool& tools = *Manager().Tools;
-        const auto dragged = [&](const TU_Pointer& pointer) {
-            const auto path = pointer.CurrentPath();
-            if (!pointer.object().IsActive()) return false;
-            Capture(picture);
-            Drag(PointAt(path.start), PointAt(path.end));
-            return true;
-        };
-        const auto tapped = [&](std::string_view widget) {
-            if (!CanTouch(widget)) return false;
-            Capture(picture);
-            Tap(widget);
-            return true;
-        };
-        if (dragged(*tools.ao_Circle) || dragged(*tools.ao_Screen)) return true;
-        CloseAnnouncement();
-        if (tapped("TU_Tools/bt_Next") || tapped("TU_Tools/io_Box")) return true;
-        if (Manager().IsTutorialBlocked && IsPlaying()) PlayToTheEnd();
-        if (!tapped("NL_Nick/in_Nick")) return false;
-        Type(kNickname);
-        Tap("NL_Nick/go_Create");
-        WaitUntilGone("NL_Nick");
-        return true;
+    static Rect AreaOf(const engine::Ref<toolkit::Widget>& widget) {
+        return Rect::Around(PointAt(TUTO::TTool::PositionOf(widget->object())),
+                            PointAt(widget->Size()) - PointAt({0, 0}));
     }
+
+    std::set<const Target*> targets_seen_;
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedThroughEveryLessonOnce) {
-    LogIn();
-    for (const Step lesson : {Step::OPENING, Step::SUMMON, Step::PVP_1_WIN, Step::PVP_1_CUBE_OPEN,
-                              Step::PVP_2_WIN, Step::PVP_2_CUBE_OPEN, Step::CREATE_NICK}) {
-        Follow(lesson);
-    }
-    EXPECT_EQ(NiStub_G2C::MyNick, kNickname);
-
-    Tap("LH_Main/bt_Deck");
-    Follow(Step::UNIT_ENHANCE);
-    Press(engine::Key::Back);
-    Tap("LH_Deck/Header/Close");
-
-    Tap("LH_Main/bt_Mission");
-    for (const int stage : {1, 2, 3}) WinStage(stage);
-    Follow(Step::AUTO_GAME);
-
+    PlayEveryLesson();
     Quit();
     EnterLobby();
     EXPECT_THAT(NiStub_G2C::TutorialList, testing::IsEmpty());
 }
+
+TEST_F(TutorialJourney, TheLessonsAreGivenInKoreanToo) {
+    setenv("LANG", "ko_KR.UTF-8", /*replace=*/true);
+    core::Random::SeedAll(2);
+    PlayEveryLesson();
+}
+
+class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<int> {
+    /// The frames and spots of the battles have to lie on the units that their texts speak of.
+    void Look(Lesson lesson, const std::string& move) override {
+        const auto mine = BiBattleInfo::MyHQ, theirs = BiBattleInfo::YourHQ;
+        ExpectMarkedCardPlayable(move);
+        if (lesson == OPENING && Step() == "G_3") {
+            EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *mine()), 2) << move;
+        } else if (lesson == OPENING && Step() == "H_3") {
+            EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *theirs()), 2) << move;
+        } else if (lesson == PVP_1_WIN && (Step() == "F_1" || Step() == "H_1")) {
+            const auto side = Step() == "F_1" ? mine() : theirs();
+            EXPECT_TRUE(Covers(*Tools().ib_Focus->wg_Focus, side->GetQueenPos())) << move;
+        }
+    }
+
+    // A tap on a card that cannot be paid for would count all the same.
+    static void ExpectMarkedCardPlayable(const std::string& move) {
+        if (!IsPlaying() || !Tools().io_Box->object().IsActive()) return;
+        const Vec2 mark = TUTO::TTool::PositionOf(Tools().io_Box->object());
+        for (const auto& slot : UH_Battle::Instance()->slotList) {
+            if (glm::distance(TUTO::TTool::PositionOf(slot->object()), mark) > 50) continue;
+            EXPECT_TRUE(IsPlayable(*slot->Target)) << move;
+        }
+    }
+
+    static bool Covers(const toolkit::Widget& mark, engine::Vec3 point) {
+        const Vec2 viewport(BiCamera::Current->WorldToViewport(point));
+        return Rect::Around(TUTO::TTool::PositionOf(mark.object()), mark.Size())
+            .Contains((viewport - 0.5f) * Vec2(1080, 1920));
+    }
+
+    static int UnitsUnder(const toolkit::Widget& mark, const BiHeadQuarter& side) {
+        return std::ranges::count_if(side.spawnedUnitList, [&](const auto& unit) {
+            return Covers(mark, unit->object().Position());
+        });
+    }
+};
+
+// This player never plays a card unasked, not even when the matches are left to them.
+TEST_P(TutorialSeeds, FollowingThePointersIsEnoughToWin) {
+    core::Random::SeedAll(GetParam());
+    LogIn();
+    for (const Lesson lesson : kFirstLessons) Follow(lesson);
+    EXPECT_EQ(sandbox.Requests("C_G_PVP_MATCH_REG").size(), 2);
+    ExpectFreeInterface();
+}
+INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "net/protocol/battle/match_messages.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/ok_popup.h"
 #include "ui/window_stack.h"
@@ -132,7 +133,13 @@ REGISTER_BATTLE_MESSAGE(PVP_C_GAME_PAUSE, .on_error = OnError::Handle);
 void Process_PVP_C_TUTORIAL_PAUSE(const PVP_C_TUTORIAL_PAUSE& message) {
     const auto pause = static_cast<NetDefine::TUTORIAL_PAUSE>(message.bPauseType);
     core::LogInfo("PVP_C_TUTORIAL_PAUSE : {} : {}", EnumName(message.sError), EnumName(pause));
-    if (Succeeded(message)) BiBattleClient::Instance()->TutoPause(pause);
+    if (!Succeeded(message)) return;
+    BiBattleClient::Instance()->TutoPause(pause);
+    // A lesson's stage script freezes the field even when the lesson has broken off.
+    const auto tutorial = TUTO::TManager::Instance();
+    const bool is_abandoned = tutorial && !tutorial->IsPlaying && !BiBattleInfo::bReplay;
+    if (is_abandoned && pause == NetDefine::TUTORIAL_PAUSE::PAUSE_OTHTER_CREATE)
+        tutorial->GamePause(NetDefine::TUTORIAL_PAUSE::START);
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_TUTORIAL_PAUSE, .on_error = OnError::Handle);
 

@@ -1,6 +1,6 @@
 // The lesson on auto battles, with one free run that the server has already played.
-#include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
+#include "handlers/grants.h"
 #include "list_items/campaign/stage_bar.h"
 #include "lobby/campaign/auto_results.h"
 #include "lobby/campaign/chapter_map.h"
@@ -8,7 +8,7 @@
 #include "lobby/deck/enhance_result.h"
 #include "net/protocol/game/tutorial_messages.h"
 #include "platform/analyzer.h"
-#include "tutorial/scenario.h"
+#include "tutorial/scenarios/screen_lesson.h"
 #include "ui/popups/level_up_popup.h"
 
 namespace TUTO {
@@ -18,14 +18,13 @@ using engine::NextFrame;
 using engine::Routine;
 using engine::Vec2;
 
-constexpr int kTextIntroduction = 230500, kTextThreeStars = 230501, kTextStageScreen = 230502,
-              kTextPanel = 230503;
-constexpr int kTextFreeRun = 230504, kTextRewards = 230505, kTextDone = 230506;
+constexpr int kTextIntroduction = 230500, kTextThreeStars = 230501, kTextStageScreen = 230502;
+constexpr int kTextPanel = 230503, kTextFreeRun = 230504, kTextRewards = 230505, kTextDone = 230506;
 constexpr Vec2 kStageBarSize{511, 160};
 constexpr Vec2 kRunButton{-328, 0}, kRunButtonSize{320, 120};
 constexpr Vec2 kConfirmButton{0, -445}, kLeaveButton{469, 658};
 
-class AutoGame : public TBase {
+class AutoGame : public ScreenLesson {
 public:
     void Exit() override {
         TBase::Exit();
@@ -33,45 +32,113 @@ public:
     }
 
 private:
-    Routine Run() override;
-    static engine::Ref<IH_StageBar> LessonStage();
-    void ShowTheRun(Protocol::CGamePacket::CChapterInfo& stage);
+    Routine run() override;
+    Routine Introduce();
+    Routine ExplainTheStageScreen();
+    Routine OfferTheFreeRun();
+    Routine Conclude();
+    Routine Leave();
+
+    /// Until the stage's screen is shown.
+    static Routine 스테이지정보창_대기();
+    /// Makes the single run's button look available.
+    static Routine 무료_연출();
+    /// Takes the run into the player cache, and presents it.
+    Routine 자동전투_진행();
+    /// The end.
+    static void 종료();
+
+    static engine::Ref<IH_StageBar> FindStageBar();
 };
 REGISTER_SCENARIO(AutoGame, AUTO_GAME);
 
-Routine AutoGame::Run() {
-    while (!LH_ChapterSelect::IfActive()) co_await NextFrame();
-    const std::vector introduction{CiTextContainer::Get(kTextIntroduction),
-                                   CiTextContainer::Get(kTextThreeStars)};
-    co_await Tools().Talk(introduction);
+Routine AutoGame::run() {
+    do {
+        co_await NextFrame();
+    } while (!LH_ChapterSelect::IfActive());
+    co_await Introduce();
 
-    const auto bar = LessonStage();
-    co_await Tools().PressThis(Tools().PositionOf(bar->object()), kStageBarSize);
-    bar->OnClick_This();
-    co_await AwaitReply([] { return bool(LH_StageInfo::IfActive()); });
-    co_await Tools().Talk(kTextStageScreen);
-    co_await Tools().Focus({0, -15}, {1050, 290}, -440, kTextPanel);
-    LH_StageInfo::Instance()->TUTO_PrepareAuto1ButtonState();
-    co_await Tools().Talk(kTextFreeRun);
+    const auto targetStage = FindStageBar();
+    co_await Step("자동진행_스테이지_누르기_표시",
+                  PressThis(TTool::PositionOf(targetStage->object()), kStageBarSize));
+    targetStage->OnClick_This();
+    co_await Step("자동진행_스테이지_클릭", 스테이지정보창_대기());
 
-    co_await Tools().PressThis(kRunButton, kRunButtonSize);
-    ShowTheRun(*bar->NetData);
-    while (!LH_DlgAuto::Instance()->IsProcessed) co_await NextFrame();
-    const std::vector conclusion{CiTextContainer::Get(kTextRewards),
-                                 CiTextContainer::Get(kTextDone)};
-    co_await Tools().Talk(conclusion);
-
-    co_await Tools().PressThis(kConfirmButton);
-    if (const auto results = LH_DlgAuto::IfActive()) results->Hide();
-    if (const auto screen = LH_StageInfo::IfActive()) {
-        co_await Tools().PressThis(kLeaveButton);
-        screen->Hide();
-    }
-    CiAnalyzer::Analyzer_Funnel("tutorial_autobattle_completion");
-    CiAnalyzer::Analyzer_Tutorial(Step::AUTO_GAME);
+    co_await ExplainTheStageScreen();
+    co_await OfferTheFreeRun();
+    co_await Conclude();
+    co_await Leave();
+    종료();
 }
 
-engine::Ref<IH_StageBar> AutoGame::LessonStage() {
+Routine AutoGame::Introduce() {
+    co_await Step("틴트창_열기", ShowTint());
+    co_await Step("도입_설명창_열기", ShowAdviser());
+    co_await Step("도입_설명_출력_01", Say(kTextIntroduction));
+    co_await Step("도입_설명_넥스트_열기_01", AwaitAdvisersNext());
+    co_await Step("도입_설명_넥스트_클릭_01", ClearAdviser());
+    co_await Step("도입_설명_출력_02", Say(kTextThreeStars));
+    co_await Step("도입_설명_넥스트_열기_02", AwaitAdvisersNext());
+    co_await Step("도입_설명_넥스트_클릭_02", ClearAdviser());
+    co_await Step("도입_설명창_닫기", HideAdviser());
+    co_await Step("틴트창_닫기", HideTint());
+}
+
+Routine AutoGame::ExplainTheStageScreen() {
+    co_await Step("설명_틴트창_열기", ShowTint());
+    co_await Step("자동_설명창_열기", ShowAdviser());
+    co_await Step("자동_설명_출력", Say(kTextStageScreen));
+    co_await Step("자동_설명_넥스트_열기", AwaitAdvisersNext());
+    co_await Step("자동_설명_넥스트_클릭", ClearAdviser());
+    co_await Step("자동_설명창_닫기", HideAdviser());
+    co_await Step("설명_틴트창_닫기", HideTint());
+
+    co_await Step("자동정보_포커스_열기", ShowFocus({0, -15}, {1050, 290}));
+    co_await Step("자동정보_설명창_열기", ShowExplanation(-440));
+    co_await Step("자동정보_설명_출력", Write(kTextPanel));
+    co_await Step("자동정보_넥스트_열기", AwaitExplanationsNext());
+    co_await Step("자동정보_넥스트_클릭", ClearExplanation());
+    co_await Step("자동정보_설명창_닫기", CloseExplanation());
+    co_await Step("자동정보_포커스_닫기", HideFocus());
+}
+
+Routine AutoGame::OfferTheFreeRun() {
+    co_await Step("무료알림_틴트창_열기", ShowTint());
+    co_await Step("무료알림_대화창_열기", ShowAdviser(0.3f));
+    co_await Step("무료알림_대화_출력", Say(kTextFreeRun));
+    co_await Step("무료_연출_시작", 무료_연출());
+    co_await Step("무료알림_넥스트_열기", AwaitAdvisersNext());
+    co_await Step("무료알림_넥스트_클릭", ClearAdviser());
+    co_await Step("무료알림_대화창_닫기", HideAdviser());
+    co_await Step("무료알림_틴트창_닫기", HideTint());
+
+    co_await Step("한번진행_누르기_표시", PressThis(kRunButton, kRunButtonSize));
+    co_await Step("한번진행_클릭", 자동전투_진행());
+}
+
+Routine AutoGame::Conclude() {
+    co_await Step("완료_틴트창_열기", ShowTint());
+    co_await Step("완료_대화창_열기", ShowAdviser());
+    co_await Step("완료_대화_출력_01", Say(kTextRewards));
+    co_await Step("완료_넥스트_열기_01", AwaitAdvisersNext());
+    co_await Step("완료_넥스트_클릭_01", ClearAdviser());
+    co_await Step("완료_대화_출력_02", Say(kTextDone));
+    co_await Step("완료_넥스트_열기_02", AwaitAdvisersNext());
+    co_await Step("완료_넥스트_클릭_02", ClearAdviser());
+    co_await Step("완료_대화창_닫기", HideAdviser());
+    co_await Step("완료_틴트창_닫기", HideTint());
+}
+
+Routine AutoGame::Leave() {
+    co_await Step("자동진행_확인_누르기_표시", PressThis(kConfirmButton));
+    if (const auto results = LH_DlgAuto::IfActive()) results->Hide();
+    if (!LH_StageInfo::IfActive()) co_return;
+    co_await Step("스테이지정보창_나가기_누르기_표시", PressThis(kLeaveButton));
+    if (const auto screen = LH_StageInfo::IfActive()) screen->Hide();
+}
+
+// The chapter map has asked for the run on the first stage with three stars.
+engine::Ref<IH_StageBar> AutoGame::FindStageBar() {
     const auto stage = NiStub_G2C::GetInvenStage(Manager().NetData->SingleAutoReg->oiChapterIdx);
     for (const auto& bar : LH_ChapterSelect::Instance()->stageList) {
         if (stage && bar->NetData == stage) return bar;
@@ -79,8 +146,17 @@ engine::Ref<IH_StageBar> AutoGame::LessonStage() {
     throw core::KeyError("[에러] : 잘못된 챕터 아이디.");
 }
 
+Routine AutoGame::스테이지정보창_대기() {
+    return AwaitReply([] { return bool(LH_StageInfo::IfActive()); });
+}
+
+Routine AutoGame::무료_연출() {
+    LH_StageInfo::Instance()->TUTO_PrepareAuto1ButtonState();
+    co_await NextFrame();
+}
+
 // Unlike an ordinary run, it costs no energy and is not reported to analytics.
-void AutoGame::ShowTheRun(Protocol::CGamePacket::CChapterInfo& stage) {
+Routine AutoGame::자동전투_진행() {
     const auto run = Manager().NetData->SingleAutoReg;
     const int level_before = NiStub_G2C::MyLevel_RP.Value();
     const int exp_before = NiStub_G2C::MyEXP_RP.Value();
@@ -88,19 +164,35 @@ void AutoGame::ShowTheRun(Protocol::CGamePacket::CChapterInfo& stage) {
     NiStub_G2C::MyEXP_RP.Set(run->nExp);
     NiStub_G2C::MyLevel_RP.Set(run->sLevel);
     NiStub_G2C::MyGold_RP.Set(run->ulGold);
+    NewCardIds new_cards;
     for (const auto& game : run->listAutoGame) {
-        for (const auto& card : game->listCardInfo) NiStub_G2C::AddInvenCard(*card);
+        for (const auto& card : game->listCardInfo) {
+            if (NiStub_G2C::AddInvenCard(*card)) new_cards.push_back(card->nRefID);
+        }
         for (const auto& item : game->listInvenItem) NiStub_G2C::AddInvenItem(*item);
     }
-    stage.bDropDayCount = run->bDropDayCount;
-    stage.bMaxDropDayCount = run->bMaxDropDayCount;
-    LH_StageInfo::Instance()->RefreshAutoGetEnableCount();
+    const auto stage = FindStageBar()->NetData;
 
-    LendToOverlay(LH_DlgAuto::Instance());
+    const auto results = LH_DlgAuto::Instance();
+    results->isBlockWindow = true;
+    LendToOverlay(results);
     LendToOverlay(LH_DlgLvUp::Instance());
     LendToOverlay(LH_EnhanceResult::Instance());
-    LH_DlgAuto::Instance()->isBlockWindow = true;
-    LH_DlgAuto::Instance()->Show({level_before, exp_before, gold_gained, run});
+    co_await NextFrame();
+    results->Show({level_before, exp_before, gold_gained, run, new_cards});
+    co_await NextFrame();
+
+    stage->bDropDayCount = run->bDropDayCount;
+    stage->bMaxDropDayCount = run->bMaxDropDayCount;
+    LH_StageInfo::Instance()->RefreshAutoGetEnableCount();
+    // The popup takes its own taps, so the player may have closed it already.
+    while (results->IsShown() && !results->IsProcessed) co_await NextFrame();
+}
+
+void AutoGame::종료() {
+    CiAnalyzer::Analyzer_Funnel("tutorial_autobattle_completion");
+    CiAnalyzer::Analyzer_Tutorial(Index::AUTO_GAME);
+    Manager().StopTutorial();
 }
 
 }  // namespace

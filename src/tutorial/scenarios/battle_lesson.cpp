@@ -9,23 +9,44 @@
 #include "battle_hud/card_slot.h"
 #include "battle_hud/drop_areas.h"
 #include "core/text.h"
+#include "tutorial/widgets/pointers.h"
 
 namespace TUTO {
 namespace {
 
 using engine::NextFrame;
 using engine::Routine;
+using engine::Vec2;
 
 constexpr float kFollowSmoothing = 2;
 /// Shows the player's Queen and the ground before her.
 constexpr float kHomeViewZ = -27.5f;
-constexpr engine::Vec2 kFieldPosition{0, 279}, kFieldSize{1090, 1400};
+constexpr Vec2 kFieldPosition{0, 279}, kFieldSize{1090, 1400};
+constexpr Vec2 kPointerSize{250, 250};
+constexpr float kPointerSeconds = 2;
 
 engine::Ref<NU_AreaDrag> FieldArea() {
     return UH_Battle::Instance()->object().GetInChildren<NU_AreaDrag>(engine::Include::Inactive);
 }
 
+BiHeadQuarter& Existing(const BiBattleInfo::HQ& side) {
+    if (!side) throw core::Error("the lesson's battle has ended");
+    return *side;
+}
+
+void Place(TU_TouchArea& area, Vec2 position, Vec2 size) {
+    TTool::SetPosition(area.object(), position);
+    TTool::SetWidgetSize(*area.wg_This, size);
+}
+
 }  // namespace
+
+WatchedUnit::WatchedUnit(const engine::Ref<BiUnit>& view) : view_(view), unit_id_(view->unitID) {}
+
+BiUnit* WatchedUnit::IfAlive() const {
+    const bool is_in_use = view_ && view_->object().IsActiveInHierarchy();
+    return is_in_use && view_->unitID == unit_id_ && !view_->isDead ? view_.get() : nullptr;
+}
 
 void BattleLesson::Exit() {
     TBase::Exit();
@@ -35,30 +56,23 @@ void BattleLesson::Exit() {
     UnlockCamera();
 }
 
-Routine BattleLesson::AwaitBattle() { return AwaitReply(IsBattleOn); }
+BiHeadQuarter& BattleLesson::MySide() { return Existing(BiBattleInfo::MyHQ()); }
 
-Routine BattleLesson::RunFor(float seconds) {
-    Resume();
-    co_await engine::Seconds(seconds);
-    Freeze();
-    co_await NextFrame();
-}
+BiHeadQuarter& BattleLesson::EnemySide() { return Existing(BiBattleInfo::YourHQ()); }
 
-BattleLesson::Units BattleLesson::UnitsOf(const BiBattleInfo::HQ& side, std::string_view kind) {
-    Units units = side->spawnedUnitList;
-    std::erase_if(units, [&](const auto& unit) {
-        return !unit || !core::Contains(core::ToLower(unit->object().name), kind);
-    });
+BattleLesson::Units BattleLesson::UnitsOf(const BiHeadQuarter& side, std::string_view kind) {
+    Units units;
+    for (const auto& unit : side.spawnedUnitList) {
+        if (unit && core::Contains(core::ToLower(unit->object().name), kind))
+            units.emplace_back(unit);
+    }
     return units;
 }
 
-bool BattleLesson::IsAlive(const engine::Ref<BiUnit>& unit) {
-    return unit && !unit->isDead && unit->object().IsActiveInHierarchy();
-}
-
-void BattleLesson::Follow(const engine::Ref<BiUnit>& unit, float ahead) {
-    if (!IsAlive(unit)) return;
-    const engine::Vec3 position = unit->object().Position();
+void BattleLesson::Follow(const WatchedUnit& unit, float ahead) {
+    const BiUnit* view = unit.IfAlive();
+    if (!view) return;
+    const engine::Vec3 position = view->object().Position();
     BiCamera::SpringTo({0, position.y, position.z + ahead}, kFollowSmoothing);
 }
 
@@ -80,7 +94,7 @@ Routine BattleLesson::LookAt(engine::Vec3 point, float smoothing, float seconds)
 }
 
 Routine BattleLesson::LookAtOwnQueen(float smoothing, float seconds) {
-    const engine::Vec3 queen = BiBattleInfo::MyHQ()->GetQueenPos();
+    const engine::Vec3 queen = MySide().GetQueenPos();
     return LookAt({queen.x, queen.y, kHomeViewZ}, smoothing, seconds);
 }
 
@@ -88,62 +102,66 @@ engine::Ref<IH_Slot> BattleLesson::Slot(int index) {
     return UH_Battle::Instance()->slotList.at(index);
 }
 
-engine::Vec2 BattleLesson::SlotPosition(int index) {
-    return Tools().PositionOf(Slot(index)->object());
-}
-
-Routine BattleLesson::TapSlot(int index, int taps, float box_y, int text_id, int sound) {
-    co_await Tools().Open_ExplainWindow(box_y, text_id);
-    Tools().Show_PressThis(SlotPosition(index), kSlotSize, [=, left = std::make_shared<int>(taps)] {
-        if (sound != TTool::kSilent) CiSoundMgr::PlayOneShot(sound);
-        Slot(index)->OnClick_Internal();
-        if (--*left == 0) Tools().Click_PressThis(TTool::kSilent);
-    });
-    while (Tools().io_Box->object().IsActive()) co_await NextFrame();
-    Tools().Close_ExplainWindowAtOnce();
-}
-
-Routine BattleLesson::DropOnSpot(int index, Vec2 spot, Vec2 spot_size, float box_y, int text_id) {
-    co_await Tools().Open_ExplainWindow(box_y, text_id);
-    const auto drag_over = [](bool on_spot) {
-        return [on_spot](TU_IOB::Dragged dragged) {
-            if (!IsDragBox(dragged)) return;
-            DragOverField();
-            Tools().to_Spot->SetSprite(on_spot);
-        };
-    };
-    const auto drop = [](TU_IOB::Dragged dragged) {
-        if (!IsDragBox(dragged)) return;
-        DropOnField();
-        HideDrag();
-    };
-    ShowDrag(index, ForwardTo(Slot(index)), {.onDragOver = drag_over(false)});
-    Tools().to_Spot->Show(spot, spot_size, {.onDragOver = drag_over(true), .onDrop = drop});
-    Tools().ao_Circle->Show({SlotPosition(index), spot});
-    while (Tools().io_Box->object().IsActive()) co_await NextFrame();
-    co_await Tools().Close_ExplainWindow();
+Routine BattleLesson::TapCard(int slot, int taps, Vec2 position, Vec2 size, int tap_sound,
+                              int last_sound) {
+    for (int tap = 0; tap < taps; ++tap) {
+        co_await Do(TTool::Show_PressThis, position, size);
+        if (tap_sound != TTool::kSilent) CiSoundMgr::PlayOneShot(tap_sound);
+        Slot(slot)->OnClick_Internal();
+    }
+    TTool::Close_ExplainWindow();
+    TTool::Click_PressThis(last_sound);
 }
 
 TU_IOB::Handlers BattleLesson::ForwardTo(engine::Ref<IH_Slot> slot) {
-    return {.onPress =
-                [slot](bool pressed) {
-                    slot->OnPress(pressed);
-                    // A mere tap would spend the card that the lesson still needs.
-                    UH_Battle::CSI.alive = false;
-                },
+    return {.onPress = [slot](bool pressed) { slot->OnPress(pressed); },
             .onDragOver = [slot](auto) { slot->OnDragOver(); },
             .onDragOut = [slot](auto dragged) { slot->OnDragOut(dragged); },
             .onDrag = [slot](auto) { slot->OnDrag(); }};
 }
 
-void BattleLesson::ShowDrag(int index, TU_IOB::Handlers on_card, TU_IOB::Handlers on_field) {
-    Tools().AttachFX(TTool::kDragHere, Tools().io_Box->object());
-    Tools().io_Box->Show(SlotPosition(index), kSlotSize, std::move(on_card));
-    Tools().io_Target->Show(kFieldPosition, kFieldSize, std::move(on_field));
+void BattleLesson::ShowDrag(Vec2 position, Vec2 size, TU_IOB::Handlers on_card,
+                            TU_IOB::Handlers on_field) {
+    TTool& tools = Tools();
+    tools.AttachFX(TTool::kDragHere, tools.io_Box->object());
+    tools.AttachFX(TTool::kTapHere, tools.io_Box->object());
+    Place(*tools.io_Box, position, size);
+    tools.io_Box->Show(std::move(on_card));
+    Place(*tools.io_Target, kFieldPosition, kFieldSize);
+    tools.io_Target->Show(std::move(on_field));
 }
 
-bool BattleLesson::IsDragBox(const TU_IOB::Dragged& dragged) {
-    return dragged.get() == &Tools().io_Box->object();
+void BattleLesson::ShowPath(int preset) {
+    TU_AOC& pointer = *Tools().ao_Circle;
+    TTool::SetWidgetSize(*pointer.wg_This, kPointerSize);
+    pointer.Show(preset, 0, kPointerSeconds);
+}
+
+Routine BattleLesson::DropOnSpot(Vec2 position, Vec2 size, TU_IOB::Handlers on_card, int preset,
+                                 Vec2 spot_size) {
+    // A quick drag may reach the spot without having crossed the rest of the field.
+    const auto drag_over = [](bool on_spot) {
+        return [on_spot](Dragged dragged) {
+            if (!IsDragBox(dragged)) return;
+            DragOverField();
+            Tools().to_Spot->SetSprite(on_spot);
+        };
+    };
+    const auto drop = [](Dragged dropped) {
+        if (!IsDragBox(dropped)) return;
+        DropOnField();
+        HideDrag();
+    };
+    TTool& tools = Tools();
+    ShowDrag(position, size, std::move(on_card), {.onDragOver = drag_over(false)});
+    Place(*tools.to_Spot, tools.ao_Circle->EndOf(preset), spot_size);
+    tools.to_Spot->Show({.onDragOver = drag_over(true), .onDrop = drop});
+    ShowPath(preset);
+    while (tools.io_Box->object().IsActive()) co_await NextFrame();
+}
+
+bool BattleLesson::IsDragBox(const Dragged& dragged) {
+    return dragged && core::Contains(core::ToLower(dragged->name), "io_box");
 }
 
 void BattleLesson::DragOverField() { FieldArea()->OnDragOver(); }
@@ -153,11 +171,11 @@ void BattleLesson::DropOnField() { FieldArea()->OnDrop(); }
 void BattleLesson::HideDrag() {
     TTool& tools = Tools();
     tools.DetachFX(TTool::kDragHere);
-    tools.ao_Circle->Hide();
-    tools.io_Box->Hide();
-    tools.io_Target->Hide();
-    tools.to_Spot->Hide();
-    tools.to_Line->Hide();
+    tools.DetachFX(TTool::kTapHere);
+    tools.ao_Circle->Hide(0, 0, /*disable=*/true);
+    const engine::Ref<TU_TouchArea> areas[] = {tools.io_Box, tools.io_Target, tools.to_Spot,
+                                               tools.to_Line};
+    for (const auto& area : areas) area->Hide(/*disable=*/true);
 }
 
 }  // namespace TUTO

@@ -8,27 +8,47 @@
 namespace TUTO {
 namespace {
 
+using engine::NextFrame;
+using engine::Routine;
+
 constexpr int kTextAskName = 230915, kTextGreeting = 230916;
 
 class Create_Nick : public TBase {
-    Routine Run() override {
-        co_await AwaitHomeScreen();
-        co_await Tools().Talk(kTextAskName);
-
-        const auto popup = NL_Nick::Instance();
-        LendToOverlay(popup);
-        popup->isBlockWindow = true;
-        popup->Show({NL_Nick::PLAYER_CREATE});
-        while (!popup->IsSuccess) co_await engine::NextFrame();
-        popup->Hide();
-
-        const std::vector greeting{CiTextContainer::Format(kTextGreeting, NiStub_G2C::MyNick)};
-        co_await Tools().Talk(greeting);
-        CiAnalyzer::Analyzer_Funnel("tutorial_createprofile_completion");
-        CiAnalyzer::Analyzer_Tutorial(Step::CREATE_NICK);
-    }
+    Routine run() override;
+    /// The name is asked for until the server accepts one.
+    static Routine 닉네임_입력();
+    /// The end.
+    static void 튜토리얼_종료();
 };
 REGISTER_SCENARIO(Create_Nick, CREATE_NICK);
+
+Routine Create_Nick::run() {
+    LendToOverlay(NL_Nick::Instance());
+    co_await AwaitHomeScreen();
+    co_await Step("A_1", Talk(kTextAskName));
+    co_await Step("A_8", 닉네임_입력());
+    const std::string greeting = CiTextContainer::Format(kTextGreeting, NiStub_G2C::MyNick);
+    co_await Step("B_1", Talk(greeting));
+    튜토리얼_종료();
+}
+
+Routine Create_Nick::닉네임_입력() {
+    const auto popup = NL_Nick::Instance();
+    popup->isBlockWindow = true;
+    popup->Show({NL_Nick::PLAYER_CREATE});
+    do {
+        co_await NextFrame();
+    } while (!popup->IsSuccess);
+    popup->isBlockWindow = false;
+    popup->Hide();
+    co_await NextFrame();
+}
+
+void Create_Nick::튜토리얼_종료() {
+    CiAnalyzer::Analyzer_Funnel("tutorial_createprofile_completion");
+    CiAnalyzer::Analyzer_Tutorial(Index::CREATE_NICK);
+    Manager().StopTutorial();
+}
 
 }  // namespace
 }  // namespace TUTO

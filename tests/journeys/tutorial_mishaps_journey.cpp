@@ -1,0 +1,184 @@
+// The tutorial when things go otherwise: clumsy fingers, lost matches, quitting and refusals.
+#include "net/protocol/game/campaign_messages.h"
+#include "tests/journeys/tutorial_steps.h"
+
+namespace {
+
+using enum NetDefine::TUTORIAL_INDEX;
+using Protocol::ErrorNum;
+
+class TutorialMishaps : public LessonJourney {
+protected:
+    static int MyUnits() { return core::Count(BiBattleInfo::MyHQ()->spawnedUnitList); }
+
+    void Restart() {
+        Quit();
+        LogIn();
+    }
+
+    /// Refuses that request, which the move at that step leads to.
+    void Refuse(const std::string& request, Lesson lesson, std::string_view step) {
+        AllowError("the tutorial");
+        Follow(lesson, step);
+        sandbox.FailNext(request, ErrorNum::INVALID_TUTORIAL);
+        Follow(lesson);
+        CloseRefusal();
+        ExpectFreeInterface();
+    }
+
+    void CloseRefusal() {
+        WaitFor("NL_Simple");
+        Capture("refusal");
+        Tap("NL_Simple/OK");
+        WaitUntilGone("NL_Simple");
+    }
+
+    void Surrender() {
+        RunUntil("the battle to be free", [] { return !Manager().IsBlocked; });
+        Press(engine::Key::Back);
+        Tap("NL_YN/Yes");
+    }
+};
+
+TEST_F(TutorialMishaps, ATapOnTypingTextContinuesOnceAndStrayTouchesDoNothing) {
+    LogIn();
+    Follow(OPENING, "B_1");
+    Tap("tt_Center");
+    RunFrames(3);
+    ASSERT_EQ(Step(), "B_3");
+    const int queen_alone = MyUnits();
+    Tap("tt_Center");
+    TapAt(PointAt({0, -573}));
+    Press(engine::Key::Back);
+    RunFor(1);
+    EXPECT_EQ(MyUnits(), queen_alone);
+    EXPECT_FALSE(IsVisible("NL_YN"));
+    Follow(OPENING, "D_1");
+    EXPECT_EQ(MyUnits(), queen_alone + 5);
+
+    Follow(OPENING, "F_4");
+    const engine::Vec2 card = PointOf("io_Box"), lane = PointAt(Tools().ao_Circle->endPos);
+    TapAt(card);
+    Drag(card, PointAt({400, 0}));
+    Drag(card, PointAt({-190, -800}));
+    RunFor(1);
+    EXPECT_EQ(MyUnits(), queen_alone + 5);
+    // A flick is on the lane at its first move.
+    Drag(card, lane, 1);
+    RunFor(1);
+    EXPECT_EQ(MyUnits(), queen_alone + 6);
+
+    for (const char* step : {"G_3", "H_3"}) {
+        Follow(OPENING, step);
+        Tap("io_Box");
+        Drag(PointOf("io_Box"), PointAt({-500, 800}));
+        RunFor(1);
+        EXPECT_EQ(Step(), step);
+    }
+    Follow(OPENING);
+    Follow(SUMMON, "A_1");
+}
+
+TEST_F(TutorialMishaps, ALostMatchIsNotReportedAndItsLessonIsRepeated) {
+    BeginWith({PVP_1_WIN, PVP_2_WIN});
+    for (const Lesson lesson : {PVP_1_WIN, PVP_2_WIN}) {
+        const size_t reports = sandbox.Requests("C_G_TUTORIAL_EVENT").size();
+        Follow(lesson, "R_1");
+        Surrender();
+        Follow(lesson, "U_1");
+        WaitFor("bt_Next");
+        Capture("try_again");
+        Follow(lesson, "U_8");
+        Capture("exit");
+        const auto& exit = WaitFor("DH_PVP/bt_Exit");
+        EXPECT_LT(glm::distance(TUTO::TTool::PositionOf(exit),
+                                TUTO::TTool::PositionOf(Tools().io_Box->object())),
+                  30);
+        Follow(lesson);
+        EXPECT_EQ(sandbox.Requests("C_G_TUTORIAL_EVENT").size(), reports);
+
+        Follow(lesson);
+        EXPECT_EQ(sandbox.Requests("C_G_TUTORIAL_EVENT").size(), reports + 1);
+    }
+}
+
+// A lesson that the server records when it begins is not given again; the others start over.
+TEST_F(TutorialMishaps, QuittingResumesWithTheFirstLessonThatIsOpen) {
+    const std::pair<Lesson, const char*> stops[] = {
+        {OPENING, "F_4"},     {SUMMON, "C_5"},          {PVP_1_WIN, "D_5"}, {PVP_1_WIN, "N_1"},
+        {PVP_1_WIN, "T_3"},   {PVP_1_CUBE_OPEN, "F_2"}, {PVP_2_WIN, "F_3"}, {PVP_2_WIN, "T_3"},
+        {CREATE_NICK, "A_8"}, {CREATE_NICK, "B_1"}};
+    LogIn();
+    for (const auto& [lesson, step] : stops) {
+        Follow(lesson, step);
+        Restart();
+        if (lesson == OPENING) Follow(OPENING);
+    }
+    WaitForLobby();
+    ExpectFreeInterface();
+    EXPECT_EQ(NiStub_G2C::MyNick, kNickname);
+    // The missed cube lesson does not come late, to ask for a name again.
+    Tap("LH_Main/bt_PVP");
+    PointOf("LH_PVP/Match");
+    ExpectFreeInterface();
+}
+
+TEST_F(TutorialMishaps, ARefusedStepLeavesTheLobbyFreeAndIsAskedForAgain) {
+    sandbox.FailNext("C_G_TUTORIAL_EVENT", ErrorNum::INVALID_TUTORIAL);
+    BeginWith({SUMMON});
+    CloseRefusal();
+    ExpectFreeInterface();
+
+    Restart();
+    Refuse("C_G_SHOP_ENTER", SUMMON, "B_1");
+}
+
+TEST_F(TutorialMishaps, ARefusedOpeningCanBeTriedAgainFromTheTitleScreen) {
+    sandbox.FailNext("C_G_OPENNING_TUTORIAL", ErrorNum::INVALID_TUTORIAL);
+    LogIn();
+    Follow(OPENING, "run");
+    Protocol::CGamePacket::G_C_SINGLE_CONNECT_START refusal;
+    refusal.sError = ErrorNum::INVALID_TUTORIAL;
+    sandbox.Push(refusal);
+    CloseRefusal();
+    Tap("go_Screen");
+    Follow(OPENING, "B_3");
+}
+
+TEST_F(TutorialMishaps, AMatchWhoseLessonHasBrokenOffDoesNotStayFrozen) {
+    BeginWith({PVP_2_WIN});
+    Refuse("C_G_PVP_MATCH_REG", PVP_2_WIN, "B_3");
+    Tap("LH_PVP/Match");
+    WaitForPlay();
+    PlayToTheEnd();
+    WaitFor("DH_PVP/infoWin");
+}
+
+TEST_F(TutorialMishaps, ARefusedEnhancementEndsItsLesson) {
+    BeginWith({UNIT_ENHANCE});
+    WaitForLobby();
+    Tap("LH_Main/bt_Deck");
+    Refuse("C_G_ENHANCE_START", UNIT_ENHANCE, "강화버튼_누르기_표시");
+}
+
+TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {
+    BeginWith({CREATE_NICK});
+    Follow(CREATE_NICK, "A_8");
+    Tap("NL_Nick/go_Create");
+    CloseRefusal();
+    EXPECT_THAT(sandbox.Requests("C_G_TUTORIAL_EVENT"), testing::IsEmpty());
+
+    sandbox.FailNext("C_G_TUTORIAL_EVENT", ErrorNum::INVALID_TUTORIAL);
+    EnterNickname("Ace");
+    CloseRefusal();
+    Press(engine::Key::Back);
+    EXPECT_EQ(Step(), "A_8");
+
+    Tap("NL_Nick/go_Create");
+    WaitFor("bt_Next");
+    EXPECT_TRUE(Sees("Ace"));
+    Follow(CREATE_NICK);
+    ExpectFreeInterface();
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The steps of a journey through the tutorial, played by doing only what the overlay points at.
+#pragma once
+
+#include "core/format.h"
+#include "handlers/game_handlers.h"
+#include "tests/journeys/battle_steps.h"
+#include "toolkit/controls/button.h"
+#include "tutorial/scenario.h"
+#include "tutorial/widgets/widgets.h"
+#include "ui/window.h"
+
+class LessonJourney : public BattleJourney {
+protected:
+    using Lesson = NetDefine::TUTORIAL_INDEX;
+
+    static constexpr char kNickname[] = "Newcomer";
+    static constexpr Lesson kFirstLessons[] = {
+        Lesson::OPENING,   Lesson::SUMMON,          Lesson::PVP_1_WIN,  Lesson::PVP_1_CUBE_OPEN,
+        Lesson::PVP_2_WIN, Lesson::PVP_2_CUBE_OPEN, Lesson::CREATE_NICK};
+
+    LessonJourney() : BattleJourney({.preset = "fresh"}) {}
+
+    static TUTO::TManager& Manager() { return *TUTO::TManager::Instance(); }
+    static TUTO::TTool& Tools() { return *Manager().Tools; }
+    static std::string Step() {
+        return std::string(Manager().CurrentScene ? Manager().CurrentScene->CurrentStep() : "");
+    }
+
+    /// Logs in as a player who has only these lessons left.
+    void BeginWith(std::initializer_list<Lesson> lessons) {
+        Launch();
+        WaitFor("go_Screen");
+        std::vector<std::string> ids;
+        for (const Lesson lesson : lessons) ids.push_back(std::to_string(ToInt(lesson)));
+        sandbox.Patch(R"({"open_steps": [)" + core::Join(ids, ",") + "]}", "", "tutorial");
+        LogIn();
+    }
+
+    /// Follows a lesson, from its beginning or from where it is, to its end or to that step.
+    void Follow(Lesson lesson, std::string_view last_step = "") {
+        const std::string name = core::ToString(lesson);
+        RunUntil(name + " to begin", [=] { return Manager().CurrentNetID == lesson; });
+        const auto scene = Manager().CurrentScene;
+        const auto is_over = [&] { return Manager().CurrentScene != scene || Step() == last_step; };
+        for (int move = 0; !is_over(); ++move) {
+            if (move == kMostMoves) throw std::runtime_error(name + " goes in circles");
+            int frames = 0;
+            RunUntil(
+                "the move of " + name + " after " + Step(),
+                [&] {
+                    if (is_over()) return true;
+                    return ++frames % kFramesPerLook == 0 &&
+                           MakeAMove(lesson, fmt::format("{}_{:02}", name, move));
+                },
+                kLongestBattle);
+        }
+        if (!last_step.empty() && Step() != last_step)
+            throw std::runtime_error(name + " has ended early");
+    }
+
+    void EnterNickname(const std::string& nickname) {
+        Tap("NL_Nick/in_Nick");
+        Type(nickname);
+        Tap("NL_Nick/go_Create");
+    }
+
+    /// A new card or a new level.
+    bool CloseAnnouncement() {
+        for (const char* button : {"LH_EnhanceResult/Take", "LH_DlgLvUp/OK"}) {
+            if (!CanTouch(button)) continue;
+            Tap(button);
+            return true;
+        }
+        return false;
+    }
+
+    /// No lesson runs, the overlay is gone, and every window is back on its own layer.
+    void ExpectFreeInterface() {
+        EXPECT_FALSE(Manager().IsPlaying);
+        EXPECT_FALSE(Manager().IsBlocked);
+        EXPECT_FALSE(IsVisible("TU_Tools"));
+        const int overlay = Tools().object().layer;
+        for (const NIWindow* window :
+             PrebuiltRoot().GetAllInChildren<NIWindow>(engine::Include::Inactive)) {
+            EXPECT_NE(window->object().layer, overlay) << window->object().name;
+        }
+    }
+
+    /// Called when the overlay waits for the player, before the move is made.
+    virtual void Look(Lesson, const std::string& /*move*/) {}
+
+private:
+    static constexpr int kMostMoves = 50;
+    static constexpr int kFramesPerLook = 12;
+    static constexpr double kLongestBattle = 320;
+
+    bool MakeAMove(Lesson lesson, const std::string& move) {
+        const engine::Ref<TU_Pointer> pointers[] = {Tools().ao_Circle, Tools().ao_Screen};
+        for (const auto& pointer : pointers) {
+            if (!pointer->object().IsActive() || !CanTouch("TU_Tools/io_Box")) continue;
+            Look(lesson, move);
+            Drag(PointAt(pointer->startPos), PointAt(pointer->endPos));
+            return true;
+        }
+        if (CloseAnnouncement()) return false;
+        const bool offers_next =
+            Tools().bt_Next->object().IsActive() && Tools().bt_Next->bt_This->IsActiveAndEnabled();
+        // With the target, the box only carries the effect of a grant.
+        if (offers_next || (CanTouch("TU_Tools/io_Box") && !IsVisible("io_Target"))) {
+            Look(lesson, move);
+            Tap(offers_next ? "TU_Tools/bt_Next" : "TU_Tools/io_Box");
+            return true;
+        }
+        if (!CanTouch("NL_Nick/in_Nick")) return false;
+        Look(lesson, move);
+        EnterNickname(kNickname);
+        WaitUntilGone("NL_Nick");
+        return true;
+    }
+};

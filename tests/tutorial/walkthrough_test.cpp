@@ -1,0 +1,59 @@
+#include "tutorial/scenarios/walkthrough.h"
+
+#include "tests/toolkit/ui_test_base.h"
+
+namespace {
+
+using engine::Vec2;
+
+class Walkthrough : public UiTest {
+protected:
+    static bool IsUp(std::string_view name) { return engine::World::Find(name); }
+    static Vec2 PlaceOf(std::string_view name) {
+        return engine::World::Find(name)->LocalPosition();
+    }
+    static int Brightness(const engine::Image& image, Vec2 position) {
+        const Vec2 pixel = ToScreen({position.x, -position.y});
+        return image.At(pixel.x, pixel.y).b;
+    }
+};
+
+TEST_F(Walkthrough, EachTapOnNextOrOnTheLitTargetAdvancesOneScene) {
+    ui.SetActive(false);
+    const auto& training = *engine::Instantiate("scenes/Training").GetInChildren<PH_Tutorial>();
+    RunFrames(3);
+    const engine::Image clear = Capture("walkthrough/message");
+
+    int targets = 0;
+    for (int scene = 1; scene < 28; ++scene) {
+        ASSERT_EQ(training.currentScene, scene);
+        if (scene == 7 || scene == 14) {
+            RunFrames(140);
+            EXPECT_FALSE(IsUp("go_Bubble") || IsUp("go_Next") || IsUp("go_Arrow"));
+            RunFrames(15);
+        }
+        if (IsUp("go_Bubble")) {
+            Tap("go_Next");
+        } else {
+            const Vec2 target = PlaceOf("Target" + std::to_string(targets++));
+            if (targets == 3) {
+                const engine::Image lit = Capture("walkthrough/target");
+                const Vec2 inside = target + Vec2(80, 60);
+                EXPECT_EQ(Brightness(lit, inside), Brightness(clear, inside));
+                for (const Vec2 outside : {target + Vec2(120, 0), PlaceOf("Target9")})
+                    EXPECT_LT(Brightness(lit, outside + Vec2(0, 70)),
+                              Brightness(clear, outside + Vec2(0, 70)));
+            }
+            TapAt(target + Vec2(0, 100));
+            ASSERT_EQ(training.currentScene, scene);
+            TapAt(target);
+        }
+        RunFrames(2);
+    }
+    EXPECT_EQ(targets, 13);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("1-1")));
+    log.Clear();
+    EXPECT_FALSE(IsUp("go_Bubble") || IsUp("go_Next") || IsUp("go_Arrow"));
+}
+
+}  // namespace
