@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSecondsPerEnergy = ToInt(ACTION_PVE_CHARGE::NORMAL) * 60;
 /// The result screen has this many places; a larger cube gives several copies per place.
-constexpr int kMaxDraws = 10;
+constexpr int kMaxDraws = 16;
 
 int Draw(const CSummonType& pool) {
     float roll = core::Random::Shared().Range(0, pool.m_fTotalProbability);

@@ -125,7 +125,7 @@ TEST_F(Achievements, ARowsCubeOpensWithOneRequestAndAFailureLetsThePlayerOut) {
     EXPECT_THAT(sandbox.Requests("C_G_ACHIEVE_REWARD"), SizeIs(4));
 }
 
-TEST_F(Achievements, ACubeThatWasTakenAlreadyCountsAsClaimedAndDoesNotHoldThePlayer) {
+TEST_F(Achievements, ACubeThatWasTakenAlreadyIsNoErrorAndDoesNotHoldThePlayer) {
     HaveDone("ever", 30);
     Tap("NormalTab");
     for (int step = 0; step < 2; ++step) {
@@ -136,7 +136,6 @@ TEST_F(Achievements, ACubeThatWasTakenAlreadyCountsAsClaimedAndDoesNotHoldThePla
     Tap("Claim");
     RunUntil(
         "the opening to end", [&] { return !IsVisible("LH_ShopResult"); }, 1);
-    Capture("taken_already");
     EXPECT_FALSE(IsVisible("NL_Simple"));
 }
 
@@ -150,6 +149,8 @@ TEST_F(Achievements, ACyclicChainIsSkipped) {
 }
 
 TEST_F(Achievements, TheScreensWithoutAButtonShowTheirLists) {
+    // Its rows would read the same.
+    Tap("LH_Achieve/Close");
     LH_AchieveN::Instance()->Show();
     WaitForText("Win 2 stages.");
     Tap("SocialTab");

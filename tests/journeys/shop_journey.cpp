@@ -193,9 +193,13 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     Tap("NL_YN/No");
     EXPECT_FALSE(IsVisible("LH_ShopResult"));
 
-    // This kind sends no request, so nothing will answer it.
-    LH_ShopResult::Instance()->Show({LH_ShopUnit::Opentype::Post});
-    WaitForText("did not answer in time");
+    const int before = CachedCopies();
+    WithServersStalled([&] {
+        BuyFirstCube();
+        WaitForText("did not answer in time");
+    });
+    RunUntil("the cards of the late reply", [&] { return CachedCopies() == before + 4; });
+    EXPECT_FALSE(IsVisible("LH_ShopResult"));
     Press(engine::Key::Back);
 
     const engine::Vec2 free_cube = PointOf("bt_Free1");

@@ -77,7 +77,7 @@ TEST_F(SandboxEconomy, CubesCostTheirPriceAndReportTheCopiesGained) {
     int copies = Copies();
     const auto largest = bot.Ask<G_C_SHOP_BUY_CUBE>(
         MESSAGE(C_G_SHOP_BUY_CUBE, m.nRefID = shop.listCube.back()->nRefID));
-    EXPECT_LE(largest.listCardInfo.size(), 10);
+    EXPECT_EQ(largest.listCardInfo.size(), 16) << "every card that the shop promises is shown";
     for (const auto& card : largest.listCardInfo) copies += card->sCount;
     EXPECT_EQ(copies, Copies());
 
