@@ -26,7 +26,7 @@ bool CanBeInvited() {
     if (!LH_Main::Instance() || !(LH_Main::IfActive() || idle_in_hub || LH_Friend::IfActive()))
         return false;
     const auto tutorial = TUTO::TManager::Instance();
-    return !MeGM::IsBlocked() && !(tutorial && tutorial->IsPlaying());
+    return !MeGM::IsBlocked() && !(tutorial && tutorial->IsPlaying);
 }
 
 void Response_G_C_FRIEND_MATCH_REQ_FROM(G_C_FRIEND_MATCH_REQ_FROM& reply) {
