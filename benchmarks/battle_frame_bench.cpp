@@ -3,6 +3,7 @@
 // runs them on another thread.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "battle_client/battle_camera.h"
@@ -100,12 +101,14 @@ void BattleFrameBeforeRasterising(benchmark::State& state) {
 }
 BENCHMARK(BattleFrameBeforeRasterising)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-/// At 540 x 960, with the pixels read back. Aim: 33 ms on the software rasteriser.
+/// At 540 x 960, with the pixels read back. Aim: 33 ms on the software rasteriser. "CPU" is the main
+/// thread, which also transforms the vertices; the other threads fill the pixels.
 void BattleFrameDrawn(benchmark::State& state) {
     MassBattle battle;
     battle.Enter();
     battle.Draw();
     double draw_calls = 0, triangles = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         battle.RunFrame();
         battle.Draw();
@@ -113,6 +116,7 @@ void BattleFrameDrawn(benchmark::State& state) {
         triangles += Rendering::LastFrame().triangles;
     }
     state.counters["units"] = MassBattle::UnitsShown();
+    state.counters["all_threads_ms"] = PerFrame(1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);
     state.counters["draw_calls"] = PerFrame(draw_calls);
     state.counters["triangles"] = PerFrame(triangles);
     battle.FailOnErrors(state);
@@ -120,7 +124,7 @@ void BattleFrameDrawn(benchmark::State& state) {
 BENCHMARK(BattleFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Resident memory over twenty such battles, with sound. Targets: a peak of 350 MB, and no growth
-/// from the middle battle to the last. Run it alone, since the figures are the whole process's.
+/// from the middle battle to the last, but for a music track first heard then. Run it alone, since the figures are the whole process's.
 void BattleMemory(benchmark::State& state) {
     constexpr int kDrawnFrames = 10;
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/true);

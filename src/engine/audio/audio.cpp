@@ -87,7 +87,13 @@ AudioClip::AudioClip(std::string name, core::Bytes wav)
 }
 
 Mix_Chunk* AudioClip::Samples() {
-    if (!samples_) samples_.reset(Mix_LoadWAV_RW(Reader(wav_), 1), Mix_FreeChunk);
+    if (samples_) return samples_.get();
+    samples_.reset(Mix_LoadWAV_RW(Reader(wav_), 1), Mix_FreeChunk);
+    // The mixer keeps its whole conversion buffer, which is several times the size of the result.
+    if (samples_ && samples_->allocated) {
+        if (void* fitted = SDL_realloc(samples_->abuf, samples_->alen))
+            samples_->abuf = static_cast<Uint8*>(fitted);
+    }
     return samples_.get();
 }
 

@@ -6,10 +6,12 @@
 
 namespace engine {
 
-FrameTarget::FrameTarget(glm::ivec2 size, int samples) : size_(size) {
-    resolved_.Create();
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_.Name());
-    Attach(resolved_color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+FrameTarget::FrameTarget(glm::ivec2 size, int samples) : size_(size), multisampled_(samples > 0) {
+    if (multisampled_) {
+        resolved_.Create();
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_.Name());
+        Attach(resolved_color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    }
     sampled_.Create();
     Bind();
     Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
@@ -28,6 +30,7 @@ void FrameTarget::Bind() { glBindFramebuffer(GL_FRAMEBUFFER, sampled_.Name()); }
 
 void FrameTarget::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_.Name());
+    if (!multisampled_) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Name());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -24,6 +24,8 @@ private:
     void Resolve();
 
     glm::ivec2 size_;
+    /// Without samples there is nothing to average, and no `resolved_`.
+    bool multisampled_;
     GlObject sampled_{GlObject::Kind::Framebuffer};
     GlObject resolved_{GlObject::Kind::Framebuffer};
     GlObject color_{GlObject::Kind::Renderbuffer};

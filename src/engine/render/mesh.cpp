@@ -58,6 +58,7 @@ Mesh::Mesh(std::span<const Vec3> positions, std::span<const Vec2> uvs,
 Geometry& Mesh::Edit() {
     stale_ = true;
     reach_.reset();
+    silhouette_.reset();
     return geometry_;
 }
 
@@ -89,6 +90,21 @@ void Mesh::Draw(bool wireframe) {
     glDrawElements(wireframe ? GL_LINES : GL_TRIANGLES,
                    core::Count(geometry_.triangles) * (wireframe ? 2 : 1), GL_UNSIGNED_INT,
                    nullptr);
+}
+
+Mesh& Mesh::Silhouette() {
+    if (silhouette_) return *silhouette_;
+    Geometry welded{.bones = geometry_.bones};
+    std::map<std::tuple<uint8_t, float, float, float>, uint32_t> corners;
+    for (const uint32_t index : geometry_.triangles) {
+        const Vertex& vertex = geometry_.vertices[index];
+        const auto [corner, is_new] = corners.try_emplace(
+            {vertex.bone, vertex.position.x, vertex.position.y, vertex.position.z},
+            welded.vertices.size());
+        if (is_new) welded.vertices.push_back(vertex);
+        welded.triangles.push_back(corner->second);
+    }
+    return *(silhouette_ = std::make_unique<Mesh>(std::move(welded)));
 }
 
 void Mesh::Upload(bool wireframe) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/gtc/type_precision.hpp>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,12 +53,16 @@ public:
 
     /// With the shader in use.
     void Draw(bool wireframe = false);
+    /// The same triangles for a shader that reads only positions and bones. Faces share their
+    /// corners here, which leaves about a third of the vertices.
+    Mesh& Silhouette();
 
 private:
     void Upload(bool wireframe);
 
     Geometry geometry_;
     mutable std::optional<float> reach_;
+    std::unique_ptr<Mesh> silhouette_;
     GlObject layout_{GlObject::Kind::VertexArray};
     GlObject vertices_{GlObject::Kind::Buffer};
     GlObject indices_{GlObject::Kind::Buffer};

@@ -101,7 +101,7 @@ void SceneDrawing::Draw(Renderer& renderer) {
         shader.Set("u_sky", lighting_.sky.ToVec4());
         shader.Set("u_bounce", lighting_.bounce.ToVec4());
     }
-    DrawShape(renderer, shader, Renderer::IsWireframe());
+    Pose(renderer, shader).Draw(Renderer::IsWireframe());
 }
 
 void SceneDrawing::DrawShadows() {
@@ -114,11 +114,11 @@ void SceneDrawing::DrawShadows() {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    for (Renderer* caster : casters_) DrawShape(*caster, shader, false);
+    for (Renderer* caster : casters_) Pose(*caster, shader).Silhouette().Draw();
     glDisable(GL_STENCIL_TEST);
 }
 
-void SceneDrawing::DrawShape(Renderer& renderer, Shader& shader, bool wireframe) {
+Mesh& SceneDrawing::Pose(Renderer& renderer, Shader& shader) {
     bones_.clear();
     Mesh& mesh = renderer.Shape(*camera_, bones_);
     bone_rows_.clear();
@@ -126,7 +126,7 @@ void SceneDrawing::DrawShape(Renderer& renderer, Shader& shader, bool wireframe)
         bone_rows_.insert(bone_rows_.end(),
                           {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
     shader.Set("u_bones", bone_rows_);
-    mesh.Draw(wireframe);
+    return mesh;
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ private:
     bool SeesShadowOf(const Renderer::Sphere& bounds) const;
     void Draw(Renderer& renderer);
     void DrawShadows();
-    void DrawShape(Renderer& renderer, Shader& shader, bool wireframe);
+    /// Gives the shader the renderer's bones, and returns the mesh that they move.
+    Mesh& Pose(Renderer& renderer, Shader& shader);
 
     const Camera* camera_ = nullptr;
     Mat4 view_projection_{1};

@@ -46,8 +46,12 @@ void Texture::Allocate() {
     const GLint wrap = sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // A software rasteriser pays for each texel that it blends: one level is enough, and a plain
+    // colour needs no blending at all.
+    const GLint filter = image_.pixels.size() == 1 ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    sampling_.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    sampling_.mipmaps && filter == GL_LINEAR ? GL_LINEAR_MIPMAP_NEAREST : filter);
     Edit();
 }
 
