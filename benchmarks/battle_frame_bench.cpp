@@ -101,8 +101,8 @@ void BattleFrameBeforeRasterising(benchmark::State& state) {
 }
 BENCHMARK(BattleFrameBeforeRasterising)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-/// At 540 x 960, with the pixels read back. Aim: 33 ms on the software rasteriser. "CPU" is the main
-/// thread, which also transforms the vertices; the other threads fill the pixels.
+/// At 540 x 960, with the pixels read back. Aim: 33 ms on the software rasteriser. "CPU" is the
+/// main thread, which also transforms the vertices; the other threads fill the pixels.
 void BattleFrameDrawn(benchmark::State& state) {
     MassBattle battle;
     battle.Enter();
@@ -124,7 +124,8 @@ void BattleFrameDrawn(benchmark::State& state) {
 BENCHMARK(BattleFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Resident memory over twenty such battles, with sound. Targets: a peak of 350 MB, and no growth
-/// from the middle battle to the last, but for a music track first heard then. Run it alone, since the figures are the whole process's.
+/// from the middle battle to the last, but for a music track first heard then. Run it alone, since
+/// the figures are the whole process's.
 void BattleMemory(benchmark::State& state) {
     constexpr int kDrawnFrames = 10;
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/true);
