@@ -44,7 +44,12 @@ void Response_CHAT_C_CHANGE_CHANNEL(CHAT_C_CHANGE_CHANNEL& reply) {
 // The client leaves a chat server only to move to another, whose address is cached by then.
 void Response_CHAT_C_PUB_DISCONNECT(CHAT_C_PUB_DISCONNECT& reply) {
     LogReply(reply);
-    if (Succeeded(reply)) CiNetworkMgr::ChatLogin(NiStub_G2C::ChatServerInfo->strPubChatUrl);
+    if (Succeeded(reply)) {
+        // So is the channel, which is why joining it will not look like a change.
+        Remember(NiStub_Chat2C::NormalMsgList,
+                 {.channel = NiStub_G2C::ChatServerInfo->nChatChannel});
+        CiNetworkMgr::ChatLogin(NiStub_G2C::ChatServerInfo->strPubChatUrl);
+    }
     HideWaitIndicator();
 }
 

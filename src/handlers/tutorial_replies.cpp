@@ -38,6 +38,7 @@ void Response_G_C_TUTORIAL_EVENT(const Shared<G_C_TUTORIAL_EVENT>& reply) {
     // The answer to a reported win may come after its lesson has ended.
     if (tutorial->IsPlaying) tutorial->BlockInput(/*ui=*/true, /*tutorial=*/false);
 }
-REGISTER_REPLY(G_C_TUTORIAL_EVENT, .own_errors = true, .vital = true);
+REGISTER_REPLY(G_C_TUTORIAL_EVENT, .own_errors = true, .vital = true,
+               .details = LOG_DETAILS(G_C_TUTORIAL_EVENT, " >> {0}", Step{reply.nTutoID}));
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
     Tap("NP_Top/Chat");
     EXPECT_THAT(Texts("tb_Normal"), IsSupersetOf({"안녕하세요, 반갑습니다", "Hello, you *****!",
                                                   "First is over here"}));
+    EXPECT_TRUE(Sees("entered channel 7"));
     Tap("ClanTab");
     EXPECT_THAT(Texts("tb_Clan"), IsSupersetOf({"Mission first?", "좋아요, 지금 가요"}));
 }

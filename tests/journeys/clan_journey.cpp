@@ -225,6 +225,8 @@ TEST_F(Clans, AnApplicationNeedsThePointsAndCanBeWithdrawn) {
     TapText("Apex Wardens");
     WaitForText("Needs 1800 league points.");
     Capture("details");
+    EXPECT_EQ(WaitFor("bt_Func").Get<toolkit::Button>()->GetState(),
+              toolkit::Button::State::Disabled);
     TapAt(PointAt({0, -694}));
     EXPECT_THAT(sandbox.Requests("C_G_CLAN_JOIN"), IsEmpty());
     Press(engine::Key::Back);
@@ -246,6 +248,14 @@ TEST_F(Clans, AnApplicationNeedsThePointsAndCanBeWithdrawn) {
     CloseNotice("has been withdrawn");
     WaitFor("gr_RecommendList");
     EXPECT_EQ(NiStub_G2C::UserInfo->strClanName, "");
+}
+
+TEST_F(Clans, ExactlyTheRequiredPointsAdmitWithoutAQuestion) {
+    OpenScreenAs(R"({"user": {"nPvpPoint": 1800}})");
+    TapText("Apex Wardens");
+    Tap("bt_Func");
+    CloseNotice("You have joined Apex Wardens");
+    WaitFor("gr_Info");
 }
 
 TEST_F(Clans, AMemberLooksAroundCollectsTheMissionCubeAndLeaves) {

@@ -2,8 +2,11 @@
 #include "app/options.h"
 #include "app/scenes/lobby_scene.h"
 #include "app/sound_manager.h"
+#include "battle_fx/lobby_model.h"
 #include "engine/audio/audio.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/services/device.h"
 #include "net/protocol/game/account_messages.h"
@@ -78,6 +81,30 @@ TEST_F(Settings, OptionsTakeEffectAndLast) {
     EXPECT_THAT(sandbox.Requests("C_G_PUSH_OPTION"), SizeIs(0));
 }
 
+TEST_F(Settings, SoundEffectsAndTheModelsShineAreSwitchedOffAndStayOff) {
+    const auto expect_both = [&](bool on, const std::string& step) {
+        SCOPED_TRACE(step);
+        WaitForLobby();
+        RunUntil("the lobby's model", [] { return bool(SH_Main::Instance()->CurrentUnitHD); });
+        Capture(step);
+        const auto finish = SH_Main::Instance()->CurrentUnitHD->targetMesh->SharedMaterial();
+        EXPECT_EQ(finish->GetFloat("_Matte"), on ? 0 : 1);
+        EXPECT_EQ(CiSoundMgr::Instance()->asSE->Volume(), on ? 1 : 0);
+        EXPECT_EQ(CiSoundMgr::Instance()->asSEHD->Volume(), on ? 1 : 0);
+        EXPECT_EQ(CiSoundMgr::Instance()->asBGM->Volume(), 1);
+    };
+    LogIn();
+    expect_both(true, "at_first");
+    for (const char* control : {"Settings", "st_SE", "ShaderLow", "LH_Setting/Close"}) Tap(control);
+    expect_both(false, "switched_off");
+
+    Quit();
+    LogIn();
+    expect_both(false, "relaunched");
+    for (const char* control : {"Settings", "st_SE", "tg_Shader", "LH_Setting/Close"}) Tap(control);
+    expect_both(true, "switched_on");
+}
+
 TEST_F(Settings, ChangedNotificationsAreSentOnceWhenTheScreenReallyCloses) {
     Open();
     Tap("Tabs/Alarm");
@@ -99,7 +126,7 @@ TEST_F(Settings, ChangedNotificationsAreSentOnceWhenTheScreenReallyCloses) {
     EXPECT_THAT(switches, ElementsAre(true, false, true, true, true));
 }
 
-TEST_F(Settings, TheMemberCodeIsCopiedAndAGuestSignsIn) {
+TEST_F(Settings, TheMemberCodeIsCopiedAndAGuestSignsInAndOut) {
     Open();
     Tap("Tabs/Info");
     Tap("Copy");
@@ -112,7 +139,16 @@ TEST_F(Settings, TheMemberCodeIsCopiedAndAGuestSignsIn) {
 
     Tap("LogIn");
     Tap("SheetAccept");
-    WaitForText("Log out");
+    TapText("Log out");
+    Tap("NL_YN/No");
+    const auto first_lobby = SH_Main::Instance();
+    TapText("Log out");
+    Tap("NL_YN/Yes");
+    RunUntil("the restart", [&] { return !first_lobby; });
+    Open();
+    Tap("Tabs/Info");
+    EXPECT_THAT(Texts("LogIn"), ElementsAre("Log in"));
+    EXPECT_THAT(sandbox.Requests("C_G_LOGIN"), SizeIs(2));
 }
 
 TEST_F(Settings, ChoosingKoreanRedrawsTheLobby) {

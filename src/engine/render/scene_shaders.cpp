@@ -32,7 +32,7 @@ vec2 PictureUv(vec4 tiling) {
 constexpr const char* kLitVertex = R"(
 uniform vec4 u_eye, u_to_sun, u_sun, u_sky, u_bounce;
 uniform vec4 _Color, _OutlineColor, _MainTex_Tiling;
-uniform float _OutlineThick, _VolumeOffset;
+uniform float _Matte, _OutlineThick, _VolumeOffset;
 out vec3 v_diffuse, v_added, v_local;
 out vec2 v_uv;
 out float v_team;
@@ -46,7 +46,7 @@ void main() {
     float highlight = pow(max(dot(normal, normalize(to_eye + u_to_sun.xyz)), 0.001), 16.0);
     float rim = 1.0 - abs(dot(normal, to_eye));
     v_diffuse = a_color.rgb * _Color.rgb * mix(light, vec3(1.25), a_surface.z);
-    v_added = (u_sun.rgb * highlight + u_sky.rgb * rim * rim * 0.5) * a_surface.w +
+    v_added = (u_sun.rgb * highlight + u_sky.rgb * rim * rim * 0.5) * a_surface.w * (1.0 - _Matte) +
               _OutlineColor.rgb * (0.3 + 0.7 * rim + 0.4 * _OutlineThick);
     v_local = a_position;
     v_uv = PictureUv(_MainTex_Tiling);
@@ -121,6 +121,7 @@ void main() { color = u_color; })";
 void LitDefaults(Material& material) {
     material.SetColor("_Color", {});
     material.SetColor("_OutlineColor", {0, 0, 0});
+    material.SetFloat("_Matte", 0);
     material.SetFloat("_OutlineThick", 0);
     material.SetFloat("_VolumeOffset", 0);
     material.SetTextureScale(Vec2(1));
