@@ -7,6 +7,7 @@
 #include "list_items/cards/wheel_card.h"
 #include "lobby/deck/count_dialog.h"
 #include "lobby/deck/deck_editor.h"
+#include "lobby/deck/where_to_obtain.h"
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
 
@@ -177,14 +178,92 @@ TEST_F(DeckJourney, ItemsAreUsedAndSold) {
     EXPECT_EQ(sandbox.Received<C_G_ARMORY_SELL>().size(), 1u);
 }
 
-TEST_F(Journey, AMissingCardTellsWhereItIsFound) {
+TEST_F(DeckJourney, TheCollectionIsSortedAndFilteredWithTheDecksCardsLast) {
     EnterLobby();
+    // Levels that do not follow the grades.
+    for (const OwnedCard& card : NiStub_G2C::CardInven) card->bEnhance = card->nRefID % 7;
     Tap("LH_Main/bt_Deck");
-    RunFor(0.5);
-    Capture("editor");
-    Tap("gd_Yet/GradeFrame");
-    WaitFor("LH_DlgWhere/Way");
+    const auto list = [&](int (*rank)(const IH_CardH&)) {
+        std::vector<const engine::Object*> cells;
+        for (const engine::Object* cell : WaitFor("gd_Have").Children())
+            if (cell->IsActive()) cells.push_back(cell);
+        std::ranges::sort(cells, {}, [](const engine::Object* cell) {
+            return std::pair(-cell->LocalPosition().y, cell->LocalPosition().x);
+        });
+        std::vector<std::pair<bool, int>> ranks;
+        for (const engine::Object* cell : cells)
+            ranks.emplace_back(cell->Get<IH_CardH>()->IsInMainDeck(), rank(*cell->Get<IH_CardH>()));
+        return ranks;
+    };
+
+    const std::pair<const char*, int (*)(const IH_CardH&)> orders[] = {
+        {"Commonest first", [](auto& cell) -> int { return cell.LocalData->grade; }},
+        {"Highest level first", [](auto& cell) -> int { return -cell.NetData->bEnhance; }},
+        {"Lowest level first", [](auto& cell) -> int { return cell.NetData->bEnhance; }},
+        {"Rarest first", [](auto& cell) -> int { return -cell.LocalData->grade; }},
+    };
+    for (const auto& [caption, rank] : orders) {
+        EXPECT_FALSE(std::ranges::is_sorted(list(rank))) << caption;
+        Tap("LH_Deck/Sort");
+        TapText(caption);
+        EXPECT_TRUE(std::ranges::is_sorted(list(rank))) << caption;
+        EXPECT_THAT(Texts("LH_Deck/Sort"), testing::ElementsAre(caption));
+    }
+
+    const auto is_skill = [](const IH_CardH& cell) -> int {
+        return cell.LocalData->type == CiContainerElement::Type::Skill;
+    };
+    size_t listed = 0;
+    for (const bool skills : {true, false}) {
+        Tap(skills ? "Kinds/Skills" : "Kinds/Units");
+        EXPECT_THAT(list(is_skill), testing::Each(testing::Pair(testing::_, skills)));
+        listed += list(is_skill).size();
+    }
+    EXPECT_EQ(listed, NiStub_G2C::CardInven.size());
+}
+
+class MissingCard : public Journey {
+protected:
+    /// From the home screen.
+    void AskWhere() {
+        Tap("LH_Main/bt_Deck");
+        Tap("gd_Yet/GradeFrame");
+        WaitFor("LH_DlgWhere/Way");
+    }
+
+    void ExpectArrivalAt(const char* place) {
+        WaitFor(place);
+        EXPECT_FALSE(IsVisible("LH_DlgWhere") || IsVisible("LH_Deck")) << place;
+        RunUntil("the home screen", [&] {
+            if (!CanTouch("LH_Main/bt_Deck")) Press(engine::Key::Back);
+            return CanTouch("LH_Main/bt_Deck");
+        });
+    }
+};
+
+TEST_F(MissingCard, LeadsToEachPlaceThatIsOpen) {
+    EnterLobby();
+    AskWhere();
     Capture("where");
+    Tap("Way#0");
+    WaitForText("That stage is not open yet.");
+    Tap("NL_Simple/OK");
+    Tap("Way#1");
+    ExpectArrivalAt("LH_Shop/CubeOffer");
+    AskWhere();
+    Tap("Way#2");
+    ExpectArrivalAt("LH_Shop/LabTab");
+
+    // No card of the sample tables names these places.
+    using enum LH_DlgWhere::WhereType;
+    DiCard& card = *LH_DlgWhere::Instance()->SelectedCard;
+    card.whereTypes = {int(PVE), int(StarCollect), int(PVP)};
+    card.whereValues = {250101, 210001, 0};
+    for (int way = 0; const char* place : {"LH_StageInfo", "LH_DlgStar", "LH_PVP"}) {
+        AskWhere();
+        Tap(fmt::format("Way#{}", way++));
+        ExpectArrivalAt(place);
+    }
 }
 
 }  // namespace
