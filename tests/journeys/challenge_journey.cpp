@@ -91,6 +91,31 @@ TEST_F(ChallengeJourney, TheTimeOutSendsTheDeckAsItStandsInTheOpenPanel) {
     EXPECT_TRUE(PlaysWith(chosen));
 }
 
+TEST_F(ChallengeJourney, TheDeckPanelForgetsTheLastBattlesLocksAndSelection) {
+    EnterLobby();
+    LH_ChallengeDeckEdit& panel = *LH_ChallengeDeckEdit::Instance();
+    const auto card = *std::ranges::find(NiStub_G2C::CardInven, 0, [](const auto& owned) { return owned->sDeck[0]; });
+    PChallengeTeamInfo mine, theirs;
+    mine.arrCardInfo.AddNew().lCardIdx = card->oiCardIdx;
+    mine.arrViewSlot = {0};
+    // More revealed cards than there are cells.
+    theirs.arrCardInfo.AddNew().nRefID = card->nRefID;
+    theirs.arrViewSlot.assign(6, 0);
+    panel.SetDeckInfo(mine, theirs);
+    Tap("LH_ChallengeDeckEdit/Grid/wg_Info");
+    EXPECT_TRUE(IsVisible("Slot/go_Ban"));
+    panel.Hide();
+
+    card->sDeck[0] = NiStub_G2C::kNotInDeck;
+    panel.SetDeckInfo({}, {});
+    EXPECT_FALSE(panel.CurrentCard);
+    Tap("LH_ChallengeDeckEdit/Grid/wg_Info#1");
+    const auto chosen = panel.CurrentCard->NetData;
+    RunFor(1);
+    Tap("LH_ChallengeDeckEdit/Arrange");
+    EXPECT_EQ(chosen->sDeck[0], 0);
+}
+
 TEST_F(ChallengeAgainstAPlayer, AConfirmedDeckIsNotSentAgainAtTheTimeOut) {
     EnterLobby();
     OpenRun(0, 0);

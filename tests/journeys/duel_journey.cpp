@@ -1,5 +1,6 @@
 // Two real clients in one ranked match.
 #include "battle_client/units/unit.h"
+#include "battle_fx/unit_display.h"
 #include "engine/render/camera.h"
 #include "handlers/game_handlers.h"
 #include "tests/journeys/battle_steps.h"
@@ -8,6 +9,9 @@ namespace {
 
 /// The hit points of each unit, by its team and index.
 using Field = std::map<std::pair<int, int>, int>;
+
+/// A walking unit is shown a little behind the server's.
+constexpr float kDriftAllowed = 2;
 
 class Duel : public BattleJourney {
 protected:
@@ -35,6 +39,21 @@ protected:
                 field[{team, unit->nUnitIdx}] = unit->nHP;
         }
         return field;
+    }
+
+    /// How far the worst-placed unit on screen is from where the server has it.
+    float LargestDrift() const {
+        float largest = 0;
+        const auto snapshot = sandbox.FieldOf(Me());
+        for (const auto& team : BiBattleInfo::HQs) {
+            for (const auto& unit : snapshot.arrGameReset[team->Team]->arrUnit) {
+                const auto view = team->FindUnit(unit->nUnitIdx);
+                if (!view) return INFINITY;
+                const engine::Vec3 drift = view->object().Position() - unit->vecPosition.Get<engine::Vec3>();
+                largest = std::max(largest, std::hypot(drift.x, drift.z));
+            }
+        }
+        return largest;
     }
 
     static float HeightOnScreen(const BiUnit& unit) {
@@ -82,13 +101,15 @@ TEST_F(Duel, TwoClientsFightThroughACutAndGetOppositeResults) {
     RunUntil("the rival's unit", [&] { return theirs.GetTotalUnit() > 1; });
     EXPECT_GT(HeightOnScreen(*theirs.spawnedUnitList.back()),
               HeightOnScreen(*BiBattleInfo::MyHQ()->queen));
-    Capture("both_played");
+    const engine::Ref<BiUnit> enemy = theirs.spawnedUnitList.back();
+    RunUntil("it to come out of the fog", [&] { return enemy->UnitData->VisibleProxy; });
     Meet("both have played");
 
     PlayAUnitBehindACut(rival);
-    RunUntil("the server's field", [&] { return FieldOnScreen() == FieldOnServer(); });
+    RunUntil("the reconnection", [&] { return !sandbox.Requests("C_PVP_MATCH_RESET").empty(); });
+    RunUntil("the server's field", [&] { return FieldOnScreen() == FieldOnServer() && LargestDrift() < kDriftAllowed; });
     Meet("the same field");
-    EXPECT_EQ(sandbox.Requests("C_PVP_MATCH_RESET").size(), 1);
+    EXPECT_EQ(sandbox.Requests("C_PVP_MATCH_RESET").size(), 1) << "the other link held";
     Capture("reconnected");
 
     if (IsSecondPlayer()) {

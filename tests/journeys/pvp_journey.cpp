@@ -2,6 +2,7 @@
 #include "app/constants.h"
 #include "app/options.h"
 #include "app/sound_manager.h"
+#include "battle/replay/replay_file.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/fog_of_war.h"
 #include "battle_hud/replay/replay_client.h"
@@ -74,6 +75,15 @@ std::shared_ptr<engine::Texture> FrontPlanet() {
 TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     OpenHub();
     Capture("league");
+    for (const auto& [seconds, bars] : {std::pair{0.05f, 5}, {0.2f, 2}, {0.21f, 1}}) {
+        NiStub_G2C::LastPing = seconds;
+        LH_PVP::Instance()->SetPing();
+        const auto color = WaitFor("lb_Ping").Get<toolkit::Label>()->GetColor();
+        int lit = 0;
+        for (const auto* sprite : WaitFor("LH_PVP/wg_Top").GetAllInChildren<toolkit::Sprite>())
+            lit += sprite->GetColor() == color;
+        EXPECT_EQ(lit, bars) << seconds;
+    }
     Tap("Deck2");
     RunUntil("the save", [&] { return !sandbox.Requests("C_G_CARD_MAIN_DECK_SAVE").empty(); });
     EXPECT_EQ(sandbox.Received<C_G_CARD_MAIN_DECK_SAVE>().at(0).sMainDeck, 1);
@@ -119,13 +129,44 @@ TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
     ExpectPopup("There is no season reward to collect.");
 
     Tap("RecordTab");
-    sandbox.FailNext("C_G_PVP_ENTER", "silence");
+    sandbox.FailNext("C_G_PVP_ENTER", ErrorNum::NOT_ENOUGH_ACTION);
     Tap("RankingTab");
-    const auto off_season = std::make_shared<G_C_PVP_ENTER>();
-    off_season->bSeasonOff = true;
-    LH_PVP::Instance()->Reveal({off_season});
-    EXPECT_TRUE(Sees("The next season begins soon."));
+    Tap("NL_Simple/OK");
+    sandbox.Push(MESSAGE(G_C_PVP_ENTER, m.bSeasonOff = true));
+    WaitForText("The next season begins soon.");
     EXPECT_FALSE(Sees("Halcyon"));
+}
+
+/// A replay of the player's own, without any events.
+void WriteReplay(const std::string& name, int teams, int cards) {
+    const auto start = std::make_shared<PVP_C_MATCH_LOAD_START>();
+    start->LoadStart.bGameMode = ToInt(NetDefine::GAME_MODE::PVP);
+    for (int team = 0; team < teams; ++team) {
+        auto& deck = start->LoadStart.arrMatchTeamInfo.AddNew().arrCardInfo;
+        while (core::Count(deck) < cards) deck.AddNew().nRefID = NiStub_G2C::CardInven[0]->nRefID;
+    }
+    PVPServer::CMgrReplayFile recorder;
+    recorder.SetLoadStartPacket(start);
+    recorder.SetPacket(std::make_shared<PVP_C_MATCH_RESULT>());
+    ASSERT_TRUE(core::WriteFileAtomically(QD::CONST::ReplayDataPath() / name,
+                                          recorder.GetZipEncryptReplayJsonData().value()));
+}
+
+TEST_F(EmptyArena, ListsTwentyRecordsAndDiscardsThoseThatDoNotFit) {
+    OpenHub();
+    for (const auto& [teams, cards] : {std::pair{2, 11}, {1, 10}}) {
+        WriteReplay("unfit", teams, cards);
+        Tap("RecordTab");
+        Tap("gr_Record/Watch");
+        ExpectPopup("This replay is damaged");
+        EXPECT_TRUE(IsVisible("go_EmptyRecord"));
+        Tap("MainTab");
+    }
+    for (int file = 0; file < 21; ++file) WriteReplay(std::to_string(file), 2, 10);
+    Tap("RecordTab");
+    EXPECT_EQ(WaitFor("gr_Record/Grid").ChildCount(), 20);
+    Tap("gr_Record/Watch");
+    WaitFor("LH_ReplayInfo");
 }
 
 TEST_F(EmptyArena, WithFiveCubesASearchAsksFirst) {
