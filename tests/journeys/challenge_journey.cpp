@@ -4,6 +4,7 @@
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
 #include "ui/ui_helpers.h"
+#include "ui/widgets/toggles.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     PointOf("LH_Main/bt_Challenge");
 }
 
+TEST_F(ChallengeJourney, AsksAgainAfterARefusalAndFollowsTheEditorsMainDeck) {
+    EnterLobby();
+    OpenRun(0, 0);
+    sandbox.FailNext("C_G_CHALLENGE_ENTER", ErrorNum::NOT_ENOUGH_ACTION);
+    Tap("LH_Challenge/Refresh");
+    Tap("NL_Simple/OK");
+    Tap("LH_Challenge/Refresh");
+
+    Tap("LH_Challenge/EditDeck");
+    Tap("LH_Deck/Deck2");
+    Press(engine::Key::Back);
+    PointOf("LH_Challenge/Battle");
+    EXPECT_TRUE(WaitFor("LH_Challenge/Deck2").Get<NUToggle>()->LooksSelected());
+    Press(engine::Key::Back);
+    PointOf("LH_Main/bt_Challenge");
+}
+
 TEST_F(ChallengeJourney, TheTimeOutSendsTheDeckAsItStandsInTheOpenPanel) {
     EnterLobby();
     OpenRun(0, 0);
@@ -94,7 +112,8 @@ TEST_F(ChallengeJourney, TheTimeOutSendsTheDeckAsItStandsInTheOpenPanel) {
 TEST_F(ChallengeJourney, TheDeckPanelForgetsTheLastBattlesLocksAndSelection) {
     EnterLobby();
     LH_ChallengeDeckEdit& panel = *LH_ChallengeDeckEdit::Instance();
-    const auto card = *std::ranges::find(NiStub_G2C::CardInven, 0, [](const auto& owned) { return owned->sDeck[0]; });
+    const auto card = *std::ranges::find(NiStub_G2C::CardInven, 0,
+                                         [](const auto& owned) { return owned->sDeck[0]; });
     PChallengeTeamInfo mine, theirs;
     mine.arrCardInfo.AddNew().lCardIdx = card->oiCardIdx;
     mine.arrViewSlot = {0};
@@ -140,6 +159,11 @@ TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     EnterLobby();
     OpenRun(9, 2);
     EXPECT_THAT(Texts("go_NextReward"), testing::Contains("At 12 wins"));
+    // Still running, past the last step.
+    sandbox.Push(MESSAGE(G_C_CHALLENGE_PROC, m.nRefID = kClassic, m.sWinCount = 12,
+                         m.sProvideTime = -1, m.Dia->ulGoods = NiStub_G2C::MyCash_RP.Value()));
+    WaitUntilGone("go_NextReward");
+    EXPECT_TRUE(IsVisible("go_Reward"));
     Press(engine::Key::Back);
     // More losses than there are marks.
     OpenRun(1, 7);

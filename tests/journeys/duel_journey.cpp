@@ -13,6 +13,13 @@ using Field = std::map<std::pair<int, int>, int>;
 /// A walking unit is shown a little behind the server's.
 constexpr float kDriftAllowed = 2;
 
+/// A count would not tell, since another unit may fall meanwhile.
+bool HasNewUnit(const Field& now, const Field& before, int team) {
+    return std::ranges::any_of(now, [&](const auto& unit) {
+        return unit.first.first == team && !before.contains(unit.first);
+    });
+}
+
 class Duel : public BattleJourney {
 protected:
     Duel()
@@ -49,7 +56,8 @@ protected:
             for (const auto& unit : snapshot.arrGameReset[team->Team]->arrUnit) {
                 const auto view = team->FindUnit(unit->nUnitIdx);
                 if (!view) return INFINITY;
-                const engine::Vec3 drift = view->object().Position() - unit->vecPosition.Get<engine::Vec3>();
+                const engine::Vec3 drift =
+                    view->object().Position() - unit->vecPosition.Get<engine::Vec3>();
                 largest = std::max(largest, std::hypot(drift.x, drift.z));
             }
         }
@@ -62,20 +70,20 @@ protected:
 
     void PlayAUnit() {
         const BiHeadQuarter& mine = *BiBattleInfo::MyHQ();
-        const int before = mine.GetTotalUnit();
         RunUntil("a card", [&] { return IsPlayable(*mine.GetCommandList()[0]); });
+        const Field before = FieldOnScreen();
         DropCard(0, {0, 100});
-        RunUntil("the unit", [&] { return mine.GetTotalUnit() > before; });
+        RunUntil("the unit", [&] { return HasNewUnit(FieldOnScreen(), before, mine.Team); });
     }
 
     /// The first player cuts the second's link and plays a unit, while the second's game stands
     /// still. So only the reconnection can tell the second of it.
     void PlayAUnitBehindACut(const std::string& rival) {
         const Field before = FieldOnServer();
-        const auto is_new = [&](const auto& unit) { return !before.contains(unit.first); };
         Meet("before the cut");
         if (IsSecondPlayer()) {
-            ASSERT_TRUE(Eventually([&] { return std::ranges::any_of(FieldOnServer(), is_new); }));
+            ASSERT_TRUE(Eventually(
+                [&] { return HasNewUnit(FieldOnServer(), before, BiBattleInfo::YourHQ()->Team); }));
         } else {
             sandbox.CutBattleLinkOf(rival);
             PlayAUnit();
@@ -107,7 +115,8 @@ TEST_F(Duel, TwoClientsFightThroughACutAndGetOppositeResults) {
 
     PlayAUnitBehindACut(rival);
     RunUntil("the reconnection", [&] { return !sandbox.Requests("C_PVP_MATCH_RESET").empty(); });
-    RunUntil("the server's field", [&] { return FieldOnScreen() == FieldOnServer() && LargestDrift() < kDriftAllowed; });
+    RunUntil("the server's field",
+             [&] { return FieldOnScreen() == FieldOnServer() && LargestDrift() < kDriftAllowed; });
     Meet("the same field");
     EXPECT_EQ(sandbox.Requests("C_PVP_MATCH_RESET").size(), 1) << "the other link held";
     Capture("reconnected");

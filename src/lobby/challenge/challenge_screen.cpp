@@ -34,8 +34,8 @@ void LH_Challenge::Describe(engine::Schema<LH_Challenge>& schema) {
     FIELDS(lb_DetailTitle, lb_Win, lb_Progress, pb_Win, go_LineList, go_LoseList, fx_Win, fx_Loss);
     FIELDS(go_Reward, sp_Reward, lb_Reward, lb_RewardText);
     FIELDS(go_NextReward, sp_NextReward, lb_NextReward, lb_NextRewardInfo);
-    HANDLERS(OnClick_Close, OnClick_Deck, OnClick_Challenge, OnClick_Reward, OnClick_RewardInfo,
-             OnClick_NextRewardInfo);
+    HANDLERS(OnClick_Close, OnClick_OK, OnClick_Deck, OnClick_Challenge, OnClick_Reward,
+             OnClick_RewardInfo, OnClick_NextRewardInfo);
 }
 REGISTER_COMPONENT(LH_Challenge);
 
@@ -58,6 +58,12 @@ void LH_Challenge::Reveal(const Args& args) {
     if (state.nProcRefID == 0) return SetList(state.listChallenge);
     MeGM::ResponseWait()->Show();
     NiProxy_C2G::Request_C_G_CHALLENGE_PROC(state.nProcRefID);
+}
+
+void LH_Challenge::Forward() {
+    object().SetActive(true);
+    // The deck editor may have made another deck the main one.
+    if (go_Detail->IsActive()) RefreshDeck();
 }
 
 void LH_Challenge::SetList(const NetworkLib::List<CChallengeMode>& list) {

@@ -29,7 +29,7 @@ public:
     /// Takes the `G_C_CHALLENGE_ENTER`.
     void Reveal(const Args& args = {}) override;
     void Backward() override { object().SetActive(false); }
-    void Forward() override { object().SetActive(true); }
+    void Forward() override;
 
     void SetDetail(const Protocol::CGamePacket::G_C_CHALLENGE_PROC& packet);
     void RefreshDeck();
@@ -51,6 +51,7 @@ private:
     void SetRewardInfo(int wins, bool running);
 
     void OnClick_Close() { Hide(); }
+    void OnClick_OK() { RequestState(); }
     void OnClick_Deck();
     void OnClick_Challenge();
     void OnClick_Reward();
