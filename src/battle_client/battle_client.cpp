@@ -268,7 +268,10 @@ void BiBattleClient::Reset() {
 }
 
 void BiBattleClient::Restart(const RestartMessage& packet) {
-    if (IsOnField()) StartRoutine(restart(packet));
+    if (!IsOnField()) return;
+    if (packet->LoadStart.arrMatchTeamInfo.size() != field::kTeamCount)
+        return core::LogError("a restart needs two teams");
+    StartRoutine(restart(packet));
 }
 
 Routine BiBattleClient::restart(RestartMessage packet) {

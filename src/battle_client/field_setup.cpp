@@ -63,6 +63,7 @@ Routine LoadMap(engine::Color& fog_color) {
     co_await engine::NextFrame();
 
     CiMapBuilder::Dispose();
+    QD::LOADINGSCREEN::SetProgress(0.31f);
     co_await engine::NextFrame();
     BiCamera::Create(BiBattleInfo::GetTrigger(BiBattleInfo::myTeamIndex, TiPosition::Type::HQ));
 }

@@ -150,6 +150,24 @@ void BiHeadQuarter::ShowSkillAt(ObjectId card, Vec3 position) const {
     if (const auto effect = TakeSkillEffect(card)) effect->Fire(position, Team, nullptr);
 }
 
+void BiHeadQuarter::ShowSkillOverBothQueens(ObjectId card) const {
+    for (const auto& team : BiBattleInfo::HQs) {
+        if (team->queen) ShowSkillAt(card, team->GetQueenPos());
+    }
+}
+
+void BiHeadQuarter::Skill_OutofControl(const PVP_C_SKILL_OUTOFCONTROL& packet) {
+    ShowSkillOverBothQueens(packet.SkillBase.lCardIdx);
+}
+
+void BiHeadQuarter::Skill_Blockade(const PVP_C_SKILL_BLOCKADE& packet) {
+    ShowSkillOverBothQueens(packet.SkillBase.lCardIdx);
+}
+
+void BiHeadQuarter::Skill_ResourceBlockade(const PVP_C_SKILL_RESOURCEBLOCKADE& packet) {
+    ShowSkillOverBothQueens(packet.SkillBase.lCardIdx);
+}
+
 void BiHeadQuarter::Skill_IncreaseMaxEnergy(const PVP_C_SKILL_INCREASE_MAXENERGY& packet) {
     SetQueenMaxEnergy(packet.nMaxEnergy);
     BiBattleInfo::RefreshEnergy();
@@ -167,11 +185,17 @@ void BiHeadQuarter::Skill_FullMaxEnergy(const PVP_C_SKILL_FULL_MAXENERGY& packet
 
 void BiHeadQuarter::Skill_OverWork22(const PVP_C_SKILL_OVERWORK22& packet) {
     SetQueenEnergy(packet.nEnergy);
+    ShowSkillAt(packet.SkillBase.lCardIdx, GetQueenPos());
 }
 
 void BiHeadQuarter::Skill_OverWork23(const PVP_C_SKILL_OVERWORK23& packet) {
     SetQueenEnergy(packet.nEnergy);
     SetQueenLife(packet.nQueenHP);
+    ShowSkillAt(packet.SkillBase.lCardIdx, GetQueenPos());
+}
+
+void BiHeadQuarter::Skill_OverWork24(const PVP_C_SKILL_OVERWORK24& packet) {
+    ShowSkillAt(packet.SkillBase.lCardIdx, GetQueenPos());
 }
 
 void BiHeadQuarter::Skill_MassTeleport(const PVP_C_SKILL_MASSTELEPORT& packet) {

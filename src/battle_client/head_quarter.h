@@ -76,23 +76,25 @@ public:
     SKILL_AT_POINT(Skill_DefenseDown, PVP_C_SKILL_DEFENSEDOWN)
 #undef SKILL_AT_POINT
 
-    // Skills that change the Queen's numbers
+    // Skills that show only in the energy bar
     void Skill_IncreaseMaxEnergy(
         const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_MAXENERGY& packet);
     void Skill_IncreaseEnergyRegen(
         const Protocol::CPVPPacket::PVP_C_SKILL_INCREASE_ENERGYREGEN& packet);
     void Skill_FullMaxEnergy(const Protocol::CPVPPacket::PVP_C_SKILL_FULL_MAXENERGY& packet);
+
+    // Skills that overwork the Queen, and are shown over her
     void Skill_OverWork22(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK22& packet);
     void Skill_OverWork23(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK23& packet);
+    void Skill_OverWork24(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK24& packet);
 
     /// The first of its two messages shows the effect, and the second moves the units.
     void Skill_MassTeleport(const Protocol::CPVPPacket::PVP_C_SKILL_MASSTELEPORT& packet);
 
-    // Skills without a place on the field, which show nothing
-    void Skill_OutofControl(const Protocol::CPVPPacket::PVP_C_SKILL_OUTOFCONTROL&) {}
-    void Skill_Blockade(const Protocol::CPVPPacket::PVP_C_SKILL_BLOCKADE&) {}
-    void Skill_ResourceBlockade(const Protocol::CPVPPacket::PVP_C_SKILL_RESOURCEBLOCKADE&) {}
-    void Skill_OverWork24(const Protocol::CPVPPacket::PVP_C_SKILL_OVERWORK24&) {}
+    // Skills that hinder the whole of the other team
+    void Skill_OutofControl(const Protocol::CPVPPacket::PVP_C_SKILL_OUTOFCONTROL& packet);
+    void Skill_Blockade(const Protocol::CPVPPacket::PVP_C_SKILL_BLOCKADE& packet);
+    void Skill_ResourceBlockade(const Protocol::CPVPPacket::PVP_C_SKILL_RESOURCEBLOCKADE& packet);
 
     // Called by the views
     /// Only the player's own projectiles that give sight are listed.
@@ -137,4 +139,6 @@ private:
     /// Null when the card is no skill of this team, or has no effect.
     engine::Ref<BiProjectile> TakeSkillEffect(ObjectId card) const;
     void ShowSkillAt(ObjectId card, engine::Vec3 position) const;
+    /// Each player mostly looks at their own end of the field, and both need to see it.
+    void ShowSkillOverBothQueens(ObjectId card) const;
 };
