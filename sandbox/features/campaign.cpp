@@ -231,13 +231,14 @@ void StartStageBattle(const Account& account, MatchPlan plan) {
     Push(account, Invitation<G_C_SINGLE_CONNECT_START>(account.Id(), key, mode));
 }
 
-void PlayAutomatically(Account& account, ObjectId stage_record, int runs,
-                       G_C_SINGLE_AUTO_REG& into) {
+void PlayAutomatically(Account& account, ObjectId stage_record, int runs, G_C_SINGLE_AUTO_REG& into,
+                       bool card_is_certain) {
     CChapterInfo& record = RecordById(account, stage_record);
     const CUserInfo& user = account.user;
     for (int i = 0; i < runs; ++i) {
         CAutoGame& run = into.listAutoGame.AddNew();
-        if (const auto card = GrantWin(account, record, false)) run.listCardInfo.push_back(card);
+        if (const auto card = GrantWin(account, record, card_is_certain))
+            run.listCardInfo.push_back(card);
         into.ulGold = run.ulGold = user.ulGold;
         into.sLevel = run.sLevel = user.sLevel;
         into.nExp = run.nExp = user.nExp;

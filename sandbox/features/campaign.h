@@ -15,7 +15,7 @@ CChapterInfo& RecordStars(Account& account, StagePlace place, int stars);
 void StartStageBattle(const Account& account, MatchPlan plan);
 
 /// Grants what that many wins of a stage would, without taking energy.
-void PlayAutomatically(Account& account, ObjectId stage_record, int runs,
-                       G_C_SINGLE_AUTO_REG& into);
+void PlayAutomatically(Account& account, ObjectId stage_record, int runs, G_C_SINGLE_AUTO_REG& into,
+                       bool card_is_certain = false);
 
 }  // namespace sandbox

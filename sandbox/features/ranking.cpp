@@ -59,14 +59,12 @@ Shared<CRankInfo> RankRow(const Account& account) {
 }
 
 void GrantWin(Account& me, PVP_C_MATCH_RESULT& result) {
-    const auto league = Table<CTablePVPReward>().GetRewardByLeague(me.user.bLeague);
-    GainGoods(me, ToInt(GOODS_TYPE::GOLD), league->m_nWinGold);
-    GainExperience(me, league->m_nWinExp);
-    result.ulGold = league->m_nWinGold;
+    PayWinner(me, result);
     Raise(me, Deed{ACHIEVE_MISSION_TYPE::PVP_WIN});
 
     auto& cubes = me.State<LadderState>().cubes;
     if (core::Count(cubes) >= PVP_REWARD::SLOT_COUNT) return;
+    const auto league = Table<CTablePVPReward>().GetRewardByLeague(me.user.bLeague);
     const CPvpRewardInfo drawn = league->GetRewardItem();
     CPvpRewardItem& cube = cubes.AddNew();
     cube.rewardIdx = ObjectId::GenerateNewId();
@@ -166,6 +164,13 @@ int RankOf(const Account& account) {
     return 1 + std::ranges::count_if(Accounts::All(), [&](const Account* other) {
                return other->user.nPvpPoint > account.user.nPvpPoint;
            });
+}
+
+void PayWinner(Account& winner, PVP_C_MATCH_RESULT& result) {
+    const auto league = Table<CTablePVPReward>().GetRewardByLeague(winner.user.bLeague);
+    GainGoods(winner, ToInt(GOODS_TYPE::GOLD), league->m_nWinGold);
+    GainExperience(winner, league->m_nWinExp);
+    result.ulGold = league->m_nWinGold;
 }
 
 void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT& result) {

@@ -11,6 +11,8 @@ void SetPvpPoints(Account& account, int points);
 /// Players with equal points share a rank.
 int RankOf(const Account& account);
 
+/// The gold and experience of a win in the player's league.
+void PayWinner(Account& winner, PVP_C_MATCH_RESULT& result);
 void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT& result);
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include "sandbox/features/campaign.h"
 #include "sandbox/features/matchmaking.h"
 #include "sandbox/features/profile.h"
+#include "sandbox/features/ranking.h"
 #include "sandbox/servers/game_server.h"
 #include "sandbox/state/events.h"
 #include "sandbox/state/holdings.h"
@@ -88,7 +89,7 @@ void OnStep(Account& me, const C_G_TUTORIAL_EVENT& request, G_C_TUTORIAL_EVENT& 
         case Step::CREATE_NICK: Rename(me, reply.strNickName = request.strNickName); break;
         case Step::AUTO_GAME:
             PlayAutomatically(me, reply.oiChapterIdx = request.oiChapterIdx, 1,
-                              *reply.SingleAutoReg);
+                              *reply.SingleAutoReg, /*card_is_certain=*/true);
             break;
         case Step::PVP_1_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kFirstLessonCube); break;
         case Step::PVP_2_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kSecondLessonCube); break;
@@ -129,8 +130,9 @@ std::optional<MatchPlan> PlanPvpLesson(const Account& account) {
                      .place = place,
                      .sides = {LessonSide(account),
                                {ScriptedOpponentFor(account).Id(), ScriptDeck(StageRow(place))}},
-                     .settle = [is_first](Account&, PVP_C_MATCH_RESULT& result) {
+                     .settle = [is_first](Account& player, PVP_C_MATCH_RESULT& result) {
                          if (result.bGameResult != GAME_RESULT::WIN) return;
+                         PayWinner(player, result);
                          result.nRewardItemID = is_first ? kFirstLessonCube : kSecondLessonCube;
                      }};
 }

@@ -1,4 +1,7 @@
 // A new player's first hour: every lesson, and what its pointers and frames lie on.
+#include <random>
+#include <set>
+
 #include "battle_client/battle_camera.h"
 #include "battle_client/units/unit.h"
 #include "battle_hud/battle_hud.h"
@@ -39,15 +42,18 @@ constexpr Target kTargets[] = {
     {PVP_1_CUBE_OPEN, "C_3", "NL_YN/Yes"},
     {PVP_1_CUBE_OPEN, "F_2", "LH_Cost/Yes"},
     {PVP_1_CUBE_OPEN, "K_1", "LH_ShopResult/bt_OK"},
+    {PVP_2_WIN, "B_3", "LH_PVP/Match"},
     {PVP_2_WIN, "F_3", "Slot4"},
     {PVP_2_WIN, "J_1", "Slot5"},
     {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_WIN, "M_1", "Slot6"},
     {PVP_2_CUBE_OPEN, "A_1", "LH_PVP/RewardSlot"},
     {UNIT_ENHANCE, "강화눌러봐_화살표_표시", "LH_Deck/Details"},
+    {UNIT_ENHANCE, "카드정보_넥스트_출력", "LH_Deck/Values"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Enhance"},
     {UNIT_ENHANCE, "강화결과_넥스트_출력", "LH_EnhanceResult/go_Result"},
     {UNIT_ENHANCE, "강화완료_누르기_출력", "LH_EnhanceResult/OK"},
+    {AUTO_GAME, "자동진행_스테이지_누르기_표시", "Stage1"},
     {AUTO_GAME, "자동정보_넥스트_열기", "bt_Auto_5"},
     {AUTO_GAME, "한번진행_누르기_표시", "bt_Auto_1"},
     {AUTO_GAME, "자동진행_확인_누르기_표시", "LH_DlgAuto/OK"},
@@ -61,6 +67,8 @@ protected:
         LogIn();
         for (const Lesson lesson : kFirstLessons) Follow(lesson);
         EXPECT_EQ(sandbox.Stored().user.strNickName, kNickname);
+        // The second win has shown the level-up popup, while the rest of the interface was shut.
+        EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 2);
 
         Tap("LH_Main/bt_Deck");
         Follow(UNIT_ENHANCE);
@@ -138,14 +146,28 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
     void Look(Lesson lesson, const std::string& move) override {
         const auto mine = BiBattleInfo::MyHQ, theirs = BiBattleInfo::YourHQ;
         ExpectMarkedCardPlayable(move);
-        if (lesson == OPENING && Step() == "G_3") {
+        if (lesson == OPENING && Step() == "F_4") {
+            EXPECT_LE(++lane_drags_, 2) << "a drop on the marked lane has not counted";
+        } else if (lesson == OPENING && Step() == "G_3") {
             EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *mine()), 2) << move;
         } else if (lesson == OPENING && Step() == "H_3") {
             EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *theirs()), 2) << move;
+        } else if (lesson == PVP_2_WIN && Step() == "H_1") {
+            EXPECT_EQ(mine()->spawnedUnitList.size(), 2) << "no tower stands beside the Queen";
         } else if (lesson == PVP_1_WIN && (Step() == "F_1" || Step() == "H_1")) {
             const auto side = Step() == "F_1" ? mine() : theirs();
             EXPECT_TRUE(Covers(*Tools().ib_Focus->wg_Focus, side->GetQueenPos())) << move;
         }
+    }
+
+    /// Anywhere on a spot or a lane.
+    Vec2 Slip() override {
+        std::uniform_real_distribution<float> share(-0.45f, 0.45f);
+        for (const auto& mark : {Tools().to_Spot->wg_This, Tools().to_Line->wg_This}) {
+            if (mark->object().IsActive())
+                return mark->Size() * Vec2{share(fingers_), share(fingers_)};
+        }
+        return {0, 0};
     }
 
     // A tap on a card that cannot be paid for would count all the same.
@@ -169,6 +191,9 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
             return Covers(mark, unit->object().Position());
         });
     }
+
+    int lane_drags_ = 0;
+    std::mt19937 fingers_{static_cast<unsigned>(GetParam())};
 };
 
 // This player never plays a card unasked, not even when the matches are left to them.
@@ -179,6 +204,6 @@ TEST_P(TutorialSeeds, FollowingThePointersIsEnoughToWin) {
     EXPECT_EQ(sandbox.Requests("C_G_PVP_MATCH_REG").size(), 2);
     ExpectFreeInterface();
 }
-INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5, 6));
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The tutorial when things go otherwise: clumsy fingers, lost matches, quitting and refusals.
+#include "connection/game_connection.h"
+#include "connection/network_manager.h"
+#include "lobby/campaign/chapter_map.h"
 #include "net/protocol/game/campaign_messages.h"
+#include "net/protocol/game/tutorial_messages.h"
 #include "tests/journeys/tutorial_steps.h"
+#include "tutorial/scenarios/battle_lesson.h"
 
 namespace {
 
@@ -79,6 +84,51 @@ TEST_F(TutorialMishaps, ATapOnTypingTextContinuesOnceAndStrayTouchesDoNothing) {
     Follow(SUMMON, "A_1");
 }
 
+TEST_F(TutorialMishaps, ABattleWaitsForASlowReaderBeyondItsTimeLimit) {
+    BeginWith({OPENING, PVP_1_WIN});
+    for (const auto& [lesson, step] : {std::pair(OPENING, "F_4"), std::pair(PVP_1_WIN, "N_1")}) {
+        Follow(lesson, step);
+        RunFor(310);
+        ASSERT_TRUE(IsPlaying());
+        Follow(lesson, lesson == OPENING ? "J_1" : "S_1");
+        Follow(lesson);
+    }
+}
+
+TEST_F(TutorialMishaps, ALessonOutlastsAMinimisedWindowAndALostLink) {
+    BeginWith({OPENING, PVP_1_WIN});
+    for (const auto& [lesson, step] : {std::pair(OPENING, "B_3"), std::pair(PVP_1_WIN, "N_1")}) {
+        Follow(lesson, step);
+        const auto energy = BiBattleInfo::MyHQ()->GetQueenEnergy();
+        for (const bool minimised : {true, false}) {
+            engine::World::NotifyPause(minimised);
+            RunFor(1);
+        }
+        const auto is_back = std::make_shared<bool>();
+        CiNetworkMgr::webClient->SetEventOn("G_C_RECONNECT", [is_back](auto&) { *is_back = true; });
+        sandbox.Cut("game");
+        RunUntil("the link", [&] { return *is_back; });
+        PointOf("io_Box");
+        RunFor(2);
+        EXPECT_EQ(BiBattleInfo::MyHQ()->GetQueenEnergy(), energy) << "the battle has thawed";
+        Follow(lesson, lesson == OPENING ? "J_1" : "S_1");
+        Follow(lesson);
+    }
+}
+
+TEST_F(TutorialMishaps, AFallenUnitIsNotFollowedWhenItsViewIsUsedAgain) {
+    BeginWith({PVP_1_WIN});
+    Follow(PVP_1_WIN, "L_4");
+    RunUntil("the scout", [] { return MyUnits() == 2; });
+    const auto view = BiBattleInfo::MyHQ()->spawnedUnitList.back();
+    const TUTO::WatchedUnit scout(view);
+    EXPECT_TRUE(scout.IfAlive());
+
+    Follow(PVP_1_WIN, "R_1");
+    ASSERT_THAT(BiBattleInfo::MyHQ()->spawnedUnitList, testing::Contains(view));
+    EXPECT_FALSE(scout.IfAlive());
+}
+
 TEST_F(TutorialMishaps, ALostMatchIsNotReportedAndItsLessonIsRepeated) {
     BeginWith({PVP_1_WIN, PVP_2_WIN});
     for (const Lesson lesson : {PVP_1_WIN, PVP_2_WIN}) {
@@ -86,7 +136,7 @@ TEST_F(TutorialMishaps, ALostMatchIsNotReportedAndItsLessonIsRepeated) {
         Follow(lesson, "R_1");
         Surrender();
         Follow(lesson, "U_1");
-        WaitFor("bt_Next");
+        PointOf("bt_Next");
         Capture("try_again");
         Follow(lesson, "U_8");
         Capture("exit");
@@ -120,6 +170,16 @@ TEST_F(TutorialMishaps, QuittingResumesWithTheFirstLessonThatIsOpen) {
     // The missed cube lesson does not come late, to ask for a name again.
     Tap("LH_Main/bt_PVP");
     PointOf("LH_PVP/Match");
+    ExpectFreeInterface();
+
+    Press(engine::Key::Back);
+    Tap("LH_Main/bt_Deck");
+    Follow(UNIT_ENHANCE, "필요재화_지급");
+    Restart();
+    WaitForLobby();
+    EXPECT_THAT(NiStub_G2C::TutorialList,
+                testing::ElementsAre(testing::Pointee(
+                    testing::Field(&Protocol::CGamePacket::CTutoInfo::nTutoID, ToInt(AUTO_GAME)))));
     ExpectFreeInterface();
 }
 
@@ -159,6 +219,39 @@ TEST_F(TutorialMishaps, ARefusedEnhancementEndsItsLesson) {
     WaitForLobby();
     Tap("LH_Main/bt_Deck");
     Refuse("C_G_ENHANCE_START", UNIT_ENHANCE, "강화버튼_누르기_표시");
+}
+
+class LessonsForAVeteran : public LessonJourney {
+protected:
+    LessonsForAVeteran() : LessonJourney("veteran") {}
+};
+
+TEST_F(LessonsForAVeteran, OneWithoutItsCardOrStageStopsAndFreesTheInterface) {
+    EnterLobby();
+    const auto expect_stop = [&](Lesson lesson, const auto& event, const std::string& error) {
+        AllowError(error);
+        event->nTutoID = ToInt(lesson);
+        sandbox.Push(*event);
+        Follow(lesson);
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(error)));
+        ExpectFreeInterface();
+    };
+    AllowError("the tutorial");
+    const auto event = NetworkLib::New<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>();
+
+    Tap("LH_Main/bt_Deck");
+    expect_stop(UNIT_ENHANCE, event, "no cell for card 0");
+    Tap("LH_Deck/Header/Close");
+
+    Tap("LH_Main/bt_Mission");
+    WaitFor("Stage1");
+    LH_ChapterSelect::Instance()->SelectChapter(LH_ChapterSelect::FirstMasteredStage()->nChapter);
+    event->SingleAutoReg->oiChapterIdx = ObjectId::GenerateNewId();
+    event->SingleAutoReg->sLevel = NiStub_G2C::MyLevel_RP.Value();
+    expect_stop(AUTO_GAME, event, "잘못된 챕터 아이디");
+    Tap("LH_StageInfo/Close");
+    event->SingleAutoReg = nullptr;
+    expect_stop(AUTO_GAME, event, "a record");
 }
 
 TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {

@@ -18,7 +18,7 @@ protected:
         Lesson::OPENING,   Lesson::SUMMON,          Lesson::PVP_1_WIN,  Lesson::PVP_1_CUBE_OPEN,
         Lesson::PVP_2_WIN, Lesson::PVP_2_CUBE_OPEN, Lesson::CREATE_NICK};
 
-    LessonJourney() : BattleJourney({.preset = "fresh"}) {}
+    explicit LessonJourney(const char* preset = "fresh") : BattleJourney({.preset = preset}) {}
 
     static TUTO::TManager& Manager() { return *TUTO::TManager::Instance(); }
     static TUTO::TTool& Tools() { return *Manager().Tools; }
@@ -88,6 +88,8 @@ protected:
 
     /// Called when the overlay waits for the player, before the move is made.
     virtual void Look(Lesson, const std::string& /*move*/) {}
+    /// How far beside the pointer's end the next drag ends, in layout units.
+    virtual engine::Vec2 Slip() { return {0, 0}; }
 
 private:
     static constexpr int kMostMoves = 50;
@@ -99,7 +101,7 @@ private:
         for (const auto& pointer : pointers) {
             if (!pointer->object().IsActive() || !CanTouch("TU_Tools/io_Box")) continue;
             Look(lesson, move);
-            Drag(PointAt(pointer->startPos), PointAt(pointer->endPos));
+            Drag(PointAt(pointer->startPos), PointAt(pointer->endPos + Slip()));
             return true;
         }
         if (CloseAnnouncement()) return false;

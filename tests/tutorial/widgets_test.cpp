@@ -7,6 +7,7 @@
 #include "toolkit/text/markup.h"
 #include "tutorial/tool_set.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/popups/nickname_popup.h"
 
 namespace {
 
@@ -223,6 +224,15 @@ TEST_F(Manager, AStepIsOpenOnlyWhileItIsListedAsSuchOrForced) {
     manager.TEST_SUMMON = manager.TEST_PVP_5 = true;
     EXPECT_FALSE(manager.IsCleared(Index::SUMMON));
     EXPECT_TRUE(manager.IsCleared(Index::PVP_5));
+}
+
+TEST_F(Manager, StoppingAScenarioPutsItsWindowsBackOnTheirLayer) {
+    const engine::Object& popup = NL_Nick::Instance()->object();
+    const int own_layer = popup.layer;
+    manager.PlayTutorial(Index::CREATE_NICK, nullptr);
+    EXPECT_EQ(popup.layer, QD::kTutorialUiLayer);
+    manager.StopTutorial();
+    EXPECT_EQ(popup.layer, own_layer);
 }
 
 TEST_F(Manager, AScenarioWithoutItsDataStopsAndLeavesInputOpen) {

@@ -75,13 +75,19 @@ bool LH_ChapterSelect::StartAutoBattleTutorial() {
     const auto gate = NiStub_G2C::GetInvenStage(kAutoBattleTutorialStage);
     if (!gate || gate->bStarScore == 0) return false;
 
+    const auto stage = FirstMasteredStage();
+    if (!stage) return false;
+    SelectChapter(stage->nChapter);
+    tutorial->RequestTutorial(kTutorial, {stage->oiChapterIdx});
+    return true;
+}
+
+NetworkLib::Shared<Protocol::CGamePacket::CChapterInfo> LH_ChapterSelect::FirstMasteredStage() {
     for (const auto& stage : NiStub_G2C::StageInven) {
-        if (stage->nChapter == kTrainingChapter || stage->bStarScore < kStarsPerStage) continue;
-        SelectChapter(stage->nChapter);
-        tutorial->RequestTutorial(kTutorial, {stage->oiChapterIdx});
-        return true;
+        if (stage->nChapter != kTrainingChapter && stage->bStarScore >= kStarsPerStage)
+            return stage;
     }
-    return false;
+    return nullptr;
 }
 
 bool LH_ChapterSelect::OpenAsAsked(const Args& args) {

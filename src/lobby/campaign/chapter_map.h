@@ -3,8 +3,12 @@
 #pragma once
 
 #include "net/define/social_enums.h"
+#include "net/packet/fields.h"
 #include "ui/window.h"
 
+namespace Protocol::CGamePacket {
+struct CChapterInfo;
+}
 namespace toolkit {
 class Grid;
 class Label;
@@ -32,6 +36,9 @@ public:
     /// Moves the mark of the next stage under `parent`; null hides it.
     void SetCurrentFX(engine::Object* parent);
     void RefreshNew(NetDefine::NEW_NOTICE type, bool value);
+
+    /// The first stage of the campaign with all its stars, or null. Auto battles are taught on it.
+    static NetworkLib::Shared<Protocol::CGamePacket::CChapterInfo> FirstMasteredStage();
 
     void OnClick_Collect();
     void OnClick_Close() { Hide(); }

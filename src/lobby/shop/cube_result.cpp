@@ -85,7 +85,7 @@ engine::Routine PresentNewCard(int card_id) {
 void LH_ShopResult::Describe(engine::Schema<LH_ShopResult>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(go_Skip, bt_OpenAll, bt_OK, go_Result, go_Next, go_More, gd_List, pickList, bt_BuyAgain,
-           sp_BuyAgain, sp_BuyAgainCurrency, lb_BuyAgainPrice, lb_BuyAgainNotice);
+           sp_BuyAgain, sp_BuyAgainCurrency, lb_BuyAgainPrice, lb_BuyAgainNotice, go_FlipHint);
     HANDLERS(OnClick_Skip, OnClick_OpenAll, OnClick_BuyAgain, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_ShopResult);
@@ -143,6 +143,9 @@ void LH_ShopResult::ShowFX() {
     go_Next->SetActive(false);
     go_Result->SetActive(false);
     bt_OpenAll->object().SetActive(false);
+    // In a lesson the cards take no taps.
+    go_FlipHint->SetActive(opentype != Opentype::Tutorial_FreeCube &&
+                           opentype != Opentype::PVPReward_TUTO);
 
     HideCubeEffects();
     fxEndTime = engine::Time::Now();

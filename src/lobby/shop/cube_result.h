@@ -75,7 +75,7 @@ private:
     void OfferAgain();
     engine::Routine OpenAll();
 
-    engine::Ref<engine::Object> go_Result, go_Next, go_More;
+    engine::Ref<engine::Object> go_Result, go_Next, go_More, go_FlipHint;
     engine::Ref<toolkit::Grid> gd_List;
     std::vector<engine::Ref<IH_CardFlip>> pickList;
     engine::Ref<toolkit::Button> bt_BuyAgain;

@@ -45,6 +45,9 @@ private:
     static Routine 무료_연출();
     /// Takes the run into the player cache, and presents it.
     Routine 자동전투_진행();
+    /// These close the run's results and the stage's screen, unless the player has.
+    static void 자동진행_확인_클릭();
+    static void 스테이지정보창_나가기_클릭();
     /// The end.
     static void 종료();
 
@@ -131,19 +134,26 @@ Routine AutoGame::Conclude() {
 
 Routine AutoGame::Leave() {
     co_await Step("자동진행_확인_누르기_표시", PressThis(kConfirmButton));
-    if (const auto results = LH_DlgAuto::IfActive()) results->Hide();
+    자동진행_확인_클릭();
     if (!LH_StageInfo::IfActive()) co_return;
     co_await Step("스테이지정보창_나가기_누르기_표시", PressThis(kLeaveButton));
+    스테이지정보창_나가기_클릭();
+}
+
+void AutoGame::자동진행_확인_클릭() {
+    if (const auto results = LH_DlgAuto::IfActive()) results->Hide();
+}
+
+void AutoGame::스테이지정보창_나가기_클릭() {
     if (const auto screen = LH_StageInfo::IfActive()) screen->Hide();
 }
 
-// The chapter map has asked for the run on the first stage with three stars.
 engine::Ref<IH_StageBar> AutoGame::FindStageBar() {
-    const auto stage = NiStub_G2C::GetInvenStage(Manager().NetData->SingleAutoReg->oiChapterIdx);
+    const auto stage = LH_ChapterSelect::FirstMasteredStage();
     for (const auto& bar : LH_ChapterSelect::Instance()->stageList) {
         if (stage && bar->NetData == stage) return bar;
     }
-    throw core::KeyError("[에러] : 잘못된 챕터 아이디.");
+    throw core::KeyError("the chapter map shows no stage with three stars");
 }
 
 Routine AutoGame::스테이지정보창_대기() {
@@ -171,7 +181,8 @@ Routine AutoGame::자동전투_진행() {
         }
         for (const auto& item : game->listInvenItem) NiStub_G2C::AddInvenItem(*item);
     }
-    const auto stage = FindStageBar()->NetData;
+    const auto stage = NiStub_G2C::GetInvenStage(run->oiChapterIdx);
+    if (!stage) throw core::KeyError("[에러] : 잘못된 챕터 아이디.");
 
     const auto results = LH_DlgAuto::Instance();
     results->isBlockWindow = true;

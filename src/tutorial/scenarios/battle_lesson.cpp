@@ -78,7 +78,7 @@ void BattleLesson::Follow(const WatchedUnit& unit, float ahead) {
 
 void BattleLesson::ReleaseCamera() {
     const auto rig = BiCamera::CurrentBattleCam;
-    if (rig->stop) rig->object().SetPosition(rig->camActionEndPos);
+    rig->object().SetPosition(rig->camActionEndPos);
     UnlockCamera();
 }
 
@@ -139,25 +139,31 @@ void BattleLesson::ShowPath(int preset) {
 
 Routine BattleLesson::DropOnSpot(Vec2 position, Vec2 size, TU_IOB::Handlers on_card, int preset,
                                  Vec2 spot_size) {
-    // A quick drag may reach the spot without having crossed the rest of the field.
-    const auto drag_over = [](bool on_spot) {
-        return [on_spot](Dragged dragged) {
-            if (!IsDragBox(dragged)) return;
-            DragOverField();
-            Tools().to_Spot->SetSprite(on_spot);
-        };
-    };
-    const auto drop = [](Dragged dropped) {
-        if (!IsDragBox(dropped)) return;
-        DropOnField();
-        HideDrag();
-    };
     TTool& tools = Tools();
-    ShowDrag(position, size, std::move(on_card), {.onDragOver = drag_over(false)});
+    ShowDrag(position, size, std::move(on_card), {.onDragOver = area_dragover});
     Place(*tools.to_Spot, tools.ao_Circle->EndOf(preset), spot_size);
-    tools.to_Spot->Show({.onDragOver = drag_over(true), .onDrop = drop});
+    tools.to_Spot->Show({.onDragOver = dest_dragover, .onDrop = dest_drop});
     ShowPath(preset);
     while (tools.io_Box->object().IsActive()) co_await NextFrame();
+}
+
+void BattleLesson::area_dragover(const Dragged& dragged) {
+    if (!IsDragBox(dragged)) return;
+    DragOverField();
+    Tools().to_Spot->SetSprite(false);
+}
+
+void BattleLesson::dest_dragover(const Dragged& dragged) {
+    if (!IsDragBox(dragged)) return;
+    // A quick drag may reach the spot without having crossed the rest of the field.
+    DragOverField();
+    Tools().to_Spot->SetSprite(true);
+}
+
+void BattleLesson::dest_drop(const Dragged& dropped) {
+    if (!IsDragBox(dropped)) return;
+    DropOnField();
+    HideDrag();
 }
 
 bool BattleLesson::IsDragBox(const Dragged& dragged) {

@@ -72,6 +72,12 @@ protected:
     static void DragOverField();
     static void DropOnField();
     static void HideDrag();
+
+private:
+    // The handlers of the field and of the spot, during `DropOnSpot`
+    static void area_dragover(const Dragged& dragged);
+    static void dest_dragover(const Dragged& dragged);
+    static void dest_drop(const Dragged& dropped);
 };
 
 }  // namespace TUTO

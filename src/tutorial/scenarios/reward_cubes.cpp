@@ -9,6 +9,7 @@
 #include "net/protocol/game/pvp_messages.h"
 #include "platform/analyzer.h"
 #include "tutorial/scenarios/cube_lesson.h"
+#include "tutorial/widgets/text_boxes.h"
 #include "ui/popups/cost_popup.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -69,7 +70,7 @@ Routine RewardCubeLesson::AwaitPvpScreen() {
 
 Routine RewardCubeLesson::TapTheCube() {
     co_await PressThis(TTool::PositionOf(FirstSlot()->object()));
-    TTool::Close_ExplainWindow();
+    if (Tools().tb_Explain->object().IsActive()) TTool::Close_ExplainWindow();
 }
 
 Routine RewardCubeLesson::StartUnlocking() {

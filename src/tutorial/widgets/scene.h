@@ -5,7 +5,6 @@
 
 namespace toolkit {
 class Button;
-class CircleCollider;
 class Label;
 class ScrollView;
 class Sprite;
