@@ -46,6 +46,12 @@ std::optional<ChainPlace> PlaceInChain(const Records& records, int ref_id) {
     return std::nullopt;
 }
 
+/// By the step that each row has reached. The grid compares only shown rows, which have a record.
+int custom_sort(engine::Object& lhs, engine::Object& rhs) {
+    const int left = lhs.Get<IH_Achieve>()->data->refID, right = rhs.Get<IH_Achieve>()->data->refID;
+    return (left > right) - (left < right);
+}
+
 }  // namespace
 
 void AchievementList::Describe(engine::Schema<AchievementList>& schema) {
@@ -83,6 +89,7 @@ void AchievementList::FillChains(std::initializer_list<ACHIEVE_TYPE> types, cons
     Records first_steps = records;
     std::erase_if(first_steps, [](const auto& record) { return record->PreCond != 0; });
     MakeRows(first_steps);
+    gr_List->compare = custom_sort;
 
     if (entries.size() > first_steps.size())
         core::LogError("서버 데이터 업데이트 도중 업적 갯수 초과");
