@@ -185,6 +185,20 @@ TEST_F(EmptyArena, WithFiveCubesASearchAsksFirst) {
     WaitFor("LH_Matching");
 }
 
+TEST_F(EmptyArena, SurvivesASlotADeckAndALeagueThatDoNotExist) {
+    EnterLobby();
+    NiStub_G2C::CardInven[0]->sDeck[1] = 10;
+    NiStub_G2C::UserInfo->sMainDeck = 3;
+    Tap("LH_Main/bt_PVP");
+    PointOf("Match");
+
+    NiStub_G2C::UserInfo->bLeague = 8;
+    Tap("RecordTab");
+    Tap("MainTab");
+    ExpectPopup("undefined league id");
+    PointOf("LH_PVP/Close");
+}
+
 TEST_F(ArenaWithoutComputers, ASearchThatFindsNobodyEndsWithAMessage) {
     OpenHub();
     Tap("Match");
@@ -314,7 +328,15 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     sandbox.FailNext(battle.oiGameID.ToString(), Protocol::ErrorNum::INVALID_IDX);
     Tap("gr_HOF/Watch");
     ExpectPopup("The download failed.");
-    EXPECT_TRUE(std::filesystem::is_empty(QD::CONST::RankerReplayDataPath()));
+    const auto downloads = QD::CONST::RankerReplayDataPath();
+    EXPECT_TRUE(is_empty(downloads));
+    // With a file in the folder's place, the copy cannot be written.
+    AllowError("Cannot write");
+    remove(downloads);
+    ASSERT_TRUE(core::WriteFileAtomically(downloads, std::string()));
+    Tap("gr_HOF/Watch");
+    ExpectPopup("The download failed.");
+    remove(downloads);
     Tap("gr_HOF/Watch");
     Tap("LH_ReplayInfo/Watch");
     WaitFor("go_ExitBtn", 600);
