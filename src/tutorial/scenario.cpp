@@ -12,9 +12,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-
 std::map<TBase::Index, TBase::Factory>& Factories() {
     static std::map<TBase::Index, TBase::Factory> factories;
     return factories;

@@ -9,9 +9,14 @@ class NIWindow;
 
 namespace TUTO {
 
+// The words that every script uses
+using engine::NextFrame;
+using engine::Routine;
+using engine::Seconds;
+using engine::Vec2;
+
 class TBase : public engine::Component {
 public:
-    using Routine = engine::Routine;
     using Index = NetDefine::TUTORIAL_INDEX;
     using Factory = TBase& (*)(engine::Object& host);
 
@@ -32,7 +37,6 @@ public:
     }
 
 protected:
-    using Vec2 = engine::Vec2;
     using Action = TU_Scene::FuncOnFinish;
 
     static constexpr float kTalkY = -125;

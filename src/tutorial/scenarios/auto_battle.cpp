@@ -14,10 +14,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Vec2;
-
 constexpr int kTextIntroduction = 230500, kTextThreeStars = 230501, kTextStageScreen = 230502;
 constexpr int kTextPanel = 230503, kTextFreeRun = 230504, kTextRewards = 230505, kTextDone = 230506;
 constexpr Vec2 kStageBarSize{511, 160};

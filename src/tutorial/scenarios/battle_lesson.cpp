@@ -14,10 +14,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Vec2;
-
 constexpr float kFollowSmoothing = 2;
 /// Shows the player's Queen and the ground before her.
 constexpr float kHomeViewZ = -27.5f;

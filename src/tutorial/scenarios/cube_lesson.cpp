@@ -8,9 +8,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-
 constexpr engine::Vec2 kSkipButton{329, -824};
 
 }  // namespace

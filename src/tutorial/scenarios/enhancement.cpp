@@ -13,11 +13,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 constexpr int kTextIntroduction = 231001, kTextGift = 230705, kTextTapCard = 230706;
 constexpr int kTextTapUpgrade = 230707, kTextCost = 230708, kTextTapEnhance = 230709;
 constexpr int kTextResult = 230710, kTextDone = 230711;

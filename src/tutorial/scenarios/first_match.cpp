@@ -13,11 +13,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 constexpr int kTextChallenge = 230200, kTextOwnQueen = 230301, kTextEnemyQueen = 230302;
 constexpr int kTextOneMarine = 230309, kTextTanks = 230312, kTextMarines = 230314;
 constexpr int kTextWon = 230906;

@@ -12,10 +12,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Vec2;
-
 constexpr int kTextReinforce = 230101;
 constexpr Vec2 kShopButton{-127, -858}, kFreeCube{-245, 430}, kCloseButton{0, -827};
 constexpr float kCurtainSeconds = 0.2f;

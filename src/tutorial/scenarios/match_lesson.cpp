@@ -12,9 +12,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-
 constexpr engine::Vec2 kExitAfterWin{0, -635}, kExitAfterLoss{0, -160};
 constexpr int kTextTryAgain = 230908;
 constexpr float kTryAgainY = -400;

@@ -8,9 +8,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-
 constexpr int kTextAskName = 230915, kTextGreeting = 230916;
 
 class Create_Nick : public TBase {

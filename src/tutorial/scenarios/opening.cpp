@@ -24,11 +24,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 constexpr int kTextWelcome = 230000, kTextTapMarines = 230005, kTextDragView = 230001;
 constexpr int kTextDragWarriors = 230012, kTextDragSupport = 230020, kTextDragStrike = 230019;
 constexpr int kTextWellDone = 230014;

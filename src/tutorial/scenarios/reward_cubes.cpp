@@ -17,9 +17,6 @@ namespace TUTO {
 namespace {
 
 using namespace Protocol::CGamePacket;
-using engine::NextFrame;
-using engine::Routine;
-using engine::Vec2;
 
 constexpr Vec2 kUnlockButton{150, -35}, kPayButton{186, -32}, kCloseButton{0, -825};
 constexpr float kCurtainSeconds = 0.3f;

@@ -5,8 +5,6 @@
 namespace TUTO {
 namespace {
 
-using engine::Routine;
-
 constexpr float kNextShowSeconds = 0.3f, kNextHideSeconds = 0.2f;
 
 }  // namespace

@@ -16,11 +16,6 @@
 namespace TUTO {
 namespace {
 
-using engine::NextFrame;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 constexpr int kTextRematch = 230911, kTextAttacked = 232008, kTextDragTower = 232003;
 constexpr int kTextHeld = 232009, kTextUpgrade = 232011, kTextEnergy = 232012;
 constexpr int kTextStrongUnit = 232015, kTextWon = 230913;
