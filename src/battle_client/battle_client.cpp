@@ -148,6 +148,7 @@ void BiBattleClient::Play() {
     BiBattleInfo::BattleUI->Play();
     funcUpdate = &BiBattleClient::update_play;
     MeGM::ResponseWait()->Hide();
+    TEMP_TransparentUI::SetBattle(true);
 }
 
 void BiBattleClient::Update() {

@@ -58,7 +58,7 @@ void CCltNet::Init() {
 }
 
 void CCltNet::Connect(const std::string& host, int port, deleCallBack on_result) {
-    Trace(fmt::format("ConnectServer IP:{} PORT:{}", host, port));
+    Trace(core::Format("ConnectServer IP:{0} PORT:{1}", host, port));
     Disconnect();
     ConnectInfo.strIP = host;
     ConnectInfo.iPort = port;
@@ -90,7 +90,10 @@ void CCltNet::OnSocketConnected(int attempt, const SocketPtr& socket, const std:
     exchanging_keys_ = true;
     InitClient(socket, /*useRawPacket=*/false, /*useEncrypt=*/true);
     if (!m_Con) EnableReconnect();
-    if (!IsAlive()) return EndKeyExchange(ErrorNum::FAIL_CONNECT);
+    if (!IsAlive()) {
+        Trace("false == ConnectInfo.socket.Connected");
+        return EndKeyExchange(ErrorNum::FAIL_CONNECT);
+    }
     if (CSocketSession::CRYPT_FORCE_OFF) EndKeyExchange(ErrorNum::SUCCESS);
 }
 
@@ -116,7 +119,7 @@ void CCltNet::FinishConnect(ErrorNum result) {
 }
 
 void CCltNet::SendPacket(const PacketPtr& request) {
-    Trace("[SEND]", *request);
+    Trace("[SEND] {0}  Err:{1}", *request);
     BeforeSending(*request);
     if (m_Con && m_Con->Handle(NetDefine::TEAM::BLUE, *request)) return;
     if (!request->As<C_PVP_KEEP_ALIVE>()) {
@@ -156,7 +159,7 @@ void CCltNet::ProcessPacket(const PacketPtr& packet) {
 }
 
 void CCltNet::AddPacketToQ(PacketPtr packet) {
-    Trace("[RECV]", *packet);
+    Trace("[RECV] {0}  Err:{1}", *packet);
     const std::scoped_lock lock(queue_mutex_);
     m_queuePostProcessPacket.push_back(std::move(packet));
 }
@@ -308,9 +311,8 @@ void CCltNet::Trace(std::string_view step) {
     if (m_bEnableLog) core::LogDebug("{}", step);
 }
 
-void CCltNet::Trace(std::string_view direction, const CPacketUnit& packet) {
-    if (m_bEnableLog)
-        core::LogDebug("{} {}  Err:{}", direction, packet.Name(), ToInt(packet.sError));
+void CCltNet::Trace(std::string_view pattern, const CPacketUnit& packet) {
+    if (m_bEnableLog) Trace(core::Format(pattern, packet.Name(), ToInt(packet.sError)));
 }
 
 }  // namespace CltNet

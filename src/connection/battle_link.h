@@ -89,7 +89,7 @@ public:
 
 private:
     static void Trace(std::string_view step);
-    static void Trace(std::string_view direction, const NetworkLib::CPacketUnit& packet);
+    static void Trace(std::string_view pattern, const NetworkLib::CPacketUnit& packet);
 
     // On network threads
     void OnInitCryptCallBack() override;

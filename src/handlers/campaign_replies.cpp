@@ -83,6 +83,12 @@ void TakeDrops(const G_C_SINGLE_AUTO_REG& reply) {
     }
 }
 
+void RefreshAutoBattles(LH_StageInfo& screen) {
+    screen.RefreshAutoGetEnableCount();
+    screen.RefreshAutoNCount();
+    screen.RefreshLockedFunction();
+}
+
 void Response_G_C_SINGLE_AUTO_REG(const Shared<G_C_SINGLE_AUTO_REG>& reply) {
     if (!Succeeded(*reply)) return ShowAutoBattleRefusal(reply->sError);
     const int level_before = NiStub_G2C::MyLevel_RP.Value();
@@ -97,7 +103,7 @@ void Response_G_C_SINGLE_AUTO_REG(const Shared<G_C_SINGLE_AUTO_REG>& reply) {
     stage->bDropDayCount = reply->bDropDayCount;
     stage->bMaxDropDayCount = reply->bMaxDropDayCount;
     LH_StageInfo::Instance()->RefreshDeck();
-    LH_StageInfo::Instance()->RefreshAutoGetEnableCount();
+    RefreshAutoBattles(*LH_StageInfo::Instance());
     LH_DlgAuto::Instance()->Show({level_before, exp_before, gold_gained, reply});
     HideWaitIndicator();
 }
@@ -110,7 +116,7 @@ void Response_G_C_SINGLE_DROP_ENABLE_INIT(G_C_SINGLE_DROP_ENABLE_INIT& reply) {
     const auto stage = StageOfReply(reply.oiChapterIdx);
     if (!stage) return;
     stage->bDropDayCount = reply.bDropDayCount;
-    if (const auto screen = LH_StageInfo::IfActive()) screen->RefreshAutoGetEnableCount();
+    if (const auto screen = LH_StageInfo::IfActive()) RefreshAutoBattles(*screen);
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_SINGLE_DROP_ENABLE_INIT);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/card/card_tables.h"
+#include "data/item/older_item_tables.h"
 #include "data/progression/enhance_table.h"
 #include "data/progression/level_table.h"
 #include "data/progression/queen_upgrade_table.h"
@@ -83,6 +84,33 @@ TEST(ProjectileTableTest, ReadsPartsAndLaysOutBoxes) {
     EXPECT_LT(CVector3::Distance(root.box_From, {-2, 1, 5}), 1e-5);
     EXPECT_THROW(Read<CTableProjectile>(header + "Tail|1" + rest, ""), core::ParseError);
     EXPECT_THROW(Read<CTableProjectile>(header + "Beam|0" + rest + "|9", ""), core::ParseError);
+}
+
+TEST(OlderItemTableTest, OnlyATwoAllowsBuyingOrSelling) {
+    const auto table = Read<CTableItem_NotUse>(
+        "Item,refID,type,Purchase,Repurchase,Sell,Money_Kind,Buy_Price,Repurchase_Money,"
+        "Repurchase_Price,Provide_Item,Provide_Quantity1,ExplainIndex,Sell_Location,Time_Limit,"
+        "Repurchase_Limit,Provide_Item1,Provide_Item2,Provide_Quantity2,Provide_Item3,"
+        "Provide_Quantity3,Additional_Item,Additional_Quantity"
+        "@@,7,1,2,1,1,1,100,2,5,14000,30,0,0,0,0,0,0,0,0,0,0,0"
+        "@@,8,3,1,2,2,1,100,2,5,14000,30,0,0,0,0,0,0,0,0,0,0,0",
+        "All");
+    using enum NetDefine::MONEY_KIND;
+    const auto price = [&](int id, bool again) {
+        std::pair<NetDefine::MONEY_KIND, int> found;
+        table.GetBuyPrice(id, again, found.first, found.second);
+        return found;
+    };
+    EXPECT_EQ(price(7, false), std::pair(GOLD, 100));
+    EXPECT_EQ(price(7, true), std::pair(NONE, 0));
+    EXPECT_EQ(price(8, false), std::pair(NONE, 0));
+    EXPECT_EQ(price(8, true), std::pair(DIA, 5));
+
+    int goods = 0, amount = 0;
+    EXPECT_FALSE(table.GetSellPrice(7, goods, amount));
+    EXPECT_TRUE(table.GetSellPrice(8, goods, amount));
+    EXPECT_EQ(std::pair(goods, amount), std::pair(14000, 30));
+    EXPECT_EQ(table.GetAutoGameTicket(), table.Find(8));
 }
 
 TEST(MapTest, AnswersAreaQueries) {

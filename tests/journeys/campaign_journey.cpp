@@ -1,4 +1,5 @@
 // The chapter map and the stage screen, up to the start of a battle, and the auto battles.
+#include "app/config.h"
 #include "app/game_manager.h"
 #include "data/progression/level_table.h"
 #include "handlers/game_handlers.h"
@@ -76,6 +77,18 @@ TEST_F(MainRoad, AWinShowsItsStarsAndOpensTheNextStageForGood) {
     expect_progress();
     Tap("Stage2");
     WaitFor("LH_StageInfo");
+}
+
+TEST_F(MainRoad, TheDevelopersButtonIsThereWhileABattleIsPlayed) {
+    EnterLobby();
+    QD::Config::CurrentServiceState = &QD::Config::ServiceState_Stage;
+    StartFirstStage();
+    EXPECT_FALSE(IsVisible("go_BattleBtn"));
+    WaitForPlay();
+    EXPECT_TRUE(IsVisible("go_BattleBtn"));
+    PlayToTheEnd();
+    LeaveBy("DH_PVE/Exit");
+    EXPECT_FALSE(IsVisible("go_BattleBtn"));
 }
 
 class VeteranCampaign : public VeteranJourney {

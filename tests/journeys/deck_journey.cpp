@@ -9,6 +9,9 @@
 #include "lobby/deck/deck_editor.h"
 #include "lobby/deck/where_to_obtain.h"
 #include "net/protocol/game_messages.h"
+#include "app/scenes/lobby_scene.h"
+#include "lobby/deck/card_info_popup.h"
+#include "lobby/home/main_panel.h"
 #include "tests/journeys/battle_steps.h"
 
 namespace {
@@ -116,6 +119,10 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     Tap("gd_Have/Details");
     RunFor(0.5);
     Capture("details");
+    for (const bool front : {true, false}) {
+        Tap("LH_DlgCardD/Flip");
+        EXPECT_EQ(LH_Deck::Instance()->dlg_CardD->IsFrontSide, front);
+    }
 
     sandbox.FailNext("C_G_ENHANCE_START", Protocol::ErrorNum::INVALID_ENHANCE_INFO);
     Tap("LH_DlgCardD/Enhance");
@@ -126,6 +133,8 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     Tap("LH_DlgCardD/Enhance");
     WaitFor("LH_EnhanceResult/OK");
     Capture("enhanced");
+    Tap("LH_EnhanceResult/Card");
+    Capture("enhanced-back");
     Tap("LH_EnhanceResult/OK");
     EXPECT_EQ(card->bEnhance, before.bEnhance + 1);
     EXPECT_LT(card->sCount, before.sCount);
@@ -176,6 +185,24 @@ TEST_F(DeckJourney, ItemsAreUsedAndSold) {
     }
     EXPECT_EQ(sandbox.Received<C_G_ARMORY_USE>().size(), 1u);
     EXPECT_EQ(sandbox.Received<C_G_ARMORY_SELL>().size(), 1u);
+}
+
+TEST_F(DeckJourney, TheOlderHomePanelShowsThePlayerAndLeadsToTheEditor) {
+    EnterLobby();
+    const auto panel = NP_Main::Instance();
+    panel->Show();
+    panel->Refresh();
+    panel->RefreshLevel(NiStub_G2C::MyLevel_RP.Value());
+    RunFor(1);
+    Capture("older-home");
+    EXPECT_THAT(Texts("NP_Main/Profile"), testing::Contains(NiStub_G2C::MyNick));
+
+    Tap("NP_Main/Deck");
+    WaitFor("LH_Deck");
+    EXPECT_FALSE(SH_Main::Instance()->tr_SlotHD->IsActive());
+    Press(engine::Key::Back);
+    WaitUntilGone("LH_Deck");
+    EXPECT_TRUE(SH_Main::Instance()->tr_SlotHD->IsActive());
 }
 
 TEST_F(DeckJourney, TheCollectionIsSortedAndFilteredWithTheDecksCardsLast) {

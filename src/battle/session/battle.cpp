@@ -27,7 +27,7 @@ std::shared_ptr<CRefStage> FindStage(const CSingleLoadStart& load_start) {
 /// harm.
 std::shared_ptr<CConnection> MakeParticipant(const PMatchTeamInfo& info, MessageSink* sink,
                                              bool replay) {
-    auto connection = std::make_shared<CConnection>(sink);
+    auto connection = sink ? sink->GetConnection() : MessageSink::GetConnectionOther();
     CSession& session = connection->Session();
     session.m_nExp = info.nExp;
     session.m_nPvpPoint = info.nPvpPoint;

@@ -5,6 +5,14 @@
 
 namespace PVPServer {
 
+std::shared_ptr<CConnection> MessageSink::GetConnection() {
+    return std::make_shared<CConnection>(this);
+}
+
+std::shared_ptr<CConnection> MessageSink::GetConnectionOther() {
+    return std::make_shared<CConnection>(nullptr);
+}
+
 void CConnection::SendPacket(PacketPtr packet) const {
     const CTeam* team = m_Session.m_MgrMatch.m_Team;
     if (m_cltNet && !(team && team->m_bAI)) m_cltNet->AddPacketToQ(std::move(packet));

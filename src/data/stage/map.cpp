@@ -1,6 +1,7 @@
 #include "data/stage/map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/files.h"
 #include "core/text.h"
@@ -30,13 +31,53 @@ CVector3 GroundPoint(const TableCell& cell) { return {cell.Part(0, ','), 0, cell
 
 }  // namespace
 
-bool CRefMap::Shape::IsIn(const CVector3& _pos) const {
-    if (kind == Kind::Circle) return CVector3::Distance(pos, _pos) <= radius;
-    const CVector3 bottom = pos - halfSize;
-    const CVector3 top = pos + halfSize;
-    return bottom.x <= _pos.x && _pos.x <= top.x &&
-           (kind == Kind::Line || (bottom.z <= _pos.z && _pos.z <= top.z));
-}
+/// Runs along x through x = 0 at the depth `pos`, and holds every point whose x it covers.
+class CRefMap::CAreaType_Line final : public CAreaTypeBase {
+public:
+    CAreaType_Line(float depth, float half_length) : pos(depth), halfSize(half_length) {}
+
+    bool IsIn(const CVector3& _pos) const override { return std::abs(_pos.x) <= halfSize; }
+    void GetPosition(float& out) const override { out = pos; }
+    void GetPosition(CVector3& out) const override { out = {0, 0, pos}; }
+    void GetHalfSize(float& out) const override { out = halfSize; }
+    void GetHalfSize(CVector3& out) const override { out = {halfSize, 0, 0}; }
+    void GetSize(float& out) const override { out = 2 * halfSize; }
+
+private:
+    float pos, halfSize;
+};
+
+class CRefMap::CAreaType_Rect final : public CAreaTypeBase {
+public:
+    CAreaType_Rect(const CVector3& centre, const CVector3& half)
+        : pos(centre), halfSize(half), bottom(centre - half), top(centre + half) {}
+
+    bool IsIn(const CVector3& _pos) const override {
+        return bottom.x <= _pos.x && _pos.x <= top.x && bottom.z <= _pos.z && _pos.z <= top.z;
+    }
+    void GetPosition(CVector3& out) const override { out = pos; }
+    void GetHalfSize(CVector3& out) const override { out = halfSize; }
+    void GetSize(CVector3& out) const override { out = halfSize * 2; }
+
+private:
+    CVector3 pos, halfSize, bottom, top;
+};
+
+/// It has no half size, so everything spawns at its centre. Its size is its radius.
+class CRefMap::CAreaType_Circle final : public CAreaTypeBase {
+public:
+    CAreaType_Circle(const CVector3& centre, float radius) : pos(centre), halfSize(radius) {}
+
+    bool IsIn(const CVector3& _pos) const override {
+        return CVector3::Distance(pos, _pos) <= halfSize;
+    }
+    void GetPosition(CVector3& out) const override { out = pos; }
+    void GetSize(float& out) const override { out = halfSize; }
+
+private:
+    CVector3 pos;
+    float halfSize;
+};
 
 void CRefMap::GiveMeBytes(core::ByteSpan bytes) {
     const std::vector<std::string> lines = SplitLines(PVPServer::DecodeTableText(bytes));
@@ -57,13 +98,14 @@ void CRefMap::AddArea(std::string_view line) {
 
     std::vector<Shape>& shapes = m_AreaData[{team, id}];
     if (kind == "l") {
-        shapes.push_back(
-            {Shape::Kind::Line, {0, 0, fields.Part(3)}, {fields.Part(4).As<float>() * 0.5f, 0, 0}});
+        shapes.push_back(std::make_shared<CAreaType_Line>(fields.Part(3).As<float>(),
+                                                          fields.Part(4).As<float>() * 0.5f));
     } else if (kind == "r") {
-        shapes.push_back(
-            {Shape::Kind::Rect, GroundPoint(fields.Part(3)), GroundPoint(fields.Part(4)) * 0.5f});
+        shapes.push_back(std::make_shared<CAreaType_Rect>(GroundPoint(fields.Part(3)),
+                                                          GroundPoint(fields.Part(4)) * 0.5f));
     } else if (kind == "c") {
-        shapes.push_back({Shape::Kind::Circle, GroundPoint(fields.Part(3)), {}, fields.Part(4)});
+        shapes.push_back(std::make_shared<CAreaType_Circle>(GroundPoint(fields.Part(3)),
+                                                            fields.Part(4).As<float>()));
     }
 }
 
@@ -94,16 +136,17 @@ CVector3 CRefMap::GetEnemyHQPos(TEAM _team) const {
 bool CRefMap::GetPlayGroundSize(CVector3& _center, CVector3& _halfSize) const {
     const auto shapes = Shapes(TEAM::BOTH, ID::Play);
     if (shapes.empty()) return false;
-    _center = shapes.front().pos;
-    _halfSize = shapes.front().halfSize;
+    shapes.front()->GetPosition(_center);
+    shapes.front()->GetHalfSize(_halfSize);
     return true;
 }
 
 bool CRefMap::GetDefaultSpawnPos(TEAM _team, CVector3& _pos) const {
     const auto shapes = Shapes(_team, ID::Spawn);
     if (shapes.empty()) return false;
-    const Shape& line = shapes.front();
-    _pos = {-line.halfSize.x, line.halfSize.x, line.pos.z};
+    shapes.front()->GetPosition(_pos.z);
+    shapes.front()->GetHalfSize(_pos.y);
+    _pos.x = -_pos.y;
     return true;
 }
 
@@ -121,17 +164,20 @@ bool CRefMap::GetRandomSpawnPos(core::Random& _randomizer, TEAM _team, uint8_t _
     const auto shapes = Shapes(_team, area);
     if (shapes.empty()) return false;
     const Shape& shape = shapes[_randomizer.Next(core::Count(shapes))];
+    CVector3 centre, half_size;
+    shape->GetPosition(centre);
+    shape->GetHalfSize(half_size);
     const auto offset = [&](float half) {
         const int reach = core::Truncate(half);
         return static_cast<float>(_randomizer.Next(-reach, reach));
     };
-    _pos = shape.pos + CVector3{offset(shape.halfSize.x), 0, offset(shape.halfSize.z)};
+    _pos = centre + CVector3{offset(half_size.x), 0, offset(half_size.z)};
     return true;
 }
 
 bool CRefMap::IsIn(TEAM _team, uint8_t _areaID, const CVector3& _pos) const {
     return std::ranges::any_of(Shapes(_team, static_cast<ID>(_areaID)),
-                               [&](const Shape& shape) { return shape.IsIn(_pos); });
+                               [&](const Shape& shape) { return shape->IsIn(_pos); });
 }
 
 }  // namespace BattleServer

@@ -34,19 +34,23 @@ public:
         ID_110
     };
 
-    /// One shape of an area. Its edge is inside.
-    struct Shape {
-        /// A line runs along x through x = 0, and holds every point whose x it covers.
-        enum class Kind { Line, Rect, Circle };
+    /// One shape of an area. Its edge is inside. A getter leaves its argument alone when the shape
+    /// has no such measure.
+    class CAreaTypeBase {
+    public:
+        virtual ~CAreaTypeBase() = default;
 
-        bool IsIn(const CVector3& _pos) const;
-
-        Kind kind;
-        CVector3 pos;
-        /// Zero for a circle, where everything therefore spawns at the centre.
-        CVector3 halfSize;
-        float radius = 0;
+        virtual bool IsIn(const CVector3&) const { return true; }
+        virtual void GetPosition(float&) const {}
+        virtual void GetPosition(CVector3&) const {}
+        virtual void GetHalfSize(float&) const {}
+        virtual void GetHalfSize(CVector3&) const {}
+        virtual void GetSize(float&) const {}
+        virtual void GetSize(CVector3&) const {}
     };
+    class CAreaType_Line;
+    class CAreaType_Rect;
+    class CAreaType_Circle;
 
     /// Throws `core::ParseError`, and keeps what came before the bad line.
     void GiveMeBytes(core::ByteSpan bytes);
@@ -69,6 +73,8 @@ public:
     std::string m_strStageName;
 
 private:
+    using Shape = std::shared_ptr<const CAreaTypeBase>;
+
     void AddArea(std::string_view line);
     std::span<const Shape> Shapes(NetDefine::TEAM team, ID area) const;
 

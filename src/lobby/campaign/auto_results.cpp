@@ -69,7 +69,8 @@ List<Record> Merged(const List<CAutoGame>& runs, List<Record> CAutoGame::*list,
 void LH_DlgAuto::Describe(engine::Schema<LH_DlgAuto>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(it_Reward, go_Coin, go_InputBlock, wg_Scene, wg_Root, sv_Items, gd_Items, fxEndTime);
-    FIELDS(lb_Count, lb_Title, lb_Level, lb_Percent, lb_GainExp, lb_Coin, expDots, bt_Close, bt_OK);
+    FIELDS(lb_Count, lb_Title, lb_Level, lb_Percent, lb_GainExp, lb_Coin, bt_Close, bt_OK);
+    FIELDS(pb_Exp, tr_Exp);
     HANDLERS(OnTap_OK);
 }
 REGISTER_COMPONENT(LH_DlgAuto);
@@ -126,6 +127,8 @@ void LH_DlgAuto::FillTiles() {
 }
 
 void LH_DlgAuto::ShowExp(float share) {
+    pb_Exp->SetValue(share);
+    const auto expDots = tr_Exp->GetAllInChildren<toolkit::Sprite>(engine::Include::Inactive);
     const int dots = core::Count(expDots);
     for (int i = 0; i < dots; ++i) expDots[i]->SetAlpha(share >= static_cast<float>(i) / dots);
     lb_Percent->SetText(SB::Make("{0:F2}%", share * 100));

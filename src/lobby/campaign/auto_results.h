@@ -9,8 +9,8 @@ namespace toolkit {
 class Button;
 class Grid;
 class Label;
+class ProgressBar;
 class ScrollView;
-class Sprite;
 class Widget;
 }  // namespace toolkit
 class IH_GetA;
@@ -53,7 +53,9 @@ private:
     engine::Ref<toolkit::ScrollView> sv_Items;
     engine::Ref<toolkit::Grid> gd_Items;
     engine::Ref<toolkit::Button> bt_Close, bt_OK;
-    std::vector<engine::Ref<toolkit::Sprite>> expDots;
+    engine::Ref<toolkit::ProgressBar> pb_Exp;
+    /// Its children are the dots under the bar, which light up as the bar passes them.
+    engine::Ref<engine::Object> tr_Exp;
     /// The opening's length in seconds.
     float fxEndTime = 3;
 

@@ -42,9 +42,9 @@ void LH_StageInfo::Describe(engine::Schema<LH_StageInfo>& schema) {
     FIELDS(lb_StageName, lb_StageExplain, lb_Cost, go_Start, it_Enemy, sv_Enemy, gd_Enemy);
     FIELDS(go_Mission, go_Vending, go_FlipHelp, sp_Flip, missionList, IconList);
     FIELDS(sp_Reward_Type, sp_Reward_Icon, lb_Reward_Grade, lb_Reward_Name);
-    FIELDS(sp_VR_Type, sp_VR_Icon, lb_VR_Remain);
+    FIELDS(sp_VR_Type, sp_VR_Icon, lb_VR_Count, lb_VR_Remain);
     FIELDS(bt_RewardReset, lb_RewardReset, bt_Auto_1, bt_Auto_5, lb_Auto_1, lb_Auto_5);
-    FIELDS(decks, sp_Deck_Lock);
+    FIELDS(decks, sp_Deck, lb_Deck, sp_Deck_Lock);
     HANDLERS(OnClick_Close, OnClick_Start, OnClick_Practice, OnClick_Auto, OnClick_AutoN);
     HANDLERS(OnClick_Reset, OnClick_Flip, OnClick_Reward, OnClick_EditDeck, TUTO_OnClick_Auto);
 }
@@ -62,12 +62,19 @@ void LH_StageInfo::Show(const Args& args) {
 
     go_Start->SetActive(false);
     go_FlipHelp->SetActive(false);
-    sp_Deck_Lock->object().SetActive(false);
+    OpenDeckButton();
     NIWindow::Show(args);
     decks->Refresh();
     Refresh();
+    RefreshLockedFunction();
     SetTopBar(NP_Top::TopType::Mission);
     IsProcessed = true;
+}
+
+void LH_StageInfo::OpenDeckButton() {
+    QD::UI::SetUIButtonSprite(*sp_Deck, QD::UI::SN_button_01);
+    lb_Deck->SetAlpha(1);
+    sp_Deck_Lock->object().SetActive(false);
 }
 
 void LH_StageInfo::Hide(const Args& args) {
@@ -128,6 +135,7 @@ void LH_StageInfo::ShowReward() {
         icon->SetGray(!IsMastered());
         frame->SetGray(!IsMastered());
     }
+    lb_VR_Count->SetText("");
     lb_Reward_Grade->SetText(card ? QD::UI::GetNameByCardGrade(card->grade) : "");
     lb_Reward_Name->SetText(
         card ? SB::Make("[ffffffff]{0} [8491ab]", CiTextContainer::Get(card->refID)) : "");
@@ -140,10 +148,14 @@ void LH_StageInfo::ShowRepeatFunctions() {
     sp_Flip->SetName(open ? "icon_mission_change" : "icon_mission_info");
     bt_Auto_1->SetEnabled(open);
     bt_Auto_5->SetEnabled(open);
-    lb_Auto_1->SetText(SB::Make(kTextAutoBattles, kFewRuns));
-    lb_Auto_5->SetText(SB::Make(kTextAutoBattles, kManyRuns));
+    RefreshAutoNCount();
     EnableReset(false);
     RefreshAutoGetEnableCount();
+}
+
+void LH_StageInfo::RefreshAutoNCount() {
+    lb_Auto_1->SetText(SB::Make(kTextAutoBattles, kFewRuns));
+    lb_Auto_5->SetText(SB::Make(kTextAutoBattles, kManyRuns));
 }
 
 void LH_StageInfo::RefreshAutoGetEnableCount() {
@@ -173,6 +185,8 @@ engine::Routine LH_StageInfo::resetScrollView() {
 }
 
 void LH_StageInfo::RefreshDeck() { decks->RefreshDeck(); }
+
+void LH_StageInfo::RefreshLockedFunction() { decks->UnlockAll(); }
 
 void LH_StageInfo::SetSVPosition(int index) { decks->SetSVPosition(index); }
 

@@ -29,6 +29,10 @@ public:
     void RefreshDeck();
     /// The drops that are left today, and the button that resets them.
     void RefreshAutoGetEnableCount();
+    /// The captions of the auto-battle buttons.
+    void RefreshAutoNCount();
+    /// Opens all three decks.
+    void RefreshLockedFunction();
     /// Shows that deck at once.
     void SetSVPosition(int index);
 
@@ -65,6 +69,7 @@ private:
     static constexpr int16_t kFewRuns = 1, kManyRuns = 5;
 
     void Refresh();
+    void OpenDeckButton();
     void ShowEnemies();
     void ShowGoals();
     void ShowReward();
@@ -95,11 +100,12 @@ private:
     std::vector<Label> missionList;
     std::vector<Sprite> IconList;
     Sprite sp_Reward_Type, sp_Reward_Icon, sp_VR_Type, sp_VR_Icon;
-    Label lb_Reward_Grade, lb_Reward_Name, lb_VR_Remain;
+    Label lb_Reward_Grade, lb_Reward_Name, lb_VR_Count, lb_VR_Remain;
 
     Button bt_RewardReset, bt_Auto_1, bt_Auto_5;
     Label lb_RewardReset, lb_Auto_1, lb_Auto_5;
 
     engine::Ref<DeckCarousel> decks;
-    Sprite sp_Deck_Lock;
+    Sprite sp_Deck, sp_Deck_Lock;
+    Label lb_Deck;
 };

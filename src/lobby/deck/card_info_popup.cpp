@@ -22,7 +22,7 @@ namespace {
 
 using QD::SB;
 
-constexpr int kTextPicture = 200318, kTextDetails = 200319;
+constexpr int kTextPicture = 200318, kTextDetails = 200319, kTextEnhance = 130080;
 constexpr int kTextAtMaximum = 180180, kTextTooFewCopies = 180094;
 constexpr const char* kLackingColor = "[FF6C6CFF]";
 constexpr float kPauseBeforeResult = 0.2f;
@@ -33,7 +33,8 @@ engine::Object& BreakEffect() { return *NUFX::Instance()->fx_MakeParticle; }
 
 void LH_DlgCardD::Describe(engine::Schema<LH_DlgCardD>& schema) {
     FIELDS(sheet, go_InputBlock, lb_CurrentCount, lb_NextCount, lb_Money, lb_MaxEnhance);
-    FIELDS(lb_CardCost, lb_NextCardCost, lb_CurrentCardCost, bt_Money, bt_Right, lb_Left, fxTime);
+    FIELDS(lb_CardCost, lb_NextCardCost, lb_CurrentCardCost, bt_Money, fxTime);
+    FIELDS(bt_Left, lb_Left, bt_Right, lb_Right);
     HANDLERS(OnTap_Left, OnTap_Right, OnTap_Card, OnTap_Close, OnTap_Gold);
 }
 REGISTER_COMPONENT(LH_DlgCardD);
@@ -123,13 +124,26 @@ void LH_DlgCardD::SetBackInfo(bool isFront) {
 }
 
 void LH_DlgCardD::RefreshButtonState() {
+    LeftState = IsFrontSide ? ButtonState::Info : ButtonState::Back;
+    RightState = ButtonState::Enhance;
+    bt_Left->SetEnabled(true);
+    bt_Right->SetEnabled(true);
     lb_Left->SetTextId(IsFrontSide ? kTextDetails : kTextPicture);
+    lb_Right->SetTextId(kTextEnhance);
     QD::UI::SetUIButtonSprite(*bt_Right, !isMaxEnhance && hasEnoughCard ? QD::UI::SN_button_03
                                                                         : QD::UI::SN_button_03_off);
 }
 
+void LH_DlgCardD::OnTap_Left() {
+    if (LeftState == ButtonState::Info) {
+        SetBackInfo(false);
+    } else if (LeftState == ButtonState::Back) {
+        SetBackInfo(true);
+    }
+}
+
 void LH_DlgCardD::OnTap_Right() {
-    if (!NetData) return;
+    if (!NetData || RightState != ButtonState::Enhance) return;
     if (isMaxEnhance) return NL_Simple::ShowText(kTextAtMaximum);
     if (!hasEnoughCard) return NL_Simple::ShowText(kTextTooFewCopies);
     if (!hasEnoughGold) return NL_YN::Instance()->Show({NL_YN::Q_BUY_GOLD});

@@ -12,6 +12,7 @@ struct G_C_DECOMPOSITION_START;
 
 class LH_DlgCardD : public engine::Component {
 public:
+    enum class ButtonState { None, Info, Equip, Unequip, Back, Enhance, Awaken, Break };
     using BreakReply = NetworkLib::Shared<Protocol::CGamePacket::G_C_DECOMPOSITION_START>;
 
     /// The card, then whether to keep the side on display; otherwise it shows the details.
@@ -26,7 +27,7 @@ public:
     /// Shows the particles gained, once the effect has ended.
     void Result_Break(BreakReply packet);
 
-    void OnTap_Left() { OnTap_Card(); }
+    void OnTap_Left();
     void OnTap_Right();
     void OnTap_Card() { SetBackInfo(!IsFrontSide); }
     void OnTap_Close() { Hide(); }
@@ -36,6 +37,8 @@ public:
 
     OwnedCard NetData;
     bool IsFrontSide = false;
+    /// What each of the two buttons does.
+    ButtonState LeftState = ButtonState::None, RightState = ButtonState::None;
 
 private:
     void OnDisable() override;
@@ -54,8 +57,8 @@ private:
     engine::Ref<toolkit::Label> lb_CurrentCount, lb_NextCount, lb_Money, lb_MaxEnhance;
     /// The first alone, or else the second with the third below it in the tree.
     engine::Ref<toolkit::Label> lb_CardCost, lb_NextCardCost, lb_CurrentCardCost;
-    engine::Ref<toolkit::Button> bt_Money, bt_Right;
-    engine::Ref<toolkit::Label> lb_Left;
+    engine::Ref<toolkit::Button> bt_Money, bt_Left, bt_Right;
+    engine::Ref<toolkit::Label> lb_Left, lb_Right;
     /// In seconds.
     float fxTime = 2.5f;
 

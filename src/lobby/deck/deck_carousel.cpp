@@ -35,6 +35,11 @@ void DeckCarousel::RefreshDeck() {
         ShowDeck(deck, deckList[deck]->GetAllInChildren<IH_CardDS>(engine::Include::Inactive));
 }
 
+void DeckCarousel::UnlockAll() {
+    for (const auto& tab : deckTgs) tab->SetEnabled(true);
+    sv_Deck->SetEnabled(true);
+}
+
 void DeckCarousel::SetSVPosition(int index) {
     if (!core::HasIndex(deckList, index)) return core::LogWarning("There is no deck {}", index);
     sv_Deck->JumpTo(*deckList[index]);

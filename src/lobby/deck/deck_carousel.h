@@ -14,6 +14,8 @@ public:
     /// Redraws the decks and shows the main one.
     void Refresh();
     void RefreshDeck();
+    /// Lets the player turn to every deck, by its tab or by dragging.
+    void UnlockAll();
     /// Centres that deck at once, without telling the server.
     void SetSVPosition(int index);
 

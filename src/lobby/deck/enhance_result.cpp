@@ -25,6 +25,7 @@ void LH_EnhanceResult::Describe(engine::Schema<LH_EnhanceResult>& schema) {
     FIELDS(sheet, go_Card, go_Enhance, go_Result, go_New, go_Info, bt_Close, bt_OK, bt_New);
     FIELDS(lb_CardName, lb_CardCost, lb_Btlabel, infoList, beforeValues, afterValues, newFXList,
            InfoUpdateTime, FXTime);
+    FIELDS(tex_Back, img_Upgrade, img_Info);
     HANDLERS(OnClick_Close, OnClick_Card);
 }
 REGISTER_COMPONENT(LH_EnhanceResult);
@@ -82,6 +83,7 @@ void LH_EnhanceResult::SetNetData(OwnedCard netData) {
 void LH_EnhanceResult::ArrangeGroups() {
     go_Card->SetLocalPosition({0, OpenType == ENHANCE_RESULT ? 0 : kLoweredCard, 0});
     go_Card->SetActive(true);
+    tex_Back->SetName(OpenType == ENHANCE_RESULT ? img_Upgrade : img_Info);
     go_Enhance->SetActive(OpenType == ENHANCE_RESULT);
     go_Result->SetActive(false);
     go_New->SetActive(OpenType == NEW_CARD);

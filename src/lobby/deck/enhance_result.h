@@ -50,6 +50,9 @@ private:
     engine::Ref<engine::Object> go_Card, go_Enhance, go_Result, go_New, go_Info;
     engine::Ref<toolkit::Button> bt_Close, bt_OK, bt_New;
     engine::Ref<toolkit::Label> lb_CardName, lb_CardCost, lb_Btlabel;
+    /// The card's back, and the sprites that it has in an enhancement and otherwise.
+    engine::Ref<toolkit::Sprite> tex_Back;
+    std::string img_Upgrade, img_Info;
     /// By `Row`.
     std::vector<engine::Ref<engine::Object>> infoList;
     std::vector<engine::Ref<toolkit::Label>> beforeValues, afterValues;

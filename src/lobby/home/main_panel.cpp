@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/options.h"
+#include "app/scenes/lobby_scene.h"
 #include "connection/game_proxy.h"
 #include "core/log.h"
 #include "data/client/info_records.h"
@@ -24,7 +25,7 @@
 
 void NP_Main::Describe(engine::Schema<NP_Main>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(go_LobbyModel, tr_SlotHD, sp_Portrait, sp_Type, pb_Exp, lb_Exp, lb_Level, lb_Nick);
+    FIELDS(sp_Portrait, sp_Type, pb_Exp, lb_Exp, lb_Level, lb_Nick);
     FIELDS(nsv_MainDeck, mainDeckCards, in_Cheat);
     HANDLERS(OnTap_Profile, OnTap_Achievement, OnTap_Mail, OnTap_Setting, OnTap_PVP, OnTap_PVE,
              OnTap_Deck);
@@ -38,8 +39,8 @@ void NP_Main::Forward() {
 }
 
 void NP_Main::ShowModels(bool shown) {
-    go_LobbyModel->SetActive(shown);
-    tr_SlotHD->SetActive(shown);
+    SH_Main::Instance()->go_LobbyModel->SetActive(shown);
+    SH_Main::Instance()->tr_SlotHD->SetActive(shown);
 }
 
 void NP_Main::Refresh() {

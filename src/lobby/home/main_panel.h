@@ -1,5 +1,5 @@
-// An older form of the home screen, with a portrait and an experience bar. No layout uses it at
-// present; `LH_Main` has taken its place.
+// An older form of the home screen, with a portrait and an experience bar. Nothing opens it:
+// `LH_Main` has taken its place.
 #pragma once
 
 #include "ui/window.h"
@@ -25,7 +25,7 @@ public:
     static void Describe(engine::Schema<NP_Main>& schema);
 
 private:
-    void ShowModels(bool shown);
+    static void ShowModels(bool shown);
 
     void OnTap_Profile();
     void OnTap_Achievement();
@@ -41,7 +41,6 @@ private:
     void OnTap_Guild();
     void OnSubmit_Cheat();
 
-    engine::Ref<engine::Object> go_LobbyModel, tr_SlotHD;
     engine::Ref<toolkit::Sprite> sp_Portrait, sp_Type;
     engine::Ref<toolkit::ProgressBar> pb_Exp;
     engine::Ref<toolkit::Label> lb_Exp, lb_Level, lb_Nick;
