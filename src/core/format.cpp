@@ -135,6 +135,16 @@ std::optional<std::string> FormatItem(std::string_view item, std::span<const For
 
 }  // namespace
 
+FormatArg::FormatArg() = default;
+FormatArg::FormatArg(const FormatArg&) = default;
+FormatArg::~FormatArg() = default;
+
+void FormatArg::Set(int64_t value) { value_ = value; }
+void FormatArg::Set(uint64_t value) { value_ = value; }
+void FormatArg::Set(float value) { value_ = value; }
+void FormatArg::Set(double value) { value_ = value; }
+void FormatArg::Set(std::string value) { value_ = std::move(value); }
+
 std::string FormatArg::ToString(std::string_view style) const {
     return std::visit([&](const auto& value) { return Styled(value, style); }, value_);
 }

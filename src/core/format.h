@@ -22,30 +22,41 @@ concept NamedEnum = std::is_enum_v<T> && requires(T value) {
 class FormatArg {
 public:
     template <typename T>
-    FormatArg(const T& value) {
+    FormatArg(const T& value) : FormatArg() {
         if constexpr (std::same_as<T, bool>) {
-            value_ = std::string(value ? "True" : "False");
+            Set(std::string(value ? "True" : "False"));
         } else if constexpr (std::same_as<T, char>) {
-            value_ = std::string(1, value);
+            Set(std::string(1, value));
         } else if constexpr (NamedEnum<T>) {
             std::string name(EnumName(value));
-            value_ = name.empty() ? std::to_string(static_cast<int64_t>(value)) : std::move(name);
+            Set(name.empty() ? std::to_string(static_cast<int64_t>(value)) : std::move(name));
         } else if constexpr (std::unsigned_integral<T>) {
-            value_ = static_cast<uint64_t>(value);
+            Set(static_cast<uint64_t>(value));
         } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
-            value_ = static_cast<int64_t>(value);
+            Set(static_cast<int64_t>(value));
         } else if constexpr (std::floating_point<T>) {
-            value_ = value;
+            Set(value);
         } else if constexpr (std::convertible_to<T, std::string_view>) {
-            value_ = std::string(value);
+            Set(std::string(value));
         } else {
-            value_ = std::string(value.ToString());
+            Set(std::string(value.ToString()));
         }
     }
+
+    FormatArg(const FormatArg&);
+    ~FormatArg();
 
     std::string ToString(std::string_view style) const;
 
 private:
+    // What touches the variant is defined in the source, so that it is compiled once.
+    FormatArg();
+    void Set(int64_t value);
+    void Set(uint64_t value);
+    void Set(float value);
+    void Set(double value);
+    void Set(std::string value);
+
     std::variant<int64_t, uint64_t, float, double, std::string> value_;
 };
 

@@ -18,6 +18,18 @@ std::map<std::string_view, ReplyRoute>& Routes() {
 
 }  // namespace
 
+// Inline definitions would compile these records' codecs into every file that reads the cache.
+using namespace Protocol::CGamePacket;
+NetworkLib::Shared<CUserInfo> NiStub_G2C::UserInfo = NetworkLib::New<CUserInfo>();
+NetworkLib::Shared<CRankInfo> NiStub_G2C::MyPVPInfo = NetworkLib::New<CRankInfo>();
+NetworkLib::Shared<CCahtServerInfo> NiStub_G2C::ChatServerInfo = NetworkLib::New<CCahtServerInfo>();
+NetworkLib::List<CInvenCardInfo> NiStub_G2C::CardInven;
+NetworkLib::List<CInvenItemInfo> NiStub_G2C::ItemInven;
+NetworkLib::List<CChapterInfo> NiStub_G2C::StageInven;
+NetworkLib::List<CTutoInfo> NiStub_G2C::TutorialList;
+NetworkLib::List<core::DateTime> NiStub_G2C::tFreeCubeList = nullptr;
+NetworkLib::List<CPvpRewardItem> NiStub_G2C::cPVPRewardList = nullptr;
+
 bool RegisterGameReply(ReplyRoute route) {
     const std::string_view event = route.Event();
     if (Routes().emplace(event, std::move(route)).second) return true;

@@ -98,15 +98,15 @@ public:
     static inline core::Observable<uint64_t> MyCash_RP;
     static inline std::string MyNick;
     static inline int16_t MyBattlePoint = 0;
-    static inline auto UserInfo = NetworkLib::New<Protocol::CGamePacket::CUserInfo>();
-    static inline auto MyPVPInfo = NetworkLib::New<Protocol::CGamePacket::CRankInfo>();
-    static inline auto ChatServerInfo = NetworkLib::New<Protocol::CGamePacket::CCahtServerInfo>();
+    static Shared<Protocol::CGamePacket::CUserInfo> UserInfo;
+    static Shared<Protocol::CGamePacket::CRankInfo> MyPVPInfo;
+    static Shared<Protocol::CGamePacket::CCahtServerInfo> ChatServerInfo;
 
-    static inline List<Card> CardInven;
-    static inline List<Item> ItemInven;
-    static inline List<Stage> StageInven;
+    static List<Card> CardInven;
+    static List<Item> ItemInven;
+    static List<Stage> StageInven;
     /// Empty once the tutorial is complete.
-    static inline List<Protocol::CGamePacket::CTutoInfo> TutorialList;
+    static List<Protocol::CGamePacket::CTutoInfo> TutorialList;
     /// The available cards that the player lacks. Unset until the first card is cached.
     static inline std::optional<std::vector<std::shared_ptr<DiCard>>> YetList;
 
@@ -130,6 +130,6 @@ public:
     // Local times for notifications. The lists are null until a reply has carried them.
     static inline core::DateTime tEnergyFull;
     static inline core::DateTime tBattleCube;
-    static inline List<core::DateTime> tFreeCubeList = nullptr;
-    static inline List<Protocol::CGamePacket::CPvpRewardItem> cPVPRewardList = nullptr;
+    static List<core::DateTime> tFreeCubeList;
+    static List<Protocol::CGamePacket::CPvpRewardItem> cPVPRewardList;
 };

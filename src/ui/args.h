@@ -17,30 +17,34 @@
 /// - an id, record or reply `T`, given by value or shared and read as either.
 class Arg {
 public:
-    Arg() = default;
+    // What touches the variant is defined in the source, so that it is compiled once.
+    Arg();
+    Arg(const Arg&);
+    Arg& operator=(const Arg&);
+    ~Arg();
 
     template <typename T>
-    Arg(const T& value) {
-        if constexpr (std::is_null_pointer_v<T>) {
-            value_ = std::monostate();
-        } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-            value_ = static_cast<int64_t>(value);
+    Arg(const T& value) : Arg() {
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            SetInteger(static_cast<int64_t>(value));
         } else if constexpr (std::is_floating_point_v<T>) {
-            value_ = static_cast<double>(value);
+            SetReal(value);
+        } else if constexpr (std::is_null_pointer_v<T>) {
+            // Stays null.
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-            value_ = std::string(value);
+            SetText(value);
         } else if constexpr (std::is_convertible_v<T, AnyComponent>) {
-            if (const AnyComponent component = value) value_ = component;
+            if (const AnyComponent component = value) SetComponent(component);
         } else if constexpr (kIsShared<T>) {
             using Record = std::remove_const_t<typename T::element_type>;
-            if (value) value_.emplace<std::any>(std::const_pointer_cast<Record>(value));
+            if (value) SetRecord(std::const_pointer_cast<Record>(value));
         } else {
             static_assert(!std::is_pointer_v<T>, "pass a record by value or as a shared pointer");
-            value_.emplace<std::any>(std::make_shared<T>(value));
+            SetRecord(std::make_shared<T>(value));
         }
     }
 
-    bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsNull() const;
 
     template <typename T>
     bool Is() const {
@@ -96,6 +100,11 @@ private:
         return std::any_cast<std::shared_ptr<Record>>(std::get_if<std::any>(&value_));
     }
 
+    void SetInteger(int64_t value);
+    void SetReal(double value);
+    void SetText(std::string_view value);
+    void SetComponent(const AnyComponent& value);
+    void SetRecord(std::any value);
     [[noreturn]] void ThrowWrongType() const;
 
     std::variant<std::monostate, int64_t, double, std::string, AnyComponent, std::any> value_;
@@ -104,7 +113,7 @@ private:
 class Args {
 public:
     Args() = default;
-    Args(std::initializer_list<Arg> values) : values_(values) {}
+    Args(std::initializer_list<Arg> values);
 
     int Count() const { return static_cast<int>(values_.size()); }
     bool IsEmpty() const { return values_.empty(); }

@@ -18,11 +18,20 @@
 
 using NetDefine::NEW_NOTICE;
 
+core::OrderedMap<NEW_NOTICE, bool> NUNotice::NewData;
+core::OrderedMap<NUNotice::Type, bool> NUNotice::NewData_Other;
+
 void NUNotice::Init() {
     FreeCubeTime = core::DateTime::MinValue();
     isGetNewCard = false;
     hasActivePVPCube = false;
 }
+
+void NUNotice::Set(NEW_NOTICE kind, bool value) { NewData.Set(kind, value); }
+
+void NUNotice::Set(Type type, bool value) { NewData_Other.Set(type, value); }
+
+bool NUNotice::GetNotice(NEW_NOTICE kind) { return NewData.Get(kind); }
 
 void NUNotice::Set(const NoticeList& list) {
     for (const auto& notice : list)

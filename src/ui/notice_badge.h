@@ -21,8 +21,8 @@ public:
     };
     using NoticeList = NetworkLib::List<Protocol::CGamePacket::CNewNotice>;
 
-    static inline core::OrderedMap<NetDefine::NEW_NOTICE, bool> NewData;
-    static inline core::OrderedMap<Type, bool> NewData_Other;
+    static core::OrderedMap<NetDefine::NEW_NOTICE, bool> NewData;
+    static core::OrderedMap<Type, bool> NewData_Other;
     static inline core::DateTime FreeCubeTime;
     /// The last match brought a new card.
     static inline bool isGetNewCard = false;
@@ -34,9 +34,9 @@ public:
 
     /// These only store; screens change on a refresh.
     static void Set(const NoticeList& list);
-    static void Set(NetDefine::NEW_NOTICE kind, bool value) { NewData.Set(kind, value); }
-    static void Set(Type type, bool value) { NewData_Other.Set(type, value); }
-    static bool GetNotice(NetDefine::NEW_NOTICE kind) { return NewData.Get(kind); }
+    static void Set(NetDefine::NEW_NOTICE kind, bool value);
+    static void Set(Type type, bool value);
+    static bool GetNotice(NetDefine::NEW_NOTICE kind);
     /// Whether the flag of any kind from `first` to `last` is on.
     static bool AnyNotice(NetDefine::NEW_NOTICE first, NetDefine::NEW_NOTICE last);
     /// In the order in which the kinds were first stored.

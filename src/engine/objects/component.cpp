@@ -41,7 +41,7 @@ void Component::StopAllRoutines() {
 bool Component::Receive(std::string_view message, const Argument& argument) {
     const ComponentType* type = Type();
     const HandlerInfo* handler = type ? type->FindHandler(message) : nullptr;
-    if (handler) Guarded([&] { handler->call(*this, argument); });
+    if (handler) Guarded([&] { handler->Call(*this, argument); });
     return handler != nullptr;
 }
 

@@ -16,9 +16,7 @@ std::vector<Object*> Cloner::Clone(const std::vector<Object*>& originals, Object
     std::vector<std::unique_ptr<Object>> trees;
     for (const Object* original : originals) trees.push_back(cloner.CopyTree(*original));
     for (const auto& [from, to] : cloner.components_) {
-        for (const FieldInfo& field : from->Type()->fields) {
-            if (field.copy) field.copy(from, to, cloner.copies_);
-        }
+        for (const auto& field : from->Type()->fields) field->Copy(from, to, cloner.copies_);
     }
 
     // All are in place and active before the first hook, which may look for any of them.

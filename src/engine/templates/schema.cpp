@@ -20,10 +20,10 @@ Registry& TheRegistry() {
 
 /// The last entry counts, so that a class can replace what it inherits.
 template <typename Info>
-const Info* FindLast(const std::vector<Info>& infos, std::string_view name) {
+const Info* FindLast(const std::vector<std::unique_ptr<const Info>>& infos, std::string_view name) {
     const auto found = std::find_if(infos.rbegin(), infos.rend(),
-                                    [&](const Info& info) { return info.name == name; });
-    return found == infos.rend() ? nullptr : &*found;
+                                    [&](const auto& info) { return info->name == name; });
+    return found == infos.rend() ? nullptr : found->get();
 }
 
 template <typename... Numbers>
@@ -37,7 +37,7 @@ std::optional<double> AnyOf(const Argument& argument) {
 
 void ReadOne(const FieldInfo& field, void* owner, const Node& value, const ReadContext& context) {
     try {
-        field.read(owner, value, context);
+        field.Read(owner, value, context);
     } catch (const core::ParseError&) {
         throw;
     } catch (const core::Error& error) {
@@ -46,6 +46,18 @@ void ReadOne(const FieldInfo& field, void* owner, const Node& value, const ReadC
 }
 
 }  // namespace
+
+ComponentType::ComponentType(const char* name, Factory create) : name(name), create(create) {}
+ComponentType::ComponentType(ComponentType&&) noexcept = default;
+ComponentType::~ComponentType() = default;
+
+void ComponentType::Add(std::unique_ptr<const FieldInfo> field) {
+    fields.push_back(std::move(field));
+}
+
+void ComponentType::Add(std::unique_ptr<const HandlerInfo> handler) {
+    handlers.push_back(std::move(handler));
+}
 
 const FieldInfo* ComponentType::FindField(std::string_view wanted) const {
     return FindLast(fields, wanted);
@@ -78,7 +90,8 @@ const ComponentType* ComponentType::Find(std::type_index type) {
 bool ComponentType::Register(std::type_index type, ComponentType description) {
     if (Find(description.name))
         throw core::KeyError("two components are named " + description.name);
-    const ComponentType& stored = TheRegistry().by_type[type] = std::move(description);
+    const ComponentType& stored =
+        TheRegistry().by_type.emplace(type, std::move(description)).first->second;
     TheRegistry().by_name[stored.name] = &stored;
     return true;
 }

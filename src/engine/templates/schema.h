@@ -19,33 +19,54 @@
 
 namespace engine {
 
-/// Its functions take the component, or for a plain struct the struct itself.
-struct FieldInfo {
-    std::string name;
-    std::function<void(void* owner, const Node&, const ReadContext&)> read;
-    /// Empty for a key that only sets other fields.
-    std::function<void(const void* from, void* to, const CloneMap&)> copy;
-    /// Set for references and lists of them. False when the object lacks the component.
-    std::function<bool(void* owner, Object&)> bind;
-    /// Set for a single reference that every template has to fill.
-    std::function<bool(const void* owner)> is_unbound;
+// Fields and handlers are small classes and not closures, because the client has thousands of them
+// and each `std::function` type is slow to compile.
+
+/// `owner` is the component, or for a plain struct the struct itself.
+class FieldInfo {
+public:
+    explicit FieldInfo(const char* name) : name(name) {}
+    virtual ~FieldInfo() = default;
+
+    virtual void Read(void* owner, const Node&, const ReadContext&) const = 0;
+    virtual void Copy(const void* /*from*/, void* /*to*/, const CloneMap&) const {}
+    /// True for references and lists of them.
+    virtual bool CanBind() const { return false; }
+    /// False when the object lacks the component.
+    virtual bool Bind(void* /*owner*/, Object&) const { return false; }
+    /// True for a single reference that every template has to fill, while it is null.
+    virtual bool IsUnbound(const void* /*owner*/) const { return false; }
+
+    const std::string name;
 };
 
-struct HandlerInfo {
-    std::string name;
-    std::function<void(Component&, const Argument&)> call;
+class HandlerInfo {
+public:
+    explicit HandlerInfo(const char* name) : name(name) {}
+    virtual ~HandlerInfo() = default;
+
+    virtual void Call(Component&, const Argument&) const = 0;
+
+    const std::string name;
 };
 
 struct ComponentType {
+    using Factory = std::unique_ptr<Component> (*)();
+    explicit ComponentType(const char* name, Factory create = nullptr);
+    ComponentType(ComponentType&&) noexcept;
+    ~ComponentType();
+
     /// Its key in templates.
     std::string name;
-    std::unique_ptr<Component> (*create)() = nullptr;
-    std::vector<FieldInfo> fields;
-    std::vector<HandlerInfo> handlers;
+    Factory create;
+    std::vector<std::unique_ptr<const FieldInfo>> fields;
+    std::vector<std::unique_ptr<const HandlerInfo>> handlers;
     /// The field that a bare value sets, as in `label: Hello`.
     std::string shorthand;
     std::vector<std::function<void(Component&)>> after_reading;
 
+    void Add(std::unique_ptr<const FieldInfo> field);
+    void Add(std::unique_ptr<const HandlerInfo> handler);
     const FieldInfo* FindField(std::string_view wanted) const;
     const HandlerInfo* FindHandler(std::string_view wanted) const;
     /// Reads a map of field names and values, or the shorthand's bare value.
@@ -107,36 +128,18 @@ public:
     /// A single reference has to be filled by every template, unless it is an `OptionalField`.
     template <typename V, typename Class>
     void Field(const char* name, V Class::*member) {
-        OptionalField(name, member);
-        if constexpr (kIsRef<V>)
-            type_.fields.back().is_unbound = [member](const void* owner) {
-                return !(Self(owner).*member);
-            };
+        Add<FieldInfo, MemberField<V>>(name, member, kIsRef<V>);
     }
 
     template <typename V, typename Class>
     void OptionalField(const char* name, V Class::*member) {
-        FieldInfo& field = type_.fields.emplace_back();
-        field.name = name;
-        field.read = [member](void* owner, const Node& node, const ReadContext& context) {
-            FieldType<V>::Read(Self(owner).*member, node, context);
-        };
-        field.copy = [member](const void* from, void* to, const CloneMap& copies) {
-            RemapField(Self(to).*member = Self(from).*member, copies);
-        };
-        if constexpr (Bindable<V>) {
-            field.bind = [member](void* owner, Object& object) {
-                return FieldType<V>::Bind(Self(owner).*member, object);
-            };
-        }
+        Add<FieldInfo, MemberField<V>>(name, member, false);
     }
 
     /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields.
-    void Key(const char* name, auto read) {
-        type_.fields.push_back(
-            {name, [read](void* owner, const Node& node, const ReadContext& context) {
-                 read(Self(owner), node, context);
-             }});
+    template <typename Reader>
+    void Key(const char* name, Reader read) {
+        Add<FieldInfo, KeyField<Reader>>(name, read);
     }
 
     void Shorthand(const char* field) { type_.shorthand = field; }
@@ -153,21 +156,71 @@ public:
     template <typename Result, typename Class, typename... Parameter>
     void Handler(const char* name, Result (Class::*method)(Parameter...)) {
         static_assert(sizeof...(Parameter) <= 1);
-        type_.handlers.push_back(
-            {name, [name, method](Component& component, [[maybe_unused]] const Argument& argument) {
-                 const auto call = [&] {
-                     return (static_cast<T&>(component).*
-                             method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
-                 };
-                 if constexpr (std::is_same_v<Result, Routine>) {
-                     component.StartRoutine(call(), name);
-                 } else {
-                     call();
-                 }
-             }});
+        Add<HandlerInfo, MethodHandler<Result, Parameter...>>(name, method);
     }
 
 private:
+    template <typename V>
+    struct MemberField final : FieldInfo {
+        MemberField(const char* name, V T::*member, bool required)
+            : FieldInfo(name), member(member), required(required) {}
+
+        void Read(void* owner, const Node& node, const ReadContext& context) const override {
+            FieldType<V>::Read(Self(owner).*member, node, context);
+        }
+        void Copy(const void* from, void* to, const CloneMap& copies) const override {
+            RemapField(Self(to).*member = Self(from).*member, copies);
+        }
+        bool CanBind() const override { return Bindable<V>; }
+        bool Bind([[maybe_unused]] void* owner, [[maybe_unused]] Object& object) const override {
+            if constexpr (Bindable<V>) return FieldType<V>::Bind(Self(owner).*member, object);
+            return false;
+        }
+        bool IsUnbound([[maybe_unused]] const void* owner) const override {
+            if constexpr (kIsRef<V>) return required && !(Self(owner).*member);
+            return false;
+        }
+
+        V T::*member;
+        bool required;
+    };
+
+    template <typename Reader>
+    struct KeyField final : FieldInfo {
+        KeyField(const char* name, Reader read) : FieldInfo(name), read(read) {}
+
+        void Read(void* owner, const Node& node, const ReadContext& context) const override {
+            read(Self(owner), node, context);
+        }
+
+        Reader read;
+    };
+
+    template <typename Result, typename... Parameter>
+    struct MethodHandler final : HandlerInfo {
+        using Method = Result (T::*)(Parameter...);
+        MethodHandler(const char* name, Method method) : HandlerInfo(name), method(method) {}
+
+        void Call(Component& component, [[maybe_unused]] const Argument& argument) const override {
+            const auto call = [&] {
+                return (static_cast<T&>(component).*
+                        method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
+            };
+            if constexpr (std::is_same_v<Result, Routine>) {
+                component.StartRoutine(call(), name);
+            } else {
+                call();
+            }
+        }
+
+        Method method;
+    };
+
+    template <typename Base, typename Info>
+    void Add(auto... arguments) {
+        type_.Add(std::unique_ptr<const Base>(new Info(arguments...)));
+    }
+
     static T& Self(const void* owner) {
         using Passed = std::conditional_t<std::is_base_of_v<Component, T>, Component, T>;
         return static_cast<T&>(*static_cast<Passed*>(const_cast<void*>(owner)));
@@ -186,7 +239,7 @@ template <Described T>
 struct FieldType<T> {
     static const ComponentType& Type() {
         static const ComponentType type = [] {
-            ComponentType described{"this value"};
+            ComponentType described("this value");
             Schema<T> schema(described);
             T::Describe(schema);
             return described;
@@ -197,9 +250,7 @@ struct FieldType<T> {
         Type().ReadFields(&value, node, context);
     }
     static void Remap(T& value, const CloneMap& copies) {
-        for (const FieldInfo& field : Type().fields) {
-            if (field.copy) field.copy(&value, &value, copies);
-        }
+        for (const auto& field : Type().fields) field->Copy(&value, &value, copies);
     }
 };
 
@@ -212,7 +263,7 @@ void DescribeAs(ComponentType& type, void (*describe)(Schema<Base>&)) {
 /// A class without a `Describe` of its own is described by its base's.
 template <typename T>
 bool RegisterComponent(const char* name) {
-    ComponentType type{name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+    ComponentType type(name, [] { return std::unique_ptr<Component>(new T()); });
     DescribeAs<T>(type, &Component::Describe);
     DescribeAs<T>(type, &T::Describe);
     return ComponentType::Register(typeid(T), std::move(type));

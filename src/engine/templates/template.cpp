@@ -66,14 +66,14 @@ private:
     static void Bind(Object& object, const Node& name) {
         if (name.Text().empty()) return;
         const auto declares = [](const ComponentType& type, std::string_view field) {
-            return type.FindField(field) && type.FindField(field)->bind;
+            return type.FindField(field) && type.FindField(field)->CanBind();
         };
         // Ancestors first: a row's own field of that name is rarely what is meant.
         auto found = FindDeclaring(object.Parent(), name.Text(), declares);
         if (!found.first) found = FindDeclaring(&object, name.Text(), declares);
         const auto [owner, field] = found;
         if (!owner) name.Fail("no component here or above has the reference " + name.Text());
-        if (!owner->Type()->FindField(field)->bind(owner, object)) {
+        if (!owner->Type()->FindField(field)->Bind(owner, object)) {
             name.Fail("this object lacks the component that " + name.Text() + " needs");
         }
         if (object.name.empty()) object.name = field;
@@ -82,8 +82,8 @@ private:
     static void Finish(Component& component, const Node& values) {
         const ComponentType& type = *component.Type();
         std::string unbound;
-        for (const FieldInfo& field : type.fields) {
-            if (field.is_unbound && field.is_unbound(&component)) unbound += " " + field.name;
+        for (const auto& field : type.fields) {
+            if (field->IsUnbound(&component)) unbound += " " + field->name;
         }
         if (!unbound.empty()) values.Fail(type.name + " has unbound fields:" + unbound);
         try {
