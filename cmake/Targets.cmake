@@ -9,11 +9,20 @@ function(queenfall_mode mode)
   add_library(pch_${mode} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
   target_link_libraries(pch_${mode} PRIVATE mode_${mode})
   target_precompile_headers(pch_${mode} PRIVATE ${ARG_HEADERS})
+
+  # ccache reads this checksum in place of hashing the 100 MB header again for every source.
+  set(folder ${PROJECT_BINARY_DIR}/CMakeFiles/pch_${mode}.dir)
+  set(header cmake_pch.hxx.gch)
+  add_custom_command(OUTPUT ${folder}/${header}.sum DEPENDS ${folder}/${header}
+                     COMMAND sha256sum ${header} > ${header}.sum WORKING_DIRECTORY ${folder})
+  add_custom_target(pch_${mode}_sum DEPENDS ${folder}/${header}.sum)
+  add_dependencies(pch_${mode}_sum pch_${mode})
 endfunction()
 
 function(queenfall_use_mode target mode)
   target_link_libraries(${target} PRIVATE mode_${mode})
   target_precompile_headers(${target} REUSE_FROM pch_${mode})
+  add_dependencies(${target} pch_${mode}_sum)
 endfunction()
 
 # The sources under the given folders, without their programs' main.cpp.
