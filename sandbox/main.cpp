@@ -1,8 +1,7 @@
 // queenfall-sandbox: local stand-ins for the game's servers.
-#include <CLI/CLI.hpp>
-
 #include "core/build_info.h"
 #include "core/files.h"
+#include "core/program.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "sandbox/sandbox.h"
@@ -16,10 +15,9 @@ int main(int argc, char** argv) {
     std::optional<int> battle_port;
     std::optional<uint64_t> seed;
 
-    const CLI::Range is_port(0, 65535);
-    CLI::App app("Local stand-ins for Queenfall's gate, game, chat, battle and content servers.");
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& e) { return e.what() + std::string("\n"); });
+    const CLI::Range is_port(0, int{UINT16_MAX});
+    CLI::App app("Local stand-ins for Queenfall's gate, game, chat, battle and content servers.",
+                 "queenfall-sandbox");
     app.add_option("--settings", settings_file, "The keys and ports");
     app.add_option("--data", options.data, "The folder for accounts, replays and client settings");
     app.add_option("--content", options.content, "The packed content to serve");
@@ -29,9 +27,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fresh", "graduate", "veteran"}));
     app.add_option("--seed", seed, "Makes draws repeatable");
     app.add_flag("--control", options.control, "Lets tests change accounts and inject faults");
-    CLI11_PARSE(app, argc, argv);
 
-    try {
+    return core::RunProgram(app, argc, argv, [&] {
         const core::Settings& settings = core::Settings::Current() =
             core::Settings::Load(settings_file);
         options.web_port = web_port.value_or(settings.Integer("sandbox.web_port", 0));
@@ -39,8 +36,6 @@ int main(int argc, char** argv) {
         options.preset = *core::ParseEnum<sandbox::Preset>(preset);
         if (seed) core::Random::SeedAll(*seed);
         sandbox::Run(options);
-    } catch (const core::Error& error) {
-        std::fprintf(stderr, "queenfall-sandbox: %s\n", error.what());
-        return 1;
-    }
+        return EXIT_SUCCESS;
+    });
 }

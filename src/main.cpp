@@ -1,8 +1,7 @@
-#include <CLI/CLI.hpp>
-#include <iostream>
-
+// queenfall: the game.
 #include "app/application.h"
 #include "core/build_info.h"
+#include "core/program.h"
 
 int main(int argc, char** argv) {
     Application::Options options;
@@ -14,14 +13,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--profile", options.profile, "Each profile is a separate player");
     arguments.add_option("--scene", options.scene, "The scene to start in");
 
-    try {
-        arguments.parse(argc, argv);
+    return core::RunProgram(arguments, argc, argv, [&] {
         Application(options).Run();
-    } catch (const CLI::Success& help) {
-        return arguments.exit(help);
-    } catch (const std::exception& error) {
-        std::cerr << "queenfall: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+        return EXIT_SUCCESS;
+    });
 }

@@ -23,6 +23,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/item_factory.h"
 #include "ui/popups/yes_no_popup.h"
+#include "ui/ui_constants.h"
 
 using engine::Object;
 
@@ -52,22 +53,6 @@ void BuildItemFactory(Object& parent) {
     for (Object* row : factory.Children()) row->SetActive(false);
 }
 
-/// What the back key asks when no window takes it; nothing in the tutorial's battle.
-std::optional<NL_YN::TYPE> LeaveQuestion(NetDefine::GAME_MODE mode, bool is_replay) {
-    using enum NetDefine::GAME_MODE;
-    if (is_replay) return NL_YN::Q_QUIT_REPLAY;
-    switch (mode) {
-        case SINGLE: return NL_YN::Q_QUIT_BATTLE_PVE;
-        case SINGLE_PRACTICE: return NL_YN::Q_QUIT_BATTLE_PRACTICE;
-        case SINGLE_TRAINING: return NL_YN::Q_QUIT_BATTLE_TRAINING;
-        case SINGLE_TUTORIAL: return std::nullopt;
-        case PVP: return NL_YN::Q_QUIT_BATTLE_PVP;
-        case PVP_FRIEND: return NL_YN::Q_QUIT_BATTLE_PVF;
-        case PVP_CHALLENGE: return NL_YN::Q_QUIT_BATTLE_CHALLENGE;
-        default: return NL_YN::Q_QUIT_APPLICATION;
-    }
-}
-
 }  // namespace
 
 Object& PrebuiltRoot() {
@@ -94,8 +79,9 @@ void MeGM::Update() {
     CiNetworkMgr::Update();
     CiResourcePool::CheckLifeCycle();
     if (!engine::Input::WasPressed(engine::Key::Back) || IsBlocked() || NUStack::Escape()) return;
-    const auto question = LeaveQuestion(BiBattleInfo::GameMode, BiBattleInfo::bReplay);
-    if (question) NL_YN::Instance()->Show({*question});
+    if (BiBattleInfo::bReplay) return NL_YN::Instance()->Show({NL_YN::Q_QUIT_REPLAY});
+    if (BiBattleInfo::GameMode != NetDefine::GAME_MODE::SINGLE_TUTORIAL)
+        NL_YN::AskToLeave(BiBattleInfo::GameMode);
 }
 
 void MeGM::FixedUpdate() {
@@ -184,9 +170,9 @@ void MeGM::SetIcon(SpriteRef sprite, const std::string& icon,
 
 void MeGM::SetIcon(SpriteRef sprite, const std::string& icon) { sprite->SetName(icon); }
 void MeGM::SetIcon(SpriteRef sprite, SpriteRef source) { sprite->SetName(source->Name()); }
-void MeGM::SetIcon(SpriteRef sprite) { sprite->SetName("I_Blanc"); }
+void MeGM::SetIcon(SpriteRef sprite) { sprite->SetName(QD::UI::IC_Empty); }
 
 void MeGM::SetIcon(SpriteRef sprite, int clan_mark_id) {
     const auto mark = CiContainer<DiClan>::Get(clan_mark_id);
-    sprite->SetName(mark ? mark->iconName : "I_Blank");
+    sprite->SetName(mark ? mark->iconName : QD::UI::IC_EmptyClan);
 }

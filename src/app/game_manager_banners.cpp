@@ -53,7 +53,7 @@ engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Pic
     }
 
     const auto request = engine::HttpRequest::Get(url);
-    while (!request->IsDone()) co_await engine::NextFrame();
+    co_await request->Finished();
     if (!request->Response().Ok()) {
         core::LogError("{}", request->Response().error);
     } else if (const auto picture = engine::Texture::Decode(request->Response().body)) {

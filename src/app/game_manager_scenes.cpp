@@ -140,7 +140,7 @@ Routine MeGM::RunLanguageChange() {
     co_await nu_Curtain->Hide(kOptionFade);
 
     const auto pack = CiDataLoader::Request(QD::ResourceExtType::PAK, QD::CONST::TablePack);
-    while (!pack->IsDone()) co_await NextFrame();
+    co_await pack->Finished();
     if (pack->Response().Ok()) PrepareDefaultText();
     if (ReadTextTables(pack->Response())) {
         co_await ReloadLobby();

@@ -10,14 +10,13 @@
 #include "list_items/cards/loading_card.h"
 #include "lobby/challenge/challenge_deck_edit.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using namespace Protocol::CPVPPacket;
 using NetDefine::GAME_MODE;
 
 namespace {
 
-constexpr int kNoClanText = 200075;
 constexpr int kReadyText = 200358;
 constexpr int kConfirmedText = 220278;
 
@@ -47,7 +46,7 @@ PChallengeTeamInfo TeamOf(const CSingleLoadStart& load, int index) {
 void ShowPlayer(const PChallengeTeamInfo& team, toolkit::Label& nick, toolkit::Label& clan,
                 toolkit::Sprite& mark) {
     nick.SetText(team.strNickName);
-    clan.SetText(team.strClanName.empty() ? CiTextContainer::Get(kNoClanText) : team.strClanName);
+    clan.SetText(QD::UI::ClanText(team.strClanName));
     MeGM::SetIcon(mark, team.sClanMark);
 }
 

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "data/table/table_text.h"
 
 namespace {
 
@@ -95,10 +96,9 @@ void ReadSheet(const std::string& language, std::span<const std::string> records
 void CiWordChecker::Parse(std::string_view text) {
     bancontainer_Nick.clear();
     bancontainer_Chat.clear();
-    for (const std::string& sheet : core::Split(text, QD::CONST::SheetSplitters, true)) {
-        const auto records = core::Split(sheet, QD::CONST::RecordSplitters, true);
+    for (const auto& records : PVPServer::SplitSheets(text)) {
         for (const char* language : {en, ko, jp}) {
-            if (!records.empty() && records[0].starts_with(language)) {
+            if (records[0].starts_with(language)) {
                 ReadSheet(language, std::span(records).subspan(1));
             }
         }

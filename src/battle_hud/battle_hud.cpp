@@ -27,7 +27,7 @@
 #include "toolkit/toolkit.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/item_factory.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using NetDefine::GAME_MODE;
 using QD::SB;

@@ -9,7 +9,7 @@
 #include "engine/templates/schema.h"
 #include "net/protocol/battle/records.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using QD::InputState;
 using toolkit::CurrentTouch;

@@ -8,7 +8,8 @@
 #include "data/client/stage_records.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/time_texts.h"
 
 using Condition = IH_Mission::Condition;
 

@@ -8,8 +8,8 @@
 #include "core/format.h"
 #include "data/client/stage_records.h"
 #include "engine/templates/schema.h"
-#include "list_items/pvp/player_labels.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void IH_Team::Init() {
 void IH_Team::ShowPlayer() {
     lb_Nick->SetText(Target->Nick);
     lb_Stage->SetText(Target->Nick);
-    lb_Clan->SetText(PlayerLabels::ClanText(Target->Clan));
+    lb_Clan->SetText(QD::UI::ClanText(Target->Clan));
     MeGM::SetIcon(sp_Clan, Target->ClanMarkID);
     lb_Score->SetText(core::ToString(Target->Score));
 }

@@ -1,4 +1,5 @@
-// Builds and sends every request to the game server. The answers go to `NiStub_G2C`'s handlers.
+// Builds and sends every request to the game server. requests/ has a source for each feature. The
+// answers go to `NiStub_G2C`'s handlers.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,9 @@
 #include "net/define/stage_enums.h"
 #include "net/packet/fields.h"
 
+namespace NetworkLib {
+class CPacketUnit;
+}
 namespace Protocol::CGamePacket {
 struct C_G_LOGIN;
 struct CInvenCardInfo;
@@ -195,6 +199,8 @@ public:
     static void Request_C_G_CLAN_DELETE();
 
 private:
+    static void Send(NetworkLib::CPacketUnit& request);
+    static void Send(NetworkLib::CPacketUnit&& request) { Send(request); }
     static void SetDeviceLoginInfo(Protocol::CGamePacket::C_G_LOGIN& request);
     static NetworkLib::List<Protocol::CGamePacket::PushOption> GetPushOption();
 };

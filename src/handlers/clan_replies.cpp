@@ -16,7 +16,7 @@
 #include "net/define/economy_enums.h"
 #include "platform/analyzer.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 using Protocol::ErrorNum;

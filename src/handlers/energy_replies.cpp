@@ -1,14 +1,14 @@
 // The replies about the energy that stages cost.
 #include "core/clock.h"
-#include "data/progression/level_table.h"
 #include "handlers/game_handlers.h"
 #include "handlers/grants.h"
 #include "handlers/reply.h"
 #include "lobby/home/top_bar.h"
 #include "net/protocol/game/action_point_messages.h"
 #include "platform/analyzer.h"
+#include "ui/level_span.h"
 #include "ui/popups/ok_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 
@@ -34,8 +34,7 @@ REGISTER_REPLY(G_C_ACTION_PVE,
 void Response_G_C_ACTION_PVE_BUY(G_C_ACTION_PVE_BUY& reply) {
     SpendDiamonds(reply.ulDia, {"pve", "purchase"});
     NiStub_G2C::MyEnergy_RP.Set(reply.sActionCount);
-    auto& levels = CSingleton<PVPServer::CTableLvExp>::Instance();
-    if (reply.sActionCount >= levels.EnergyByLevel(NiStub_G2C::MyLevel_RP.Value())) {
+    if (reply.sActionCount >= Levels().EnergyByLevel(NiStub_G2C::MyLevel_RP.Value())) {
         NP_Top::SetPveAction(0);
     }
     NL_OK::Instance()->Show(

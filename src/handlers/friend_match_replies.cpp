@@ -13,6 +13,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 using NetDefine::PVP_PERMISSION;

@@ -12,6 +12,7 @@
 #include "net/protocol/game/mail_messages.h"
 #include "ui/popups/box_popup.h"
 #include "ui/popups/simple_popup.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 using QD::SB;

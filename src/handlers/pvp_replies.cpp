@@ -150,7 +150,7 @@ void Response_G_C_PVP_SEASON_REWARD(G_C_PVP_SEASON_REWARD& reply) {
         return NiStub_G2C::ShowError_Simple(reply.sError);
     NUNotice::Set(NetDefine::NEW_NOTICE::SEASON, false);
     const int text = Succeeded(reply) ? kTextSeasonRewardSent : kTextNoSeasonReward;
-    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(text), 1.5f});
+    NL_Simple::ShowBriefText(text);
     LH_PVP::Instance()->RefreshNew_RewardSeason();
     HideWaitIndicator();
 }

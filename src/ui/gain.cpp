@@ -3,7 +3,7 @@
 #include "core/log.h"
 #include "data/client/info_records.h"
 #include "net/define/economy_enums.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 namespace {
 
@@ -12,7 +12,6 @@ using namespace QD::UI;
 constexpr int kTextGainedCard = 220168;
 constexpr int kTextGained = 220089;
 constexpr int kTextNormalParticle = 14019;
-constexpr const char* kParticleIcon = "icon_particle";
 
 Gain Plain(const std::string& icon, int name_id, int count) {
     return {icon, IT_NormalCard,
@@ -52,5 +51,5 @@ std::optional<Gain> Gain::OfGoods(int goods_type, int amount) {
 
 std::optional<Gain> Gain::OfParticles(int grade, int count) {
     if (grade < 1 || grade > 3) return std::nullopt;
-    return Plain(kParticleIcon, kTextNormalParticle + grade - 1, count);
+    return Plain(IC_Particle, kTextNormalParticle + grade - 1, count);
 }

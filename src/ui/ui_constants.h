@@ -106,6 +106,7 @@ inline constexpr const char* CURRENCY_Cash_Big = "icon_shop_dia_big";
 inline constexpr const char* IC_GOLD = "I_Gold";
 inline constexpr const char* IC_DIA = "I_Diamond";
 inline constexpr const char* IC_AP = "I_ActionPoint";
+inline constexpr const char* IC_Particle = "icon_particle";
 inline constexpr const char* IC_Package1 = "I_Package1";
 
 // Small and large card frames

@@ -1,6 +1,7 @@
-// The part of the display vocabulary that changes widgets.
+#include "ui/widget_styling.h"
+
+#include "data/client/text_container.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
 #include "ui/widgets/localize.h"
 
 namespace QD::UI {

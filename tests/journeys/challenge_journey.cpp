@@ -3,7 +3,7 @@
 #include "lobby/challenge/challenge_deck_edit.h"
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 #include "ui/widgets/toggles.h"
 
 namespace {

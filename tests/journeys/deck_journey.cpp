@@ -1,17 +1,17 @@
 // Editing decks, enhancing cards and using items.
+#include "app/scenes/lobby_scene.h"
 #include "data/client/card_records.h"
 #include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "list_items/cards/collection_cell.h"
 #include "list_items/cards/deck_cell.h"
 #include "list_items/cards/wheel_card.h"
+#include "lobby/deck/card_info_popup.h"
 #include "lobby/deck/count_dialog.h"
 #include "lobby/deck/deck_editor.h"
 #include "lobby/deck/where_to_obtain.h"
-#include "net/protocol/game_messages.h"
-#include "app/scenes/lobby_scene.h"
-#include "lobby/deck/card_info_popup.h"
 #include "lobby/home/main_panel.h"
+#include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
 
 namespace {

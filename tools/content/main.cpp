@@ -1,52 +1,61 @@
 // queenfall-content: packs content/ for a content server, or checks it.
-#include <fmt/core.h>
-
-#include <CLI/CLI.hpp>
-
 #include "core/build_info.h"
+#include "core/program.h"
 #include "core/settings.h"
 #include "tools/content/check.h"
 #include "tools/content/pack.h"
 
-int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    fs::path source = core::SourceFolder() / "content";
-    fs::path output = core::BuildFolder() / "content";
-    fs::path settings = core::SourceFolder() / "sandbox/settings.yaml";
-    std::string gate_url, content_url;
+namespace {
 
-    CLI::App app("Packs and checks Queenfall's content.");
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+/// Where the game looks for the configuration.
+constexpr char kLiveFolder[] = "/resources/Live";
+
+struct Options {
+    std::filesystem::path source = core::SourceFolder() / "content";
+    std::filesystem::path output = core::BuildFolder() / "content";
+    std::filesystem::path settings = core::SourceFolder() / "sandbox/settings.yaml";
+    std::string gate_url, content_url;
+};
+
+/// Lists the problems, and gives the exit status.
+int Report(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    return problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Write(const content::Baked& baked, const Options& options) {
+    const std::string host = core::Settings::Current().Text("content.host", "");
+    const std::string gate_url = options.gate_url.empty() ? host + "/gate/" : options.gate_url;
+    const std::string content_url =
+        options.content_url.empty() ? host + kLiveFolder : options.content_url;
+    content::Mirror(baked.resources, options.output / "resources");
+    content::Mirror(content::ServerFiles(baked, gate_url, content_url), options.output / "server");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Packs and checks Queenfall's content.", "queenfall-content");
     app.require_subcommand(1)->fallthrough();
-    app.add_option("--source", source, "The content's sources")->check(CLI::ExistingDirectory);
-    app.add_option("--output", output,
+    app.add_option("--source", options.source, "The content's sources")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--output", options.output,
                    "Gets server/, resources/ and cache/, and loses what else they hold");
-    app.add_option("--settings", settings, "The file with the content keys");
+    app.add_option("--settings", options.settings, "The file with the content keys");
     CLI::App* pack =
         app.add_subcommand("pack", "Write what a content server offers, and the built-in files");
-    pack->add_option("--gate-url", gate_url,
+    pack->add_option("--gate-url", options.gate_url,
                      "For the configuration; by default /gate/ on content.host");
-    pack->add_option("--content-url", content_url,
-                     "Where server/ is offered; by default content.host");
+    pack->add_option("--content-url", options.content_url,
+                     "Where server/ is offered; by default /resources/Live on content.host");
     app.add_subcommand("check", "Load everything as the game would, and list what is wrong");
-    CLI11_PARSE(app, argc, argv);
 
-    try {
-        core::Settings::Current() = core::Settings::Load(settings);
-        const content::Baked baked = content::BakeAll(source, output / "cache");
-        const auto problems = pack->parsed() ? baked.problems : content::Check(source, baked);
-        for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
-        if (!problems.empty()) return 1;
-        if (!pack->parsed()) return 0;
-
-        const std::string host = core::Settings::Current().Text("content.host", "");
-        content::Mirror(baked.resources, output / "resources");
-        content::Mirror(content::ServerFiles(baked, gate_url.empty() ? host + "/gate/" : gate_url,
-                                             content_url.empty() ? host : content_url),
-                        output / "server");
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return core::RunProgram(app, argc, argv, [&] {
+        core::Settings::Current() = core::Settings::Load(options.settings);
+        const content::Baked baked = content::BakeAll(options.source, options.output / "cache");
+        if (!pack->parsed()) return Report(content::Check(options.source, baked));
+        if (baked.problems.empty()) Write(baked, options);
+        return Report(baked.problems);
+    });
 }

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "data/table/table_text.h"
 
 using QD::Config;
 
@@ -21,11 +22,8 @@ std::string EscapeLineBreaks(std::string_view text) {
 
 /// Without the sheet's header.
 std::vector<std::string> RecordsOfPlatform(const std::string& text) {
-    for (const std::string& sheet : core::Split(text, QD::CONST::SheetSplitters, true)) {
-        const auto records = core::Split(sheet, QD::CONST::RecordSplitters, true);
-        if (!records.empty() && records[0].starts_with("AOS")) {
-            return {records.begin() + 1, records.end()};
-        }
+    for (const auto& records : PVPServer::SplitSheets(text)) {
+        if (records[0].starts_with("AOS")) return {records.begin() + 1, records.end()};
     }
     return {};
 }

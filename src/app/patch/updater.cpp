@@ -20,7 +20,6 @@ using engine::Routine;
 namespace {
 
 constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
-constexpr int kHttpOk = 200;
 constexpr float kFreeSpaceToleranceMB = 3;
 
 constexpr int kTextNoConnection = 180202;
@@ -36,7 +35,7 @@ std::string HashTableUrl() { return QD::CONST::HashTablePath + "/HashTable.ccs";
 
 /// Shows the popup when it did not.
 bool Arrived(const engine::HttpResponse& response, std::string_view log_tag) {
-    if (response.Ok() && response.status == kHttpOk) return true;
+    if (response.Ok() && response.status == engine::HttpResponse::kOk) return true;
     core::LogError("[{}][Error] : {}", log_tag, response.status);
     NL_Simple::ShowText(kTextNoConnection, NL_Simple::CONNECTION_CLOSED);
     return false;
@@ -63,7 +62,7 @@ Routine CiUpdater::GetConfig() {
     QD::Config::CurrentServiceState = &QD::Config::ErrorState;
     const auto request =
         engine::HttpRequest::Get(core::Settings::Current().Text("content.host") + kConfigPath);
-    while (!request->IsDone()) co_await NextFrame();
+    co_await request->Finished();
     if (!Arrived(request->Response(), "Config")) co_return;
     try {
         ApplyConfig(request->Response().body);
@@ -84,7 +83,7 @@ Routine CiUpdater::GetPatchInfo() {
 
 Routine CiUpdater::downloadNetTable() {
     const auto request = engine::HttpRequest::Get(HashTableUrl());
-    while (!request->IsDone()) co_await NextFrame();
+    co_await request->Finished();
     if (!Arrived(request->Response(), "NetHashTable")) co_return;
     const auto text = PatchTool::Encryptor::DecryptByteArray(request->Response().body);
     if (!text) co_return;
@@ -168,7 +167,7 @@ Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash) {
     if (DownloadCache::Contains(uri, hash)) co_return;
     requestList.insert(uri);
     const auto request = DownloadCache::Fetch(uri, hash);
-    while (!request->IsDone()) co_await NextFrame();
+    co_await request->Finished();
 
     if (!request->Response().Ok()) {
         core::LogError("[Error] : {} => {}", uri, request->Response().error);

@@ -68,7 +68,7 @@ engine::Routine CiDataLoader::LoadAsset(QD::ResourceExtType type, std::string na
     State = LoaderState::Loading;
     Dispose();
     const auto request = Request(type, name);
-    while (!request->IsDone()) co_await engine::NextFrame();
+    co_await request->Finished();
 
     const engine::HttpResponse& response = request->Response();
     if (!response.Ok()) core::LogWarning("The bundle {} did not arrive: {}", name, response.error);

@@ -20,6 +20,10 @@ namespace {
 constexpr float kReserve = 0.1f;
 /// With a lead above this it sees no need to counter.
 constexpr int kComfortableLead = 9;
+/// The percentages of life or energy at which it changes its mind.
+constexpr int kHigh = 80, kHalf = 50, kLow = 20;
+/// The shares of its maximum energy that the three strengths of attack and defence spend.
+constexpr float kLight = 0.2f, kMedium = 0.4f, kHeavy = 0.6f;
 
 core::Random& Selector() { return core::Random::Shared(); }
 
@@ -117,16 +121,16 @@ bool CAutoAI::IsDecisionDue() {
 CAutoAI::ActionType CAutoAI::checkInfo(const CActorQueen& mine, const CActorQueen& enemy) {
     switch (static_cast<InfoType>(Selector().Next(static_cast<int>(InfoType::Max)))) {
         case InfoType::HQ_Life_My:
-            if (LifePercent(mine) > 80) return AnyOf(Wait, React);
-            return LifePercent(mine) > 20 ? AnyOf(Heal, Attack_3) : Attack_3;
+            if (LifePercent(mine) > kHigh) return AnyOf(Wait, React);
+            return LifePercent(mine) > kLow ? AnyOf(Heal, Attack_3) : Attack_3;
         case InfoType::HQ_Life_Your:
-            if (LifePercent(enemy) > 80) return AnyOf(Wait, React);
-            return LifePercent(enemy) > 50 ? AnyOf(Attack_1, Attack_3) : Attack_3;
+            if (LifePercent(enemy) > kHigh) return AnyOf(Wait, React);
+            return LifePercent(enemy) > kHalf ? AnyOf(Attack_1, Attack_3) : Attack_3;
         case InfoType::HQ_Energy_My: {
             const int percent = core::Truncate(EnergyRatio(mine) * 100);
-            if (percent > 80) return AnyOf(Attack_2, Attack_3);
-            if (percent > 50) return AnyOf(Attack_1, Defense_3);
-            return percent > 20 ? AnyOf(Attack_1, Attack_2) : Defense_1;
+            if (percent > kHigh) return AnyOf(Attack_2, Attack_3);
+            if (percent > kHalf) return AnyOf(Attack_1, Defense_3);
+            return percent > kLow ? AnyOf(Attack_1, Attack_2) : Defense_1;
         }
         default: selectCounterCards(); return React;
     }
@@ -148,12 +152,12 @@ void CAutoAI::selectCounterCards() {
 
 void CAutoAI::react(ActionType action, CConnection& me) {
     switch (action) {
-        case Attack_1: SpendDownBy(0.2f, cardPool[Type::ATT_ALL], me); break;
-        case Attack_2: SpendDownBy(0.4f, cardPool[Type::ATT_ALL], me); break;
-        case Attack_3: SpendDownBy(0.6f, cardPool[Type::ATT_ALL], me); break;
-        case Defense_1: SpendDownBy(0.2f, cardPool[Type::DEF_ALL], me); break;
-        case Defense_2: SpendDownBy(0.4f, cardPool[Type::DEF_ALL], me); break;
-        case Defense_3: SpendDownBy(0.6f, cardPool[Type::DEF_ALL], me); break;
+        case Attack_1: SpendDownBy(kLight, cardPool[Type::ATT_ALL], me); break;
+        case Attack_2: SpendDownBy(kMedium, cardPool[Type::ATT_ALL], me); break;
+        case Attack_3: SpendDownBy(kHeavy, cardPool[Type::ATT_ALL], me); break;
+        case Defense_1: SpendDownBy(kLight, cardPool[Type::DEF_ALL], me); break;
+        case Defense_2: SpendDownBy(kMedium, cardPool[Type::DEF_ALL], me); break;
+        case Defense_3: SpendDownBy(kHeavy, cardPool[Type::DEF_ALL], me); break;
         case React:
             if (balanceDiff.DiffBetween(myTeamBalance, enemyTeamBalance) > kComfortableLead) break;
             while (PlayOneOf(selectedCards, me)) continue;

@@ -25,7 +25,9 @@ constexpr int kCompressionLevel = 3;
 constexpr std::string_view kSummaryTag = "ReplayInfo";
 constexpr std::string_view kTeamsTag = "CReplayTeamInfo";
 
-core::Bytes Key() { return core::Settings::Current().Hex("replay.key", 32); }
+constexpr size_t kKeySize = 32;
+
+core::Bytes Key() { return core::Settings::Current().Hex("replay.key", kKeySize); }
 core::Bytes IV() { return core::Settings::Current().Hex("replay.iv", core::kAesBlockSize); }
 
 bool BelongsInReplay(const CPacketUnit& packet) {

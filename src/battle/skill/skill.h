@@ -35,6 +35,7 @@ private:
     struct Cast;
 
     USE_SLOT_RET CastOnQueen(Cast& cast);
+    USE_SLOT_RET CastOverwork(Cast& cast);
     USE_SLOT_RET CastOnField(Cast& cast);
     USE_SLOT_RET CastMassTeleport(Cast& cast);
     void Skill_ADD_Q(const CVector3& vecPosition, const std::shared_ptr<CRefSkill>& refSkill);

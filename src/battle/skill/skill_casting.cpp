@@ -62,10 +62,10 @@ USE_SLOT_RET CSkill::ProcUserSkill(const PVPServer::CCard& card, const C_PVP_MAT
         case EFFECT_TYPE::INCREASE_MAXENERGY:
         case EFFECT_TYPE::INCREASE_ENERGY_REGEN:
         case EFFECT_TYPE::FULL_MAXENERGY:
-        case EFFECT_TYPE::QUEEN_SHIELD:
+        case EFFECT_TYPE::QUEEN_SHIELD: result = CastOnQueen(cast); break;
         case EFFECT_TYPE::OVERWORK_22:
         case EFFECT_TYPE::OVERWORK_23:
-        case EFFECT_TYPE::OVERWORK_24: result = CastOnQueen(cast); break;
+        case EFFECT_TYPE::OVERWORK_24: result = CastOverwork(cast); break;
         case EFFECT_TYPE::MASS_TELEPORT: result = CastMassTeleport(cast); break;
         case EFFECT_TYPE::SURPRISE_ATTACK:
             result = Skill_SURPRISE_ATTACK(packet, UseSlotSkill);
@@ -80,8 +80,6 @@ USE_SLOT_RET CSkill::ProcUserSkill(const PVPServer::CCard& card, const C_PVP_MAT
 USE_SLOT_RET CSkill::CastOnQueen(Cast& cast) {
     CActorQueen& queen = *m_Team->m_ActorHQ;
     const CRefSkill& row = *cast.row;
-    const bool has_grade = queen.m_QueenUpgrade.GetCurGrade() >= row.m_bNeedGrade;
-    const int advance = core::Truncate(row.m_fEffectValue);
 
     switch (row.m_EffectType) {
         case EFFECT_TYPE::INCREASE_MAXENERGY: {
@@ -109,6 +107,18 @@ USE_SLOT_RET CSkill::CastOnQueen(Cast& cast) {
                                        row.m_fDuration);
             cast.Show<PVP_C_SKILL_QUEEN_SHIELD>();
             break;
+        default: break;
+    }
+    return USE_SLOT_RET::OK;
+}
+
+USE_SLOT_RET CSkill::CastOverwork(Cast& cast) {
+    CActorQueen& queen = *m_Team->m_ActorHQ;
+    const CRefSkill& row = *cast.row;
+    const bool has_grade = queen.m_QueenUpgrade.GetCurGrade() >= row.m_bNeedGrade;
+    const int advance = core::Truncate(row.m_fEffectValue);
+
+    switch (row.m_EffectType) {
         case EFFECT_TYPE::OVERWORK_22:
             if (!has_grade) return USE_SLOT_RET::INVALID_QUEEN_GRADE;
             m_SkillOverwork22.Set(advance);

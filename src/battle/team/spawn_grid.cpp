@@ -6,6 +6,8 @@ namespace BattleServer {
 namespace {
 
 constexpr float kGapBetweenUnits = 0.5f;
+/// In tenths of a unit, to either side.
+constexpr int kJitter = 5;
 /// By then the earlier units have walked off the line.
 constexpr uint32_t kLineResetMilliseconds = 20'000;
 
@@ -39,7 +41,7 @@ bool CSpawnGrid::GetSpawnPosition(TEAM _team, const CRefUnit& _unit, CVector3& _
         case CRefMap::ID::HQ_My: _pos = mapData->GetHQPos(_team); return true;
         case CRefMap::ID::Spawn: {
             if (CST - LST >= kLineResetMilliseconds) ResetSpawnGrid();
-            const float jitter = static_cast<float>(m_Rand.Next(-5, 5)) * 0.1f;
+            const float jitter = static_cast<float>(m_Rand.Next(-kJitter, kJitter)) * 0.1f;
             _pos = {TakePlaceOnLine(_unit.m_fSize) + jitter, 0, SpawnPosZ()};
             break;
         }

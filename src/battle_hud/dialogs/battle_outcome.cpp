@@ -6,9 +6,10 @@
 #include "battle_client/battle_info.h"
 #include "connection/battle_proxy.h"
 #include "core/format.h"
+#include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "toolkit/widgets/label.h"
-#include "ui/ui_helpers.h"
+#include "ui/time_texts.h"
 
 namespace {
 

@@ -2,49 +2,23 @@
 
 #include "app/sound_manager.h"
 #include "core/format.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "toolkit/toolkit.h"
+#include "ui/level_span.h"
 #include "ui/popups/level_up_popup.h"
 
 namespace {
 
 using EnergyGrant = ExperienceMeter::EnergyGrant;
 
-constexpr int kBaseQueenHP = 2000;
 constexpr float kRestSeconds = 0.2f;
-constexpr float kUntilClosed = 0;
-
-const PVPServer::CTableLvExp& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
-
-/// The total experience that one level covers.
-struct LevelSpan {
-    explicit LevelSpan(int level) { Levels().ExpByLevel(static_cast<int16_t>(level), low, size); }
-
-    /// False for a level that the table lacks, whose bar is shown full.
-    bool Exists() const { return size > 0; }
-    float ShareOf(int exp) const {
-        return Exists() ? engine::Clamp01((static_cast<float>(exp) - low) / size) : 1;
-    }
-
-    int low = 0;
-    int size = 0;
-};
 
 int EnergyGranted(EnergyGrant grant, int from_exp, int to_exp) {
     const auto from = Levels().RefByExp(from_exp), to = Levels().RefByExp(to_exp);
     if (!from || !to) return 0;
     return grant == EnergyGrant::NewMaximum ? Levels().GetGainAP(from->m_sLevel, to->m_sLevel)
                                             : to->m_nEnergy - from->m_nEnergy;
-}
-
-void AnnounceLevelUp(int level, LevelSpan span, int energy_before, int energy_after) {
-    const auto from = Levels().RefByExp(span.low), to = Levels().RefByExp(span.low + span.size);
-    LH_DlgLvUp::Instance()->Show({level, to->m_sLevel, energy_before, energy_after, from->m_nEnergy,
-                                  to->m_nEnergy, kBaseQueenHP + Levels().AddHPByExp(span.low),
-                                  kBaseQueenHP + Levels().AddHPByExp(span.low + span.size),
-                                  kUntilClosed});
 }
 
 }  // namespace
@@ -74,20 +48,20 @@ engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) 
         const LevelSpan span(level);
         lb_Level->SetText(std::to_string(level));
         setExpBar(span.ShareOf(outcome.beforeExp));
-        if (!span.Exists()) break;
+        if (!span.HasRoom()) break;
 
         // A whole level takes one second.
         for (const float target = span.ShareOf(final_exp); pb_Exp->Value() < target;) {
             setExpBar(std::min(target, pb_Exp->Value() + engine::Time::UnscaledDelta()));
-            const int shown_exp = span.low + core::RoundToInt(pb_Exp->Value() * span.size);
+            const int shown_exp = span.start + core::RoundToInt(pb_Exp->Value() * span.size);
             ShowGain((static_cast<float>(shown_exp) - outcome.beforeExp) / span.size * 100);
             CiSoundMgr::PlaySE(CiSoundMgr::kCountUp);
             co_await engine::NextFrame();
         }
         if (level == final_level) break;
 
-        const int granted = EnergyGranted(grant, span.low, span.low + span.size);
-        AnnounceLevelUp(level, span, energy, energy + granted);
+        const int granted = EnergyGranted(grant, span.start, span.End());
+        LH_DlgLvUp::Announce(level, energy, energy + granted);
         energy += granted;
         while (LH_DlgLvUp::IfActive()) co_await engine::NextFrame();
     }

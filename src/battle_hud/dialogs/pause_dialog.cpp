@@ -6,7 +6,7 @@
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using NetDefine::GAME_MODE;
 
@@ -14,18 +14,6 @@ namespace {
 
 constexpr int kTextGiveUp = 200052;
 constexpr float kButtonsAboveTimer = 235;
-
-NL_YN::TYPE LeaveQuestion(GAME_MODE mode) {
-    switch (mode) {
-        case GAME_MODE::SINGLE: return NL_YN::Q_QUIT_BATTLE_PVE;
-        case GAME_MODE::SINGLE_PRACTICE: return NL_YN::Q_QUIT_BATTLE_PRACTICE;
-        case GAME_MODE::SINGLE_TRAINING: return NL_YN::Q_QUIT_BATTLE_TRAINING;
-        case GAME_MODE::PVP: return NL_YN::Q_QUIT_BATTLE_PVP;
-        case GAME_MODE::PVP_FRIEND: return NL_YN::Q_QUIT_BATTLE_PVF;
-        case GAME_MODE::PVP_CHALLENGE: return NL_YN::Q_QUIT_BATTLE_CHALLENGE;
-        default: return NL_YN::Q_QUIT_APPLICATION;
-    }
-}
 
 std::string CountdownText(float seconds) {
     if (seconds <= 0) return "--.--";
@@ -66,4 +54,4 @@ void DH_Pause::Update() {
 
 void DH_Pause::OnClick_Setting() { DH_Setting::Instance()->Show(); }
 
-void DH_Pause::OnClick_Exit() { NL_YN::Instance()->Show({LeaveQuestion(BiBattleInfo::GameMode)}); }
+void DH_Pause::OnClick_Exit() { NL_YN::AskToLeave(BiBattleInfo::GameMode); }

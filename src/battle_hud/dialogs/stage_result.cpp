@@ -11,7 +11,7 @@
 #include "lobby/deck/enhance_result.h"
 #include "platform/analyzer.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using engine::RealSeconds;
 using QD::StayWhere;

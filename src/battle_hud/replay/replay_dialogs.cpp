@@ -12,7 +12,7 @@
 #include "engine/templates/schema.h"
 #include "list_items/rewards/result_panels.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/time_texts.h"
 
 using NetDefine::TEAM;
 

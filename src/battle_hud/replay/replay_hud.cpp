@@ -15,11 +15,11 @@
 #include "connection/battle_proxy.h"
 #include "engine/render/camera.h"
 #include "engine/templates/schema.h"
-#include "list_items/pvp/player_labels.h"
 #include "net/protocol/battle_messages.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/item_factory.h"
-#include "ui/ui_helpers.h"
+#include "ui/time_texts.h"
 
 using namespace Protocol::CPVPPacket;
 
@@ -43,7 +43,7 @@ void ShowPlayer(const PMatchTeamInfo& info, toolkit::Sprite& mark, toolkit::Labe
                 toolkit::Label& clan) {
     MeGM::SetIcon(mark, info.sClanMark);
     name.SetText(info.strNickName);
-    clan.SetText(PlayerLabels::ClanText(info.strClanName));
+    clan.SetText(QD::UI::ClanText(info.strClanName));
 }
 
 std::vector<IH_Replay*> SlotsOf(const toolkit::Grid& grid) {

@@ -7,7 +7,7 @@
 #include "data/client/info_records.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 void IH_Replay::Describe(engine::Schema<IH_Replay>& schema) {
     FIELDS(sp_Icon, sp_Type, sp_Cool, sp_Use, lb_Cool, lb_Cost, TW_Play);

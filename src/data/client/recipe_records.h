@@ -9,6 +9,11 @@ struct DiManufacture : CiContainerElement {
         values.Read(1, refID, targetType, targetID, targetCount, needItemID, needItemCount);
     }
 
+    bool MakesCard() const { return targetType >= 1 && targetType <= kLastCardType; }
+    bool MakesItem() const { return targetType == kItemType; }
+
+    static constexpr uint8_t kLastCardType = 3, kItemType = 10;
+
     uint8_t targetType = 0;
     int targetID = 0;
     uint16_t targetCount = 0;

@@ -180,7 +180,7 @@ std::optional<core::Bytes> ReadOrLog(const std::string& path) {
 
 engine::Routine CiTableLoader::LoadPack(std::string fileName, std::shared_ptr<std::string> error) {
     const auto download = CiDataLoader::Request(QD::ResourceExtType::PAK, fileName);
-    while (!download->IsDone()) co_await engine::NextFrame();
+    co_await download->Finished();
     try {
         if (!download->Response().Ok()) throw core::Error(download->Response().error);
         const core::ArchiveFiles texts =
@@ -257,7 +257,7 @@ engine::Routine CiTableLoader::Load(std::string fileName, std::string languageCo
     const std::string url =
         QD::CONST::ResourcePath + core::ToLower(fileName) + "_" + languageCode + ".json";
     const auto download = engine::HttpRequest::Get(url);
-    while (!download->IsDone()) co_await engine::NextFrame();
+    co_await download->Finished();
     if (!download->Response().Ok()) co_return;
     co_await engine::NextFrame();
     CiTextContainer::AddTable(PVPServer::DecodeTableText(download->Response().body));

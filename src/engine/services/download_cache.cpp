@@ -11,8 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStatusOk = 200;
-
 fs::path Root() { return Device::CacheFolder() / "downloads"; }
 
 /// Both names are hashes, so no address can lead outside the cache. The host is left out: the
@@ -67,7 +65,7 @@ std::optional<core::Bytes> DownloadCache::Read(const std::string& url, const Con
 
 HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash& hash) {
     if (auto cached = Read(url, hash))
-        return HttpRequest::Completed({kStatusOk, "", std::move(*cached)});
+        return HttpRequest::Completed({HttpResponse::kOk, "", std::move(*cached)});
     return HttpRequest::Get(url, std::bind_front(Store, FileOf(url, hash), hash));
 }
 

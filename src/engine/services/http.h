@@ -8,10 +8,13 @@
 
 #include "core/bytes.h"
 #include "core/url.h"
+#include "engine/objects/routine.h"
 
 namespace engine {
 
 struct HttpResponse {
+    static constexpr int kOk = 200;
+
     bool Ok() const { return error.empty(); }
     std::string Text() const { return std::string(core::AsText(body)); }
 
@@ -33,7 +36,7 @@ struct ObjectStoreKey {
 /// callback always runs to its end; one without is cancelled when its last pointer goes.
 ///
 ///     const auto request = HttpRequest::Get(url);
-///     while (!request->IsDone()) co_await NextFrame();
+///     co_await request->Finished();
 class HttpRequest {
 public:
     using Ptr = std::shared_ptr<HttpRequest>;
@@ -53,6 +56,10 @@ public:
     static bool AnyPending();
 
     bool IsDone() const { return done_; }
+    /// For a routine, which has to hold the request while it waits.
+    Until Finished() const {
+        return Until([this] { return done_; });
+    }
     /// From 0 to 1. It stays 0 until the end when the server names no length.
     float Progress() const { return done_ ? 1 : progress_->load(); }
     /// Empty until the request is done.

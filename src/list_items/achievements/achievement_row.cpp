@@ -9,7 +9,8 @@
 #include "lobby/shop/cube_preview.h"
 #include "lobby/shop/cube_result.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/widget_styling.h"
 
 using namespace Protocol::CGamePacket;
 

@@ -3,7 +3,7 @@
 #include "data/client/achievement_records.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 namespace {
 

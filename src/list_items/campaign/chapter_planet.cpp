@@ -6,7 +6,7 @@
 #include "handlers/game_handlers.h"
 #include "lobby/campaign/chapter_map.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 #include "ui/widgets/toggles.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "lobby/campaign/chapter_map.h"
 #include "lobby/campaign/stage_screen.h"
 #include "toolkit/toolkit.h"
+#include "ui/ui_constants.h"
 
 using namespace QD::UI;
 

@@ -8,7 +8,8 @@
 #include "lobby/deck/card_info_popup.h"
 #include "lobby/deck/deck_editor.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/widget_styling.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "net/protocol/battle/records.h"
 #include "net/protocol/game/player_records.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 namespace {
 

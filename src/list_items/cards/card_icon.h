@@ -5,7 +5,7 @@
 #include "data/client/card_records.h"
 #include "data/client/info_records.h"
 #include "toolkit/widgets/sprite.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 inline void ShowCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame,
                          const std::shared_ptr<DiCard>& card) {

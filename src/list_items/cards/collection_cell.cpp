@@ -4,7 +4,8 @@
 #include "lobby/deck/deck_editor.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 void IH_CardH::Describe(engine::Schema<IH_CardH>& schema) {
     schema.Inherit<OwnedCardCell>();

@@ -6,7 +6,7 @@
 #include "engine/templates/schema.h"
 #include "lobby/shop/cube_result.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 namespace {
 

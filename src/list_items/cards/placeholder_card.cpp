@@ -2,7 +2,7 @@
 
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/ui_constants.h"
 
 void IH_CardF::Describe(engine::Schema<IH_CardF>& schema) { FIELDS(sp_Type, sp_Icon, lb_Cost); }
 REGISTER_COMPONENT(IH_CardF);

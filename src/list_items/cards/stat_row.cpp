@@ -2,7 +2,7 @@
 
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 void IH_Stat::Describe(engine::Schema<IH_Stat>& schema) {
     FIELDS(lb_Type, lb_Current, lb_Next, go_Arrow);

@@ -4,7 +4,7 @@
 #include "list_items/cards/card_icon.h"
 #include "lobby/deck/where_to_obtain.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/widget_styling.h"
 
 void IH_CardY::Describe(engine::Schema<IH_CardY>& schema) {
     FIELDS(sp_Icon, sp_Type);

@@ -5,7 +5,8 @@
 #include "data/client/info_records.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/widget_styling.h"
 #include "ui/widgets/wheel.h"
 
 void IH_CardM::Describe(engine::Schema<IH_CardM>& schema) {

@@ -4,7 +4,7 @@
 
 #include "app/constants.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using NetDefine::CLAN_JOIN_COND;
 using Protocol::CGamePacket::CClanMemberInfo;

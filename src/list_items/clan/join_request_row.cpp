@@ -4,7 +4,7 @@
 #include "lobby/social/player_profile.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/time_texts.h"
 
 void IH_JoinRequest::Describe(engine::Schema<IH_JoinRequest>& schema) {
     FIELDS(sp_Connect, lb_Name, lb_Connect);

@@ -2,7 +2,8 @@
 
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/time_texts.h"
 
 void ClanMemberRow::Describe(engine::Schema<ClanMemberRow>& schema) {
     FIELDS(sp_Tag, sp_Connect, lb_Rank, lb_Name, lb_Position, lb_Connect, lb_Score);

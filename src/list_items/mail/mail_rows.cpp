@@ -7,7 +7,8 @@
 #include "list_items/mail/mail_texts.h"
 #include "list_items/rewards/reward_icon.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 using namespace Protocol::CGamePacket;
 

@@ -9,6 +9,8 @@
 #include "lobby/shop/cube_preview.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 using BattleServer::ChallengeRewardItem;
 using NetDefine::ITEM_BASE;

@@ -7,7 +7,7 @@
 #include "list_items/pvp/challenge_reward.h"
 #include "lobby/challenge/challenge_info.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 

@@ -16,9 +16,6 @@ public:
         Show(player.strNickName, player.strClanName, player.sClanMark);
     }
 
-    /// What stands for the clan of that name, which may be none.
-    static std::string ClanText(const std::string& clan);
-
     static void Describe(engine::Schema<PlayerLabels>& schema);
 
 private:

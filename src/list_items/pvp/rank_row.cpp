@@ -4,7 +4,7 @@
 #include "handlers/game_handlers.h"
 #include "lobby/social/player_profile.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 

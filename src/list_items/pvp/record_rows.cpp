@@ -13,7 +13,8 @@
 #include "lobby/pvp/replay_info.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/time_texts.h"
 
 namespace {
 

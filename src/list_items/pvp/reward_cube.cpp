@@ -9,7 +9,8 @@
 #include "toolkit/toolkit.h"
 #include "ui/popups/cost_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/time_texts.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include "battle_hud/dialogs/experience_meter.h"
 #include "battle_hud/dialogs/pvp_result.h"
 #include "engine/templates/schema.h"
-#include "list_items/pvp/player_labels.h"
 #include "list_items/rewards/reward_tile.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using engine::Routine;
 using engine::Seconds;
@@ -34,7 +33,7 @@ REGISTER_COMPONENT(IH_User);
 void IH_User::SetData(const Protocol::CPVPPacket::PResultUserInfo& netUser) {
     MeGM::SetIcon(sp_Clan, int{netUser.sClanMark});
     lb_Nick->SetText(netUser.strNickName);
-    lb_Clan->SetText(PlayerLabels::ClanText(netUser.strClanName));
+    lb_Clan->SetText(QD::UI::ClanText(netUser.strClanName));
     lb_Score->SetText(std::to_string(netUser.nPvpPoint));
 }
 

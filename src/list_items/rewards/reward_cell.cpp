@@ -7,8 +7,8 @@
 #include "engine/templates/schema.h"
 #include "lobby/deck/enhance_result.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
 
 namespace {
 

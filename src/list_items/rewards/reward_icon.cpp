@@ -3,7 +3,7 @@
 #include "app/game_manager.h"
 #include "data/client/info_records.h"
 #include "toolkit/widgets/sprite.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 bool DrawRewardIcon(NetDefine::ITEM_BASE kind, int ref_id, toolkit::Sprite& icon,
                     toolkit::Sprite& frame) {

@@ -1,8 +1,9 @@
 #include "list_items/rewards/reward_tile.h"
 
+#include "data/client/text_container.h"
 #include "engine/templates/schema.h"
 #include "toolkit/widgets/label.h"
-#include "ui/ui_helpers.h"
+#include "ui/ui_constants.h"
 
 using namespace Protocol::CPVPPacket;
 

@@ -6,7 +6,6 @@
 #include "lobby/shop/cube_result.h"
 #include "net/define/economy_enums.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -8,14 +8,12 @@
 #include "engine/templates/schema.h"
 #include "list_items/shop/shop_display.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
 
 namespace {
 
 // The kinds of product: 1 to 3 are cards.
-constexpr int kLastCardRecipe = 3;
-constexpr int kItemRecipe = 10;
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void IH_Lab::SetData(const NetworkLib::Shared<Protocol::CGamePacket::CShopLabIte
 std::optional<int> IH_Lab::DrawProductIcon(const DiManufacture& recipe) {
     const auto info = CiContainer<DiInfo>::Get(recipe.targetID);
     if (!info) return std::nullopt;
-    if (recipe.targetType == kItemRecipe) {
+    if (recipe.MakesItem()) {
         const auto item =
             CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(recipe.targetID);
         if (!item) return std::nullopt;
@@ -52,7 +50,7 @@ std::optional<int> IH_Lab::DrawProductIcon(const DiManufacture& recipe) {
         return item->m_nGrade;
     }
     const auto card = CiContainer<DiCard>::Get(recipe.targetID);
-    if (!card || recipe.targetType < 1 || recipe.targetType > kLastCardRecipe) return std::nullopt;
+    if (!card || !recipe.MakesCard()) return std::nullopt;
     MeGM::SetIcon(sp_Icon, info->iconName, card);
     return card->grade;
 }

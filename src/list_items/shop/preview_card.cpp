@@ -4,7 +4,7 @@
 #include "data/client/info_records.h"
 #include "engine/templates/schema.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 void IH_ShopR::Describe(engine::Schema<IH_ShopR>& schema) { FIELDS(sp_Type, sp_Icon, lb_Name); }
 REGISTER_COMPONENT(IH_ShopR);

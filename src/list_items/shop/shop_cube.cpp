@@ -7,8 +7,8 @@
 #include "list_items/shop/shop_display.h"
 #include "lobby/shop/cube_preview.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "toolkit/widgets/label.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/time_texts.h"
+#include "ui/ui_constants.h"
 
 using NetDefine::MONEY_KIND;
 

@@ -7,8 +7,8 @@
 #include "list_items/shop/shop_display.h"
 #include "lobby/shop/bundle_offer.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
 
 using NetDefine::GOODS_TYPE;
 using NetDefine::MONEY_KIND;

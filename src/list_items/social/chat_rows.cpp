@@ -6,8 +6,8 @@
 #include "engine/templates/schema.h"
 #include "lobby/social/chat_screen.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
 
 using Protocol::CChatPacket::ChatLine;
 using QD::SB;

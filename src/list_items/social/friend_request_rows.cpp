@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "data/client/info_records.h"
 #include "lobby/social/player_profile.h"
+#include "ui/display_values.h"
 
 using namespace Protocol::CGamePacket;
 
@@ -58,7 +59,7 @@ void IH_Accept::SetData(Shared<CFriendWait> packet) {
     fr_data = std::move(packet);
     Open(opentype::Friend);
     lb_Fr_Nick->SetText(fr_data->strNickName);
-    lb_Fr_Clan->SetTextId(PlayerLine::kTextNoClan);
+    lb_Fr_Clan->SetText(QD::UI::ClanText(""));
     const auto info = CiContainer<DiInfo>::Get(fr_data->nProfileID);
     const auto card = CiContainer<DiCard>::Get(fr_data->nProfileID);
     if (!info || !card) return core::LogError("아이콘 정보 없음 / RefID : {}", fr_data->nProfileID);

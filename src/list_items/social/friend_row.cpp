@@ -4,6 +4,9 @@
 #include "lobby/social/friends_screen.h"
 #include "lobby/social/player_profile.h"
 #include "toolkit/toolkit.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
+#include "ui/widget_styling.h"
 
 using namespace Protocol::CGamePacket;
 using namespace QD::UI;

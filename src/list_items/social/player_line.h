@@ -5,12 +5,11 @@
 #include "engine/templates/schema.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/sprite.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
+#include "ui/time_texts.h"
 
 class PlayerLine : public engine::Component {
 public:
-    static constexpr int kTextNoClan = 200075;
-
     static void Describe(engine::Schema<PlayerLine>& schema) {
         FIELDS(sp_Clan, lb_Nick, lb_Clan, sp_Login);
     }
@@ -18,8 +17,7 @@ public:
 protected:
     void ShowPlayer(const auto& player) {
         lb_Nick->SetText(player.strNickName);
-        player.strClanName.empty() ? lb_Clan->SetTextId(kTextNoClan)
-                                   : lb_Clan->SetText(player.strClanName);
+        lb_Clan->SetText(QD::UI::ClanText(player.strClanName));
         MeGM::SetIcon(sp_Clan, player.nClanMarkId);
         sp_Login->SetColor(player.bConnect ? QD::UI::MC_40_205_92_255 : QD::UI::MC_213_67_23_255);
     }

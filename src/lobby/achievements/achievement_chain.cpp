@@ -2,12 +2,12 @@
 
 #include "connection/game_proxy.h"
 #include "core/log.h"
+#include "data/client/text_container.h"
 #include "engine/templates/schema.h"
 #include "list_items/achievements/achievement_row.h"
 #include "list_items/achievements/chain_node.h"
 #include "list_items/rewards/reward_icon.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
 
 using namespace Protocol::CGamePacket;
 

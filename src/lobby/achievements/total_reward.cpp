@@ -5,7 +5,8 @@
 #include "engine/templates/schema.h"
 #include "list_items/achievements/achievement_row.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 using namespace Protocol::CGamePacket;
 

@@ -1,14 +1,14 @@
 #include "lobby/campaign/auto_results.h"
 
 #include "app/sound_manager.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/rewards/gain_cell.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
+#include "ui/level_span.h"
 #include "ui/popups/level_up_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 using engine::NextFrame;
@@ -23,27 +23,12 @@ constexpr int kTextRunsFought = 200135;
 constexpr int kTextResultTitle = 200136;
 
 constexpr int kFewestTiles = 4;
-constexpr int kBaseQueenLife = 2000;
 
 // In seconds.
 constexpr float kFadeIn = 0.25f;
 constexpr float kBetweenTiles = 0.1f;
 constexpr float kBetweenPhases = 0.2f;
 constexpr float kCountingGold = 2;
-
-auto& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
-
-/// The experience at which a level starts, and how much of it the level takes.
-struct LevelSpan {
-    explicit LevelSpan(int level) { Levels().ExpByLevel(level, start, span); }
-
-    /// The last level has no span, and is full.
-    float ShareAt(int exp) const {
-        return span > 0 ? engine::Clamp01(static_cast<float>(exp - start) / span) : 1;
-    }
-
-    int start = 0, span = 0;
-};
 
 /// One record for each id in all the runs, with their counts added up.
 template <typename Record, typename Count>
@@ -85,7 +70,7 @@ void LH_DlgAuto::Show(const Args& args) {
     lb_Title->SetText(SB::Make(kTextResultTitle, received->sCount));
     lb_Level->SetText(core::ToString(beforeLv));
     lb_GainExp->SetText("");
-    ShowExp(LevelSpan(beforeLv).ShareAt(beforeExp));
+    ShowExp(LevelSpan(beforeLv).ShareOf(beforeExp));
     go_Coin->SetActive(false);
     FillTiles();
 
@@ -189,17 +174,13 @@ Routine LH_DlgAuto::RaiseExp() {
 
     for (int level = beforeLv; level <= final_level; ++level) {
         const LevelSpan current(level);
-        const int end = current.start + current.span;
-        co_await FillExpBar(level, std::max(beforeExp, current.start), std::min(final_exp, end));
+        co_await FillExpBar(level, std::max(beforeExp, current.start),
+                            std::min(final_exp, current.End()));
         if (level == final_level) break;
 
-        const int old_limit = Levels().EnergyByLevel(level);
         const int new_limit = Levels().EnergyByLevel(level + 1);
         lb_Level->SetText(core::ToString(level + 1));
-        LH_DlgLvUp::Instance()->Show({level, level + 1, energy, energy + new_limit, old_limit,
-                                      new_limit,
-                                      Levels().AddHPByExp(current.start) + kBaseQueenLife,
-                                      Levels().AddHPByExp(end) + kBaseQueenLife, 0.f});
+        LH_DlgLvUp::Announce(level, energy, energy + new_limit);
         while (LH_DlgLvUp::IfActive()) co_await NextFrame();
         energy += new_limit;
     }
@@ -208,10 +189,10 @@ Routine LH_DlgAuto::RaiseExp() {
 /// At a full bar each second.
 Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
     const LevelSpan current(level);
-    const float goal = current.ShareAt(to_exp);
+    const float goal = current.ShareOf(to_exp);
     const float gained_below =
-        current.span > 0 ? 1.f * (current.start - beforeExp) / current.span : -1;
-    float share = current.ShareAt(from_exp);
+        current.HasRoom() ? 1.f * (current.start - beforeExp) / current.size : -1;
+    float share = current.ShareOf(from_exp);
     ShowExp(share);
     while (share < goal) {
         co_await NextFrame();

@@ -12,7 +12,8 @@
 #include "toolkit/toolkit.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/notice_badge.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 #include "ui/widgets/toggles.h"
 
 using NetDefine::NEW_NOTICE;

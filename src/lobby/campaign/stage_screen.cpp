@@ -16,9 +16,11 @@
 #include "lobby/deck/enhance_result.h"
 #include "lobby/home/top_bar.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/item_factory.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
+#include "ui/widget_styling.h"
 
 using QD::SB;
 

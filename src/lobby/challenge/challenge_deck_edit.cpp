@@ -9,7 +9,7 @@
 #include "lobby/deck/deck_moves.h"
 #include "lobby/deck/deck_slots.h"
 #include "ui/scroll_near.h"
-#include "ui/ui_helpers.h"
+#include "ui/widget_styling.h"
 
 using namespace Protocol::CPVPPacket;
 

@@ -10,7 +10,7 @@
 #include "list_items/pvp/challenge_reward.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 

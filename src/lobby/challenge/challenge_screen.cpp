@@ -12,7 +12,7 @@
 #include "lobby/deck/deck_editor.h"
 #include "toolkit/toolkit.h"
 #include "ui/list_fill.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 using namespace Protocol::CGamePacket;
 

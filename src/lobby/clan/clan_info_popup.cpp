@@ -9,7 +9,7 @@
 #include "ui/list_fill.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 #include "ui/wait_indicator.h"
 
 using namespace Protocol::CGamePacket;

@@ -16,7 +16,7 @@
 #include "toolkit/toolkit.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 #include "ui/wait_indicator.h"
 #include "ui/widgets/toggles.h"
 

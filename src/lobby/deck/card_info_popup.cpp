@@ -15,7 +15,9 @@
 #include "ui/popups/gain_popup.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
+#include "ui/widget_styling.h"
 #include "ui/widgets/effect_holder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/templates/schema.h"
 #include "list_items/cards/stat_row.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 namespace {
 

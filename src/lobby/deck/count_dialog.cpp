@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
+#include "data/client/card_records.h"
 #include "data/item/item_tables.h"
 #include "data/item/manufacture_tables.h"
 #include "data/table/singleton.h"
@@ -9,14 +10,14 @@
 #include "list_items/cards/card_cell_base.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 namespace {
 
 constexpr int kTextSell = 222000, kTextChooseCount = 222001, kTextGold = 167001;
 constexpr int kTextBreakTitle = 232000, kTextChooseCopies = 232001, kTextBreak = 160009;
 constexpr int kTextParticles = 313130;
-constexpr const char* kParticleIcon = "icon_particle";
 constexpr const char* kGoldColor = "[EAD6B1FF]";
 constexpr const char* kChosenColor = "[4F95EFFF]";
 /// The requests carry the count in 16 bits.
@@ -38,7 +39,7 @@ void LH_DlgBreak::Show(const Args& args) {
     lb_Title->SetTextId(selling ? kTextSell : kTextBreakTitle);
     lb_Msg->SetTextId(selling ? kTextChooseCount : kTextChooseCopies);
     lb_OK->SetTextId(selling ? kTextSell : kTextBreak);
-    sp_TypeIcon->SetName(selling ? QD::UI::CURRENCY_Gold : kParticleIcon);
+    sp_TypeIcon->SetName(selling ? QD::UI::CURRENCY_Gold : QD::UI::IC_Particle);
     lb_TypeName->SetText(QD::SB::Make(selling ? kTextGold : kTextParticles, kGoldColor));
     Refresh(args);
     NIWindow::Show(args);

@@ -12,7 +12,8 @@
 #include "ui/list_fill.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 namespace {
 

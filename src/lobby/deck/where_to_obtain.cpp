@@ -9,7 +9,8 @@
 #include "lobby/shop/shop_screen.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/ui_constants.h"
+#include "ui/widget_styling.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "lobby/social/player_profile.h"
 #include "platform/service_manager.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
 
 using NetDefine::NEW_NOTICE;
 
@@ -34,14 +34,12 @@ constexpr float kLockedButtonAlpha = 38 / 255.f, kLockedCaptionAlpha = 0.234f;
 constexpr float kCheatAlpha = 0.01f;
 constexpr float kMessageSeconds = 2;
 
-constexpr int kTextNoClan = 200075, kTextNotAvailable = 180156;
+constexpr int kTextNotAvailable = 180156;
 constexpr int kTextPvpLocked = 231002, kTextDeckLocked = 231003, kTextClanLocked = 180150,
               kTextChallengeLocked = 180188;
 constexpr int kTextPackageOffer = 200384, kTextPackageDays = 220277, kTextPackageRunning = 180201;
 
-void ShowTimedMessage(int text_id) {
-    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(text_id), kMessageSeconds});
-}
+void ShowTimedMessage(int text_id) { NL_Simple::ShowBriefText(text_id, kMessageSeconds); }
 
 /// Says so when it is not.
 bool IsOpen(const toolkit::Sprite& lock, int locked_text) {
@@ -110,7 +108,7 @@ void LH_Main::RefreshMainInfo() {
     const auto& user = *NiStub_G2C::UserInfo;
     const bool in_clan = user.bUserClanState > ToInt(NetDefine::USER_CLAN_STATE::WAIT);
     lb_Nick->SetText(NiStub_G2C::MyNick);
-    in_clan ? lb_Clan->SetText(user.strClanName) : lb_Clan->SetTextId(kTextNoClan);
+    lb_Clan->SetText(QD::UI::ClanText(in_clan ? user.strClanName : ""));
     MeGM::SetIcon(sp_Clan, in_clan ? user.nClanMarkId : 0);
     sp_League->SetName(QD::UI::GetLeagueSpriteName(user.bLeague));
     lb_League->SetText(core::ToString(user.bLeague));

@@ -6,7 +6,6 @@
 #include "connection/game_proxy.h"
 #include "core/log.h"
 #include "data/client/info_records.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "lobby/achievements/achievement_screen.h"
 #include "lobby/campaign/chapter_map.h"
@@ -20,8 +19,9 @@
 #include "lobby/social/friends_screen.h"
 #include "lobby/social/player_profile.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
+#include "ui/level_span.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
 
 void NP_Main::Describe(engine::Schema<NP_Main>& schema) {
     schema.Inherit<NIWindow>();
@@ -59,10 +59,7 @@ void NP_Main::Refresh() {
 void NP_Main::RefreshMainDeck() { ShowMainDeck(*nsv_MainDeck, mainDeckCards); }
 
 void NP_Main::RefreshLevel(int16_t val) {
-    int start = 0, span = 0;
-    CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(val, start, span);
-    pb_Exp->SetValue(span > 0 ? (static_cast<float>(NiStub_G2C::MyEXP_RP.Value()) - start) / span
-                              : 1);
+    pb_Exp->SetValue(LevelSpan(val).ShareOf(NiStub_G2C::MyEXP_RP.Value()));
     lb_Exp->SetText(QD::SB::Make("{0:F2}%", pb_Exp->Value() * 100));
     lb_Level->SetText(core::ToString(val));
 }

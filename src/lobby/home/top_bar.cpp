@@ -3,7 +3,6 @@
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
 #include "core/clock.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "lobby/achievements/achievement_screen.h"
@@ -13,10 +12,13 @@
 #include "lobby/social/chat_screen.h"
 #include "platform/service_manager.h"
 #include "toolkit/widgets/label.h"
+#include "ui/level_span.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/time_texts.h"
+#include "ui/ui_constants.h"
 
 using NetDefine::NEW_NOTICE;
 using QD::SB;
@@ -26,7 +28,6 @@ namespace {
 constexpr int kTextEnergyFull = 180174;
 constexpr int kGoldTab = 1, kDiamondTab = 2;
 
-PVPServer::CTableLvExp& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
 int MaxEnergy() { return Levels().EnergyByLevel(NiStub_G2C::MyLevel_RP.Value()); }
 bool IsEnergyFull() { return NiStub_G2C::MyEnergy_RP.Value() >= MaxEnergy(); }
 
@@ -71,13 +72,7 @@ void NP_Top::RefreshLevel(int16_t val) {
 }
 
 void NP_Top::RefreshEXP(int exp) {
-    int start = 0, span = 0;
-    Levels().ExpByLevel(Levels().LevelByExp(exp), start, span);
-    // The last level has no span, and is full.
-    const float ratio = span > 0 ? engine::Clamp01((static_cast<float>(exp) - start) / span) : 1;
-    lb_Exp->SetText(SB::Make("{0}%", core::Truncate(ratio * 100)));
-    for (int i = 0; i < core::Count(go_Exp); ++i)
-        go_Exp[i]->SetActive(i < ratio * core::Count(go_Exp));
+    ShowDotGauge(LevelSpan(Levels().LevelByExp(exp)).ShareOf(exp), *lb_Exp, go_Exp);
 }
 
 void NP_Top::RefreshEnergy(int16_t val) {

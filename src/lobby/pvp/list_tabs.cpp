@@ -16,7 +16,8 @@
 #include "lobby/pvp/replay_info.h"
 #include "toolkit/toolkit.h"
 #include "ui/list_fill.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/widget_styling.h"
 
 using namespace Protocol::CGamePacket;
 namespace fs = std::filesystem;

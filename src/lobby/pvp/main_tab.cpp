@@ -17,10 +17,10 @@
 #include "lobby/home/home_screen.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/notice_badge.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
 #include "ui/widgets/render_order.h"
 
 using namespace Protocol::CGamePacket;
@@ -50,7 +50,7 @@ void GH_PVPMain::SetData(const G_C_PVP_ENTER& packet) {
     const auto league = CiLeagueContainer::Get(user.bLeague);
     if (!league) {
         LH_PVP::Instance()->SetInterfaceAlpha(1);
-        return NL_Simple::Instance()->Show({NL_Simple::NONE, "[error] : undefined league id"});
+        return NL_Simple::ShowText("[error] : undefined league id");
     }
 
     lb_League->SetText(QD::UI::GetLeagueName(user.bLeague));

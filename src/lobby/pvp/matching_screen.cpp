@@ -8,7 +8,7 @@
 #include "platform/analyzer.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void LH_Matching::CancelMatching() {
 void LH_Matching::FailMatching() {
     if (const auto screen = IfActive()) screen->Hide();
     MeGM::ResponseWait()->Hide();
-    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(kTextFailed), 1.5f});
+    NL_Simple::ShowBriefText(kTextFailed);
 }
 
 void LH_Matching::OnClick_Cancel() {

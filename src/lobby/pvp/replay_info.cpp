@@ -13,6 +13,7 @@
 #include "list_items/pvp/player_labels.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "lobby/social/player_profile.h"
+#include "ui/display_values.h"
 #include "ui/popups/simple_popup.h"
 
 namespace {
@@ -26,9 +27,7 @@ bool FitsOnScreen(const PVPServer::CReplayUserAndTeamInfo& info, size_t faces) {
            });
 }
 
-void SayBroken() {
-    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(kTextBrokenFile), 1.5f});
-}
+void SayBroken() { NL_Simple::ShowBriefText(kTextBrokenFile); }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void LH_ReplayInfo::OnClick_Watch() {
     NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
 
     const auto& enemy = *Teaminfo->m_arrUserInfo[enemyteam];
-    NiStub_G2C::YourClan = PlayerLabels::ClanText(enemy.strClanName);
+    NiStub_G2C::YourClan = QD::UI::ClanText(enemy.strClanName);
     NiStub_G2C::YourClanMarkID = enemy.sClanMark;
     NiStub_G2C::WhereAmI =
         CurrentType == TYPE::RANKER ? QD::StayWhere::PVP_HallOfFame : QD::StayWhere::PVP_Record;

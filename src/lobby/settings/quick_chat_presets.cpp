@@ -1,13 +1,14 @@
 #include "lobby/settings/quick_chat_presets.h"
 
 #include "app/options.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "list_items/social/quick_chat_row.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
+#include "ui/level_span.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ using Cells = std::vector<engine::Ref<IH_BattleChat>>;
 constexpr int kFixedPhrases[] = {200060, 200061, 200062, 200063, 200064, 200065};
 constexpr int kNoPhrase = 0;
 constexpr int kTextSlotsFull = 180112;
-
-const PVPServer::CTableLvExp& Levels() { return CSingleton<PVPServer::CTableLvExp>::Instance(); }
 
 IH_BattleChat* CellOf(const Cells& cells, int phrase) {
     const auto cell = std::ranges::find(cells, phrase, [](const auto& c) { return c->RefID; });

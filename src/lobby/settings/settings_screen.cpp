@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/developer/transparent_ui.h"
 #include "connection/game_proxy.h"
+#include "data/client/text_container.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/settings/language_row.h"
@@ -12,7 +13,6 @@
 #include "ui/item_factory.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
 #include "ui/widgets/toggles.h"
 
 namespace {

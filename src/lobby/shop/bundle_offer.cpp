@@ -8,7 +8,7 @@
 #include "list_items/shop/shop_display.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 

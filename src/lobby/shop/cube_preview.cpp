@@ -9,8 +9,8 @@
 #include "list_items/shop/shop_display.h"
 #include "lobby/shop/cube_result.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/list_fill.h"
-#include "ui/ui_helpers.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "net/protocol/game/pvp_messages.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/ui_constants.h"
 
 using namespace Protocol::CGamePacket;
 using Opentype = LH_ShopUnit::Opentype;

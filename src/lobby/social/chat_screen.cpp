@@ -14,7 +14,7 @@
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
 #include "ui/popups/simple_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 #include "ui/widgets/toggles.h"
 
 using namespace Protocol::CChatPacket;

@@ -8,6 +8,8 @@
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
 #include "ui/notice_badge.h"
+#include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 #include "ui/widgets/toggles.h"
 
 using namespace Protocol::CGamePacket;

@@ -1,19 +1,20 @@
 #include "lobby/social/player_profile.h"
 
+#include "app/constants.h"
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
-#include "data/progression/level_table.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/cards/deck_preview.h"
 #include "lobby/social/message_window.h"
 #include "net/protocol/game/player_messages.h"
 #include "toolkit/toolkit.h"
+#include "ui/display_values.h"
 #include "ui/item_factory.h"
+#include "ui/level_span.h"
 #include "ui/popups/nickname_popup.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
 
 using namespace Protocol::CGamePacket;
 using QD::SB;
@@ -21,8 +22,7 @@ using Position = NetDefine::USER_CLAN_STATE;
 
 namespace {
 
-constexpr int kDeckSlots = 10;
-constexpr int kTextOwnTitle = 130008, kTextOtherTitle = 220124, kTextNoClan = 200075;
+constexpr int kTextOwnTitle = 130008, kTextOtherTitle = 220124;
 constexpr int kTextExpel = 200252, kTextDemote = 200029, kTextHighestPosition = 180192;
 constexpr int kTextAskElder = 190055, kTextAskCoLeader = 190056;
 constexpr int kTextAskExpel = 190040, kTextAskDemoteElder = 190059, kTextAskDemoteCoLeader = 190058;
@@ -84,10 +84,10 @@ void LH_Info::NickChange(const std::string& strNick) { lb_Nick->SetText(strNick)
 
 void LH_Info::SetData(const CPlayerInfo& info) {
     lb_Nick->SetText(info.strNickName);
-    info.strClanName.empty() ? lb_Clan->SetTextId(kTextNoClan) : lb_Clan->SetText(info.strClanName);
+    lb_Clan->SetText(QD::UI::ClanText(info.strClanName));
     MeGM::SetIcon(sp_Clan, info.nClanMarkId);
     lb_Level->SetText(SB::Make("Lv.{0}", info.bLevel));
-    ShowExperience(info);
+    ShowDotGauge(LevelSpan(info.bLevel).ShareOf(info.nExp), *lb_Exp, go_Exp);
     sp_League->SetName(QD::UI::GetLeagueSpriteName(info.bLeague));
     lb_League_s->SetText(core::ToString(info.bLeague));
     lb_League_L->SetText(QD::UI::GetLeagueName(info.bLeague));
@@ -99,19 +99,10 @@ void LH_Info::SetData(const CPlayerInfo& info) {
     SetDeck(info);
 }
 
-void LH_Info::ShowExperience(const CPlayerInfo& info) {
-    int start = 0, span = 0;
-    CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(info.bLevel, start, span);
-    const float ratio =
-        span > 0 ? engine::Clamp01((static_cast<float>(info.nExp) - start) / span) : 1;
-    lb_Exp->SetText(SB::Make("{0}%", core::Truncate(ratio * 100)));
-    for (int i = 0; i < core::Count(go_Exp); ++i)
-        go_Exp[i]->SetActive(i < ratio * core::Count(go_Exp));
-}
-
 void LH_Info::SetDeck(const CPlayerInfo& info) {
     engine::Object& slots = gr_Deck->object();
-    while (slots.ChildCount() < kDeckSlots) NUItemFactory::CreateItem(*IT_Deck, slots, true);
+    while (slots.ChildCount() < QD::CONST::MaxSlotCount)
+        NUItemFactory::CreateItem(*IT_Deck, slots, true);
     for (engine::Object* slot : slots.Children()) slot->Get<IH_Deck>()->Clear();
     for (const auto& card : info.listCardInfo) {
         const engine::Object* slot =

@@ -41,7 +41,6 @@ public:
 
 private:
     void SetData(const Protocol::CGamePacket::CPlayerInfo& info);
-    void ShowExperience(const Protocol::CGamePacket::CPlayerInfo& info);
     void SetDeck(const Protocol::CGamePacket::CPlayerInfo& info);
     /// True when the group has something to offer.
     bool PrepareClanButtons();

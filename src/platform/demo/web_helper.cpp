@@ -18,7 +18,7 @@ void WWWHelper::post(int id, const std::string& url, const VPA::TextMap& data) {
 }
 
 engine::Routine WWWHelper::WaitForRequest(int id, engine::HttpRequest::Ptr request) {
-    while (!request->IsDone()) co_await engine::NextFrame();
+    co_await request->Finished();
     // A copy, because a subscriber may change the list.
     for (const HttpRequestDelegate& subscriber : std::vector(OnHttpRequest)) {
         subscriber(id, request->Response());

@@ -12,11 +12,12 @@ constexpr char kFileName[] = "account.json";
 
 LocalAccount NewGuest() {
     constexpr uint64_t kFirstMemberNumber = 1'000'000'000;
-    const uint64_t draw = std::stoull(RandomDigits(12), nullptr, 16);
+    constexpr size_t kCodeDigits = 12, kDeviceIdDigits = 32;
+    const uint64_t draw = std::stoull(RandomDigits(kCodeDigits), nullptr, 16);
     LocalAccount account;
     account.member_number = std::to_string(kFirstMemberNumber + draw % kFirstMemberNumber);
-    account.member_code = core::ToUpper(RandomDigits(12));
-    account.device_id = RandomDigits(32);
+    account.member_code = core::ToUpper(RandomDigits(kCodeDigits));
+    account.device_id = RandomDigits(kDeviceIdDigits);
     return account;
 }
 

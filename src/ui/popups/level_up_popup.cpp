@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "engine/templates/schema.h"
 #include "toolkit/widgets/label.h"
+#include "ui/level_span.h"
 
 void LH_DlgLvUp::Describe(engine::Schema<LH_DlgLvUp>& schema) {
     schema.Inherit<NIWindow>();
@@ -29,6 +30,15 @@ void LH_DlgLvUp::Show(const Args& args) {
     const float seconds = args.Get(8, 0.f);
     endTime = seconds > 0 ? engine::Time::Unscaled() + seconds : std::numeric_limits<float>::max();
     object().SetActive(true);
+}
+
+void LH_DlgLvUp::Announce(int level, int energy_before, int energy_after) {
+    constexpr int kBaseQueenHP = 2000;
+    const auto& levels = Levels();
+    const LevelSpan span(level);
+    Instance()->Show({level, level + 1, energy_before, energy_after, levels.EnergyByLevel(level),
+                      levels.EnergyByLevel(level + 1), kBaseQueenHP + levels.AddHPByExp(span.start),
+                      kBaseQueenHP + levels.AddHPByExp(span.End())});
 }
 
 void LH_DlgLvUp::Update() {

@@ -12,6 +12,8 @@ public:
     /// Takes the level, the energy, the maximum energy and the Queen's hit points, each before and
     /// after, and then the seconds to stay open; with 0 it waits to be closed.
     void Show(const Args& args = {}) override;
+    /// Shows the rise from `level` to the next until it is closed.
+    static void Announce(int level, int energy_before, int energy_after);
     void Hide(const Args& = {}) override { object().SetActive(false); }
     void OnClick_Close() { Hide(); }
 

@@ -9,14 +9,13 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
 
 namespace {
 
 constexpr int kTextCreateTitle = 200058, kTextChangeTitle = 200085;
 constexpr int kTextCreatePlaceholder = 220038, kTextHint = 220039, kTextOtherPrice = 220085;
 constexpr int kTextEnterName = 180079, kTextForbiddenWord = 180115;
-constexpr float kRefusalSeconds = 1.5f;
 
 std::optional<int> DiamondPrice() {
     return NL_YN::DiamondPriceOfReset(NiStub_G2C::UserInfo->ResetItem->nRefNickNameInitItem);
@@ -68,7 +67,7 @@ bool NL_Nick::CheckName() {
     const std::string& name = in_Nick->Text();
     if (!name.empty() && !CiWordChecker::isEnableWord_Nick(name)) return true;
     const int reason = name.empty() ? kTextEnterName : kTextForbiddenWord;
-    NL_Simple::Instance()->Show({NL_Simple::NONE, CiTextContainer::Get(reason), kRefusalSeconds});
+    NL_Simple::ShowBriefText(reason);
     return false;
 }
 

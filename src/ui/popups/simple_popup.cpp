@@ -9,7 +9,7 @@
 #include "net/protocol/game/manufacture_messages.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/sprite.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using namespace Protocol::CGamePacket;
 
@@ -34,6 +34,10 @@ void NL_Simple::Describe(engine::Schema<NL_Simple>& schema) {
     HANDLERS(OnClick_Close);
 }
 REGISTER_COMPONENT(NL_Simple);
+
+void NL_Simple::ShowBriefText(int text_id, float seconds) {
+    Instance()->Show({NONE, CiTextContainer::Get(text_id), seconds});
+}
 
 void NL_Simple::ShowText(int text_id, TYPE type) {
     Instance()->Show({type, CiTextContainer::Get(text_id)});

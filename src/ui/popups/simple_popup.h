@@ -31,12 +31,15 @@ public:
     /// Shows the text with that id.
     static void ShowText(int text_id, TYPE type = NONE);
     static void ShowText(const std::string& text) { Instance()->Show({NONE, text}); }
+    static void ShowBriefText(int text_id, float seconds = kBriefSeconds);
 
     static void Describe(engine::Schema<NL_Simple>& schema);
 
     TYPE openType = NONE;
 
 private:
+    static constexpr float kBriefSeconds = 1.5f;
+
     void ShowMessage(const std::string& message);
     void ShowLabResult(const Arg& reply);
     void ShowBreakResult(const Arg& reply);

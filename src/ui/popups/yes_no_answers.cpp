@@ -94,7 +94,9 @@ bool NL_YN::RequireDiamonds(uint64_t price) {
 
 void NL_YN::OnClick_Yes() {
     Hide();
-    if (ConfirmSystem() || ConfirmPurchase() || ConfirmLobbyAction() || ConfirmClanAction()) return;
+    if (ConfirmSystem() || ConfirmPurchase() || ConfirmPlay() || ConfirmMailAction() ||
+        ConfirmWarehouseAction() || ConfirmFriendAction() || ConfirmClanAction())
+        return;
     ConfirmLeaving();
 }
 
@@ -159,7 +161,7 @@ bool NL_YN::ConfirmPurchase() {
     return true;
 }
 
-bool NL_YN::ConfirmLobbyAction() {
+bool NL_YN::ConfirmPlay() {
     switch (openType) {
         case Q_NEED_CARD_EMPTY:
             if (const auto stage = LH_StageInfo::IfActive()) stage->OnClick_Start_Force();
@@ -175,7 +177,13 @@ bool NL_YN::ConfirmLobbyAction() {
         case Q_PVP_ACTIVATE_CUBE:
             Await(Proxy::Request_C_G_PVP_ACTIVATE_REWARD, param1.As<ObjectId>());
             break;
+        default: return false;
+    }
+    return true;
+}
 
+bool NL_YN::ConfirmMailAction() {
+    switch (openType) {
         case Q_MAIL_GET_ONE:
             Await(Proxy::Request_C_G_POST_REWARD_RECV, param1.As<ObjectId>());
             break;
@@ -191,7 +199,13 @@ bool NL_YN::ConfirmLobbyAction() {
             if (const auto offer = LH_ShopBundleEvent::IfActive()) offer->Hide();
             LH_Mail::Instance()->Show({kPurchaseMailTab});
             break;
+        default: return false;
+    }
+    return true;
+}
 
+bool NL_YN::ConfirmWarehouseAction() {
+    switch (openType) {
         case Q_BREAK_ALL: {
             const auto card = param1.As<CInvenCardInfo>();
             Await(Proxy::Request_C_G_DECOMPOSITION_START, card.oiCardIdx, card.sCount);
@@ -205,7 +219,13 @@ bool NL_YN::ConfirmLobbyAction() {
         case Q_USE_ITEM:
             Await(Proxy::Request_C_G_ARMORY_USE, param1.As<CInvenItemInfo>().oiItemIdx);
             break;
+        default: return false;
+    }
+    return true;
+}
 
+bool NL_YN::ConfirmFriendAction() {
+    switch (openType) {
         case Q_FRIEND_DELETE:
             Await(Proxy::Request_C_G_FRIEND_DEL, param1.As<CPlayerInfo>().UserIdx);
             break;

@@ -15,7 +15,7 @@
 #include "net/protocol/game/clan_messages.h"
 #include "net/protocol/game/friend_messages.h"
 #include "toolkit/toolkit.h"
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 using namespace Protocol::CGamePacket;
 using QD::SB;
@@ -26,7 +26,6 @@ constexpr int kTextNotice = 200033;
 constexpr int kTextYes = 200032, kTextNo = 200031, kTextOk = 200035, kTextCancel = 200034;
 constexpr int kTextRetry = 200195, kTextQuit = 200196, kTextMailbox = 200167, kTextCraft = 130072;
 constexpr int kEnergyShopRow = 14230;
-constexpr int kLastCardRecipe = 3, kItemRecipe = 10;
 
 /// Text ids. A question without a title leaves every label as it is.
 struct Wording {
@@ -112,6 +111,19 @@ bool IsSystemQuestion(NL_YN::TYPE type) {
            (type >= NL_YN::Q_FAIL_DOWNLOAD && type <= NL_YN::Q_DOWNLOAD_RESOURCE);
 }
 
+NL_YN::TYPE LeaveQuestion(NetDefine::GAME_MODE mode) {
+    using enum NetDefine::GAME_MODE;
+    switch (mode) {
+        case SINGLE: return NL_YN::Q_QUIT_BATTLE_PVE;
+        case SINGLE_PRACTICE: return NL_YN::Q_QUIT_BATTLE_PRACTICE;
+        case SINGLE_TRAINING: return NL_YN::Q_QUIT_BATTLE_TRAINING;
+        case PVP: return NL_YN::Q_QUIT_BATTLE_PVP;
+        case PVP_FRIEND: return NL_YN::Q_QUIT_BATTLE_PVF;
+        case PVP_CHALLENGE: return NL_YN::Q_QUIT_BATTLE_CHALLENGE;
+        default: return NL_YN::Q_QUIT_APPLICATION;
+    }
+}
+
 /// A missing record ends the question with a log line.
 template <typename T>
 const T& Require(const std::shared_ptr<T>& record, int id) {
@@ -144,6 +156,8 @@ void NL_YN::Describe(engine::Schema<NL_YN>& schema) {
     HANDLERS(OnClick_Yes, OnClick_No, OnClick_Close);
 }
 REGISTER_COMPONENT(NL_YN);
+
+void NL_YN::AskToLeave(NetDefine::GAME_MODE mode) { Instance()->Show({LeaveQuestion(mode)}); }
 
 std::optional<int> NL_YN::DiamondPriceOfReset(int reset_item) {
     const auto& item = RowOf<PVPServer::CTableItem_Reset>(reset_item);
@@ -245,9 +259,8 @@ void NL_YN::DescribeItemToUse() {
 void NL_YN::DescribeRecipe() {
     const auto row = param1.As<engine::Ref<IH_Lab>>();
     const DiManufacture& recipe = Require(row->LocalData, row->NetData->nRefID);
-    const bool makes_card = recipe.targetType >= 1 && recipe.targetType <= kLastCardRecipe;
-    if (!makes_card && recipe.targetType != kItemRecipe)
-        return core::LogError("[에러] : 잘못된 제작 정보");
+    const bool makes_card = recipe.MakesCard();
+    if (!makes_card && !recipe.MakesItem()) return core::LogError("[에러] : 잘못된 제작 정보");
 
     const int id = recipe.targetID;
     const int explanation = Require(CiContainer<DiInfo>::Get(id), id).explainID;

@@ -2,6 +2,7 @@
 // wait for one.
 #pragma once
 
+#include "net/define/battle_enums.h"
 #include "ui/window.h"
 
 namespace toolkit {
@@ -88,6 +89,8 @@ public:
     void OnClick_No();
     void OnClick_Close();
 
+    /// Asks whether to leave a battle of that mode or, outside one, the game.
+    static void AskToLeave(NetDefine::GAME_MODE mode);
     /// Whether the player has that many diamonds. If not, asks whether to buy some.
     static bool RequireDiamonds(uint64_t price);
     /// Nothing for a reset item that costs something else. Throws `core::Error` for an unknown one.
@@ -116,7 +119,10 @@ private:
     /// Each is false for a question that is not of its kind.
     bool ConfirmSystem();
     bool ConfirmPurchase();
-    bool ConfirmLobbyAction();
+    bool ConfirmPlay();
+    bool ConfirmMailAction();
+    bool ConfirmWarehouseAction();
+    bool ConfirmFriendAction();
     bool ConfirmClanAction();
     void ConfirmLeaving();
     void RefuseFriendMatch();

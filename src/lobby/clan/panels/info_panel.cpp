@@ -15,7 +15,8 @@
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
-#include "ui/ui_helpers.h"
+#include "ui/text_builder.h"
+#include "ui/time_texts.h"
 #include "ui/wait_indicator.h"
 
 using namespace Protocol::CGamePacket;

@@ -1,4 +1,4 @@
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 #include "core/log.h"
 #include "core/parse.h"
@@ -17,11 +17,8 @@ constexpr int kFramedRanks = 3;
 constexpr int kTextFirstRole = 200312;
 constexpr int kTextFirstLeague = 200005;
 constexpr int kTextNoCondition = 1000000001;
-constexpr int kTextOnline = 200152;
-constexpr int kTextAgoDays = 220115, kTextAgoHours = 220114, kTextAgoMinutes = 220113,
-              kTextAgoSeconds = 220139;
-constexpr int kTextLeftDays = 220206, kTextLeftHours = 220207, kTextLeftMinutes = 220208,
-              kTextLeftSeconds = 220209;
+constexpr int kTextMember = 200310, kTextMaster = 200308, kTextSubmaster = 200360,
+              kTextElder = 200361;
 
 struct GradeLook {
     const char *name_tag, *cube_tag, *level_tag, *icon_frame, *card_frame, *list_frame;
@@ -200,13 +197,18 @@ std::string GetGoodsSprite(int refid) {
     return refid == NetDefine::GOODS_TYPE::DIA ? CURRENCY_Cash : "";
 }
 
+std::string ClanText(const std::string& clan_name) {
+    constexpr int kTextNoClan = 200075;
+    return clan_name.empty() ? CiTextContainer::Get(kTextNoClan) : clan_name;
+}
+
 std::string GetClanPositionName(int position) {
     switch (static_cast<NetDefine::USER_CLAN_STATE>(position)) {
         using enum NetDefine::USER_CLAN_STATE;
-        case MEMBER: return CiTextContainer::Get(200310);
-        case MASTER: return CiTextContainer::Get(200308);
-        case SUBMASTER: return CiTextContainer::Get(200360);
-        case ELDER: return CiTextContainer::Get(200361);
+        case MEMBER: return CiTextContainer::Get(kTextMember);
+        case MASTER: return CiTextContainer::Get(kTextMaster);
+        case SUBMASTER: return CiTextContainer::Get(kTextSubmaster);
+        case ELDER: return CiTextContainer::Get(kTextElder);
         default: return CiTextContainer::Get(0);
     }
 }
@@ -216,27 +218,5 @@ std::string GetSpriteNameByRanking(int rank) {
 }
 
 std::string GetSpriteNamebyClan() { return IC_EmptyClan; }
-
-std::string GetConnectMsg(bool isConnect, core::TimeSpan elapsedTime) {
-    if (isConnect) return CiTextContainer::Get(kTextOnline);
-    if (elapsedTime.Days() >= 1 || elapsedTime.Hours() >= 1) return GetAgoTimeMsg(elapsedTime);
-    return SB::Make(kTextAgoMinutes, elapsedTime.Minutes());
-}
-
-std::string GetRemainTimeMsg(core::TimeSpan deltaTime) {
-    const core::TimeSpan left = std::max(deltaTime, {});
-    if (left.Days() >= 1) return SB::Make(kTextLeftDays, left.Days(), left.Hours());
-    if (left.Hours() >= 1) return SB::Make(kTextLeftHours, left.Hours(), left.Minutes());
-    if (left.Minutes() >= 1) return SB::Make(kTextLeftMinutes, left.Minutes(), left.Seconds());
-    return SB::Make(kTextLeftSeconds, left.Seconds());
-}
-
-std::string GetAgoTimeMsg(core::TimeSpan deltaTime) {
-    const core::TimeSpan ago = deltaTime;
-    if (ago.Days() >= 1) return SB::Make(kTextAgoDays, ago.Days(), ago.Hours());
-    if (ago.Hours() >= 1) return SB::Make(kTextAgoHours, ago.Hours(), ago.Minutes());
-    if (ago.Minutes() >= 1) return SB::Make(kTextAgoMinutes, ago.Minutes(), ago.Seconds());
-    return SB::Make(kTextAgoSeconds, ago.Seconds());
-}
 
 }  // namespace QD::UI

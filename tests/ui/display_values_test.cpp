@@ -1,9 +1,10 @@
-#include "ui/ui_helpers.h"
+#include "ui/display_values.h"
 
 #include <gmock/gmock.h>
 
 #include "core/log.h"
 #include "tests/ui/texts.h"
+#include "ui/time_texts.h"
 
 namespace {
 
