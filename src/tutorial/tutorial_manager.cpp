@@ -46,7 +46,7 @@ REGISTER_COMPONENT(TManager);
 
 void TManager::OnCreate() {
     UICam = MeGM::Instance()->uiCam;
-    UICam->event_mask = OpenLayers();
+    UICam->event_mask = maskID_UI | maskID_System;
 }
 
 void TManager::OnStart() {

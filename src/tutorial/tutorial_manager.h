@@ -74,7 +74,7 @@ public:
     engine::Ref<TBase> CurrentScene;
     bool IsPlaying = false;
     bool IsBlocked = false;
-    bool IsTutorialBlocked = true;
+    bool IsTutorialBlocked = false;
     bool IsInitialized = false;
 
 private:

@@ -25,9 +25,12 @@ TEST_P(ContentCheckTest, NamesTheFault) {
         std::filesystem::copy(core::SourceFolder() / "content" / folder, copy.Path() / folder,
                               std::filesystem::copy_options::recursive);
     }
+    // With the build's results, only the baker whose input has the fault runs again.
+    const std::filesystem::path cache = copy.Path() / "cache";
+    std::filesystem::copy(core::BuildFolder() / "content/cache", cache);
     const std::string text = core::ReadTextFile(copy.Path() / file).value_or(from);
     ASSERT_TRUE(core::WriteFileAtomically(copy.Path() / file, core::Replace(text, from, to)));
-    EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), {})),
+    EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), cache)),
                 testing::Contains(testing::HasSubstr(report)));
 }
 
