@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
+#include "lobby/pvp/matching_screen.h"
 
 void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     CiNetworkMgr::AddLog(packet->Name());
@@ -18,13 +19,17 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
         if (Succeeded(*packet) || options.on_error == Handle) {
             handler(packet);
         } else if (options.on_error == HideWait) {
-            HideWaitIndicator();
+            EndWaitForBattle();
         } else if (options.on_error == ShowPopup) {
             NiStub_G2C::ShowError_Simple(packet->sError);
         }
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} : {}", packet->Name(), error.what());
     }
+}
+
+void NiStub_PVP2C::EndWaitForBattle() {
+    LH_Matching::IfActive() ? LH_Matching::FailMatching() : HideWaitIndicator();
 }
 
 bool NiStub_PVP2C::Register(NetworkLib::SUB id, PacketProcessor handler,

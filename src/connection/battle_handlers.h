@@ -38,6 +38,9 @@ public:
     static void Init() {}
     /// A message without a handler is dropped, and a handler's exception is logged.
     static void ProcessPacket(const NetworkLib::PacketPtr& packet);
+    /// After a refusal: hides the wait indicator, and the wait screen of a match, which has no
+    /// button left by then.
+    static void EndWaitForBattle();
 
     static bool Register(NetworkLib::SUB id, PacketProcessor handler, BattleMessageOptions options);
     static bool Handles(NetworkLib::SUB id) { return container().contains(id); }

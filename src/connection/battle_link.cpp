@@ -138,7 +138,8 @@ void CCltNet::BeforeSending(CPacketUnit& request) {
         m_bLogin = false;
         DisableReconnect();
     } else if (request.As<C_PVP_MATCH_END>()) {
-        m_LastSendPacket = request.GetSUB();
+        // A surrender just after the end must not hide that the result is awaited.
+        if (m_LastSendPacket != C_PVP_MATCH_RESULT::kSub) m_LastSendPacket = request.GetSUB();
     } else if (auto* result = request.As<C_PVP_MATCH_RESULT>()) {
         m_LastSendPacket = request.GetSUB();
         if (m_Con) result->uPlayTime = m_Con->PlayTime();
@@ -256,6 +257,12 @@ void CCltNet::EnableReconnect() {
 
 void CCltNet::CheckNeedReconnect() {
     if (m_bLogin && m_Reconnector.IsReconnectPopup()) AddPacketToQ(New<C_C_RECONNECT_POPUP>());
+}
+
+bool CCltNet::TakeLostLogin() {
+    const bool is_login = m_nResponsePacket == PVP_C_LOGIN_SINGLE::kSub ||
+                          m_nResponsePacket == PVP_C_LOGIN_PVP::kSub;
+    return is_login && !IsAlive() && std::exchange(m_bResponseWait, false);
 }
 
 bool CCltNet::ReconnectPvp(deleCallBack on_result) {

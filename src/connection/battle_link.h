@@ -50,6 +50,8 @@ public:
 
     /// Queues `C_C_RECONNECT_POPUP` when the server has been silent too long. Once a frame.
     void CheckNeedReconnect();
+    /// True, once, when the socket was lost before the login's answer: too early to reconnect.
+    bool TakeLostLogin();
     /// False when not logged in.
     bool ReconnectPvp(deleCallBack on_result);
     /// Repeats the request with that sequence number, or else asks for a missed end of the match.

@@ -91,8 +91,8 @@ void OnReconnect(const std::string&) { NiStub_Chat2C::JoinChannel(); }
 void OnReconnectAttempt(const std::string&) { core::LogInfo("reconnect_attempt chat : "); }
 
 template <typename T>
-void Listen(auto handler) {
-    ReplyRoute::To<T>(handler, {.own_log = true, .own_errors = true})
+void Listen(auto handler, bool vital = false) {
+    ReplyRoute::To<T>(handler, {.own_log = true, .own_errors = true, .vital = vital})
         .AttachTo(*CiNetworkMgr::chatClient);
 }
 
@@ -103,10 +103,10 @@ void NiStub_Chat2C::Init() {
     CiNetworkMgr::chatClient->SetEventOn("reconnect", OnReconnect);
     CiNetworkMgr::chatClient->SetEventOn("reconnect_attempt", OnReconnectAttempt);
     Listen<CHAT_C_PUB_CONNECT>(Response_CHAT_C_PUB_CONNECT);
-    Listen<CHAT_C_PUB_DISCONNECT>(Response_CHAT_C_PUB_DISCONNECT);
+    Listen<CHAT_C_PUB_DISCONNECT>(Response_CHAT_C_PUB_DISCONNECT, /*vital=*/true);
     Listen<CHAT_C_KEEP_ALIVE>(Response_CHAT_C_KEEP_ALIVE);
     Listen<CHAT_C_MESSAGE_SEND>(Response_CHAT_C_MESSAGE_SEND);
-    Listen<CHAT_C_CHANGE_CHANNEL>(Response_CHAT_C_CHANGE_CHANNEL);
+    Listen<CHAT_C_CHANGE_CHANNEL>(Response_CHAT_C_CHANGE_CHANNEL, /*vital=*/true);
     Listen<CHAT_C_CLAN_MESSAGE_SEND>(Response_CHAT_C_CLAN_MESSAGE_SEND);
     Listen<CHAT_C_CLAN_MESSAGE_RECV>(Response_CHAT_C_CLAN_MESSAGE_RECV);
     Listen<CHAT_C_CLAN_UPDATE>(Response_CHAT_C_CLAN_UPDATE);

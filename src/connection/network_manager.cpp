@@ -19,6 +19,7 @@
 #include "engine/services/socket_io_client.h"
 #include "handlers/game_handlers.h"
 #include "handlers/gate_handlers.h"
+#include "lobby/pvp/matching_screen.h"
 #include "net/protocol/battle/session_messages.h"
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/challenge_messages.h"
@@ -40,6 +41,11 @@ bool LogConnectResult(std::string_view step, ErrorNum error) {
     return error == ErrorNum::SUCCESS;
 }
 
+void FailToConnect(ErrorNum error) {
+    LH_Matching::Abandon();
+    NiStub_G2C::ShowError_Simple(error);
+}
+
 void ConnectBattle(const auto& start, std::string_view step, const PacketPtr& login) {
     if (!CiNetworkMgr::socketClient) return;
     CiNetworkMgr::socketClient->Init();
@@ -48,7 +54,7 @@ void ConnectBattle(const auto& start, std::string_view step, const PacketPtr& lo
                                             if (LogConnectResult(step, error)) {
                                                 CiNetworkMgr::SendPacket(login);
                                             } else {
-                                                NiStub_G2C::ShowError_Simple(error);
+                                                FailToConnect(error);
                                             }
                                         });
 }
@@ -108,7 +114,10 @@ void CiNetworkMgr::Update() {
     // A handler may close the connections.
     while (const auto link = socketClient) {
         const PacketPtr packet = link->GetPacketFromQ();
-        if (!packet) return link->CheckNeedReconnect();
+        if (!packet) {
+            if (link->TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
+            return link->CheckNeedReconnect();
+        }
         if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
             NiStub_PVP2C::ProcessPacket(packet);
         PrintLog();

@@ -2,6 +2,8 @@
 #include "app/scenes/lobby_scene.h"
 #include "connection/chat_proxy.h"
 #include "connection/game_proxy.h"
+#include "connection/network_manager.h"
+#include "connection/socket_io_connection.h"
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "list_items/social/chat_rows.h"
@@ -22,11 +24,15 @@ void Response_G_C_CHAT_SERVER_INFO(G_C_CHAT_SERVER_INFO& reply) {
     }
     if (!Succeeded(reply)) return NiStub_G2C::ShowError_Simple(reply.sError);
     CCahtServerInfo& current = *NiStub_G2C::ChatServerInfo;
-    if (current.strPubChatUrl == reply.strPubChatUrl)
+    const bool is_linked = CiNetworkMgr::chatClient && CiNetworkMgr::chatClient->IsOpen();
+    if (is_linked && current.strPubChatUrl == reply.strPubChatUrl)
         return NiProxy_C2Chat::Request_C_CHAT_CHANGE_CHANNEL(reply.nChatChannel);
     current.strPubChatUrl = reply.strPubChatUrl;
     current.nChatChannel = reply.nChatChannel;
-    NiProxy_C2Chat::Request_C_CHAT_PUB_DISCONNECT();
+    if (is_linked) return NiProxy_C2Chat::Request_C_CHAT_PUB_DISCONNECT();
+    // Without a link no answer would come.
+    CiNetworkMgr::ChatLogin(current.strPubChatUrl);
+    HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_CHAT_SERVER_INFO, .own_errors = true);
 

@@ -61,7 +61,7 @@ void Response_G_C_PVP_MATCH_REG(G_C_PVP_MATCH_REG& reply) {
     if (!Succeeded(reply)) return NiStub_G2C::ShowError_Simple(reply.sError);
     LH_Matching::Instance()->Show({LH_Matching::Opentype::Normal});
 }
-REGISTER_REPLY(G_C_PVP_MATCH_REG, .own_errors = true);
+REGISTER_REPLY(G_C_PVP_MATCH_REG, .own_errors = true, .vital = true);
 
 void Response_C_G_PVP_MATCH_CANCEL(C_G_PVP_MATCH_CANCEL&) {
     LH_Matching::Instance()->CancelMatching();

@@ -2,15 +2,21 @@
 
 #include "app/game_manager.h"
 #include "app/layers.h"
+#include "app/loading_screen.h"
 #include "app/sound_manager.h"
+#include "core/clock.h"
 #include "core/log.h"
 #include "data/client/text_container.h"
+#include "handlers/game_handlers.h"
 #include "lobby/home/home_screen.h"
 #include "tutorial/widgets/text_boxes.h"
 #include "ui/popups/simple_popup.h"
 
 namespace TUTO {
 namespace {
+
+/// Longer than a search for an opponent.
+constexpr double kLongestSilenceSeconds = 65;
 
 std::map<TBase::Index, TBase::Factory>& Factories() {
     static std::map<TBase::Index, TBase::Factory> factories;
@@ -85,12 +91,20 @@ Routine TBase::PressThis(Vec2 position, Vec2 size, int sound) {
     TTool::Click_PressThis(sound);
 }
 
-Routine TBase::AwaitReply(std::function<bool()> has_come) {
-    while (true) {
-        if (NL_Simple::IfActive()) throw core::Error("the tutorial cannot go on after a refusal");
-        if (has_come()) co_return;
+// Nothing repeats what was lost with a link, and a lesson leaves the player nothing to touch.
+Routine TBase::AwaitReplyOrFailure(std::function<bool()> has_come) {
+    for (auto since = core::Clock::RealElapsed(); !NL_Simple::IfActive() && !has_come();) {
+        const core::TimeSpan now = core::Clock::RealElapsed();
+        if (MeGM::LoadingScreen()->object().IsActive()) since = now;
+        if ((now - since).TotalSeconds() > kLongestSilenceSeconds)
+            NiStub_G2C::ShowError_Simple(Protocol::ErrorNum::NOT_RESPONSE_PACKET);
         co_await NextFrame();
     }
+}
+
+Routine TBase::AwaitReply(std::function<bool()> has_come) {
+    co_await AwaitReplyOrFailure(std::move(has_come));
+    if (NL_Simple::IfActive()) throw core::Error("the tutorial cannot go on after a refusal");
 }
 
 Routine TBase::AwaitHomeScreen() {

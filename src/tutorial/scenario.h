@@ -75,7 +75,9 @@ protected:
     static Routine PressThis(Vec2 position, Vec2 size, int sound);
 
     // Waits
-    /// For something that needs the server's answer. It throws if the server refuses.
+    /// For something that needs the server's answer, or for the popup of its refusal or silence.
+    static Routine AwaitReplyOrFailure(std::function<bool()> has_come);
+    /// The same, but a failure throws.
     static Routine AwaitReply(std::function<bool()> has_come);
     /// Until the home screen is shown and the curtain has lifted.
     static Routine AwaitHomeScreen();

@@ -84,10 +84,10 @@ protected:
     /// Returns when a line has been to the chat server and back.
     static void Say(const std::string& text) {
         NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, text);
-        ASSERT_TRUE(Eventually([&] {
-            const auto& lines = NiStub_Chat2C::NormalMsgList;
-            return !lines.empty() && lines.back().Msg && lines.back().Msg->strMsg == text;
-        }));
+        // It need not be the last: a scripted player answers the first one.
+        const auto is_it = [&](const auto& line) { return line.Msg && line.Msg->strMsg == text; };
+        ASSERT_TRUE(
+            Eventually([&] { return std::ranges::any_of(NiStub_Chat2C::NormalMsgList, is_it); }));
     }
 
     /// Plays the next stage without a card until the room ends it, and returns the claim to send.
@@ -215,6 +215,8 @@ TEST_F(Online, RecoversAResultThatWasLostWithTheBattleLink) {
     sandbox.FailNext("C_PVP_MATCH_RESULT", "cut");
     NiProxy_C2PVP::Send_C_PVP_MATCH_RESULT(claim);
     Next<PVP_C_DISCONNECT>();
+    // The impatient player gives up a battle that is over.
+    NiProxy_C2PVP::Send_C_PVP_MATCH_END();
 
     CiNetworkMgr::ReconnectPVP();
     CiNetworkMgr::SendReconnectLossPacket(Next<PVP_C_RECONNECT>()->nRecvPacketCount);

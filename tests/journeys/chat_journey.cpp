@@ -1,6 +1,8 @@
 // The lobby's chat: its channels, its clan tab and its history.
 #include "app/game_manager.h"
 #include "connection/chat_handlers.h"
+#include "connection/network_manager.h"
+#include "connection/socket_io_connection.h"
 #include "core/text.h"
 #include "list_items/social/chat_rows.h"
 #include "lobby/social/chat_screen.h"
@@ -49,6 +51,21 @@ protected:
         Press(engine::Key::Enter);
     }
 };
+
+TEST_F(Chat, AChangeOfChannelOutlivesTheChatLink) {
+    OpenChat();
+    sandbox.FailNext("C_CHAT_CHANGE_CHANNEL", "cut");
+    GoToChannel("2");
+    RunUntil("the request", [&] { return !sandbox.Requests("C_CHAT_CHANGE_CHANNEL").empty(); });
+    PointOf("LH_Chat/Channel");
+
+    // As after the last attempt to reconnect.
+    CiNetworkMgr::chatClient->Close();
+    GoToChannel("3");
+    WaitForText("entered channel 3");
+    Say("Back again");
+    WaitForText("Back again");
+}
 
 TEST_F(Chat, ChatLinesAreEchoedCutAndKept) {
     OpenChat();

@@ -90,12 +90,16 @@ Journey::Journey(SandboxOptions options) : sandbox(SharedWithFirstPlayer(std::mo
 Journey::~Journey() {
     Quit();
     BattleServer::CBattleCreator::SetManualTicks(false);
+    EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
+}
+
+std::vector<std::string> Journey::UnexpectedErrors() const {
     std::vector<std::string> errors = log.Errors();
     for (const std::string& allowed : allowed_errors_) {
         std::erase_if(errors,
                       [&](const std::string& line) { return core::Contains(line, allowed); });
     }
-    EXPECT_THAT(errors, testing::IsEmpty());
+    return errors;
 }
 
 void Journey::TearDown() {

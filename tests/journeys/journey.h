@@ -87,6 +87,7 @@ protected:
 
     /// Error lines that contain this do not fail the journey.
     void AllowError(std::string part) { allowed_errors_.push_back(std::move(part)); }
+    std::vector<std::string> UnexpectedErrors() const;
     /// Saves a screenshot and ends the journey.
     [[noreturn]] void GiveUp(const std::string& why);
 

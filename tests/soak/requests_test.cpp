@@ -14,8 +14,17 @@ std::string ReplyTo(const std::string& request) {
     return request.starts_with("C_G_") ? "G_C_" + request.substr(4) : "CHAT_C_" + request.substr(7);
 }
 
-std::set<std::string> HandledReplies() {
-    return NamesInSources("src/handlers", R"(\nREGISTER_REPLY\((?:C_G_[^"]*")?(G_C_\w+))");
+std::set<std::string> HandledGameReplies() {
+    return NamesInSources("src/handlers", R"(\nREGISTER_REPLY\((?:C_G_.* = )?(G_C_\w+))");
+}
+
+/// Those that neither the sandbox nor a battle that runs in the client has heard of.
+std::set<std::string> UnknownToTheServers(std::set<std::string> messages) {
+    for (const char* folder : {"sandbox", "src/battle"}) {
+        for (const std::string& known : NamesInSources(folder, R"(\b([A-Z]+_[A-Z]+_\w+))"))
+            messages.erase(known);
+    }
+    return messages;
 }
 
 using Requests = Soak;
@@ -24,7 +33,7 @@ TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
     Bot player(sandbox, "player");
     LobbyLine chat(sandbox.Url("/chat/"));
     const std::set<std::string> requests = LobbyRequests();
-    EXPECT_THAT(requests, testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_KEEP_ALIVE"}));
+    EXPECT_THAT(requests, testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_MESSAGE_SEND"}));
     for (const std::string& request : requests) {
         LobbyLine& line = request.starts_with("C_G_") ? player : chat;
         line.Listen(ReplyTo(request));
@@ -43,11 +52,27 @@ TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
     }
 }
 
+TEST(BattleRequests, AreAllKnownToTheSandboxOrTheRoom) {
+    std::set<std::string> requests;
+    for (const char* folder : {"app", "battle_client", "battle_hud", "lobby/challenge", "ui"})
+        requests.merge(NamesInSources(std::string("src/") + folder, R"(Send_(C_PVP_\w+))"));
+    requests.merge(NamesInSources("src/connection", R"(New<(C_PVP_\w+))"));
+    EXPECT_THAT(requests, testing::IsSupersetOf({"C_PVP_MATCH_USE_SLOT", "C_PVP_RECONNECT"}));
+    EXPECT_THAT(UnknownToTheServers(requests), testing::IsEmpty());
+}
+
 TEST_F(Requests, EveryReplyHandlerCanBeReachedFromTheSandbox) {
-    std::set<std::string> unsent = HandledReplies();
-    for (const std::string& sent : NamesInSources("sandbox", R"((G_C_\w+))")) unsent.erase(sent);
+    std::set<std::string> replies = HandledGameReplies();
+    replies.merge(NamesInSources("src/handlers", R"(Response_(A_C_\w+))"));
+    replies.merge(NamesInSources("src/connection", R"(Response_(CHAT_C_\w+))"));
+    replies.merge(NamesInSources("src/battle_client/handlers", R"(\((PVP_C_\w+))"));
+    // The sandbox makes these two from their requests' numbers.
+    for (const char* reply : {"PVP_C_MATCH_REG", "PVP_C_SINGLE_REG"}) replies.erase(reply);
     // Nothing that a player does leads to these.
-    EXPECT_THAT(unsent, testing::ElementsAre("G_C_MANUFACTURE_START", "G_C_REQ_RELOGIN"));
+    EXPECT_THAT(UnknownToTheServers(replies),
+                testing::ElementsAre("G_C_MANUFACTURE_START", "G_C_REQ_RELOGIN", "PVP_C_LOGIN",
+                                     "PVP_C_MATCH_EVENT_IDLE", "PVP_C_MATCH_START_NEXT",
+                                     "PVP_C_MATCH_UNREG", "PVP_C_REQ_LOGOUT"));
 
     EnterLobby();
     const auto card = NiStub_G2C::CardInven.front();
@@ -104,7 +129,7 @@ TEST_P(FailedRequests, InTheLobbyEndInAMessageAndThePlayerGoesOn) {
                                          "C_G_NOTICE"};
     // Nobody waits for these.
     const std::set<std::string> quiet{"C_G_LOGOUT", "C_G_INVEN_ITEM_COMPOUND"};
-    const std::set<std::string> handled = HandledReplies();
+    const std::set<std::string> handled = HandledGameReplies();
     EnterLobby();
     for (const std::string& request : LobbyRequests()) {
         if (!handled.contains(ReplyTo(request)) || left_out.contains(request)) continue;

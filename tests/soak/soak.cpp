@@ -54,19 +54,19 @@ std::set<std::string> NamesInSources(const std::string& folder, const std::strin
 }
 
 std::set<std::string> LobbyRequests() {
-    // Where one is made: `C_G_LOGIN request;` or `Send(C_G_LOGOUT());`.
-    return NamesInSources("src/connection", R"([ (](C_(G|CHAT)_\w+)( \w+;|\(\)\)))");
+    // Where one is made: `C_G_LOGIN request;` or `Send(C_G_LOGOUT()`.
+    return NamesInSources("src/connection", R"([ (](C_(G|CHAT)_\w+)( \w+;|\(\)[,)]))");
 }
 
 Soak::Soak(SandboxOptions options)
-    : BattleJourney(std::move(options)), chance(Option("QUEENFALL_SOAK_SEED", 1)) {}
+    : BattleJourney(std::move(options)), chance(SoakOption("QUEENFALL_SOAK_SEED", 1)) {}
 
 Soak::~Soak() {
     if (!HasFailure()) return;
     for (const std::string& move : last_moves_) std::puts(move.c_str());
 }
 
-int Soak::Option(const char* name, int fallback) {
+int SoakOption(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? core::Parse<int>(value) : fallback;
 }
@@ -148,12 +148,15 @@ void Soak::MakeRandomMove() {
     Recover();
 }
 
-void Soak::MakeMovesUnanswered(int moves) {
+void Soak::MakeMovesUnanswered(int moves, bool crash) {
     Note("the servers stall");
     WithServersStalled([&] {
         while (moves-- > 0 && !Application::IsQuitRequested()) Move();
+        if (!crash) return;
+        sandbox.Kill();
+        sandbox.Start();
     });
-    Note("the servers go on");
+    Note(crash ? "the servers have crashed" : "the servers go on");
     Recover();
 }
 
@@ -258,6 +261,9 @@ void Soak::LeaveAndComeBack() {
 }
 
 void Soak::Recover() {
+    // At once, so that the last moves are those that led to it.
+    if (!UnexpectedErrors().empty()) GiveUp("an error was logged");
+    log.Clear();
     if (Application::IsQuitRequested()) {
         Note("start again");
         Quit();
@@ -272,8 +278,11 @@ bool Soak::IsHome() const {
 
 void Soak::FindTheWayHome() {
     Recover();
+    // Moves cost next to no real time, which a time-out of the network needs.
+    const auto deadline = RealClock::now() + kLongestWait;
     for (int move = 0; !IsHome(); ++move) {
-        if (move == kMostMovesHome) GiveUp("there is no way back to the home screen");
+        if (move >= kMostMovesHome && RealClock::now() > deadline)
+            GiveUp("there is no way back to the home screen");
         if (IsPlaying() || chance.Next(2) == 0) {
             MakeRandomMove();
         } else {

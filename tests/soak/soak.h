@@ -6,6 +6,8 @@
 #include "core/random.h"
 #include "tests/journeys/battle_steps.h"
 
+/// A whole number from the environment.
+int SoakOption(const char* name, int fallback);
 /// What the pattern's first group matches in the files of a source folder.
 std::set<std::string> NamesInSources(const std::string& folder, const std::string& pattern);
 /// The classes of the game and chat requests that the client is able to send.
@@ -20,17 +22,15 @@ protected:
 
     /// A tap, drag, text, key or pause, after which there has to be something to touch again.
     void MakeRandomMove();
-    /// As on a slow network: the replies come only after all of them.
-    void MakeMovesUnanswered(int moves);
+    /// As on a slow network: the replies come only after all of them. If the servers `crash`, they
+    /// are started again instead, and the requests are lost.
+    void MakeMovesUnanswered(int moves, bool crash);
     /// From wherever the game is, by closing, quitting and trying things out.
     void FindTheWayHome();
     bool IsHome() const;
 
     /// For what takes real time, such as a time-out of the network.
     void Await(const std::string& what, const std::function<bool()>& condition);
-
-    /// A whole number from the environment.
-    static int Option(const char* name, int fallback);
 
     core::Random chance;
 

@@ -35,7 +35,7 @@ uint8_t WinningTeam(uint8_t result) {
 
 void Process_PVP_C_MATCH_LOAD_START(const Shared<PVP_C_MATCH_LOAD_START>& message) {
     core::LogInfo("[Net] : PVP_C_MATCH_LOAD_START : {}", ToInt(message->sError));
-    if (!Succeeded(*message)) return HideWaitIndicator();
+    if (!Succeeded(*message)) return NiStub_PVP2C::EndWaitForBattle();
     if (message->bReplay) return BiReplayClient::Instance()->Load(message);
     BiBattleClient::Instance()->Load(message);
     match_analytics::ReportDeck(message->LoadStart);

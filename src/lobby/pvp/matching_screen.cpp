@@ -74,8 +74,16 @@ void LH_Matching::CancelMatching() {
     isTimerStarted = false;
 }
 
+void LH_Matching::Abandon() {
+    const auto screen = IfActive();
+    if (!screen) return;
+    // Under a popup it cannot close, so it needs its own way out again.
+    screen->BT_Cancel->object().SetActive(true);
+    screen->Hide();
+}
+
 void LH_Matching::FailMatching() {
-    if (const auto screen = IfActive()) screen->Hide();
+    Abandon();
     MeGM::ResponseWait()->Hide();
     NL_Simple::ShowBriefText(kTextFailed);
 }

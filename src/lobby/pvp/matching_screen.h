@@ -19,6 +19,8 @@ public:
     void CancelMatching();
     /// The server gave up looking.
     static void FailMatching();
+    /// For a battle that will not begin. Nothing happens unless the screen is open.
+    static void Abandon();
 
     // The opponent is found. The screen stays until the battle takes over.
     void SetMatchingUserInfo();

@@ -122,13 +122,11 @@ Routine Opening::run() {
 
 // The title screen has gone by now, so after a refusal only a restart leads on.
 Routine Opening::AwaitBattle() {
-    for (bool was_refused = false; !IsBattleOn();) {
-        co_await NextFrame();
-        if (NL_Simple::IfActive()) {
-            was_refused = true;
-        } else if (std::exchange(was_refused, false)) {
-            MeGM::RestartGame();
-        }
+    while (true) {
+        co_await AwaitReplyOrFailure(IsBattleOn);
+        while (NL_Simple::IfActive() && !IsBattleOn()) co_await NextFrame();
+        if (IsBattleOn()) co_return;
+        MeGM::RestartGame();
     }
 }
 
