@@ -273,10 +273,14 @@ bool CCltNet::ReconnectPvp(deleCallBack on_result) {
 }
 
 void CCltNet::SendReconnectLossPacket(int sequence) {
-    if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) return SendPacket(lost);
-
     const bool lacks_result = m_LastSendPacket == C_PVP_MATCH_RESULT::kSub &&
                               m_LastRecvPacket != PVP_C_MATCH_RESULT::kSub;
+    if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) {
+        SendPacket(lost);
+        // Something that was sent after the end must not stand in for the missing result.
+        if (!lacks_result || lost->As<C_PVP_MATCH_RESULT>()) return;
+    }
+
     const bool is_single =
         m_GameMode >= GAME_MODE::SINGLE && m_GameMode <= GAME_MODE::SINGLE_TUTORIAL;
     const bool is_match = m_GameMode >= GAME_MODE::PVP && m_GameMode <= GAME_MODE::PVP_CHALLENGE;

@@ -215,7 +215,8 @@ TEST_F(Online, RecoversAResultThatWasLostWithTheBattleLink) {
     sandbox.FailNext("C_PVP_MATCH_RESULT", "cut");
     NiProxy_C2PVP::Send_C_PVP_MATCH_RESULT(claim);
     Next<PVP_C_DISCONNECT>();
-    // The impatient player gives up a battle that is over.
+    // The impatient player says something, and gives up a battle that is over.
+    NiProxy_C2PVP::Send_C_PVP_EMOTION_CHAT(1);
     NiProxy_C2PVP::Send_C_PVP_MATCH_END();
 
     CiNetworkMgr::ReconnectPVP();

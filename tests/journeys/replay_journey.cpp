@@ -124,6 +124,9 @@ TEST_F(Replay, WatchingAgainKeepsTheViewpointAndBringsTheMusicBack) {
     PointOf("go_RetryBtn");
     EXPECT_TRUE(IsMusicMuted());
 
+    sandbox.FailNext("C_G_REPLAY_START", Protocol::ErrorNum::UNKOWN_DB_FAIL);
+    Tap("go_RetryBtn");
+    Tap("NL_Simple/OK");
     Tap("go_RetryBtn");
     PointOf("Speed");
     EXPECT_FALSE(IsMusicMuted());

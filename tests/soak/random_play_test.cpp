@@ -116,7 +116,6 @@ TEST_P(RandomPlay, NeverBreaksOrTrapsThePlayer) {
         if (!IsInALesson()) FindTheWayHome();
     }
     FindTheWayHome();
-    if (std::getenv("SOAK_DUMP")) { auto r = sandbox.Requests("C_"); std::puts(("REQ " + core::Join(r, "\nREQ ")).c_str()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(Players()),

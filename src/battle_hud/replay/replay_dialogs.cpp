@@ -91,7 +91,8 @@ void DH_ReplayResult::OnClick_OK() {
     BiReplayClient::Instance()->Exit();
 }
 
+// The restart hides the dialog. Without an answer it is the only way on.
 void DH_ReplayResult::OnClick_Replay() {
     NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
-    Hide();
+    MeGM::ResponseWait()->Show(/*silent=*/true);
 }

@@ -83,7 +83,10 @@ void UH_Replay::Init(const PVP_C_MATCH_LOAD_START& packet) {
     Restart();
 }
 
-void UH_Replay::Restart() { RefreshSpeed(ToInt(NetDefine::REPLAY_SPEED::NONE)); }
+void UH_Replay::Restart() {
+    NUStack::Clear();
+    RefreshSpeed(ToInt(NetDefine::REPLAY_SPEED::NONE));
+}
 
 void UH_Replay::Prepare() {
     ShowPanels(true);
