@@ -260,8 +260,8 @@ void CCltNet::CheckNeedReconnect() {
 }
 
 bool CCltNet::TakeLostLogin() {
-    const bool is_login = m_nResponsePacket == PVP_C_LOGIN_SINGLE::kSub ||
-                          m_nResponsePacket == PVP_C_LOGIN_PVP::kSub;
+    const bool is_login =
+        m_nResponsePacket == PVP_C_LOGIN_SINGLE::kSub || m_nResponsePacket == PVP_C_LOGIN_PVP::kSub;
     return is_login && !IsAlive() && std::exchange(m_bResponseWait, false);
 }
 

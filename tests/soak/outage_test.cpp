@@ -105,9 +105,10 @@ TEST_F(ServerOutage, AMatchThatCannotBeJoinedEndsInAMessage) {
     EnterLobby();
     Tap("LH_Main/bt_PVP");
     const std::string refusal = std::to_string(ToInt(Protocol::ErrorNum::NOT_EXIST_GAME));
-    for (const auto& [request, fault] : {std::pair<std::string, std::string>{"C_PVP_LOGIN_PVP", "cut"},
-                                         {"C_PVP_LOGIN_PVP", refusal},
-                                         {"C_PVP_MATCH_REG", refusal}}) {
+    for (const auto& [request, fault] :
+         {std::pair<std::string, std::string>{"C_PVP_LOGIN_PVP", "cut"},
+          {"C_PVP_LOGIN_PVP", refusal},
+          {"C_PVP_MATCH_REG", refusal}}) {
         sandbox.FailNext(request, fault);
         Tap("Match");
         Tap("NL_Simple/OK");

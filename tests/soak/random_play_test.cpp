@@ -1,4 +1,5 @@
-// Random input over the lobby and battles. A long run shares QUEENFALL_SOAK_MOVES among its players.
+// Random input over the lobby and battles. A long run shares QUEENFALL_SOAK_MOVES among its
+// players.
 #include "connection/game_proxy.h"
 #include "tests/soak/soak.h"
 #include "tutorial/tutorial_manager.h"
@@ -43,8 +44,8 @@ protected:
     RandomPlay() : Soak({.preset = GetParam().preset}) {
         if (GetParam().trouble < Trouble::FailingServer) return;
         // What failed requests, broken links and the lessons that they end have to say.
-        for (const char* line : {"is not JSON", "Error: ", "onnectResult", "after a refusal",
-                                 "stops at its step"})
+        for (const char* line :
+             {"is not JSON", "Error: ", "onnectResult", "after a refusal", "stops at its step"})
             AllowError(line);
     }
 

@@ -33,7 +33,8 @@ TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
     Bot player(sandbox, "player");
     LobbyLine chat(sandbox.Url("/chat/"));
     const std::set<std::string> requests = LobbyRequests();
-    EXPECT_THAT(requests, testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_MESSAGE_SEND"}));
+    EXPECT_THAT(requests,
+                testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_MESSAGE_SEND"}));
     for (const std::string& request : requests) {
         LobbyLine& line = request.starts_with("C_G_") ? player : chat;
         line.Listen(ReplyTo(request));

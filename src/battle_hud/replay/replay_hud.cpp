@@ -20,6 +20,7 @@
 #include "ui/display_values.h"
 #include "ui/item_factory.h"
 #include "ui/time_texts.h"
+#include "ui/window_stack.h"
 
 using namespace Protocol::CPVPPacket;
 
