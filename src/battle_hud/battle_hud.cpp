@@ -36,6 +36,9 @@ namespace {
 
 constexpr float kMinuteNotice = 61, kLastSecondsNotice = 11;
 constexpr float kLowLife = 0.2f;
+/// The energy bar lies above the cards or below them.
+constexpr float kEnergyAboveY = 460.7f, kCardsBelowY = 215;
+constexpr float kEnergyBelowY = 35, kCardsAboveY = 275;
 constexpr float kFrameRateWindow = 0.5f;
 constexpr const char* kHudIntro = "UI_InGame_Start";
 constexpr const char* kCameraIntro = "InGame_Camera";
@@ -298,8 +301,8 @@ void UH_Battle::RefreshEnergy() { hqEnergy->RefreshAll(); }
 
 void UH_Battle::RefreshBarPosition() {
     const bool bar_up = QD::OPTION::GAME::IsBarUp.Get();
-    tr_Energy->SetLocalPosition({0, bar_up ? 460.7f : 35, 0});
-    tr_Card->SetLocalPosition({0, bar_up ? 215 : 275, 0});
+    tr_Energy->SetLocalPosition({0, bar_up ? kEnergyAboveY : kEnergyBelowY, 0});
+    tr_Card->SetLocalPosition({0, bar_up ? kCardsBelowY : kCardsAboveY, 0});
 }
 
 void UH_Battle::ShowExplain(bool value) {

@@ -16,7 +16,9 @@ namespace {
 spdlog::sink_ptr TerminalSink() {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     const char* wanted = std::getenv("QUEENFALL_LOG");
-    sink->set_level(wanted ? spdlog::level::from_str(wanted) : spdlog::level::warn);
+    // An unknown name reads as "off", and a slip of the finger should not hide errors.
+    const auto level = spdlog::level::from_str(wanted ? wanted : "");
+    sink->set_level(level == spdlog::level::off ? spdlog::level::warn : level);
     return sink;
 }
 

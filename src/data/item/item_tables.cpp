@@ -9,18 +9,10 @@ void CRefItem_Goods::SetRawData(const PVPServer::TableRow& _values) {
     m_nExplainIndex = _values["ExplainIndex"];
 }
 
-void CRefItem_Item::SetRawData(const PVPServer::TableRow& _values) {
+void PricedRow::SetRawData(const PVPServer::TableRow& _values) {
     m_nRefID = _values["refID"];
-    m_Type = _values["type"];
     m_nGrade = _values["grade"];
-    m_nNameIndex = _values["NameIndex"];
     m_nExplainIndex = _values["ExplainIndex"];
-    m_nSummonType = _values["SummonType"];
-    m_nCube_Fx = _values["Cube_Fx"];
-    m_nCount = _values["Count"];
-    m_nFixCount = _values["Fix_Count"];
-    m_nPurchase = _values["Purchase"];
-    m_nPurchase_Location = _values["Pruchase_Location"];
     m_MoneyKind = _values["Money_Kind"];
     m_nBuyPrice = _values["Buy_Price"];
     m_nRepurchase = _values["Repurchase"];
@@ -28,6 +20,18 @@ void CRefItem_Item::SetRawData(const PVPServer::TableRow& _values) {
     m_nRepurchaseLimit = _values["Repurchase_Limit"];
     m_RepurchaseMoney = _values["Repurchase_Money"];
     m_nRepurchasePrice = _values["Repurchase_Price"];
+}
+
+void CRefItem_Item::SetRawData(const PVPServer::TableRow& _values) {
+    PricedRow::SetRawData(_values);
+    m_Type = _values["type"];
+    m_nNameIndex = _values["NameIndex"];
+    m_nSummonType = _values["SummonType"];
+    m_nCube_Fx = _values["Cube_Fx"];
+    m_nCount = _values["Count"];
+    m_nFixCount = _values["Fix_Count"];
+    m_nPurchase = _values["Purchase"];
+    m_nPurchase_Location = _values["Pruchase_Location"];
     m_nFunction = _values["Function"];
     m_Function = _values["Function"];
     m_nProvideItem = _values["Provide_Item"];
@@ -35,12 +39,10 @@ void CRefItem_Item::SetRawData(const PVPServer::TableRow& _values) {
 }
 
 void CRefItem_Shop::SetRawData(const PVPServer::TableRow& _values) {
-    m_nRefID = _values["refID"];
+    PricedRow::SetRawData(_values);
     m_nType = _values["type"];
     m_Type = _values["type"];
-    m_nGrade = _values["grade"];
     m_NameIndex = _values["NameIndex"];
-    m_nExplainIndex = _values["ExplainIndex"];
     m_nSummonType = _values["SummonType"];
     m_nCube_Fx = _values["Cube_Fx"];
     m_nCount = _values["Count"];
@@ -52,15 +54,8 @@ void CRefItem_Shop::SetRawData(const PVPServer::TableRow& _values) {
     m_nPurchaseLocation = _values["Pruchase_Location"];
     m_PurchaseLocation = _values["Pruchase_Location"];
     m_nMoneyKind = _values["Money_Kind"];
-    m_MoneyKind = _values["Money_Kind"];
     m_nDiscountPer1 = _values["DiscountPer1"];
-    m_nBuyPrice = _values["Buy_Price"];
-    m_nRepurchase = _values["Repurchase"];
-    m_TimeLimit = _values["Time_Limit"];
-    m_nRepurchaseLimit = _values["Repurchase_Limit"];
-    m_RepurchaseMoney = _values["Repurchase_Money"];
     m_fDiscountPer2 = _values["DiscountPer2"];
-    m_nRepurchasePrice = _values["Repurchase_Price"];
     m_nProvideItem1 = _values["Provide_Item1"];
     m_nPitemType1 = _values["Pitem_Type1"];
     m_PitemType1 = _values["Pitem_Type1"];
@@ -86,21 +81,12 @@ void CRefItem_Shop::SetRawData(const PVPServer::TableRow& _values) {
 }
 
 void CRefItem_Reset::SetRawData(const PVPServer::TableRow& _values) {
-    m_nRefID = _values["refID"];
+    PricedRow::SetRawData(_values);
     m_Type = _values["type"];
-    m_nGrade = _values["grade"];
     m_NameIndex = _values["NameIndex"];
-    m_nExplainIndex = _values["ExplainIndex"];
     m_nRequireCondition = _values["Require_Condition"];
     m_nConditionValue = _values["Condition_Value"];
     m_nNextReset = _values["NextReset"];
-    m_MoneyKind = _values["Money_Kind"];
-    m_nBuyPrice = _values["Buy_Price"];
-    m_nRepurchase = _values["Repurchase"];
-    m_TimeLimit = _values["Time_Limit"];
-    m_nRepurchaseLimit = _values["Repurchase_Limit"];
-    m_RepurchaseMoney = _values["Repurchase_Money"];
-    m_nRepurchasePrice = _values["Repurchase_Price"];
 }
 
 void CRefItem_Spackage::SetRawData(const PVPServer::TableRow& _values) {

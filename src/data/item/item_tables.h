@@ -18,21 +18,13 @@ struct CRefItem_Goods {
     int m_nExplainIndex = 0;
 };
 
-struct CRefItem_Item {
+/// The columns of everything that can be bought, and bought again.
+struct PricedRow {
     void SetRawData(const PVPServer::TableRow& _values);
 
     int m_nRefID = 0;
-    NetDefine::ITEM_PRODUCT_TYPE m_Type{};
     int m_nGrade = 0;
-    int m_nNameIndex = 0;
     int m_nExplainIndex = 0;
-    /// Of a cube: its card pool, its effect, its cards, and how many of them are guaranteed.
-    int m_nSummonType = 0;
-    int m_nCube_Fx = 0;
-    int m_nCount = 0;
-    int m_nFixCount = 0;
-    int m_nPurchase = 0;
-    int m_nPurchase_Location = 0;
     NetDefine::MONEY_KIND m_MoneyKind{};
     int m_nBuyPrice = 0;
     int m_nRepurchase = 0;
@@ -40,6 +32,20 @@ struct CRefItem_Item {
     int m_nRepurchaseLimit = 0;
     NetDefine::MONEY_KIND m_RepurchaseMoney{};
     int m_nRepurchasePrice = 0;
+};
+
+struct CRefItem_Item : PricedRow {
+    void SetRawData(const PVPServer::TableRow& _values);
+
+    NetDefine::ITEM_PRODUCT_TYPE m_Type{};
+    int m_nNameIndex = 0;
+    /// Of a cube: its card pool, its effect, its cards, and how many of them are guaranteed.
+    int m_nSummonType = 0;
+    int m_nCube_Fx = 0;
+    int m_nCount = 0;
+    int m_nFixCount = 0;
+    int m_nPurchase = 0;
+    int m_nPurchase_Location = 0;
     int m_nFunction = 0;
     NetDefine::ITEM_FUNCTION m_Function{};
     /// What selling or using one gives.
@@ -47,15 +53,12 @@ struct CRefItem_Item {
     int m_nProvideQuantity = 0;
 };
 
-struct CRefItem_Shop {
+struct CRefItem_Shop : PricedRow {
     void SetRawData(const PVPServer::TableRow& _values);
 
-    int m_nRefID = 0;
     int m_nType = 0;
     NetDefine::SHOP_ITEM_TYPE m_Type{};
-    int m_nGrade = 0;
     int m_NameIndex = 0;
-    int m_nExplainIndex = 0;
     int m_nSummonType = 0;
     int m_nCube_Fx = 0;
     int m_nCount = 0;
@@ -67,15 +70,8 @@ struct CRefItem_Shop {
     int m_nPurchaseLocation = 0;
     NetDefine::PURCHASE_LOCATION m_PurchaseLocation{};
     int m_nMoneyKind = 0;
-    NetDefine::MONEY_KIND m_MoneyKind{};
     int m_nDiscountPer1 = 0;
-    int m_nBuyPrice = 0;
-    int m_nRepurchase = 0;
-    NetDefine::PURCHASE_TIME_LIMIT m_TimeLimit{};
-    int m_nRepurchaseLimit = 0;
-    NetDefine::MONEY_KIND m_RepurchaseMoney{};
     float m_fDiscountPer2 = 0;
-    int m_nRepurchasePrice = 0;
     int m_nProvideItem1 = 0;
     int m_nPitemType1 = 0;
     NetDefine::ITEM_BASE m_PitemType1{};
@@ -103,24 +99,14 @@ struct CRefItem_Shop {
 };
 
 /// The price of lifting a limit, such as the day's auto battles.
-struct CRefItem_Reset {
+struct CRefItem_Reset : PricedRow {
     void SetRawData(const PVPServer::TableRow& _values);
 
-    int m_nRefID = 0;
     NetDefine::ITEM_PRODUCT_TYPE m_Type{};
-    int m_nGrade = 0;
     int m_NameIndex = 0;
-    int m_nExplainIndex = 0;
     int m_nRequireCondition = 0;
     int m_nConditionValue = 0;
     int m_nNextReset = 0;
-    NetDefine::MONEY_KIND m_MoneyKind{};
-    int m_nBuyPrice = 0;
-    int m_nRepurchase = 0;
-    NetDefine::PURCHASE_TIME_LIMIT m_TimeLimit{};
-    int m_nRepurchaseLimit = 0;
-    NetDefine::MONEY_KIND m_RepurchaseMoney{};
-    int m_nRepurchasePrice = 0;
 };
 
 /// One line of a package's contents. Its id is the package's.

@@ -2,39 +2,33 @@
 
 namespace BattleServer {
 
-void CRefAchieve::SetRawData(const PVPServer::TableRow& _values) {
+void MissionRow::SetRawData(const PVPServer::TableRow& _values) {
     m_nRefID = _values["refID"];
     m_AchieveTypeNum = _values["AchieveType"];
     m_AchieveType = _values["AchieveType"];
-    m_nPresendingCondition = _values["PresendingCondition"];
     m_MissionTypeNum = _values["missionType"];
     m_MissionType = _values["missionType"];
-    m_nClearStipulation = _values["ClearStipulation"];
     m_nMissionCount = _values["missionCount"];
     m_nRewardType = _values["RewardType"];
-    m_RewardType = _values["RewardType"];
     m_nRefItemID = _values["refItemID"];
     m_nItemCount = _values["itemCount"];
     m_bResetType = _values["ResetType"];
     m_bResetStipulation = _values["ResetStipulation"];
+}
+
+void CRefAchieve::SetRawData(const PVPServer::TableRow& _values) {
+    MissionRow::SetRawData(_values);
+    m_nPresendingCondition = _values["PresendingCondition"];
+    m_nClearStipulation = _values["ClearStipulation"];
+    m_RewardType = _values["RewardType"];
     m_nNextAchieve = _values["nextAchieve"];
     m_nAchieveGrade = _values["achieveGrade"];
     m_nExpireTime = _values["expireTime"];
 }
 
 void CRefAchieveComplete::SetRawData(const PVPServer::TableRow& _values) {
-    m_nRefID = _values["refID"];
-    m_AchieveTypeNum = _values["AchieveType"];
-    m_AchieveType = _values["AchieveType"];
-    m_MissionTypeNum = _values["missionType"];
-    m_MissionType = _values["missionType"];
-    m_nMissionCount = _values["missionCount"];
-    m_nRewardType = _values["RewardType"];
+    MissionRow::SetRawData(_values);
     m_RewardType = _values["RewardType"];
-    m_nRefItemID = _values["refItemID"];
-    m_nItemCount = _values["itemCount"];
-    m_bResetType = _values["ResetType"];
-    m_bResetStipulation = _values["ResetStipulation"];
 }
 
 void CRefAttendance::SetRawData(const PVPServer::TableRow& _values) {

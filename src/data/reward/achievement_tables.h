@@ -7,24 +7,30 @@
 
 namespace BattleServer {
 
-struct CRefAchieve {
+/// The columns of a mission: what it counts, what it gives and when it starts again.
+struct MissionRow {
     void SetRawData(const PVPServer::TableRow& _values);
 
     int m_nRefID = 0;
     int m_AchieveTypeNum = 0;
     NetDefine::ACHIEVE_TYPE m_AchieveType{};
-    /// The achievement before it in its chain, or 0.
-    int m_nPresendingCondition = 0;
     int m_MissionTypeNum = 0;
     NetDefine::ACHIEVE_MISSION_TYPE m_MissionType{};
-    int m_nClearStipulation = 0;
     int m_nMissionCount = 0;
     int m_nRewardType = 0;
-    NetDefine::ITEM_BASE m_RewardType{};
     int m_nRefItemID = 0;
     int m_nItemCount = 0;
     int m_bResetType = 0;
     int m_bResetStipulation = 0;
+};
+
+struct CRefAchieve : MissionRow {
+    void SetRawData(const PVPServer::TableRow& _values);
+
+    /// The achievement before it in its chain, or 0.
+    int m_nPresendingCondition = 0;
+    int m_nClearStipulation = 0;
+    NetDefine::ITEM_BASE m_RewardType{};
     int m_nNextAchieve = 0;
     int m_nAchieveGrade = 0;
     int m_nExpireTime = 0;
@@ -33,21 +39,10 @@ struct CRefAchieve {
 };
 
 /// The reward for a whole day's or week's achievements.
-struct CRefAchieveComplete {
+struct CRefAchieveComplete : MissionRow {
     void SetRawData(const PVPServer::TableRow& _values);
 
-    int m_nRefID = 0;
-    int m_AchieveTypeNum = 0;
-    NetDefine::ACHIEVE_TYPE m_AchieveType{};
-    int m_MissionTypeNum = 0;
-    NetDefine::ACHIEVE_MISSION_TYPE m_MissionType{};
-    int m_nMissionCount = 0;
-    int m_nRewardType = 0;
     NetDefine::REWARD_GOODS_TYPE m_RewardType{};
-    int m_nRefItemID = 0;
-    int m_nItemCount = 0;
-    int m_bResetType = 0;
-    int m_bResetStipulation = 0;
 };
 
 struct CRefAttendance {

@@ -14,6 +14,16 @@ inline void ShowCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame,
     frame.SetName(QD::UI::GetSpriteNameByCardGrade(card->grade));
 }
 
+/// Gives the card's record, or null, with nothing changed, when the tables lack the card or its
+/// icon.
+inline std::shared_ptr<DiCard> TryShowCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame,
+                                               int card_id) {
+    const auto card = CiContainer<DiCard>::Get(card_id);
+    if (!card || !CiContainer<DiInfo>::Get(card_id)) return nullptr;
+    ShowCardIcon(icon, frame, card);
+    return card;
+}
+
 inline void ShowEmptyCardIcon(toolkit::Sprite& icon, toolkit::Sprite& frame) {
     MeGM::SetIcon(icon);
     frame.SetName(QD::UI::IT_EmptyCard);

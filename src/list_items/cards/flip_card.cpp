@@ -1,9 +1,8 @@
 #include "list_items/cards/flip_card.h"
 
-#include "app/game_manager.h"
 #include "app/sound_manager.h"
-#include "data/client/info_records.h"
 #include "engine/templates/schema.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/shop/cube_result.h"
 #include "toolkit/toolkit.h"
 #include "ui/display_values.h"
@@ -27,14 +26,11 @@ REGISTER_COMPONENT(IH_CardFlip);
 
 bool IH_CardFlip::SetData(int card_id) {
     Clear();
-    const auto card = CiContainer<DiCard>::Get(card_id);
-    const auto info = CiContainer<DiInfo>::Get(card_id);
-    if (!card || !info) return false;
+    const auto card = TryShowCardIcon(*sp_Icon, *sp_Type, card_id);
+    if (!card) return false;
     RefID = card_id;
     cardGrade = card->grade;
     lb_Name->SetTextId(card_id);
-    MeGM::SetIcon(sp_Icon, info->iconName, card);
-    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(cardGrade));
     sp_Frame->SetName(QD::UI::GetBigSpriteNameByCardGrade(cardGrade));
     ShowEffect(kIdleEffects);
     return true;

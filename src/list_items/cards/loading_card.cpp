@@ -1,9 +1,8 @@
 #include "list_items/cards/loading_card.h"
 
-#include "app/game_manager.h"
 #include "data/client/calculator.h"
-#include "data/client/info_records.h"
 #include "engine/templates/schema.h"
+#include "list_items/cards/card_icon.h"
 #include "toolkit/toolkit.h"
 #include "ui/display_values.h"
 
@@ -29,20 +28,15 @@ void IH_Loading::Clear() {
         TweenOf(*sp_Mark).ResetToBeginning();
         sp_Reveal->object().SetActive(false);
     }
-    MeGM::SetIcon(sp_Icon);
-    sp_Type->SetName("frame_icon_empty");
+    ShowEmptyCardIcon(*sp_Icon, *sp_Type);
     lb_Cost->SetText("");
     lb_Level->SetText("");
 }
 
 void IH_Loading::Draw(int ref_id, int enhance) {
-    const auto card = CiContainer<DiCard>::Get(ref_id);
-    const auto info = CiContainer<DiInfo>::Get(ref_id);
-    if (!card || !info) return Clear();
-
+    const auto card = TryShowCardIcon(*sp_Icon, *sp_Type, ref_id);
+    if (!card) return Clear();
     sp_Icon->object().SetActive(true);
-    MeGM::SetIcon(sp_Icon, info->iconName, card);
-    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(card->grade));
     lb_Cost->SetText(std::to_string(CiCalculator::GetCost(*card, enhance)));
     lb_Level->SetText(QD::UI::GetLevelByCardEnhacne(card->grade, enhance));
 }

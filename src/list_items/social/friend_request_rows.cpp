@@ -2,7 +2,7 @@
 
 #include "connection/game_proxy.h"
 #include "core/log.h"
-#include "data/client/info_records.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/social/player_profile.h"
 #include "ui/display_values.h"
 
@@ -60,11 +60,8 @@ void IH_Accept::SetData(Shared<CFriendWait> packet) {
     Open(opentype::Friend);
     lb_Fr_Nick->SetText(fr_data->strNickName);
     lb_Fr_Clan->SetText(QD::UI::ClanText(""));
-    const auto info = CiContainer<DiInfo>::Get(fr_data->nProfileID);
-    const auto card = CiContainer<DiCard>::Get(fr_data->nProfileID);
-    if (!info || !card) return core::LogError("아이콘 정보 없음 / RefID : {}", fr_data->nProfileID);
-    MeGM::SetIcon(sp_Icon, info->iconName, card);
-    sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(card->grade));
+    if (!TryShowCardIcon(*sp_Icon, *sp_Type, fr_data->nProfileID))
+        core::LogError("아이콘 정보 없음 / RefID : {}", fr_data->nProfileID);
 }
 
 void IH_Accept::SetData(Shared<CReqUser> packet) {

@@ -9,6 +9,7 @@
 #include "lobby/deck/deck_moves.h"
 #include "lobby/deck/deck_slots.h"
 #include "ui/scroll_near.h"
+#include "ui/ui_constants.h"
 #include "ui/widget_styling.h"
 
 using namespace Protocol::CPVPPacket;
@@ -75,7 +76,7 @@ void LH_ChallengeDeckEdit::Hide() {
 void LH_ChallengeDeckEdit::SetBlock(bool block) {
     go_Block->SetActive(block);
     bc_Ready->SetEnabled(!block);
-    QD::UI::SetUIButtonSprite(*sp_Ready, block ? "button_02_off" : "button_02");
+    QD::UI::SetUIButtonSprite(*sp_Ready, block ? QD::UI::SN_button_02_off : QD::UI::SN_button_02);
     lb_Ready->SetAlpha(block ? kBlockedAlpha : 1);
 }
 

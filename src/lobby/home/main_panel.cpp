@@ -5,8 +5,8 @@
 #include "app/scenes/lobby_scene.h"
 #include "connection/game_proxy.h"
 #include "core/log.h"
-#include "data/client/info_records.h"
 #include "engine/templates/schema.h"
+#include "list_items/cards/card_icon.h"
 #include "lobby/achievements/achievement_screen.h"
 #include "lobby/campaign/chapter_map.h"
 #include "lobby/deck/deck_editor.h"
@@ -45,14 +45,8 @@ void NP_Main::ShowModels(bool shown) {
 
 void NP_Main::Refresh() {
     lb_Nick->SetText(NiStub_G2C::MyNick);
-    const auto info = CiContainer<DiInfo>::Get(NiStub_G2C::UserInfo->nProfileID);
-    const auto card = CiContainer<DiCard>::Get(NiStub_G2C::UserInfo->nProfileID);
-    if (info && card) {
-        MeGM::SetIcon(sp_Portrait, info->iconName, card);
-        sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(card->grade));
-    } else {
+    if (!TryShowCardIcon(*sp_Portrait, *sp_Type, NiStub_G2C::UserInfo->nProfileID))
         core::LogError("아이콘 정보 없음");
-    }
     RefreshMainDeck();
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/toolkit.h"
 #include "ui/list_fill.h"
 #include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 #include "ui/widget_styling.h"
 
 using namespace Protocol::CGamePacket;
@@ -96,7 +97,7 @@ void GH_PVPRank::SetData(const G_C_PVP_ENTER& packet) {
 }
 
 void GH_PVPRank::SetSeasonRewardState(bool value) {
-    QD::UI::SetUIButtonSprite(*sp_Reward, value ? "button_02" : "button_02_off");
+    QD::UI::SetUIButtonSprite(*sp_Reward, value ? QD::UI::SN_button_02 : QD::UI::SN_button_02_off);
 }
 
 void GH_PVPRank::OnClick_RewardInfo() {

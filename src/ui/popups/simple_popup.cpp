@@ -24,7 +24,6 @@ constexpr int kTextParticleNames[] = {14019, 14020, 14021};
 
 constexpr engine::Vec3 kMessageAlone{0, 180, 0};
 constexpr engine::Vec3 kMessageBelowIcon{0, 100, 0};
-constexpr char kPlainFrame[] = "frame_icon_normal";
 
 }  // namespace
 
@@ -99,7 +98,8 @@ void NL_Simple::ShowLabResult(const Arg& reply) {
     }
 
     is_item ? MeGM::SetIcon(sp_Icon, info->iconName) : MeGM::SetIcon(sp_Icon, info->iconName, card);
-    ShowIconGroup(is_item ? kPlainFrame : QD::UI::GetSpriteNameByCardGrade(card->grade), count);
+    ShowIconGroup(is_item ? QD::UI::IT_NormalCard : QD::UI::GetSpriteNameByCardGrade(card->grade),
+                  count);
     const std::string name = CiTextContainer::Get(id);
     lb_Name->SetText(name);
     lb_Contents->SetText(QD::SB::Make(kTextCrafted, name, count));
@@ -108,7 +108,7 @@ void NL_Simple::ShowLabResult(const Arg& reply) {
 void NL_Simple::ShowBreakResult(const Arg& reply) {
     const auto result = reply.As<G_C_DECOMPOSITION_START>();
     const int grade = result.ParticleRet->bGrade;
-    ShowIconGroup(kPlainFrame, result.nAddParticleCount);
+    ShowIconGroup(QD::UI::IT_NormalCard, result.nAddParticleCount);
     if (!core::HasIndex(kTextParticleNames, grade - 1)) return;
 
     const int particle = kTextParticleNames[grade - 1];

@@ -17,6 +17,7 @@
 #include "ui/popups/yes_no_popup.h"
 #include "ui/text_builder.h"
 #include "ui/time_texts.h"
+#include "ui/ui_constants.h"
 #include "ui/wait_indicator.h"
 
 using namespace Protocol::CGamePacket;
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kTextPoints = 220241, kTextRewardCount = 220210, kTextNextReward = 220204;
 constexpr int kTextCollect = 200037, kTextCollected = 200203, kTextNotYetAvailable = 180156;
-constexpr const char* kNoCube = "I_BlankCube";
 
 struct MissionTexts {
     int state;
@@ -43,7 +43,7 @@ bool IsCube(uint8_t reward_type) { return reward_type == NetDefine::REWARD_GOODS
 /// False, with a blank picture, for any reward but a known cube.
 bool ShowCube(toolkit::Sprite& sprite, uint8_t reward_type, int item_id) {
     const auto info = IsCube(reward_type) ? CiContainer<DiInfo>::Get(item_id) : nullptr;
-    sprite.SetName(info ? info->iconName : kNoCube);
+    sprite.SetName(info ? info->iconName : QD::UI::IC_EmptyCube);
     return info != nullptr;
 }
 
@@ -130,8 +130,8 @@ void GH_ClanInfo::ClearMission() {
                               lb_CurrentCount, lb_Next})
         label->SetText("");
     pb_MissionProgress->SetValue(0);
-    sp_CurrentCube->SetName(kNoCube);
-    sp_NextCube->SetName(kNoCube);
+    sp_CurrentCube->SetName(QD::UI::IC_EmptyCube);
+    sp_NextCube->SetName(QD::UI::IC_EmptyCube);
     lb_CurrentCount->object().SetActive(true);
     bt_Receive->object().SetActive(false);
 }
