@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     core::Settings::Current() =
         core::Settings::Load(core::SourceFolder() / "sandbox/settings.yaml");
-    benchmark::RunSpecifiedBenchmarks();
+    // The library says so when the filter matches nothing.
+    return benchmark::RunSpecifiedBenchmarks() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

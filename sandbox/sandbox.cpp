@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/build_info.h"
+#include "core/encryptor.h"
 #include "core/files.h"
 #include "core/settings.h"
 #include "data/table_pack.h"
@@ -61,16 +62,28 @@ private:
     const std::filesystem::path file_;
 };
 
+/// Fails at once, and with one reason, for what would otherwise fail piecemeal.
+void CheckSetUp(const Options& options) {
+    PatchTool::Encryptor::RequireKeys();
+    std::error_code error;
+    create_directories(options.data, error);
+    if (error)
+        throw core::Error(
+            fmt::format("cannot create {}: {}", options.data.string(), error.message()));
+}
+
 }  // namespace
 
 void Run(const Options& options) {
+    CheckSetUp(options);
+    PVPServer::LoadReferenceTables(options.content / "aos/ccs.pak");
+
     const WebServer web(options.web_port, {std::bind_front(Answer, options), Upgrade});
     BattleHost battles(options.battle_port);
     Addresses::web_port = web.Port();
     Addresses::battle_port = battles.Port();
     if (options.control) Probe::Enable();
 
-    PVPServer::LoadReferenceTables(options.content / "aos/ccs.pak");
     Store::Open(options.data / "accounts.db");
     SetReplayFolder(options.data / "replays");
     SetDefaultPreset(options.preset, options.data / "next-preset");

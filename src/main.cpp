@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     arguments.option_defaults()->always_capture_default();
     arguments.add_option("--settings", options.settings, "The YAML file of addresses and keys");
     arguments.add_option("--profile", options.profile, "Each profile is a separate player");
-    arguments.add_option("--scene", options.scene, "The scene to start in");
+    arguments.add_option("--scene", options.scene, "The scene to start in")
+        ->check(CLI::IsMember({"Logo", "Entry", "Training", "TutorialTest", "SdkDemo"}));
 
     return core::RunProgram(arguments, argc, argv, [&] {
         Application(options).Run();

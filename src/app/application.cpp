@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/scenes/restart_scene.h"
+#include "core/encryptor.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/main_thread.h"
@@ -16,13 +17,10 @@
 namespace {
 
 void LoadSettings(const std::filesystem::path& file) {
-    constexpr size_t kContentKeySize = 16;
-    core::Settings settings = core::Settings::Load(file);
+    core::Settings::Current() = core::Settings::Load(file);
     // Nothing can start without these, so they are asked for now.
-    settings.Text("content.host");
-    settings.Hex("content.key", kContentKeySize);
-    settings.Hex("content.iv", kContentKeySize);
-    core::Settings::Current() = std::move(settings);
+    core::Settings::Current().Text("content.host");
+    PatchTool::Encryptor::RequireKeys();
 }
 
 void OpenProfile(const std::string& name) {

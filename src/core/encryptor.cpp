@@ -7,10 +7,15 @@
 namespace PatchTool::Encryptor {
 namespace {
 
+constexpr size_t kKeySize = 16;
+
+core::Bytes Key() { return core::Settings::Current().Hex("content.key", kKeySize); }
+core::Bytes IV() { return core::Settings::Current().Hex("content.iv", core::kAesBlockSize); }
+
 std::optional<core::Bytes> Run(core::ByteSpan input, const char* what, auto cipher) {
     try {
-        const core::Bytes encryptKey = core::Settings::Current().Hex("content.key", 16);
-        const core::Bytes encryptIV = core::Settings::Current().Hex("content.iv", 16);
+        const core::Bytes encryptKey = Key();
+        const core::Bytes encryptIV = IV();
         std::optional<core::Bytes> output;
         if (!input.empty()) output = cipher(input, encryptKey, encryptIV);
         if (output) return output;
@@ -22,6 +27,11 @@ std::optional<core::Bytes> Run(core::ByteSpan input, const char* what, auto ciph
 }
 
 }  // namespace
+
+void RequireKeys() {
+    Key();
+    IV();
+}
 
 std::optional<core::Bytes> DecryptByteArray(core::ByteSpan targetArray) {
     return Run(targetArray, "Decrypt Target Array", core::AesDecrypt);

@@ -1,5 +1,7 @@
 // queenfall-content: packs content/ for a content server, or checks it.
 #include "core/build_info.h"
+#include "core/encryptor.h"
+#include "core/error.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "tools/content/check.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
 
     return core::RunProgram(app, argc, argv, [&] {
         core::Settings::Current() = core::Settings::Load(options.settings);
+        if (pack->parsed()) PatchTool::Encryptor::RequireKeys();
+        // Packing the wrong folder would empty the output.
+        if (!is_directory(options.source / "tables"))
+            throw core::Error(options.source.string() + " has no tables folder");
         const content::Baked baked = content::BakeAll(options.source, options.output / "cache");
         if (!pack->parsed()) return Report(content::Check(options.source, baked));
         if (baked.problems.empty()) Write(baked, options);
