@@ -1,4 +1,5 @@
 // Playing cards by touch, and what the battle's HUD shows of the battle.
+#include "app/sound_manager.h"
 #include "battle_client/battle_camera.h"
 #include "battle_client/units/unit.h"
 #include "battle_hud/battle_hud.h"
@@ -153,6 +154,24 @@ TEST_F(BattleHud, APauseFreezesTheClockAndTheLastSecondsAreAnnounced) {
         Capture(notice);
         WaitUntilGone(notice);
     }
+}
+
+TEST_F(BattleHud, ThePausesSettingsSwitchTheSoundAndLeadBackToThePause) {
+    const auto muted = [] {
+        return std::pair(CiSoundMgr::Instance()->pause_BGM, CiSoundMgr::Instance()->pause_SE);
+    };
+    Tap("bt_Pause");
+    Tap("DH_Pause/Settings");
+    Tap("DH_Setting/st_BGM");
+    EXPECT_EQ(muted(), std::pair(true, false));
+    Capture("pause_settings");
+    Tap("DH_Setting/st_Effect");
+    Tap("DH_Setting/st_BGM");
+    EXPECT_EQ(muted(), std::pair(false, true));
+
+    Tap("DH_Setting/Close");
+    WaitUntilGone("DH_Setting");
+    EXPECT_TRUE(CanTouch("DH_Pause/Continue"));
 }
 
 TEST_F(BattleJourney, AStageCountsDownFromThree) {
