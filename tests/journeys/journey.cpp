@@ -254,8 +254,11 @@ void Journey::Capture(const std::string& step) {
     const auto folder =
         core::BuildFolder() / "screens" / (std::string(test.test_suite_name()) + "." + test.name());
     // Models among widgets take their place in the order from the frame that was drawn before.
-    engine::Rendering::Prepare();
-    for (UIWidgets3D* models : engine::World::FindAll<UIWidgets3D>()) models->Refresh();
+    // The first pass paints new sprites, which can change that order.
+    for (int pass = 0; pass < 2; ++pass) {
+        engine::Rendering::Prepare();
+        for (UIWidgets3D* models : engine::World::FindAll<UIWidgets3D>()) models->Refresh();
+    }
     const std::string file = (IsSecondPlayer() ? "second-" : "") + step + ".png";
     EXPECT_TRUE(GameWindow().Capture().SavePng(folder / file));
 }

@@ -148,7 +148,7 @@ TEST_F(Mail, AnOverfullBoxShowsTheHundredThatStayLongestAndTitlesThatAreNoIds) {
     }
     NiStub_G2C::Dispatch(box.kName, NetworkLib::ToJsonString(box));
     WaitForText("120/100");
-    EXPECT_THAT(Texts("Reward(Clone)"), IsSupersetOf({"[Gift 120]", "2 h"}));
+    EXPECT_THAT(Texts("Reward(Clone)"), IsSupersetOf({"[Gift 120]", "2h"}));
     EXPECT_THAT(WaitFor("Reward(Clone)").Parent()->Children(), SizeIs(100));
 }
 

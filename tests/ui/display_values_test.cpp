@@ -36,7 +36,7 @@ TEST_F(Vocabulary, SpansAreWordedByTheirLargestUnit) {
     EXPECT_EQ(GetRemainTimeMsg(TimeSpan::FromMinutes(27 * 60 + 20)), "1d 3h");
     EXPECT_EQ(GetRemainTimeMsg(TimeSpan::FromSeconds(61)), "1m 1s");
     EXPECT_EQ(GetRemainTimeMsg(TimeSpan::FromSeconds(-5)), "0s");
-    EXPECT_EQ(GetAgoTimeMsg(TimeSpan::FromSeconds(10)), "Under a minute");
+    EXPECT_EQ(GetAgoTimeMsg(TimeSpan::FromSeconds(10)), "< 1m");
     EXPECT_EQ(GetConnectMsg(false, TimeSpan::FromSeconds(10)), "0m ago");
     EXPECT_EQ(GetConnectMsg(false, TimeSpan::FromHours(53)), "2d 5h ago");
     EXPECT_EQ(GetConnectMsg(true, TimeSpan::FromHours(53)), "Online");

@@ -89,7 +89,7 @@ TEST_F(Popups, EachQuestionShowsItsTextAndYesSendsItsRequest) {
         {{NL_YN::Q_SELL_ALL, CInvenItemInfo()}, "Sell all", "C_G_ARMORY_SELL"},
         {{NL_YN::Q_PVP_REWARD_FULL}, "slots are full", "C_G_PVP_MATCH_REG"},
         {{NL_YN::Q_PVP_REWARD_RECOVERY, kResetItem}, "for 50 diamonds", "C_G_PVP_ACTION_POINT_BUY"},
-        {{NL_YN::Q_PVP_TRAINING_START}, "training match", "C_G_SINGLE_REG"},
+        {{NL_YN::Q_PVP_TRAINING_START}, "practice match", "C_G_SINGLE_REG"},
         {{NL_YN::Q_PVP_ACTIVATE_CUBE, id}, "unlocking", "C_G_PVP_ACTIVATE_REWARD"},
         {{NL_YN::Q_FRIEND_DELETE, player}, "Remove Mina", "C_G_FRIEND_DEL"},
         {{NL_YN::Q_FRIEND_MATCH, invitation},
