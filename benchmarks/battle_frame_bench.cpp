@@ -6,9 +6,11 @@
 #include <ctime>
 #include <fstream>
 
+#include "app/scenes/restart_scene.h"
 #include "battle_client/battle_camera.h"
 #include "benchmarks/armies.h"
 #include "connection/battle_proxy.h"
+#include "data/client/table_loader.h"
 #include "engine/audio/audio.h"
 #include "engine/render/rendering.h"
 #include "engine/window.h"
@@ -35,6 +37,10 @@ class MassBattle : DeckBattle {
 public:
     MassBattle() {
         smooth_captures = false;
+        // The headless benchmarks before this one load the tables without a client, which would
+        // otherwise find every row twice.
+        SH_Restart::ForgetRecords();
+        CiTableLoader::ClearReferenceTables();
         EnterLobby();
     }
 
