@@ -224,7 +224,7 @@ void NUScreen::CountDown() {
 void NUScreen::ShowSeconds(int seconds) {
     prevTime = seconds;
     lb_ChallengeCount->SetText(std::to_string(seconds));
-    LH_ChallengeDeckEdit::Instance()->ShowSeconds(seconds);
+    if (const auto editor = LH_ChallengeDeckEdit::Instance()) editor->ShowSeconds(seconds);
 }
 
 void NUScreen::FinishCountdown() {
@@ -256,7 +256,9 @@ void NUScreen::EnableButtons(bool enabled) {
 }
 
 void NUScreen::OnClick_Deck() {
-    LH_ChallengeDeckEdit::Instance()->SetDeckInfo(MyTeamInfo, EnemyTeamInfo);
+    const auto editor = LH_ChallengeDeckEdit::Instance();
+    if (!editor) return;
+    editor->SetDeckInfo(MyTeamInfo, EnemyTeamInfo);
     EnableButtons(false);
 }
 

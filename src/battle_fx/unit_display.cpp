@@ -103,9 +103,12 @@ void DiSetUnit::SetTeamTextures(bool is_ally) {
     }
 }
 
-void DiSetUnit::ClearTriggers() {
+void DiSetUnit::ResetPendingTriggers() {
     animator->ResetTrigger("Spawn");
     animator->ResetTrigger("Idle");
+}
+
+void DiSetUnit::ResetLastTrigger() {
     if (triggerID) animator->ResetTrigger(*triggerID);
     if (triggerID == Animator::Hash("Spawn")) ShowModel();
 }
@@ -126,15 +129,17 @@ void DiSetUnit::ChooseAttack() {
 }
 
 void DiSetUnit::Play_Animation(const std::string& trigger) {
+    ResetPendingTriggers();
     if (IsRepeatedMove(trigger)) return;
     animator->ResetTrigger("Move");
-    ClearTriggers();
+    ResetLastTrigger();
     if (trigger == "Attack") ChooseAttack();
     SetTrigger(trigger);
 }
 
+// A skill leaves a pending spawn or idle trigger alone, for the clip to come back to.
 void DiSetUnit::Play_Skill(int index) {
-    ClearTriggers();
+    ResetLastTrigger();
     animator->SetInteger("ChooseSkill", index);
     SetTrigger("Skill");
 }

@@ -104,7 +104,9 @@ public:
     // Clip events.
     virtual void Play_SurfaceEffect(int which);
     virtual void Disappear() { object().Send("Recycle"); }
-    virtual void ChangeLW_GunHouse(float weight) { animator->SetLayerWeight(1, weight); }
+    virtual void ChangeLW_GunHouse(float weight) {
+        if (animator) animator->SetLayerWeight(1, weight);
+    }
     virtual void ChooseDie();
     virtual void SelectDie(int index) { animator->SetInteger("ChooseDie", index); }
     virtual void PlayDie();
@@ -125,8 +127,10 @@ public:
     static void Describe(engine::Schema<DiSetUnit>& schema);
 
 protected:
-    /// Resets the pending triggers, and reveals a model that is cut short while it spawns.
-    void ClearTriggers();
+    /// Resets the triggers of spawning and idling, which any new trigger overrides.
+    void ResetPendingTriggers();
+    /// Resets the last trigger set, and reveals a model that is cut short while it spawns.
+    void ResetLastTrigger();
     void SetTrigger(const std::string& trigger);
     bool IsRepeatedMove(const std::string& trigger) const;
     void ChooseAttack();

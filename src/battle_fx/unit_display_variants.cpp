@@ -13,14 +13,18 @@ REGISTER_COMPONENT(DiSetUnit_Banshee);
 bool DiSetUnit_Banshee::CheckSpecialAction(SpecialAction action,
                                            const std::vector<engine::Argument>& arguments) {
     if (action != SpecialAction::DashAttack || arguments.size() < 2) return false;
+    const auto dasher = engine::ArgumentAs<engine::Ref<Object>>(arguments[0]);
+    if (!dasher) return false;
     const SA_DashInfo dash{engine::ArgumentAs<Vec3>(arguments[1]), MaxDashSpeed, DashDuration};
-    engine::ArgumentAs<engine::Ref<Object>>(arguments[0])->Send("StopMove", dash);
+    dasher->Send("StopMove", dash);
     return true;
 }
 
+// Unlike the standard one, it leaves a pending "Move" set.
 void DiSetUnit_Banshee::Play_Animation(const std::string& trigger) {
+    ResetPendingTriggers();
     if (IsRepeatedMove(trigger)) return;
-    ClearTriggers();
+    ResetLastTrigger();
     if (trigger == "Attack") ChooseAttack();
     SetTrigger(trigger);
 }
@@ -28,7 +32,8 @@ void DiSetUnit_Banshee::Play_Animation(const std::string& trigger) {
 REGISTER_COMPONENT(DiSetUnit_ReconWing);
 
 void DiSetUnit_ReconWing::Play_Animation(const std::string& trigger) {
-    ClearTriggers();
+    ResetPendingTriggers();
+    ResetLastTrigger();
     if (trigger == "Die") SetDead(1);
     SetTrigger(trigger);
 }

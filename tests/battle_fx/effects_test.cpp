@@ -275,6 +275,16 @@ TEST_F(EffectsTest, TriggersAreChosenAndADasherTakesTheApproachOver) {
     EXPECT_TRUE(dasher.CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack,
                                           {Ref<Object>(dasher.object()), Vec3(1)}));
     EXPECT_THAT(Heard(dasher), ElementsAre("StopMove"));
+    EXPECT_FALSE(
+        dasher.CheckSpecialAction(DiSetUnit::SpecialAction::DashAttack, {Ref<Object>(), Vec3(1)}))
+        << "without the unit, the unit view stops it itself";
+
+    // A skill resets the last trigger only.
+    unit.animator->SetTrigger("Idle");
+    unit.Play_Skill(1);
+    EXPECT_TRUE(unit.animator->IsTriggerSet("Idle"));
+    EXPECT_FALSE(unit.animator->IsTriggerSet("Attack"));
+    EXPECT_EQ(unit.animator->GetInteger("ChooseSkill"), 1);
 }
 
 TEST_F(EffectsTest, AFlyerDiesOnItsSecondLayerAndAStandInCastsAnothersShadow) {

@@ -107,7 +107,9 @@ void CiResourcePool::AddUnit(ObjectId netID, Ref<BiUnit> unit) {
     if (Closed) return;
     unit->netID = netID;
     unit->Prepare();
-    DestroyObjectOf(std::exchange(unitContainer[netID], unit));
+    // The template that it replaces goes, unless it is this one again.
+    if (const auto old = std::exchange(unitContainer[netID], unit); old != unit)
+        DestroyObjectOf(old);
 }
 
 Ref<BiUnit> CiResourcePool::GetUnit(ObjectId netID) { return Lookup(unitContainer, netID); }
