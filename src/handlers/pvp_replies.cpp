@@ -127,6 +127,11 @@ void Response_G_C_REPLAY_START(G_C_REPLAY_START& reply) {
 REGISTER_REPLY(G_C_REPLAY_START);
 
 void Response_G_C_PVP_REWARD(const Shared<G_C_PVP_REWARD>& reply) {
+    if (!Succeeded(*reply)) {
+        // The cube will not open, so its screen lets the player out at once.
+        LH_ShopResult::Abort();
+        return NiStub_G2C::ShowError_Simple(reply->sError);
+    }
     NiStub_G2C::cPVPRewardList = reply->listRewardItem;
     const NewCardIds new_cards = GainCubeCards(reply->listCardInfo, {"pvp", "cube open"});
     if (reply->bPayDia) SpendDiamonds(reply->ulDia, {"pvp", "purchase"});
@@ -136,7 +141,7 @@ void Response_G_C_PVP_REWARD(const Shared<G_C_PVP_REWARD>& reply) {
     HideWaitIndicator();
     CiAnalyzer::Analyzer_Cube_Open();
 }
-REGISTER_REPLY(G_C_PVP_REWARD);
+REGISTER_REPLY(G_C_PVP_REWARD, .own_errors = true);
 
 void Response_G_C_PVP_ACTIVATE_REWARD(G_C_PVP_ACTIVATE_REWARD& reply) {
     NiStub_G2C::cPVPRewardList = reply.listRewardItem;

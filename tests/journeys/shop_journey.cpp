@@ -210,6 +210,24 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     EXPECT_EQ(sandbox.Requests("C_G_SHOP_FREECUBE_OPEN").size(), 2u);
 }
 
+TEST_F(Shop, AFailedLeagueCubeLetsThePlayerOutAtOnce) {
+    EnterLobby();
+    const std::string opened = core::Clock::Now().AddHours(-1).ToString("yyyy-MM-dd HH:mm:ss");
+    sandbox.Patch(fmt::format(R"({{"cubes": [{{"rewardIdx": "{:024}", "nItemID": 14400,
+                                              "bActive": true, "dtOpenTime": "{}"}}]}})",
+                              1, opened),
+                  "", "ladder");
+    Tap("LH_Main/bt_PVP");
+    sandbox.FailNext("C_G_PVP_REWARD", ErrorNum::NOT_EXIST_REWARD);
+    Tap("RewardSlot");
+    WaitFor("NL_Simple");
+    EXPECT_FALSE(IsVisible("LH_ShopResult"));
+    Press(engine::Key::Back);
+    RunFor(12);
+    EXPECT_FALSE(Sees("did not answer in time"));
+    EXPECT_TRUE(CanTouch("RewardSlot"));
+}
+
 TEST_F(Shop, TheDevicesClockFreesACubeAndReloadsTheOfferOnce) {
     EnterLobby();
     sandbox.Patch(R"({"wins": 3})", "", "shop");
