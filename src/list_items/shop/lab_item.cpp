@@ -11,12 +11,6 @@
 #include "ui/display_values.h"
 #include "ui/popups/yes_no_popup.h"
 
-namespace {
-
-// The kinds of product: 1 to 3 are cards.
-
-}  // namespace
-
 void IH_Lab::Describe(engine::Schema<IH_Lab>& schema) {
     FIELDS(sp_Icon, sp_Type, lb_Count, go_Complete, sp_Particle, lb_Name, lb_Particle, bt_Create);
     HANDLERS(OnTap_Create);

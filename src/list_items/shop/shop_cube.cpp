@@ -64,6 +64,8 @@ bool IH_ShopB::SetData(const Cube& cube) {
 void IH_ShopB::Clear() {
     go_Enable->SetActive(false);
     go_Disable->SetActive(true);
+    // Only a cube that is locked by a stage names its condition.
+    lb_Condition->SetText("");
 }
 
 void IH_ShopB::OnClick_Buy() {

@@ -46,10 +46,17 @@ std::optional<ChainPlace> PlaceInChain(const Records& records, int ref_id) {
     return std::nullopt;
 }
 
-/// By the step that each row has reached. The grid compares only shown rows, which have a record.
+/// Rows without an achievement come last, so that every pair of rows compares consistently.
+std::pair<bool, int> OrderOf(const engine::Object& row) {
+    const IH_Achieve* shown = row.Get<IH_Achieve>();
+    if (!shown || !shown->data) return {true, 0};
+    return {false, shown->data->refID};
+}
+
+/// By the step that each row has reached.
 int custom_sort(engine::Object& lhs, engine::Object& rhs) {
-    const int left = lhs.Get<IH_Achieve>()->data->refID, right = rhs.Get<IH_Achieve>()->data->refID;
-    return (left > right) - (left < right);
+    const auto order = OrderOf(lhs) <=> OrderOf(rhs);
+    return (order > 0) - (order < 0);
 }
 
 }  // namespace
