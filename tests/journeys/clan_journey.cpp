@@ -1,4 +1,5 @@
 // Finding, joining, founding and running a clan.
+#include "app/game_manager.h"
 #include "lobby/clan/clan_screen.h"
 #include "lobby/clan/join_condition.h"
 #include "tests/journeys/social_steps.h"
@@ -344,7 +345,7 @@ TEST_F(Clans, TiesShareAPlaceAndADismissedMembersRowIsHidden) {
     EXPECT_THAT(Texts("gr_Member"), IsSupersetOf({"Ann", "Bob", "Low"}));
 }
 
-TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnceWhenItEnds) {
+TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnlyWhenItRunsOut) {
     OpenScreen();
     JoinClan("Open Hangar");
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
@@ -356,6 +357,13 @@ TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnceWhenItEnds) {
     const size_t entries = sandbox.Requests("C_G_CLAN_ENTER").size();
     RunFor(5);
     EXPECT_EQ(sandbox.Requests("C_G_CLAN_ENTER").size(), entries + 1);
+
+    // As from a server whose clock lags the device's: asking again would bring the same.
+    entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(-30);
+    Inject(entry);
+    RunFor(2);
+    EXPECT_EQ(sandbox.Requests("C_G_CLAN_ENTER").size(), entries + 1);
+    EXPECT_FALSE(MeGM::IsBlocked());
 }
 
 }  // namespace

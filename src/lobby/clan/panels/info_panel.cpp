@@ -126,6 +126,7 @@ std::optional<core::DateTime> GH_ClanInfo::Deadline() const {
 
 void GH_ClanInfo::ClearMission() {
     prevCheckSeconds.reset();
+    countsDown = false;
     for (const auto& label : {lb_MyMissionState, lb_TimeState, lb_RemainTime, lb_MissionPoint,
                               lb_CurrentCount, lb_Next})
         label->SetText("");
@@ -196,7 +197,11 @@ void GH_ClanInfo::CountDown() {
     const int64_t seconds = remaining.ticks / core::kTicksPerSecond;
     if (std::exchange(prevCheckSeconds, seconds) != seconds)
         lb_RemainTime->SetText(QD::UI::GetRemainTimeMsg(remaining));
-    if (remaining.ticks > 0) return;
+    if (remaining.ticks > 0) {
+        countsDown = true;
+        return;
+    }
+    if (!countsDown) return;
     NetMission = nullptr;
     MeGM::ResponseWait()->Show();
     NiProxy_C2G::Request_C_G_CLAN_ENTER();

@@ -58,6 +58,10 @@ private:
     std::shared_ptr<const toolkit::Prompt> currentKeyboard;
     /// The whole seconds that the countdown showed last.
     std::optional<int64_t> prevCheckSeconds;
+    /// Whether this mission's time has been seen to run. Only then does its end reload the screen:
+    /// a mission that is over when it arrives, as on a device whose clock runs ahead of the
+    /// server's, would otherwise be asked for again without end.
+    bool countsDown = false;
 
     engine::Ref<toolkit::Sprite> sp_Icon, sp_CurrentCube, sp_NextCube;
     engine::Ref<toolkit::Label> lb_ClanName, lb_ClanScore, lb_ConditionExplain, lb_MemberCount;
