@@ -323,6 +323,43 @@ TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
     RunUntil("the banner to go", [&] { return IsVisible("NL_YN") && !Sees("$9.99"); });
 }
 
+TEST_F(Shop, EachPlaceShowsItsRunningBannerOfTheSmallestPriority) {
+    EnterLobby();
+    OpenShop();
+    WaitFor("wg_Banner");
+    List<CBanner> banners;
+    const auto add = [&](int offer, int place, int priority, core::DateTime end) {
+        CBanner& banner = banners.AddNew();
+        banner.RefID = offer;
+        banner.Placement = place;
+        banner.Priority = priority;
+        banner.EndTime = end;
+        banner.ImageUrl = sandbox.Url("/banners/offer_2.svg");
+    };
+    const core::DateTime tomorrow = core::Clock::Now().AddDays(1);
+    add(kFirstBannerOffer, 1, 0, core::Clock::Now());
+    // Of two equals, the first stays.
+    for (const auto& [offer, priority] : {std::pair{0, 5}, {1, 3}, {2, 3}})
+        add(kFirstBannerOffer + offer, 2, priority, tomorrow);
+    LH_Shop::Instance()->SetBanner(banners);
+    RunUntil("the banner", [&] { return IsVisible("wg_Banner"); });
+
+    EXPECT_THAT(Texts("LH_Shop"), Contains("Veteran Bundle"));
+    EXPECT_THAT(Texts("LH_Shop"), testing::Not(Contains("Recruit Bundle")));
+    EXPECT_THAT(Texts("LH_Shop"), testing::Not(Contains("Admiral Bundle")));
+}
+
+TEST_F(Shop, TheTopBarsPursesSwitchTabsInAnOpenShop) {
+    EnterLobby();
+    Tap("NP_Top/Diamonds");
+    WaitFor("CashTab/Goods(Clone)");
+    Tap("Tabs/Cubes");
+    Tap("NP_Top/Gold");
+    WaitFor("GoldTab/Goods(Clone)");
+    EXPECT_FALSE(IsVisible("CubeOffer"));
+    EXPECT_EQ(sandbox.Requests("C_G_SHOP_ENTER").size(), 1u);
+}
+
 TEST_F(Shop, ABundleShowsItsContentsAndIsDeliveredWhenTheMailboxHasRoom) {
     EnterLobby();
     OpenShop();
