@@ -116,6 +116,19 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     Tap("HallOfFameTab");
     WaitFor("gr_HOF/go_Empty");
     EXPECT_FALSE(std::filesystem::exists(stray));
+
+    // Entries without both players are passed over.
+    const auto replay = [](int players) {
+        auto entry = std::make_shared<ReplayInfo>();
+        entry->ReplayIdx = ObjectId::GenerateNewId();
+        entry->arrUserInfo = {std::make_shared<ReplayUserInfo>(), nullptr};
+        if (players == 2) entry->arrUserInfo[1] = std::make_shared<ReplayUserInfo>();
+        return entry;
+    };
+    sandbox.Push(
+        MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = {nullptr, replay(1), replay(2)}));
+    WaitFor("gr_HOF/Watch");
+    EXPECT_EQ(WaitFor("gr_HOF/Grid").ChildCount(), 1);
 }
 
 TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
@@ -338,6 +351,9 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     ExpectPopup("The download failed.");
     remove(downloads);
     Tap("gr_HOF/Watch");
+    // The player fought as red, which the replay lists second.
+    WaitFor("LH_ReplayInfo/Watch");
+    EXPECT_THAT(Texts("bottom_player"), testing::Contains(NiStub_G2C::UserInfo->strNickName));
     Tap("LH_ReplayInfo/Watch");
     WaitFor("go_ExitBtn", 600);
     Tap("go_ExitBtn");

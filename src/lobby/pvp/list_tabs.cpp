@@ -42,8 +42,10 @@ std::vector<fs::path> FilesNewestFirst(const fs::path& folder) {
     return files;
 }
 
+/// A list from the server or a file's header may hold empty entries.
 bool HasBothPlayers(const NetworkLib::Shared<ReplayInfo>& replay) {
-    return replay && replay->arrUserInfo.size() >= 2;
+    return replay && replay->arrUserInfo.size() >= 2 && replay->arrUserInfo[0] &&
+           replay->arrUserInfo[1];
 }
 
 void DeleteDownloadsBut(const NetworkLib::List<ReplayInfo>& listed) {

@@ -21,9 +21,12 @@ namespace {
 constexpr int kTextBrokenFile = 180072;
 
 bool FitsOnScreen(const PVPServer::CReplayUserAndTeamInfo& info, size_t faces) {
+    const auto is_set = [](const auto& entry) { return entry != nullptr; };
     return info.m_arrUserInfo.size() == 2 && info.m_arrMatchTeamInfo.size() == 2 &&
+           std::ranges::all_of(info.m_arrUserInfo, is_set) &&
            std::ranges::all_of(info.m_arrMatchTeamInfo, [&](const auto& team) {
-               return team && team->arrCardInfo.size() <= faces;
+               return team && team->arrCardInfo.size() <= faces &&
+                      std::ranges::all_of(team->arrCardInfo, is_set);
            });
 }
 
