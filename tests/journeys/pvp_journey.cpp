@@ -28,7 +28,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(RewardCube, CostsADiamondForEveryTenMinutesBegun) {
-    for (const auto& [seconds, cost] : {std::pair{59, 1}, {600, 1}, {601, 2}}) {
+    // Only whole seconds count, and a cube whose time is up is free.
+    for (const auto& [seconds, cost] :
+         {std::pair{59.0, 1}, {600.0, 1}, {600.9, 1}, {601.0, 2}, {0.0, 0}, {-30.0, 0}}) {
         EXPECT_EQ(IH_RewardP::CostToOpen(core::TimeSpan::FromSeconds(seconds)), cost) << seconds;
     }
 }

@@ -27,8 +27,8 @@ void IH_RewardP::Describe(engine::Schema<IH_RewardP>& schema) {
 REGISTER_COMPONENT(IH_RewardP);
 
 int64_t IH_RewardP::CostToOpen(core::TimeSpan remaining) {
-    return (static_cast<int64_t>(remaining.TotalSeconds()) + kSecondsPerDiamond - 1) /
-           kSecondsPerDiamond;
+    const int64_t whole_seconds = std::max<int64_t>(remaining.ticks / core::kTicksPerSecond, 0);
+    return (whole_seconds + kSecondsPerDiamond - 1) / kSecondsPerDiamond;
 }
 
 void IH_RewardP::Enter(STATE state) {

@@ -21,7 +21,7 @@ public:
     void EnableFX(bool enable) { go_FX->SetActive(enable); }
     void OnClick_This();
 
-    /// One diamond for every ten minutes begun.
+    /// One diamond for every ten minutes begun, counting whole seconds; none once the time is up.
     static int64_t CostToOpen(core::TimeSpan remaining);
 
     static void Describe(engine::Schema<IH_RewardP>& schema);

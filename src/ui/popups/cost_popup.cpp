@@ -4,9 +4,9 @@
 #include "core/clock.h"
 #include "core/format.h"
 #include "engine/templates/schema.h"
+#include "list_items/pvp/reward_cube.h"
 #include "lobby/shop/cube_preview.h"
 #include "lobby/shop/cube_result.h"
-#include "net/define/constants.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/yes_no_popup.h"
 #include "ui/ui_constants.h"
@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kTextTitle = 200033, kTextOpen = 200373, kTextFree = 200352;
 constexpr int kTextAskUnlocking = 190062, kTextAskLocked = 190063, kTextAskTutorial = 190064;
-constexpr int kMinutesPerDiamond = NetDefine::PVP_REWARD::EXCHANGE_RATE;
-
-int64_t StartedUnits(int64_t amount, int unit) {
-    return (std::max<int64_t>(amount, 0) + unit - 1) / unit;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ void LH_Cost::Show(const Args& args) {
         lb_Cost->SetTextId(kTextFree);
     } else if (openType == OPEN_PVP_CUBE_OTHER && param1) {
         Ask(kTextAskLocked);
-        SetCost(StartedUnits(param1->sWaitTime, kMinutesPerDiamond));
+        SetCost(IH_RewardP::CostToOpen(core::TimeSpan::FromMinutes(param1->sWaitTime)));
     } else if (openType == OPEN_PVP_CUBE_NOW && param1) {
         Ask(kTextAskUnlocking);
         FollowClock();
@@ -67,9 +62,7 @@ void LH_Cost::Update() {
 }
 
 void LH_Cost::FollowClock() {
-    const int64_t whole_seconds =
-        (param1->dtOpenTime - core::Clock::Now()).ticks / core::kTicksPerSecond;
-    SetCost(StartedUnits(whole_seconds, kMinutesPerDiamond * 60));
+    SetCost(IH_RewardP::CostToOpen(param1->dtOpenTime - core::Clock::Now()));
 }
 
 void LH_Cost::OnClick_Yes() {
