@@ -6,6 +6,7 @@
 #include "battle_hud/mission_tracker.h"
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
+#include "data/client/text_container.h"
 #include "tests/journeys/battle_steps.h"
 #include "toolkit/query.h"
 #include "toolkit/toolkit.h"
@@ -18,6 +19,7 @@ using Action = engine::PointerEvent::Action;
 constexpr engine::Vec2 kOwnGround{0, 100};
 constexpr int kSecondFinger = 2;
 constexpr int kTowerSlot = 4;
+constexpr int kTextNeedsPlace = 180101;
 
 class BattleHud : public BattleJourney {
 protected:
@@ -25,11 +27,12 @@ protected:
         EnterLobby();
         StartFirstStage();
         WaitForPlay();
-        RunUntil("the first card", [] { return IsPlayable(FirstCard()); });
+        RunUntil("the first card", [] { return IsPlayable(CardIn(0)); });
     }
 
-    static const BiCommand& FirstCard() {
-        return **std::ranges::find(BiBattleInfo::MyHQ()->GetCommandList(), 0, &BiCommand::SlotID);
+    static const BiCommand& CardIn(int slot) {
+        return **std::ranges::find(BiBattleInfo::MyHQ()->GetCommandList(), slot,
+                                   &BiCommand::SlotID);
     }
 
     void Touch(Action action, engine::Vec2 point, int finger = engine::kMousePointer) {
@@ -62,11 +65,31 @@ TEST_F(BattleHud, ACardIsPlayedOnlyWhenItIsLetGoOverTheField) {
     EXPECT_TRUE(Deploys([&] { DragThrough({slot, field, slot, field}); }));
 }
 
+// Each of these cards brings one unit.
+TEST_F(BattleHud, ADroppedCardIsPlayedOnceWhereItWasLetGo) {
+    const auto& units = BiBattleInfo::MyHQ()->spawnedUnitList;
+    const auto drop_at = [&](int slot, float x) {
+        RunUntil("the card", [&] { return IsPlayable(CardIn(slot)); });
+        const size_t before = units.size();
+        DropCard(slot, {x, kOwnGround.y});
+        RunUntil("the unit", [&] { return units.size() > before; });
+        const float landed = units.back()->object().Position().x;
+        RunFor(1);
+        EXPECT_EQ(units.size(), before + 1) << slot;
+        return landed;
+    };
+    // The camera looks up the field, so the world's x runs with the screen's.
+    const float left = drop_at(0, -300), right = drop_at(1, 300);
+    EXPECT_LT(left + 3, right);
+}
+
 TEST_F(BattleHud, ASecondFingerPlacesTheHeldCard) {
     EXPECT_TRUE(Deploys([&] {
         const engine::Vec2 slot = PointOf("Slot0");
         Touch(Action::Down, slot);
         Touch(Action::Down, PointAt(kOwnGround), kSecondFinger);
+        // The mark fades in.
+        RunFor(0.5);
         Capture("aiming");
         Touch(Action::Up, PointAt(kOwnGround), kSecondFinger);
         Touch(Action::Up, slot);
@@ -75,6 +98,11 @@ TEST_F(BattleHud, ASecondFingerPlacesTheHeldCard) {
 
 TEST_F(BattleHud, ATapWithoutEnergySaysSoAndAFreeFingerDragsTheCamera) {
     const engine::Vec2 slot = PointOf("Slot0");
+    // A tower needs a place.
+    RunUntil("the tower's card", [] { return IsPlayable(CardIn(kTowerSlot)); });
+    EXPECT_FALSE(Deploys([&] { Tap("Slot" + std::to_string(kTowerSlot)); }));
+    EXPECT_TRUE(Sees(CiTextContainer::Get(kTextNeedsPlace)));
+    RunFor(1);
     Touch(Action::Down, slot);
     BiBattleInfo::MyHQ()->SetQueenEnergy(0);
     BiBattleInfo::MyHQ()->Update();
@@ -112,8 +140,7 @@ TEST_F(BattleHud, ALifeBarStaysThreeSecondsAfterTheLastHitAndTheTeamBarFollows) 
 
 TEST_F(BattleHud, ATowerCountsItsBuildDown) {
     const auto team = BiBattleInfo::MyHQ();
-    const BiCommand& card = **std::ranges::find(team->commandList, kTowerSlot, &BiCommand::SlotID);
-    RunUntil("the tower's card", [&] { return IsPlayable(card); });
+    RunUntil("the tower's card", [] { return IsPlayable(CardIn(kTowerSlot)); });
     DropCard(kTowerSlot, kOwnGround);
     RunUntil("the tower", [&] { return team->GetTotalUnit() > 1; });
     const engine::Object& counter = team->spawnedUnitList[1]->TowerCounter->object();

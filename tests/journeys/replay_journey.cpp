@@ -97,6 +97,12 @@ TEST_F(Replay, TheClockAndTheRecordingKeepInStepAtEverySpeed) {
     PointOf("go_ExitBtn");
     EXPECT_THAT(Texts("User_Winner"), Contains("Computer"));
     Capture("result");
+
+    // Watching saves nothing.
+    Tap("go_ExitBtn");
+    WaitForLobby();
+    EXPECT_THAT(core::FilesUnder(QD::CONST::ReplayDataPath()), testing::SizeIs(1));
+    EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
 }
 
 TEST_F(Replay, WatchingAgainKeepsTheViewpointAndBringsTheMusicBack) {
