@@ -259,6 +259,42 @@ TEST_F(BattleDialogs, TheLeagueTableHighlightsOnlyALeagueThatExists) {
     Capture("battle_dialogs/leagues");
 }
 
+// The reveal runs on real time, so it ends also while the battle is paused.
+TEST_F(BattleDialogs, ARewardTileRevealsItselfOnceWithTheEffectOfItsGrade) {
+    engine::Object& tile = Build("use: results/reward_tile", MeGM::Instance()->go_UIRoot.get());
+    auto& reward = *tile.Get<IH_Reward>();
+    const auto& content = *tile.Find("wg_Get")->Get<toolkit::Widget>();
+    /// By grade.
+    const auto lit_effects = [&] {
+        std::vector<int> lit;
+        for (int i = 0, grade = 0; i < tile.ChildCount(); ++i) {
+            if (!tile.Child(i)->name.starts_with("FXList")) continue;
+            if (tile.Child(i)->IsActive()) lit.push_back(grade);
+            ++grade;
+        }
+        return lit;
+    };
+    const int grade = CSingleton<PVPServer::CTableItem_Item>::Instance().Find(AnItem())->m_nGrade;
+    engine::Time::SetScale(0);
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        reward.Clear();
+        if (!empty) reward.SetData(AnItem());
+        RunFrames();
+        EXPECT_LT(content.Alpha(), 0.01f);
+        reward.Open();
+        RunFrames(3, 0.05);
+        EXPECT_LT(content.Alpha(), 0.01f);
+        EXPECT_EQ(lit_effects(), empty ? std::vector<int>{} : std::vector{grade});
+        RunFrames(2, 0.05);
+        EXPECT_FLOAT_EQ(content.Alpha(), empty ? 0.33f : 1);
+        reward.Open();
+        RunFrames(5, 0.05);
+        EXPECT_FLOAT_EQ(content.Alpha(), empty ? 0.33f : 1);
+    }
+    engine::Time::SetScale(1);
+}
+
 TEST_F(BattleDialogs, TheTermsCanBeReadAndClosed) {
     DH_Terms::Instance()->Show();
     RunFrames();
