@@ -44,12 +44,7 @@ void Response_CHAT_C_CHANGE_CHANNEL(CHAT_C_CHANGE_CHANNEL& reply) {
 // The client leaves a chat server only to move to another, whose address is cached by then.
 void Response_CHAT_C_PUB_DISCONNECT(CHAT_C_PUB_DISCONNECT& reply) {
     LogReply(reply);
-    if (Succeeded(reply)) {
-        // So is the channel, which is why joining it will not look like a change.
-        Remember(NiStub_Chat2C::NormalMsgList,
-                 {.channel = NiStub_G2C::ChatServerInfo->nChatChannel});
-        CiNetworkMgr::ChatLogin(NiStub_G2C::ChatServerInfo->strPubChatUrl);
-    }
+    if (Succeeded(reply)) NiStub_Chat2C::MoveToCachedServer();
     HideWaitIndicator();
 }
 
@@ -116,4 +111,9 @@ void NiStub_Chat2C::JoinChannel() {
     NiProxy_C2Chat::Request_C_CHAT_PUB_CONNECT(NiStub_G2C::UserInfo->oiUserIdx,
                                                NiStub_G2C::UserInfo->ClanIdx,
                                                NiStub_G2C::ChatServerInfo->nChatChannel);
+}
+
+void NiStub_Chat2C::MoveToCachedServer() {
+    Remember(NormalMsgList, {.channel = NiStub_G2C::ChatServerInfo->nChatChannel});
+    CiNetworkMgr::ChatLogin(NiStub_G2C::ChatServerInfo->strPubChatUrl);
 }

@@ -24,6 +24,10 @@ public:
     static void Init();
     /// Asks for the player's channel and clan, as the cache has them.
     static void JoinChannel();
+    /// Logs in to the chat server that the cache names, on the channel that it names, and notes
+    /// the move in the public history. The cache holds the channel already, so joining it will not
+    /// look like a change.
+    static void MoveToCachedServer();
 
     // Oldest first.
     static inline std::deque<CMsgQ> NormalMsgList;

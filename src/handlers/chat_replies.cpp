@@ -1,5 +1,6 @@
 // The game server's replies about the chat's channels, and the badge flags that it pushes.
 #include "app/scenes/lobby_scene.h"
+#include "connection/chat_handlers.h"
 #include "connection/chat_proxy.h"
 #include "connection/game_proxy.h"
 #include "connection/network_manager.h"
@@ -31,7 +32,7 @@ void Response_G_C_CHAT_SERVER_INFO(G_C_CHAT_SERVER_INFO& reply) {
     current.nChatChannel = reply.nChatChannel;
     if (is_linked) return NiProxy_C2Chat::Request_C_CHAT_PUB_DISCONNECT();
     // Without a link no answer would come.
-    CiNetworkMgr::ChatLogin(current.strPubChatUrl);
+    NiStub_Chat2C::MoveToCachedServer();
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_CHAT_SERVER_INFO, .own_errors = true);

@@ -65,6 +65,9 @@ TEST_F(Chat, AChangeOfChannelOutlivesTheChatLink) {
     WaitForText("entered channel 3");
     Say("Back again");
     WaitForText("Back again");
+    Tap("LH_Chat/Close");
+    Tap("NP_Top/Chat");
+    EXPECT_TRUE(Sees("entered channel 3"));
 }
 
 TEST_F(Chat, ChatLinesAreEchoedCutAndKept) {
