@@ -152,12 +152,17 @@ TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
     EXPECT_FALSE(Sees("Halcyon"));
 }
 
-/// A replay of the player's own, without any events.
+/// The teams of a written replay. The player takes part in none.
+constexpr std::array kReplayTeams{"Ash", "Birch"};
+
+/// A replay without any events.
 void WriteReplay(const std::string& name, int teams, int cards) {
     const auto start = std::make_shared<PVP_C_MATCH_LOAD_START>();
     start->LoadStart.bGameMode = ToInt(NetDefine::GAME_MODE::PVP);
     for (int team = 0; team < teams; ++team) {
-        auto& deck = start->LoadStart.arrMatchTeamInfo.AddNew().arrCardInfo;
+        Protocol::CPVPPacket::PMatchTeamInfo& info = start->LoadStart.arrMatchTeamInfo.AddNew();
+        info.strNickName = kReplayTeams.at(team);
+        auto& deck = info.arrCardInfo;
         while (core::Count(deck) < cards) deck.AddNew().nRefID = NiStub_G2C::CardInven[0]->nRefID;
     }
     PVPServer::CMgrReplayFile recorder;
@@ -182,6 +187,8 @@ TEST_F(EmptyArena, ListsTwentyRecordsAndDiscardsThoseThatDoNotFit) {
     EXPECT_EQ(WaitFor("gr_Record/Grid").ChildCount(), 20);
     Tap("gr_Record/Watch");
     WaitFor("LH_ReplayInfo");
+    EXPECT_THAT(Texts("bottom_player"), testing::Contains(kReplayTeams[0]));
+    EXPECT_THAT(Texts("top_player"), testing::Contains(kReplayTeams[1]));
 }
 
 TEST_F(EmptyArena, WithFiveCubesASearchAsksFirst) {
