@@ -70,33 +70,12 @@ protected:
         // The second win has shown the level-up popup, while the rest of the interface was shut.
         EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 2);
 
-        Tap("LH_Main/bt_Deck");
-        Follow(UNIT_ENHANCE);
-        EXPECT_EQ(sandbox.Stored().cards[0]->bEnhance, 1);
-        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
-        Press(engine::Key::Back);
-        Tap("LH_Deck/Header/Close");
-
-        Tap("LH_Main/bt_Mission");
-        for (const int stage : {1, 2, 3}) WinStage(stage);
-        Follow(AUTO_GAME);
-        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+        FollowTheLaterLessons();
         ExpectFreeInterface();
         EXPECT_EQ(targets_seen_.size(), std::size(kTargets));
     }
 
 private:
-    /// From the chapter map, and back to it.
-    void WinStage(int number) {
-        Tap("Stage" + std::to_string(number));
-        Tap("Start");
-        WaitForPlay();
-        PlayToTheEnd();
-        RunUntil("the rewards", [&] { return !CloseAnnouncement() && CanTouch("DH_PVE/Exit"); });
-        Tap("DH_PVE/Exit");
-        WaitFor("LH_ChapterSelect");
-    }
-
     void Look(Lesson lesson, const std::string& move) override {
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
@@ -196,12 +175,15 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
     std::mt19937 fingers_{static_cast<unsigned>(GetParam())};
 };
 
-// This player never plays a card unasked, not even when the matches are left to them.
+// In the lessons' matches this player never plays a card unasked, not even when the matches are
+// left to them. The later stages are fought by the bot.
 TEST_P(TutorialSeeds, FollowingThePointersIsEnoughToWin) {
     core::Random::SeedAll(GetParam());
     LogIn();
     for (const Lesson lesson : kFirstLessons) Follow(lesson);
     EXPECT_EQ(sandbox.Requests("C_G_PVP_MATCH_REG").size(), 2);
+    ExpectFreeInterface();
+    FollowTheLaterLessons();
     ExpectFreeInterface();
 }
 INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5, 6));

@@ -58,6 +58,33 @@ protected:
             throw std::runtime_error(name + " has ended early");
     }
 
+    /// From the home screen, the two lessons that its screens start: enhancing a card, and the
+    /// auto battle once three stages have three stars. It ends on the chapter map.
+    void FollowTheLaterLessons() {
+        Tap("LH_Main/bt_Deck");
+        Follow(Lesson::UNIT_ENHANCE);
+        EXPECT_EQ(sandbox.Stored().cards[0]->bEnhance, 1);
+        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+        Press(engine::Key::Back);
+        Tap("LH_Deck/Header/Close");
+
+        Tap("LH_Main/bt_Mission");
+        for (const int stage : {1, 2, 3}) WinStage(stage);
+        Follow(Lesson::AUTO_GAME);
+        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+    }
+
+    /// From the chapter map, and back to it.
+    void WinStage(int number) {
+        Tap("Stage" + std::to_string(number));
+        Tap("Start");
+        WaitForPlay();
+        PlayToTheEnd();
+        RunUntil("the rewards", [&] { return !CloseAnnouncement() && CanTouch("DH_PVE/Exit"); });
+        Tap("DH_PVE/Exit");
+        WaitFor("LH_ChapterSelect");
+    }
+
     void EnterNickname(const std::string& nickname) {
         Tap("NL_Nick/in_Nick");
         Type(nickname);

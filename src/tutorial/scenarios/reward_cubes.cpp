@@ -3,6 +3,7 @@
 #include "handlers/game_handlers.h"
 #include "handlers/grants.h"
 #include "list_items/pvp/reward_cube.h"
+#include "lobby/home/home_screen.h"
 #include "lobby/pvp/main_tab.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "lobby/shop/cube_result.h"
@@ -30,8 +31,9 @@ protected:
     // Each begins with a tap on the cube, which closes the explanation, if one is open.
     Routine StartUnlocking();
     Routine OpenAtOnce();
-    /// Closes that many windows behind the curtain.
-    static Routine 대전메인으로(int windows, const char* funnel_step);
+    /// Closes that many windows behind the curtain, which lifts once `back_on` is shown.
+    static Routine 대전메인으로(int windows, const char* funnel_step,
+                                std::function<bool()> back_on);
 
 private:
     static engine::Ref<IH_RewardP> FirstSlot() {
@@ -115,10 +117,12 @@ Routine RewardCubeLesson::큐브연출대기() {
     co_await NextFrame();
 }
 
-Routine RewardCubeLesson::대전메인으로(int windows, const char* funnel_step) {
+Routine RewardCubeLesson::대전메인으로(int windows, const char* funnel_step,
+                                       std::function<bool()> back_on) {
     co_await MeGM::DarkCurtain()->Show(kCurtainSeconds);
     co_await Escape(windows);
     CiAnalyzer::Analyzer_Funnel(funnel_step);
+    while (!back_on()) co_await NextFrame();
     co_await MeGM::DarkCurtain()->Hide(kCurtainSeconds);
 }
 
@@ -133,7 +137,8 @@ private:
         co_await StartUnlocking();
         co_await OpenAtOnce();
         co_await Step("K_1", PressThis(kCloseButton));
-        co_await Step("K_2", 대전메인으로(1, "tutorial_1st cube open_completion"));
+        co_await Step("K_2", 대전메인으로(1, "tutorial_1st cube open_completion",
+                                          [] { return bool(LH_PVP::IfActive()); }));
         Manager().StopTutorial();
         Manager().RequestTutorial(Index::PVP_2_WIN);
         // The next lesson waits for the screen's data, which is there already.
@@ -161,7 +166,8 @@ private:
         co_await OpenAtOnce();
         co_await Step("J_1", Talk(kTextKeepWinning));
         co_await Step("K_1", PressThis(kCloseButton));
-        co_await Step("K_2", 대전메인으로(2, "tutorial_Final cube open_completion"));
+        co_await Step("K_2", 대전메인으로(2, "tutorial_Final cube open_completion",
+                                          [] { return bool(LH_Main::IfActive()); }));
         Manager().StopTutorial();
         Manager().PlayTutorial(Index::CREATE_NICK, nullptr);
     }
