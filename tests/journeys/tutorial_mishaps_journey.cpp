@@ -183,6 +183,21 @@ TEST_F(TutorialMishaps, QuittingResumesWithTheFirstLessonThatIsOpen) {
     ExpectFreeInterface();
 }
 
+// The server has granted the last cube when its lesson began, so the name is asked for next.
+TEST_F(TutorialMishaps, QuittingTheLastCubeLessonGoesOnWithTheNickname) {
+    BeginWith({PVP_2_WIN, PVP_2_CUBE_OPEN, CREATE_NICK});
+    Follow(PVP_2_WIN);
+    Follow(PVP_2_CUBE_OPEN, "F_2");
+    Restart();
+    Follow(CREATE_NICK);
+    ExpectFreeInterface();
+    EXPECT_EQ(sandbox.Stored().user.strNickName, kNickname);
+
+    Tap("LH_Main/bt_PVP");
+    PointOf("LH_PVP/Match");
+    ExpectFreeInterface();
+}
+
 TEST_F(TutorialMishaps, ARefusedStepLeavesTheLobbyFreeAndIsAskedForAgain) {
     sandbox.FailNext("C_G_TUTORIAL_EVENT", ErrorNum::INVALID_TUTORIAL);
     BeginWith({SUMMON});
