@@ -7,6 +7,7 @@
 #include "battle_hud/battle_hud.h"
 #include "battle_hud/card_slot.h"
 #include "core/random.h"
+#include "core/text.h"
 #include "engine/render/camera.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
@@ -131,6 +132,14 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
             EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *mine()), 2) << move;
         } else if (lesson == OPENING && Step() == "H_3") {
             EXPECT_GE(UnitsUnder(*Tools().to_Spot->wg_This, *theirs()), 2) << move;
+        } else if (lesson == PVP_1_WIN && Step() == "N_1") {
+            // Without it, the tanks would have nothing to show.
+            EXPECT_EQ(Count(*theirs(), "ctower"), 1)
+                << "the tower has not stood against the marine";
+            EXPECT_EQ(Count(*mine(), "marine"), 0) << move;
+        } else if (lesson == PVP_1_WIN && Step() == "P_1") {
+            EXPECT_EQ(Count(*theirs(), "ctower"), 0) << "the tanks have not taken the tower";
+            EXPECT_EQ(Count(*mine(), "plasmatank"), 2) << move;
         } else if (lesson == PVP_2_WIN && Step() == "H_1") {
             EXPECT_EQ(mine()->spawnedUnitList.size(), 2) << "no tower stands beside the Queen";
         } else if (lesson == PVP_1_WIN && (Step() == "F_1" || Step() == "H_1")) {
@@ -163,6 +172,13 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
         const Vec2 viewport(BiCamera::Current->WorldToViewport(point));
         return Rect::Around(TUTO::TTool::PositionOf(mark.object()), mark.Size())
             .Contains((viewport - 0.5f) * Vec2(1080, 1920));
+    }
+
+    /// The side's living units whose model's name contains `kind`.
+    static int Count(const BiHeadQuarter& side, std::string_view kind) {
+        return std::ranges::count_if(side.spawnedUnitList, [&](const auto& unit) {
+            return !unit->isDead && core::Contains(core::ToLower(unit->object().name), kind);
+        });
     }
 
     static int UnitsUnder(const toolkit::Widget& mark, const BiHeadQuarter& side) {
