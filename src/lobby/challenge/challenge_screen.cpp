@@ -131,21 +131,22 @@ void LH_Challenge::SetRewardInfo(int wins, bool running) {
     go_RewardBtn->SetActive(!running);
 
     const bool shows_next = running && cNextReward;
-    const auto draw = [](const Step& step, toolkit::Sprite& icon, toolkit::Label& count) {
-        icon.SetName(RewardKindSprite(step));
-        count.SetText(core::ToString(RewardAmount(step)));
-    };
     go_Reward->SetActive(running || cReward);
     go_Reward->SetLocalPosition({shows_next ? REWARD_POSITION_X : 0, kRewardY, 0});
     lb_RewardText->SetText(running ? kRunningColor + CiTextContainer::Get(kTextCurrentReward)
                                    : kFinishedColor + CiTextContainer::Get(kTextFinalReward));
     sp_Reward->object().SetActive(cReward != nullptr);
     lb_Reward->object().SetActive(cReward != nullptr);
-    if (cReward) draw(*cReward, *sp_Reward, *lb_Reward);
+    if (cReward) SetRewardItem(*sp_Reward, *lb_Reward, *cReward);
     go_NextReward->SetActive(shows_next);
     if (!shows_next) return;
     lb_NextRewardInfo->SetText(SB::Make(kTextNextReward, cNextReward->m_nProvideTime));
-    draw(*cNextReward, *sp_NextReward, *lb_NextReward);
+    SetRewardItem(*sp_NextReward, *lb_NextReward, *cNextReward);
+}
+
+void LH_Challenge::SetRewardItem(toolkit::Sprite& icon, toolkit::Label& count, const Step& step) {
+    icon.SetName(RewardKindSprite(step));
+    count.SetText(core::ToString(RewardAmount(step)));
 }
 
 void LH_Challenge::OnClick_Deck() { LH_Deck::Instance()->Show(); }

@@ -49,6 +49,7 @@ private:
     void ShowScore(int wins, int losses);
     void ShowOutcome(int losses);
     void SetRewardInfo(int wins, bool running);
+    static void SetRewardItem(toolkit::Sprite& icon, toolkit::Label& count, const Step& step);
 
     void OnClick_Close() { Hide(); }
     void OnClick_OK() { RequestState(); }
