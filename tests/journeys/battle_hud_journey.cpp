@@ -45,24 +45,25 @@ protected:
         Touch(Action::Up, *std::rbegin(points));
     }
 
-    /// Whether the gesture puts a unit on the field.
-    bool Deploys(const std::function<void()>& gesture) {
+    /// How many units the gesture puts on the field. Each of the cards used here brings one.
+    int Deployed(const std::function<void()>& gesture) {
         const int before = BiBattleInfo::MyHQ()->GetTotalUnit();
         gesture();
         RunFor(1.5);
-        return BiBattleInfo::MyHQ()->GetTotalUnit() > before;
+        return BiBattleInfo::MyHQ()->GetTotalUnit() - before;
     }
 };
 
 TEST_F(BattleHud, ACardIsPlayedOnlyWhenItIsLetGoOverTheField) {
     const engine::Vec2 slot = PointOf("Slot0"), field = PointAt(kOwnGround);
-    EXPECT_FALSE(Deploys([&] { DragThrough({slot, field, slot}); }));
+    EXPECT_EQ(Deployed([&] { DragThrough({slot, field, slot}); }), 0);
     // A card let go over a button is forgotten: the next drag onto the field must not drop it.
-    EXPECT_FALSE(Deploys([&] {
-        DragThrough({slot, field, PointOf("bt_Pause")});
-        DragThrough({PointOf("bt_Pause"), field});
-    }));
-    EXPECT_TRUE(Deploys([&] { DragThrough({slot, field, slot, field}); }));
+    EXPECT_EQ(Deployed([&] {
+                  DragThrough({slot, field, PointOf("bt_Pause")});
+                  DragThrough({PointOf("bt_Pause"), field});
+              }),
+              0);
+    EXPECT_EQ(Deployed([&] { DragThrough({slot, field, slot, field}); }), 1);
 }
 
 // Each of these cards brings one unit.
@@ -83,24 +84,31 @@ TEST_F(BattleHud, ADroppedCardIsPlayedOnceWhereItWasLetGo) {
     EXPECT_LT(left + 3, right);
 }
 
-TEST_F(BattleHud, ASecondFingerPlacesTheHeldCard) {
-    EXPECT_TRUE(Deploys([&] {
-        const engine::Vec2 slot = PointOf("Slot0");
-        Touch(Action::Down, slot);
-        Touch(Action::Down, PointAt(kOwnGround), kSecondFinger);
-        // The mark fades in.
-        RunFor(0.5);
-        Capture("aiming");
-        Touch(Action::Up, PointAt(kOwnGround), kSecondFinger);
-        Touch(Action::Up, slot);
-    }));
+// The card is a simple one, which a plain tap would also play.
+TEST_F(BattleHud, ASecondFingerPlacesTheHeldCardUnlessTheSlotIsLetGoFirst) {
+    const engine::Vec2 slot = PointOf("Slot0"), field = PointAt(kOwnGround);
+    for (const bool slot_first : {false, true}) {
+        std::vector<std::pair<engine::Vec2, int>> releases{{field, kSecondFinger},
+                                                           {slot, engine::kMousePointer}};
+        if (slot_first) std::ranges::reverse(releases);
+        RunUntil("the first card", [] { return IsPlayable(CardIn(0)); });
+        const int deployed = Deployed([&] {
+            Touch(Action::Down, slot);
+            Touch(Action::Down, field, kSecondFinger);
+            // The mark fades in.
+            RunFor(0.5);
+            Capture("aiming");
+            for (const auto& [point, finger] : releases) Touch(Action::Up, point, finger);
+        });
+        EXPECT_EQ(deployed, slot_first ? 0 : 1) << slot_first;
+    }
 }
 
 TEST_F(BattleHud, ATapWithoutEnergySaysSoAndAFreeFingerDragsTheCamera) {
     const engine::Vec2 slot = PointOf("Slot0");
     // A tower needs a place.
     RunUntil("the tower's card", [] { return IsPlayable(CardIn(kTowerSlot)); });
-    EXPECT_FALSE(Deploys([&] { Tap("Slot" + std::to_string(kTowerSlot)); }));
+    EXPECT_EQ(Deployed([&] { Tap("Slot" + std::to_string(kTowerSlot)); }), 0);
     EXPECT_TRUE(Sees(CiTextContainer::Get(kTextNeedsPlace)));
     RunFor(1);
     Touch(Action::Down, slot);
