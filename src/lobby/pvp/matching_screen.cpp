@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "connection/game_proxy.h"
+#include "core/numeric.h"
 #include "core/random.h"
 #include "engine/templates/schema.h"
 #include "platform/analyzer.h"
@@ -45,7 +46,7 @@ void LH_Matching::Show(const Args& args) {
 
 void LH_Matching::Update() {
     if (!isTimerStarted) return;
-    const int seconds = static_cast<int>(std::floor(endTime - engine::Time::Unscaled()));
+    const int seconds = core::FloorToInt(endTime - engine::Time::Unscaled());
     if (seconds < 0) {
         CiAnalyzer::Analyzer_PVP_Match_Status(kTimedOut);
         isTimerStarted = false;

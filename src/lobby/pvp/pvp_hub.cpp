@@ -5,6 +5,7 @@
 #include "battle_client/battle_timer.h"
 #include "connection/game_proxy.h"
 #include "core/log.h"
+#include "core/numeric.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/pvp/rank_row.h"
@@ -114,7 +115,7 @@ void LH_PVP::SetPing() {
     core::LogInfo("[Ping] : {}", ping);
     const auto lit =
         1 + std::ranges::count_if(kPingLimits, [&](float limit) { return ping <= limit; });
-    lb_Ping->SetText(std::to_string(static_cast<int>(ping * 1000)));
+    lb_Ping->SetText(std::to_string(core::Truncate(ping * 1000.0)));
     const engine::Color color =
         std::array{pingColor_1, pingColor_2, pingColor_3, pingColor_4, pingColor_5}.at(lit - 1);
     lb_Ping->SetColor(color);
