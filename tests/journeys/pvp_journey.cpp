@@ -113,13 +113,18 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     Tap("RecordTab");
     WaitFor("go_EmptyRecord");
     EXPECT_FALSE(std::filesystem::exists(damaged));
-    const auto stray = QD::CONST::RankerReplayDataPath() / "notes.txt";
-    ASSERT_TRUE(core::WriteFileAtomically(stray, std::string("no id in my name")));
+    // The downloads of replays that are no longer listed go, and are forgotten.
+    const auto downloads = QD::CONST::RankerReplayDataPath();
+    const ObjectId dropped = ObjectId::GenerateNewId();
+    QD::OPTION::ETC::Watch(dropped);
+    for (const std::string& name : {std::string("no id in my name"), dropped.ToString()})
+        ASSERT_TRUE(core::WriteFileAtomically(downloads / name, std::string("a replay")));
     Tap("HallOfFameTab");
     WaitFor("gr_HOF/go_Empty");
-    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_TRUE(std::filesystem::is_empty(downloads));
+    EXPECT_FALSE(QD::OPTION::ETC::Watched(dropped));
 
-    // Entries without both players are passed over.
+    // Entries without both players are passed over. A listed replay keeps its download.
     const auto replay = [](int players) {
         auto entry = std::make_shared<ReplayInfo>();
         entry->ReplayIdx = ObjectId::GenerateNewId();
@@ -127,10 +132,13 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
         if (players == 2) entry->arrUserInfo[1] = std::make_shared<ReplayUserInfo>();
         return entry;
     };
-    sandbox.Push(
-        MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = {nullptr, replay(1), replay(2)}));
+    const auto listed = replay(2);
+    const auto kept = downloads / listed->ReplayIdx.ToString();
+    ASSERT_TRUE(core::WriteFileAtomically(kept, std::string("a replay")));
+    sandbox.Push(MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = {nullptr, replay(1), listed}));
     WaitFor("gr_HOF/Watch");
     EXPECT_EQ(WaitFor("gr_HOF/Grid").ChildCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(kept));
 }
 
 TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
