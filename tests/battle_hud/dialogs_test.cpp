@@ -122,6 +122,23 @@ TEST_F(BattleDialogs, PausesOnlyASinglePlayerBattleAndAsksItsModesQuestion) {
     RunFrames();
     Tap("Continue");
     EXPECT_TRUE(TakeBattleRequest());
+
+    for (const auto& [mode, question] :
+         {std::pair{GAME_MODE::SINGLE_PRACTICE, NL_YN::Q_QUIT_BATTLE_PRACTICE},
+          {GAME_MODE::SINGLE_TRAINING, NL_YN::Q_QUIT_BATTLE_TRAINING},
+          {GAME_MODE::PVP, NL_YN::Q_QUIT_BATTLE_PVP},
+          {GAME_MODE::PVP_FRIEND, NL_YN::Q_QUIT_BATTLE_PVF},
+          {GAME_MODE::PVP_CHALLENGE, NL_YN::Q_QUIT_BATTLE_CHALLENGE},
+          {GAME_MODE::SINGLE_TUTORIAL, NL_YN::Q_QUIT_APPLICATION}}) {
+        BiBattleInfo::GameMode = mode;
+        DH_Pause::Instance()->Show({DH_Pause::PVP});
+        RunFrames();
+        Tap("Leave");
+        EXPECT_EQ(NL_YN::IfActive()->openType, question) << ToInt(mode);
+        NL_YN::Instance()->OnClick_No();
+        DH_Pause::Instance()->Hide();
+        RunFrames();
+    }
 }
 
 TEST_F(BattleDialogs, AWinAcrossTwoLevelsShowsEverythingBeforeItsButtons) {
