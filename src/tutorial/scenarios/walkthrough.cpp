@@ -111,7 +111,7 @@ engine::Routine PH_Tutorial::PlayScene(int number) {
     if (is_message) {
         SetNextButton(true);
     } else if (scene.kind == Scene::kTarget) {
-        SetClickTarget(*targetList.at(scene.target), [this] { PlayTutorial(currentScene); });
+        SetClickTarget(*targetList.at(scene.target), [this] { callback_next(); });
     } else {
         core::LogError("{}", scene.text);
     }

@@ -53,11 +53,14 @@ private:
     void OnStart() override { PlayTutorial(0); }
     void OnClick_Next() { PlayTutorial(currentScene); }
     void OnClick_Button();
+    // What a tap on the target does: nothing until a scene asks for one, then the next scene.
+    void callback_0_empty() {}
+    void callback_next() { PlayTutorial(currentScene); }
     engine::Routine PlayScene(int number);
 
     engine::Ref<toolkit::Button> bt_Click, bt_Next;
     engine::Ref<engine::Object> go_Arrow, go_ArrowImg, go_Bubble, go_Next;
     engine::Ref<toolkit::Label> lb_Msg;
     std::vector<engine::Ref<toolkit::Widget>> targetList;
-    std::function<void()> buttonCallback;
+    std::function<void()> buttonCallback = [this] { callback_0_empty(); };
 };
