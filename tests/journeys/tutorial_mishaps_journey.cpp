@@ -181,6 +181,18 @@ TEST_F(TutorialMishaps, QuittingResumesWithTheFirstLessonThatIsOpen) {
                 testing::ElementsAre(testing::Pointee(
                     testing::Field(&Protocol::CGamePacket::CTutoInfo::nTutoID, ToInt(AUTO_GAME)))));
     ExpectFreeInterface();
+
+    // The server has played the free run when it was asked for the lesson.
+    Tap("LH_Main/bt_Mission");
+    for (const int stage : {1, 2, 3}) WinStage(stage);
+    Follow(AUTO_GAME, "한번진행_누르기_표시");
+    Restart();
+    WaitForLobby();
+    EXPECT_THAT(NiStub_G2C::TutorialList, testing::IsEmpty());
+    Tap("LH_Main/bt_Mission");
+    WaitFor("Stage1");
+    RunFrames(10);
+    ExpectFreeInterface();
 }
 
 // The server has granted the last cube when its lesson began, so the name is asked for next.

@@ -1,6 +1,7 @@
 // The steps of a journey through the tutorial, played by doing only what the overlay points at.
 #pragma once
 
+#include "app/layers.h"
 #include "core/format.h"
 #include "handlers/game_handlers.h"
 #include "tests/journeys/battle_steps.h"
@@ -106,10 +107,9 @@ protected:
         EXPECT_FALSE(Manager().IsPlaying);
         EXPECT_FALSE(Manager().IsBlocked);
         EXPECT_FALSE(IsVisible("TU_Tools"));
-        const int overlay = Tools().object().layer;
         for (const NIWindow* window :
              PrebuiltRoot().GetAllInChildren<NIWindow>(engine::Include::Inactive)) {
-            EXPECT_NE(window->object().layer, overlay) << window->object().name;
+            EXPECT_NE(window->object().layer, QD::kTutorialUiLayer) << window->object().name;
         }
     }
 
