@@ -239,6 +239,21 @@ TEST_F(BattleDialogs, AMatchShowsItsPointsUnlessItIsAChallenge) {
     }
 }
 
+// A match's level-up counts only the rise of the maximum as energy gained, where a stage's counts
+// the new maximum.
+TEST_F(BattleDialogs, AMatchWonAcrossALevelShowsTheRiseOfTheEnergy) {
+    SetPlayer(2, (Level(2).m_nBeforeExp + Level(2).m_nExp) / 2);
+    result->bGameResult = ToInt(NetDefine::GAME_RESULT::WIN);
+    ShowResult<DH_PVP>(GAME_MODE::PVP, true);
+    ASSERT_TRUE(Within30Seconds([] { return bool(LH_DlgLvUp::IfActive()); }));
+    const int rise = Level(2).m_nEnergy - Level(1).m_nEnergy;
+    const auto popup = toolkit::VisibleTexts(&LH_DlgLvUp::Instance()->object());
+    EXPECT_THAT(popup, testing::IsSupersetOf({std::to_string(100 - rise), std::string("100")}));
+    EXPECT_FALSE(DH_PVP::Instance()->IsProcessed);
+    Tap("OK");
+    ASSERT_TRUE(Within30Seconds([] { return DH_PVP::Instance()->IsProcessed; }));
+}
+
 TEST_F(BattleDialogs, OnlyTrainingCanBeRetriedAndReturnsToThePvpScreen) {
     for (const GAME_MODE mode : {GAME_MODE::PVP_FRIEND, GAME_MODE::SINGLE_TRAINING}) {
         const bool training = mode == GAME_MODE::SINGLE_TRAINING;
