@@ -1,5 +1,6 @@
 #include "battle_fx/animations/curve_animation.h"
 #include "battle_fx/effect_tools.h"
+#include "battle_fx/ground_shadow.h"
 #include "battle_fx/map_markers.h"
 #include "battle_fx/projectile_display.h"
 #include "tests/battle_fx/fx_test_base.h"
@@ -285,6 +286,35 @@ TEST_F(EffectsTest, TriggersAreChosenAndADasherTakesTheApproachOver) {
     EXPECT_TRUE(unit.animator->IsTriggerSet("Idle"));
     EXPECT_FALSE(unit.animator->IsTriggerSet("Attack"));
     EXPECT_EQ(unit.animator->GetInteger("ChooseSkill"), 1);
+}
+
+TEST_F(EffectsTest, AGroundShadowFadesToItsAlphaAndStaysUnderItsUnit) {
+    Object& root =
+        Build(R"({children: [{name: Body, at: [0, 2, 0]}, {name: Shadow, at: [0, 0.06, 0],
+        mesh: {shapes: {plane: 1}, material: {shader: Transparent, _TintColor: "00000000"}},
+        MU_Shadow: {target: ., toAlpha: 0.6, onEarth: true, onEarthTarget: Body}}]})");
+    MU_Shadow& shadow = *root.Find("Shadow")->Get<MU_Shadow>();
+    shadow.Show();
+    RunFrames(12);
+    EXPECT_NEAR(shadow.Alpha(), 0.29f, 0.02f) << "halfway through its half second";
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(shadow.Alpha(), 0.6f);
+    shadow.Hide();
+    RunFrames(13);
+    EXPECT_NEAR(shadow.Alpha(), 0.29f, 0.02f);
+    shadow.Show();
+    RunFrames(1);
+    EXPECT_NEAR(shadow.Alpha(), 0.02f, 0.01f) << "a fade in starts from nothing";
+    shadow.Reset();
+    shadow.Hide();
+    RunFrames(1);
+    EXPECT_EQ(shadow.Alpha(), 0) << "what is hidden stays so";
+
+    root.Find("Body")->SetPosition({5, 3, -1});
+    root.Find("Body")->SetLocalEuler({20, 90, 0});
+    RunFrames(1);
+    EXPECT_THAT(shadow.object().Position(), IsAt(Vec3(5, 0.06f, -1)));
+    EXPECT_THAT(shadow.object().Forward(), IsAt(kRight));
 }
 
 TEST_F(EffectsTest, AFlyerDiesOnItsSecondLayerAndAStandInCastsAnothersShadow) {
