@@ -164,6 +164,8 @@ TEST_F(Achievements, TheScreensWithoutAButtonShowTheirLists) {
     LH_AchieveC::Instance()->Show();
     LH_AchieveC::Instance()->Reveal({chain});
     WaitForText("Win 30 stages.");
+    EXPECT_THAT(Texts("LH_AchieveC"), testing::IsSupersetOf({"Achievement chain", "Campaigner"}));
+    EXPECT_THAT(Texts("LH_AchieveC"), testing::Each(testing::Not(testing::HasSubstr("!~"))));
     Capture("chain");
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr const char* str_complete = "icon_upjeok_02";
 constexpr const char* str_current = "icon_upjeok_01";
 constexpr float kAheadAlpha = 0.5f;
+/// "{name} cleared, {reward} earned", with the colour of the text and of the reward's grade.
+constexpr int kTextCleared = 314813;
 
 }  // namespace
 
@@ -19,8 +21,7 @@ REGISTER_COMPONENT(IH_AchieveC);
 void IH_AchieveC::SetComplete(const DiAchieve& data) {
     const auto card = CiContainer<DiCard>::Get(data.RefItemID);
     Draw(false, 1,
-         QD::SB::Make("!~{0}{1} 클리어\n{2}{3}[-]획득", QD::UI::TC_C3DDFFFF,
-                      CiTextContainer::Get(data.NameIndex),
+         QD::SB::Make(kTextCleared, QD::UI::TC_C3DDFFFF, CiTextContainer::Get(data.NameIndex),
                       QD::UI::GetColorTagByCardGrade(card ? card->grade : 1),
                       CiTextContainer::Get(data.RefItemID)));
 }

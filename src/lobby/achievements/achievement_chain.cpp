@@ -11,6 +11,12 @@
 
 using namespace Protocol::CGamePacket;
 
+namespace {
+
+constexpr int kTextChainTitle = 314812;
+
+}  // namespace
+
 void LH_AchieveC::Describe(engine::Schema<LH_AchieveC>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(lb_Title, lb_Info, lb_Reward, sp_Reward, sp_Type, itemList, sp_LineList);
@@ -49,7 +55,7 @@ void LH_AchieveC::Reveal(const Args& args) {
 }
 
 void LH_AchieveC::ShowCurrent(const DiAchieve& current) {
-    lb_Title->SetText("!~연속 업적");
+    lb_Title->SetText(CiTextContainer::Get(kTextChainTitle));
     lb_Info->SetText(CiTextContainer::Get(current.NameIndex));
     lb_Reward->SetText(CiTextContainer::Get(current.RefItemID));
     DrawRewardIcon(static_cast<NetDefine::ITEM_BASE>(current.RewardType), current.RefItemID,
