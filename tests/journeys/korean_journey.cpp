@@ -55,4 +55,48 @@ TEST_F(Korean, EveryMainScreenOpensInKoreanAndTheBackKeyLeavesIt) {
     WaitForText("연습 전투를 종료할까요?");
 }
 
+TEST_F(Korean, TheTabsBehindTheMainScreensAreInKoreanToo) {
+    Launch();
+    EnterLobby();
+    struct Stop {
+        const char* button;
+        const char* window;
+        std::vector<const char*> tabs;
+    };
+    const Stop stops[] = {
+        {"LH_Main/bt_Shop", "LH_Shop", {"Tabs/Gold", "Tabs/Diamonds", "Tabs/Lab"}},
+        {"LH_Main/bt_PVP", "LH_PVP", {"RankingTab", "RecordTab", "HallOfFameTab"}},
+        {"LH_Main/bt_Clan", "LH_Clan", {"tg_Create"}},
+        {"LH_Main/Friends", "LH_Friend", {"RequestsTab"}},
+        {"NP_Top/Mail", "LH_Mail", {"Purchases", "Notes"}},
+        {"NP_Top/Achievements", "LH_Achieve", {"WeeklyTab", "NormalTab"}},
+        {"NP_Top/Settings", "LH_Setting", {"Tabs/Alarm", "Tabs/Info"}},
+    };
+    for (const auto& [button, window, tabs] : stops) {
+        Tap(button);
+        WaitFor(window);
+        for (const char* tab : tabs) {
+            Tap(tab);
+            RunFor(1);
+            const std::string_view name(tab);
+            Capture(std::string(window) + "_" + std::string(name.substr(name.rfind('/') + 1)));
+        }
+        Press(engine::Key::Back);
+        WaitUntilGone(window);
+    }
+
+    Tap("LH_Main/bt_PVP");
+    Tap("RankingTab");
+    Tap("RewardInfo");
+    Look("DG_LeagueReward", "시즌 보상");
+    Tap("DG_LeagueReward/Close");
+    Press(engine::Key::Back);
+    WaitUntilGone("LH_PVP");
+
+    Tap("LH_Main/bt_Mission");
+    WaitFor("LH_ChapterSelect");
+    Tap("Stars/Collect");
+    Look("LH_DlgStar", "별 보상");
+}
+
 }  // namespace
