@@ -166,17 +166,26 @@ TEST_F(BattleHud, ATowerCountsItsBuildDown) {
 }
 
 TEST_F(BattleHud, APauseFreezesTheClockAndTheLastSecondsAreAnnounced) {
-    Tap("bt_Pause");
-    RunFrames(3);
     const auto shown = [&] { return std::pair(Texts("Top/lb_Time"), Texts("tr_Energy")); };
-    const auto frozen = shown();
-    RunFor(5);
-    Capture("paused");
-    EXPECT_EQ(shown(), frozen);
-    Tap("Continue");
-    RunFor(2);
-    EXPECT_NE(shown().first, frozen.first);
-    EXPECT_NE(shown().second, frozen.second);
+    // By the button, and by sending the game to the background.
+    for (const bool by_button : {true, false}) {
+        SCOPED_TRACE(by_button);
+        if (by_button) {
+            Tap("bt_Pause");
+        } else {
+            engine::World::NotifyPause(true);
+            engine::World::NotifyPause(false);
+        }
+        RunFrames(3);
+        const auto frozen = shown();
+        RunFor(5);
+        if (by_button) Capture("paused");
+        EXPECT_EQ(shown(), frozen);
+        Tap("Continue");
+        RunFor(2);
+        EXPECT_NE(shown().first, frozen.first);
+        EXPECT_NE(shown().second, frozen.second);
+    }
 
     for (const auto& [seconds, notice, clock] :
          {std::tuple{61, "go_60sec", "1:00"}, {11, "go_10sec", "0:10"}}) {
