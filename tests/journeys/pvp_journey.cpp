@@ -52,6 +52,11 @@ protected:
         WaitForText(text);
         Tap("NL_Simple/OK");
     }
+
+    /// The sides of the replay screen slide in, so this waits for the name.
+    void ExpectSide(const std::string& side, const std::string& name) {
+        RunUntil(name + " in " + side, [&] { return std::ranges::count(Texts(side), name) > 0; });
+    }
 };
 
 class EmptyArena : public Arena {
@@ -195,8 +200,8 @@ TEST_F(EmptyArena, ListsTwentyRecordsAndDiscardsThoseThatDoNotFit) {
     EXPECT_EQ(WaitFor("gr_Record/Grid").ChildCount(), 20);
     Tap("gr_Record/Watch");
     WaitFor("LH_ReplayInfo");
-    EXPECT_THAT(Texts("bottom_player"), testing::Contains(kReplayTeams[0]));
-    EXPECT_THAT(Texts("top_player"), testing::Contains(kReplayTeams[1]));
+    ExpectSide("bottom_player", kReplayTeams[0]);
+    ExpectSide("top_player", kReplayTeams[1]);
 }
 
 TEST_F(EmptyArena, WithFiveCubesASearchAsksFirst) {
@@ -369,8 +374,7 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
     remove(downloads);
     Tap("gr_HOF/Watch");
     // The player fought as red, which the replay lists second.
-    WaitFor("LH_ReplayInfo/Watch");
-    EXPECT_THAT(Texts("bottom_player"), testing::Contains(NiStub_G2C::UserInfo->strNickName));
+    ExpectSide("bottom_player", NiStub_G2C::UserInfo->strNickName);
     Tap("LH_ReplayInfo/Watch");
     WaitFor("go_ExitBtn", 600);
     Tap("go_ExitBtn");
