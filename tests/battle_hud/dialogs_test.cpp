@@ -18,6 +18,7 @@
 #include "list_items/rewards/reward_tile.h"
 #include "list_items/rewards/star_reward_row.h"
 #include "tests/ui/lobby_test_base.h"
+#include "tests/ui/texts.h"
 #include "ui/popups/level_up_popup.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -31,13 +32,7 @@ protected:
     static constexpr int kNoNewCard = -1;
 
     BattleDialogs() {
-        QD::OPTION::INFO::Language = "en";
-        CiTableLoader::ClearReferenceTables();
-        const auto pack =
-            core::ReadFile(core::BuildFolder() / "content/server/aos" / QD::CONST::TablePack);
-        const auto texts = CiTableLoader::OpenPack(pack.value(), QD::CONST::TablePack);
-        CiTableLoader::ReadTexts(texts);
-        CiTableLoader::Link(texts);
+        ReadPack("en");
 
         BiBattleInfo::curStage = NiStub_G2C::GetFirstStage();
         BiBattleInfo::BattleDuration = 180;
@@ -51,6 +46,15 @@ protected:
     }
     ~BattleDialogs() override { CiNetworkMgr::socketClient = nullptr; }
 
+    static void ReadPack(const char* language) {
+        QD::OPTION::INFO::Language = language;
+        CiTableLoader::ClearReferenceTables();
+        const auto pack =
+            core::ReadFile(core::BuildFolder() / "content/server/aos" / QD::CONST::TablePack);
+        const auto texts = CiTableLoader::OpenPack(pack.value(), QD::CONST::TablePack);
+        CiTableLoader::ReadTexts(texts);
+        CiTableLoader::Link(texts);
+    }
     static const BattleServer::CRefLvExp& Level(int16_t level) {
         return *CSingleton<PVPServer::CTableLvExp>::Instance().Find(level);
     }
@@ -208,6 +212,43 @@ TEST_F(BattleDialogs, PracticeAndDefeatOfferTheirButtonsAtOnce) {
     Capture("battle_dialogs/stage_defeat");
     Tap("Lab");
     EXPECT_EQ(NiStub_G2C::WhereAmI, QD::StayWhere::Lab);
+}
+
+TEST_F(BattleDialogs, ThePauseAndTheResultsAreWordedInKoreanToo) {
+    LoadTexts(kKorean);
+    ReadPack("ko");
+    CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+    BiBattleInfo::curStage = NiStub_G2C::GetFirstStage();
+    BiBattleInfo::BattleCancelTime = 7.34f;
+    result->nRewardItemID = AnItem();
+    AddItems(2);
+    // The pause counts down the seconds left to cancel, and a result plays for some seconds.
+    const std::vector<std::tuple<const char*, int, std::function<void()>>> dialogs = {
+        {"pause", 1,
+         [] {
+             BiBattleInfo::GameMode = GAME_MODE::SINGLE;
+             DH_Pause::Instance()->Show({DH_Pause::PVE});
+         }},
+        {"stage_win", 600, [&] { ShowResult<DH_PVE>(GAME_MODE::SINGLE, true); }},
+        {"stage_defeat", 600, [&] { ShowResult<DH_PVE>(GAME_MODE::SINGLE, false); }},
+        {"match_win", 600,
+         [&] {
+             result->bGameResult = ToInt(NetDefine::GAME_RESULT::WIN);
+             ShowResult<DH_PVP>(GAME_MODE::PVP, true);
+         }},
+    };
+    for (const auto& [name, frames, show] : dialogs) {
+        SCOPED_TRACE(name);
+        show();
+        RunFrames(frames, 0.05);
+        EXPECT_THAT(
+            toolkit::VisibleTexts(),
+            testing::AllOf(testing::Contains(testing::AnyOf("승리", "패배", "메뉴")),
+                           testing::Each(testing::Not(testing::HasSubstr("[TextNotFound]")))));
+        Capture(std::string("battle_dialogs/") + name + "_ko");
+        NUStack::Clear();
+        DH_Pause::Instance()->Hide();
+    }
 }
 
 TEST_F(BattleDialogs, AMatchShowsItsPointsUnlessItIsAChallenge) {
