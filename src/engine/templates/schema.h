@@ -201,16 +201,19 @@ private:
         using Method = Result (T::*)(Parameter...);
         MethodHandler(const char* name, Method method) : HandlerInfo(name), method(method) {}
 
-        void Call(Component& component, [[maybe_unused]] const Argument& argument) const override {
-            const auto call = [&] {
-                return (static_cast<T&>(component).*
-                        method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
-            };
+        void Call(Component& component, const Argument& argument) const override {
             if constexpr (std::is_same_v<Result, Routine>) {
-                component.StartRoutine(call(), name);
+                component.StartRoutine(Invoke(component, argument), name);
             } else {
-                call();
+                Invoke(component, argument);
             }
+        }
+
+        // A member function and not a closure: the address sanitizer finds GCC 12 reading such a
+        // closure's captures from below its frame.
+        Result Invoke(Component& component, [[maybe_unused]] const Argument& argument) const {
+            return (static_cast<T&>(component).*
+                    method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
         }
 
         Method method;
