@@ -117,7 +117,15 @@ TEST_F(Replay, WatchingAgainKeepsTheViewpointAndBringsTheMusicBack) {
     Tap("AllSight");
     RunFrames();
     EXPECT_TRUE(enemy->UnitData->VisibleProxy);
+    // Blue's first units stay by its own Queen, far beyond red's sight.
+    const auto& own = BiBattleInfo::MyHQ()->spawnedUnitList;
+    RunUntil("a unit of blue", [&] { return own.size() > 1; });
     Tap("RedSight");
+    RunFrames();
+    EXPECT_TRUE(enemy->UnitData->VisibleProxy);
+    EXPECT_FALSE(own[1]->UnitData->VisibleProxy);
+    EXPECT_TRUE(own[0]->UnitData->VisibleProxy) << "a Queen is always in sight";
+    Capture("red_sight");
     Tap("Speed");
     WaitForText("x2");
 
