@@ -1,4 +1,6 @@
 // A tour of the main screens on a Korean device.
+#include "list_items/cards/collection_cell.h"
+#include "lobby/deck/deck_editor.h"
 #include "tests/journeys/battle_steps.h"
 
 namespace {
@@ -97,6 +99,48 @@ TEST_F(Korean, TheTabsBehindTheMainScreensAreInKoreanToo) {
     WaitFor("LH_ChapterSelect");
     Tap("Stars/Collect");
     Look("LH_DlgStar", "별 보상");
+}
+
+TEST_F(Korean, TheDialogsOfTheMainScreensAreInKoreanToo) {
+    Launch();
+    EnterLobby();
+    const auto leave = [&](const char* window) {
+        Press(engine::Key::Back);
+        WaitUntilGone(window);
+    };
+
+    Tap("LH_Main/bt_Deck");
+    WaitFor("LH_Deck");
+    const auto card = LH_Deck::Instance()->haveList.at(0);
+    LH_Deck::Instance()->ScrollToInvenCard(card);
+    RunFor(1);
+    Tap(card->object());
+    RunFor(0.5);
+    Tap("gd_Have/Details");
+    Look("LH_DlgCardD", "공격 속도");
+    Tap("LH_DlgCardD/Flip");
+    RunFor(1);
+    Capture("LH_DlgCardD_picture");
+    leave("LH_DlgCardD");
+    leave("LH_Deck");
+
+    Tap("LH_Main/bt_Shop");
+    Tap("CubeOffer");
+    Look("LH_ShopUnit", "확정 카드");
+    leave("LH_ShopUnit");
+    leave("LH_Shop");
+
+    Tap("LH_Main/bt_Challenge");
+    Tap("LH_Challenge/lb_Title");
+    Look("LH_ChallengeInfo", "클래식 도전");
+    leave("LH_ChallengeInfo");
+    leave("LH_Challenge");
+
+    Tap("LH_Main/bt_PVP");
+    Tap("Match");
+    Look("LH_Matching", "취소");
+    Tap("BT_Cancel");
+    WaitUntilGone("LH_Matching");
 }
 
 }  // namespace
