@@ -2,6 +2,7 @@
 #include "app/game_manager.h"
 #include "connection/network_manager.h"
 #include "core/log.h"
+#include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "handlers/grants.h"
 #include "handlers/reply.h"
@@ -19,6 +20,9 @@ using namespace Protocol::CGamePacket;
 using Protocol::ErrorNum;
 
 namespace {
+
+/// "The auto battles have stopped", with the name of the error that stopped them.
+constexpr int kTextAutoBattlesStopped = 313719;
 
 /// The values of a star reward's `nGoodsType`.
 enum RewardKind { kCardReward = 1, kItemReward = 2, kGoodsReward = 3 };
@@ -54,8 +58,7 @@ void ShowAutoBattleRefusal(ErrorNum error) {
         return NiStub_G2C::ShowError_Simple(error);
     }
     NL_Simple::Instance()->Show(
-        {NL_Simple::NONE,
-         core::Format("{0}\n종료 코드 : {1}", "자동 전투가 종료 되었습니다.", error)});
+        {NL_Simple::NONE, CiTextContainer::Format(kTextAutoBattlesStopped, error)});
     HideWaitIndicator();
 }
 

@@ -20,7 +20,7 @@ using QD::SB;
 namespace {
 
 constexpr int kTextNotFound = 180087, kTextAccepted = 180076, kTextRequestSent = 180148;
-constexpr int kTextRemoved = 220129, kTextNoteSent = 220132;
+constexpr int kTextRemoved = 220129, kTextNoteSent = 220132, kTextRequestGone = 314920;
 constexpr int kTextPresentsSent = 220116, kTextPresentTaken = 220117;
 
 LH_Friend& Screen() { return *LH_Friend::Instance(); }
@@ -83,7 +83,7 @@ void Response_G_C_FRIEND_REQ_ACCEPT(G_C_FRIEND_REQ_ACCEPT& reply) {
         NL_Simple::ShowText(SB::Make(kTextAccepted, row->data->strNickName));
         Screen().Refresh(reply.UserIdx);
     } else {
-        NL_Simple::ShowText(SB::Make("이친구 없네.. ({0})", reply.UserIdx));
+        NL_Simple::ShowText(kTextRequestGone);
     }
     HideWaitIndicator();
 }

@@ -150,6 +150,10 @@ TEST_F(VeteranCampaign, FiveRunsNeedTheEnergyForAllOfThem) {
     Tap("NL_YN/Yes");
     Tap("NL_OK/OK");
     EXPECT_GE(NiStub_G2C::MyEnergy_RP.Value(), 30);
+
+    sandbox.FailNext("C_G_SINGLE_AUTO_REG", Protocol::ErrorNum::NOT_ENOUGH_DAY_ITEM);
+    Tap("bt_Auto_1");
+    WaitForText("The auto battles have stopped.\nCode: NOT_ENOUGH_DAY_ITEM");
 }
 
 TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {

@@ -23,6 +23,13 @@
 #include "ui/level_span.h"
 #include "ui/popups/simple_popup.h"
 
+namespace {
+
+constexpr int kTextNotYetAvailable = 180156;
+constexpr float kNoticeSeconds = 2;
+
+}  // namespace
+
 void NP_Main::Describe(engine::Schema<NP_Main>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(sp_Portrait, sp_Type, pb_Exp, lb_Exp, lb_Level, lb_Nick);
@@ -73,9 +80,7 @@ void NP_Main::OnTap_Shop() { LH_Shop::Instance()->Show({LH_Shop::Category::Cube}
 void NP_Main::OnTap_Warehouse() { LH_Warehouse::Instance()->Show(); }
 void NP_Main::OnTap_Friend() { LH_Friend::Instance()->Show(); }
 
-void NP_Main::OnTap_Guild() {
-    NL_Simple::Instance()->Show({NL_Simple::NONE, "추후 업데이트 될 예정입니다", 2.f});
-}
+void NP_Main::OnTap_Guild() { NL_Simple::ShowBriefText(kTextNotYetAvailable, kNoticeSeconds); }
 
 void NP_Main::OnSubmit_Cheat() {
     MeGM::ResponseWait()->Show();
