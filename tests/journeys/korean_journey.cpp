@@ -1,5 +1,6 @@
 // A tour of the main screens on a Korean device.
 #include "list_items/cards/collection_cell.h"
+#include "lobby/deck/count_dialog.h"
 #include "lobby/deck/deck_editor.h"
 #include "tests/journeys/battle_steps.h"
 
@@ -121,8 +122,20 @@ TEST_F(Korean, TheDialogsOfTheMainScreensAreInKoreanToo) {
     Tap("LH_DlgCardD/Flip");
     RunFor(1);
     Capture("LH_DlgCardD_picture");
-    leave("LH_DlgCardD");
+    Tap("LH_DlgCardD/Enhance");
+    Look("LH_EnhanceResult", "에너지 비용");
+    Tap("LH_EnhanceResult/OK");
+    WaitUntilGone("LH_EnhanceResult");
+    LH_DlgBreak::Instance()->Show({LH_DlgBreak::CARD_BREAK, card->NetData});
+    Look("LH_DlgBreak", "분해");
+    leave("LH_DlgBreak");
+    if (IsVisible("LH_DlgCardD")) leave("LH_DlgCardD");
     leave("LH_Deck");
+
+    Tap("LH_Main/Warehouse");
+    Tap("LH_Warehouse/Grid/GradeFrame#0");
+    Look("LH_Warehouse", "사용");
+    leave("LH_Warehouse");
 
     Tap("LH_Main/bt_Shop");
     Tap("CubeOffer");
