@@ -28,8 +28,10 @@ int Report(const std::vector<std::string>& problems) {
 void Write(const content::Baked& baked, const Options& options) {
     const std::string host = core::Settings::Current().Text("content.host", "");
     const std::string gate_url = options.gate_url.empty() ? host + "/gate/" : options.gate_url;
-    const std::string content_url =
+    std::string content_url =
         options.content_url.empty() ? host + kLiveFolder : options.content_url;
+    // The configuration adds the slash itself.
+    while (content_url.ends_with('/')) content_url.pop_back();
     content::Mirror(baked.resources, options.output / "resources");
     content::Mirror(content::ServerFiles(baked, gate_url, content_url), options.output / "server");
 }
@@ -39,7 +41,8 @@ void Write(const content::Baked& baked, const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Packs and checks Queenfall's content.", "queenfall-content");
-    app.require_subcommand(1)->fallthrough();
+    // At most one, so that a mistyped one is named as unexpected; none is refused below.
+    app.require_subcommand(0, 1)->fallthrough();
     app.add_option("--source", options.source, "The content's sources")
         ->check(CLI::ExistingDirectory);
     app.add_option("--output", options.output,
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     app.add_subcommand("check", "Load everything as the game would, and list what is wrong");
 
     return core::RunProgram(app, argc, argv, [&] {
+        if (app.get_subcommands().empty()) throw core::Error("name what to do: pack or check");
         core::Settings::Current() = core::Settings::Load(options.settings);
         if (pack->parsed()) PatchTool::Encryptor::RequireKeys();
         // Packing the wrong folder would empty the output.
