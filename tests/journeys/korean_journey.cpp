@@ -137,6 +137,11 @@ TEST_F(Korean, TheDialogsOfTheMainScreensAreInKoreanToo) {
     Look("LH_Warehouse", "사용");
     leave("LH_Warehouse");
 
+    Tap("LH_Main/bt_MonthlyPkg");
+    WaitFor("SheetAccept");
+    Capture("monthly_package");
+    Tap("SheetDecline");
+    WaitUntilGone("SheetAccept");
     Tap("LH_Main/bt_Shop");
     Tap("CubeOffer");
     Look("LH_ShopUnit", "확정 카드");
