@@ -137,6 +137,12 @@ TEST_F(Korean, TheDialogsOfTheMainScreensAreInKoreanToo) {
     Look("LH_Warehouse", "사용");
     leave("LH_Warehouse");
 
+    Tap("NP_Top/Mail");
+    Tap("Reward(Clone)");
+    Look("LH_DlgMail", "받기");
+    leave("LH_DlgMail");
+    leave("LH_Mail");
+
     Tap("LH_Main/bt_MonthlyPkg");
     WaitFor("SheetAccept");
     Capture("monthly_package");
