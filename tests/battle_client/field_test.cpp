@@ -116,4 +116,25 @@ TEST_F(FieldTest, FogLiftsAroundAViewerAndRemembersWhatWasSeen) {
     EXPECT_EQ(BiFOW::CellAt(near).shown, BiFOW::kSeen);
 }
 
+TEST_F(FieldTest, TheFogFadesAtMostEveryHundredthOfASecondAndStopsAtItsEdges) {
+    CameraOf(0);
+    BiFOW::Create(BiFOW::kFieldWidth, BiFOW::kFieldLength, {});
+    const Vec3 viewer(28, 0, 0), inside(29, 0, 0), left_of_sight(18, 0, 0);
+    BiFOW::Clear();
+    BiFOW::Check(viewer, 8);
+    EXPECT_EQ(BiFOW::CellAt(inside).target, BiFOW::kSeen);
+    EXPECT_EQ(BiFOW::CellAt(left_of_sight).target, BiFOW::kFog);
+
+    RunFrames(1, 0.05);
+    BiFOW::Refresh();
+    EXPECT_EQ(BiFOW::CellAt(inside).shown, BiFOW::kFog) << "the level before any pass is fog";
+    RunFrames(1, 0.005);
+    BiFOW::Refresh();
+    EXPECT_EQ(BiFOW::CellAt(inside).shown, BiFOW::kFog);
+    // 0.011 s after the last step, at 200 levels a second, rounded up.
+    RunFrames(1, 0.006);
+    BiFOW::Refresh();
+    EXPECT_EQ(BiFOW::CellAt(inside).shown, BiFOW::kFog - 3);
+}
+
 }  // namespace
