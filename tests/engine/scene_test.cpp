@@ -166,6 +166,7 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     EXPECT_LT(picture.At(20, 80).g, 30);
     EXPECT_LT(picture.At(80, 53).g, picture.At(80, 20).g - 20);
     EXPECT_EQ(picture.At(80, 53), picture.At(80, 47)) << "where the two boxes overlap";
+    EXPECT_LT(picture.At(32, 80).g, picture.At(32, 20).g - 20) << "the copy's shadow, by its own";
 
     Renderer::SetWireframe(true);
     const Image wires = window.Capture();

@@ -81,15 +81,19 @@ size_t Mesh::Bytes() const {
     return std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
 }
 
-void Mesh::Draw(bool wireframe) {
+void Mesh::Draw(bool wireframe, int instances) {
     const bool is_new = layout_.Create();
     glBindVertexArray(layout_.Name());
     if (is_new || stale_ || wireframe != uploaded_edges_) Upload(wireframe);
     if (is_new) DeclareAttributes();
-    Rendering::CountDrawCall(core::Count(geometry_.triangles) / 3);
-    glDrawElements(wireframe ? GL_LINES : GL_TRIANGLES,
-                   core::Count(geometry_.triangles) * (wireframe ? 2 : 1), GL_UNSIGNED_INT,
-                   nullptr);
+    Rendering::CountDrawCall(core::Count(geometry_.triangles) / 3 * instances);
+    const GLenum mode = wireframe ? GL_LINES : GL_TRIANGLES;
+    const int indices = core::Count(geometry_.triangles) * (wireframe ? 2 : 1);
+    if (instances == 1) {
+        glDrawElements(mode, indices, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glDrawElementsInstanced(mode, indices, GL_UNSIGNED_INT, nullptr, instances);
+    }
 }
 
 Mesh& Mesh::Silhouette() {

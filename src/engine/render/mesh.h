@@ -51,8 +51,8 @@ public:
     float Reach() const;
     size_t Bytes() const;
 
-    /// With the shader in use.
-    void Draw(bool wireframe = false);
+    /// With the shader in use; several instances tell apart by `gl_InstanceID`.
+    void Draw(bool wireframe = false, int instances = 1);
     /// The same triangles for a shader that reads only positions and bones. Faces share their
     /// corners here, which leaves about a third of the vertices.
     Mesh& Silhouette();

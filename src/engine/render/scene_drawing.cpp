@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include "core/numeric.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_shaders.h"
 
@@ -16,6 +17,7 @@ constexpr int kShadowQueue = 2450;
 constexpr float kShadowLift = 0.04f;
 /// A light that points down less than this would throw endless shadows.
 constexpr float kLowestSun = 0.1f;
+static_assert(Geometry::kMostBones * 3 <= kShadowBoneRows, "a caster's bones fit one batch");
 
 std::vector<Renderer*> running;
 SceneDrawing drawing;
@@ -114,8 +116,37 @@ void SceneDrawing::DrawShadows() {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    for (Renderer* caster : casters_) Pose(*caster, shader).Silhouette().Draw();
+    // That also makes the order of the casters immaterial, so those that share a silhouette are
+    // drawn together, as instances.
+    shadow_batches_.clear();
+    for (Renderer* caster : casters_) {
+        bones_.clear();
+        Mesh& silhouette = caster->Shape(*camera_, bones_).Silhouette();
+        const int bones = core::Count(bones_);
+        auto batch = std::ranges::find_if(shadow_batches_, [&](const ShadowBatch& batch) {
+            return batch.silhouette == &silhouette && batch.bones == bones;
+        });
+        if (batch == shadow_batches_.end()) {
+            batch = shadow_batches_.insert(batch, {.silhouette = &silhouette, .bones = bones});
+        } else if (core::Count(batch->rows) + 3 * bones > kShadowBoneRows) {
+            DrawShadowBatch(shader, *batch);
+        }
+        for (const Mat4& bone : bones_)
+            batch->rows.insert(batch->rows.end(),
+                               {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
+        ++batch->instances;
+    }
+    for (ShadowBatch& batch : shadow_batches_) DrawShadowBatch(shader, batch);
     glDisable(GL_STENCIL_TEST);
+}
+
+void SceneDrawing::DrawShadowBatch(Shader& shader, ShadowBatch& batch) {
+    if (batch.instances == 0) return;
+    if (!batch.rows.empty()) shader.Set("u_bones", batch.rows);
+    shader.Set("u_instance_bones", batch.bones);
+    batch.silhouette->Draw(/*wireframe=*/false, batch.instances);
+    batch.rows.clear();
+    batch.instances = 0;
 }
 
 Mesh& SceneDrawing::Pose(Renderer& renderer, Shader& shader) {

@@ -19,6 +19,14 @@ private:
     bool SeesShadowOf(const Renderer::Sphere& bounds) const;
     void Draw(Renderer& renderer);
     void DrawShadows();
+    /// Casters with the same silhouette and as many bones, whose rows of bones follow each other.
+    struct ShadowBatch {
+        Mesh* silhouette = nullptr;
+        int bones = 0;
+        int instances = 0;
+        std::vector<Vec4> rows;
+    };
+    static void DrawShadowBatch(Shader& shader, ShadowBatch& batch);
     /// Gives the shader the renderer's bones, and returns the mesh that they move.
     Mesh& Pose(Renderer& renderer, Shader& shader);
 
@@ -30,6 +38,7 @@ private:
     const Light* shadow_light_ = nullptr;
     Mat4 flatten_{1};
     std::vector<Renderer*> casters_;
+    std::vector<ShadowBatch> shadow_batches_;
     /// The shaders that have this camera's uniforms already.
     std::vector<const Shader*> prepared_;
     std::vector<Mat4> bones_;

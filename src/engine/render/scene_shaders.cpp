@@ -110,8 +110,19 @@ void main() {
     color.a *= texture(_MaskTex, mask_uv).a * inside;
 })";
 
-constexpr const char* kShadowVertex = R"(
-void main() { gl_Position = u_view_projection * vec4(vec4(a_position, 1.0) * Bone(), 1.0); })";
+// Instance i takes its bones from the rows after those of the i instances before it.
+std::string ShadowVertex() {
+    return "uniform vec4 u_bones[" + std::to_string(kShadowBoneRows) + "];" + R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 a_surface;  // bone, team, glow, shine
+uniform mat4 u_view_projection;
+uniform int u_instance_bones;
+void main() {
+    int first = (gl_InstanceID * u_instance_bones + int(a_surface.x * 255.0 + 0.5)) * 3;
+    mat3x4 bone = mat3x4(u_bones[first], u_bones[first + 1], u_bones[first + 2]);
+    gl_Position = u_view_projection * vec4(vec4(a_position, 1.0) * bone, 1.0);
+})";
+}
 
 constexpr const char* kShadowFragment = R"(
 uniform vec4 u_color;
@@ -187,7 +198,7 @@ Shader smoke(OverScene(Unlit("Smoke", kTintedFragment, Blend::Alpha, TintedDefau
 Shader flare(OverScene(Unlit("Flare", kTintedFragment, Blend::Additive, TintedDefaults)));
 Shader masked(Unlit("Masked", kMaskedFragment, Blend::Additive, MaskedDefaults));
 Shader shadow({.name = "GroundShadow",
-               .vertex = VertexStage(kShadowVertex),
+               .vertex = ShadowVertex(),
                .fragment = kShadowFragment,
                .blend = Blend::Alpha,
                .cull_back_faces = true});

@@ -11,6 +11,11 @@ std::string UnlitVertexStage();
 
 /// What a renderer without a material draws with: its vertex colours, lit.
 const Material& DefaultMaterial();
+
+/// Draws instances of a silhouette flattened onto the ground, each with its own bones: the rows of
+/// "u_bones" hold "u_instance_bones" bones for each instance in turn, three rows a bone. The rows
+/// stay within the least number of vertex uniforms that every device offers.
+inline constexpr int kShadowBoneRows = 240;
 Shader& ShadowShader();
 
 }  // namespace engine
