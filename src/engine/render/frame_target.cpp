@@ -46,13 +46,17 @@ void FrameTarget::Present(glm::ivec2 window_size) {
 
 Image FrameTarget::Read() {
     Resolve();
+    read_back_.resize(static_cast<size_t>(size_.x) * size_.y);
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, read_back_.data());
+    // OpenGL gives the bottom row first. One pass turns the rows over and makes them opaque.
     Image image(size_);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // OpenGL gives the bottom row first.
-    for (int y = 0; y < size_.y / 2; ++y) {
-        std::swap_ranges(&image.At(0, y), &image.At(0, y) + size_.x, &image.At(0, size_.y - 1 - y));
+    for (int y = 0; y < size_.y; ++y) {
+        const auto row = read_back_.begin() + static_cast<ptrdiff_t>(size_.y - 1 - y) * size_.x;
+        std::transform(row, row + size_.x, &image.At(0, y), [](glm::u8vec4 pixel) {
+            pixel.a = 255;
+            return pixel;
+        });
     }
-    for (glm::u8vec4& pixel : image.pixels) pixel.a = 255;
     return image;
 }
 

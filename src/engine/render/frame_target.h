@@ -31,6 +31,8 @@ private:
     GlObject color_{GlObject::Kind::Renderbuffer};
     GlObject depth_{GlObject::Kind::Renderbuffer};
     GlObject resolved_color_{GlObject::Kind::Renderbuffer};
+    /// What `Read` receives, bottom row first; kept to spare a large allocation each frame.
+    std::vector<glm::u8vec4> read_back_;
 };
 
 }  // namespace engine
