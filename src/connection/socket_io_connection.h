@@ -36,7 +36,9 @@ public:
     virtual void SendPacket(NetworkLib::CPacketUnit& message);
 
     static std::string ToJsonString(const NetworkLib::CPacketUnit& message);
-    /// Throws `core::ParseError` for a text that is not such a message.
+    /// Throws `core::ParseError` for a text that is not such a message. A null record in a list
+    /// is dropped as if it were absent, so that handlers, the cache and screens meet only records;
+    /// one in `Slots` stays, as an empty place.
     virtual void Decode(const std::string& text, NetworkLib::CPacketUnit& into);
     template <typename T>
     NetworkLib::Shared<T> ToJsonObject(const std::string& text) {

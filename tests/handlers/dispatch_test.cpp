@@ -45,13 +45,16 @@ TEST_F(ReplyDispatch, OffersARestartWhenTheLobbyCannotBeEntered) {
     EXPECT_NE(NiStub_G2C::MyNick, "Refused");
 }
 
-TEST_F(ReplyDispatch, EntersTheLobbyDespiteNullListsAndAWrongDeck) {
+TEST_F(ReplyDispatch, EntersTheLobbyDespiteNullListsNullRecordsAndAWrongDeck) {
     NiStub_G2C::Dispatch("G_C_MAIN_ENTER",
                          R"({"UserInfo":{"sMainDeck":3,"ulGold":12},"bInvenCardInfo":true,
-        "listInvenCard":null,"bChapterInfo":true,"listChapterInfo":[{"nStage":4}],"listTutoInfo":null})");
+        "listInvenCard":null,"bInvenItemInfo":true,"listInvenItem":[null],"bChapterInfo":true,
+        "listChapterInfo":[null,{"nStage":4},null],"listTutoInfo":[null]})");
     EXPECT_EQ(NiStub_G2C::UserInfo->sMainDeck, 0);
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 12);
     EXPECT_EQ(NiStub_G2C::NextStage, 4);
+    EXPECT_TRUE(NiStub_G2C::ItemInven.empty());
+    EXPECT_TRUE(NiStub_G2C::TutorialList.empty());
     EXPECT_FALSE(NL_OK::IfActive());
 }
 

@@ -57,6 +57,29 @@ TEST(JsonForm, KeepsDefaultsSkipsStrangersAndChecksNulls) {
     EXPECT_EQ(user->ulGold, UINT64_MAX);
 }
 
+TEST(JsonForm, DropsTheNullRecordsOfListsAtAnyDepthButKeepsEmptySlots) {
+    const auto runs = ToJsonObject<G_C_SINGLE_AUTO_REG>(
+        R"({"listAutoGame":[null,{"listCardInfo":[null,{"nRefID":7},null],"listInvenItem":null},)"
+        R"(null,{"listCardInfo":[]}]})");
+    DropNullRecords(*runs);
+    ASSERT_EQ(runs->listAutoGame.size(), 2);
+    ASSERT_EQ(runs->listAutoGame[0]->listCardInfo.size(), 1);
+    EXPECT_EQ(runs->listAutoGame[0]->listCardInfo[0]->nRefID, 7);
+    // Null and empty lists are written as they came.
+    EXPECT_TRUE(runs->listAutoGame[0]->listInvenItem.IsNull());
+    EXPECT_FALSE(runs->listAutoGame[1]->listCardInfo.IsNull());
+
+    // The sides of a replay are places: an empty one stays where it is.
+    const auto replays = ToJsonObject<G_C_REPLAY_RANKER_LIST>(
+        R"({"listReplayInfo":[null,{"arrUserInfo":[null,{"nPvpPoint":3}]}]})");
+    DropNullRecords(*replays);
+    ASSERT_EQ(replays->listReplayInfo.size(), 1);
+    const auto& sides = replays->listReplayInfo[0]->arrUserInfo;
+    ASSERT_EQ(sides.size(), 2);
+    EXPECT_EQ(sides[0], nullptr);
+    EXPECT_EQ(sides[1]->nPvpPoint, 3);
+}
+
 TEST(JsonForm, RefusesValuesThatDoNotFit) {
     const std::string deep = R"({"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
     for (const char* text : {"", "[]", "{", R"({"sLevel":"1"})", R"({"sLevel":1.5})",

@@ -101,6 +101,14 @@ struct PGuid {
     std::array<uint8_t, 16> guid{};
 };
 
+/// A list whose positions mean something, such as the two sides of a match. A null record in it is
+/// an empty place, which `DropNullRecords` keeps, so its readers test each record they reach.
+template <typename T>
+struct Slots : List<T> {
+    using List<T>::List;
+    static constexpr bool kKeepsNullRecords = true;
+};
+
 /// A 16-bit count, then the elements. It starts null, and an empty one is read back as null.
 template <typename T>
 struct PArray : List<T> {

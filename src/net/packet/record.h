@@ -65,11 +65,15 @@ struct ListMember {
         void (*reset)(void* list, bool null, size_t capacity);
         Member (*at)(void* list, size_t index);
         Member (*append)(void* list);
+        /// Removes the null records, keeping the order of the others.
+        void (*drop_null_records)(void* list);
     };
 
     void* list;
     const Access* access;
     Kind kind;
+    /// A `Slots`, whose null records are empty places.
+    bool keeps_null_records = false;
 };
 
 /// Refers to one member of a record or one element of a list, so that a codec is written once for
@@ -88,9 +92,14 @@ public:
         } else if constexpr (std::is_base_of_v<CNetObjTypeBase, T>) {
             return Member(static_cast<CNetObjTypeBase*>(&value));
         } else if constexpr (requires { typename T::Element; }) {
-            return OfList(value, std::is_same_v<T, PByteArray>    ? ListMember::Kind::Bytes
-                                 : std::is_same_v<T, PSByteArray> ? ListMember::Kind::SignedBytes
-                                                                  : ListMember::Kind::Elements);
+            Member member =
+                OfList(value, std::is_same_v<T, PByteArray>    ? ListMember::Kind::Bytes
+                              : std::is_same_v<T, PSByteArray> ? ListMember::Kind::SignedBytes
+                                                               : ListMember::Kind::Elements);
+            std::get<ListMember>(member.target_).keeps_null_records = requires {
+                T::kKeepsNullRecords;
+            };
+            return member;
         } else {
             return Member(&value);
         }
@@ -117,12 +126,20 @@ private:
                 (*static_cast<List<T>*>(p) = null ? List<T>(nullptr) : List<T>()).reserve(capacity);
             },
             [](void* p, size_t index) { return Of((*static_cast<List<T>*>(p))[index]); },
-            [](void* p) { return Of(static_cast<List<T>*>(p)->emplace_back()); }};
+            [](void* p) { return Of(static_cast<List<T>*>(p)->emplace_back()); },
+            [](void* p) {
+                if constexpr (std::is_base_of_v<CNetObjTypeBase, T>)
+                    std::erase(*static_cast<List<T>*>(p), nullptr);
+            }};
         return Member(ListMember{&list, &kAccess, kind});
     }
 
     Target target_;
 };
+
+/// Takes the null records out of every list of a received message, nested ones included, so that
+/// what reads it meets only records: a peer may send null for any of them. `Slots` keep theirs.
+void DropNullRecords(CNetObjTypeBase& message);
 
 }  // namespace NetworkLib
 

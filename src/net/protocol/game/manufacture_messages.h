@@ -41,7 +41,8 @@ struct C_G_MANUFACTURE_ENTER : Message<SUP::C_G, 901> {
 
 /// The particles of the three grades and the manufacture offers.
 struct G_C_MANUFACTURE_ENTER : Message<SUP::G_C, 902> {
-    List<CParticleInfo> arrParticleInfo = {nullptr, nullptr, nullptr};
+    /// One per grade.
+    Slots<CParticleInfo> arrParticleInfo = {nullptr, nullptr, nullptr};
     List<CManufactureInfo> listManufacture;
 
     NET_MESSAGE(G_C_MANUFACTURE_ENTER, arrParticleInfo, listManufacture);
@@ -76,7 +77,8 @@ struct C_G_MANUFACTURE_REFRESH : Message<SUP::C_G, 905> {
 struct G_C_MANUFACTURE_REFRESH : Message<SUP::G_C, 906> {
     uint64_t ulDia = 0;
     int nRefNextManufactureInitItem = 0;
-    List<CParticleInfo> arrParticleInfo = {nullptr, nullptr, nullptr};
+    /// One per grade.
+    Slots<CParticleInfo> arrParticleInfo = {nullptr, nullptr, nullptr};
     List<CManufactureInfo> listManufacture;
 
     NET_MESSAGE(G_C_MANUFACTURE_REFRESH, ulDia, nRefNextManufactureInitItem, arrParticleInfo,

@@ -92,7 +92,8 @@ struct ReplayInfo : CNetObjTypeBase {
     int nViewCount = 0;
     /// Winning team: a `TEAM` (BLUE 0, RED 1, NONE 2).
     uint8_t bWinTeam = 2;
-    List<ReplayUserInfo> arrUserInfo = {nullptr, nullptr};
+    /// The two sides, by team.
+    Slots<ReplayUserInfo> arrUserInfo = {nullptr, nullptr};
 
     NET_RECORD(ReplayInfo, ReplayIdx, dtPlayTime, nViewCount, bWinTeam, arrUserInfo);
 };

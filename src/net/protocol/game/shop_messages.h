@@ -15,7 +15,8 @@ struct C_G_SHOP_ENTER : Message<SUP::C_G, 551> {
 /// The shop.
 struct G_C_SHOP_ENTER : Message<SUP::G_C, 552> {
     List<CZVB_Finish> listRestoreResult;
-    List<CShopCubeItem> listCube;
+    /// In the order of their places on the screen, where an empty place shows a lock.
+    Slots<CShopCubeItem> listCube;
     core::DateTime dtCubeResetTime;
     List<core::DateTime> listFreeCubeTime;
     core::DateTime FreeCubeWinTime;
