@@ -52,8 +52,7 @@ std::string SocketIoConnection::ToJsonString(const NetworkLib::CPacketUnit& mess
 }
 
 void SocketIoConnection::Decode(const std::string& text, NetworkLib::CPacketUnit& into) {
-    ReadJsonText(text, into, NetworkLib::JsonForm::Lobby);
-    NetworkLib::DropNullRecords(into);
+    ReadJsonText(text, into, NetworkLib::JsonForm::Lobby, NetworkLib::NullRecords::Drop);
 }
 
 }  // namespace CltNet

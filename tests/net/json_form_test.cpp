@@ -60,8 +60,8 @@ TEST(JsonForm, KeepsDefaultsSkipsStrangersAndChecksNulls) {
 TEST(JsonForm, DropsTheNullRecordsOfListsAtAnyDepthButKeepsEmptySlots) {
     const auto runs = ToJsonObject<G_C_SINGLE_AUTO_REG>(
         R"({"listAutoGame":[null,{"listCardInfo":[null,{"nRefID":7},null],"listInvenItem":null},)"
-        R"(null,{"listCardInfo":[]}]})");
-    DropNullRecords(*runs);
+        R"(null,{"listCardInfo":[]}]})",
+        NullRecords::Drop);
     ASSERT_EQ(runs->listAutoGame.size(), 2);
     ASSERT_EQ(runs->listAutoGame[0]->listCardInfo.size(), 1);
     EXPECT_EQ(runs->listAutoGame[0]->listCardInfo[0]->nRefID, 7);
@@ -71,8 +71,7 @@ TEST(JsonForm, DropsTheNullRecordsOfListsAtAnyDepthButKeepsEmptySlots) {
 
     // The sides of a replay are places: an empty one stays where it is.
     const auto replays = ToJsonObject<G_C_REPLAY_RANKER_LIST>(
-        R"({"listReplayInfo":[null,{"arrUserInfo":[null,{"nPvpPoint":3}]}]})");
-    DropNullRecords(*replays);
+        R"({"listReplayInfo":[null,{"arrUserInfo":[null,{"nPvpPoint":3}]}]})", NullRecords::Drop);
     ASSERT_EQ(replays->listReplayInfo.size(), 1);
     const auto& sides = replays->listReplayInfo[0]->arrUserInfo;
     ASSERT_EQ(sides.size(), 2);

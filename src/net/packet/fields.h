@@ -102,7 +102,8 @@ struct PGuid {
 };
 
 /// A list whose positions mean something, such as the two sides of a match. A null record in it is
-/// an empty place, which `DropNullRecords` keeps, so its readers test each record they reach.
+/// an empty place, which reading with `NullRecords::Drop` keeps, so its readers test each record
+/// they reach.
 template <typename T>
 struct Slots : List<T> {
     using List<T>::List;

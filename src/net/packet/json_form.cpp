@@ -206,8 +206,8 @@ private:
 
 class Reader final : public MemberVisitor {
 public:
-    Reader(const json& root, JsonForm form)
-        : value_(&root), wrapped_(form == JsonForm::ReplayFields) {}
+    Reader(const json& root, JsonForm form, NullRecords nulls)
+        : value_(&root), wrapped_(form == JsonForm::ReplayFields), nulls_(nulls) {}
 
     void Visit(const char* name, const Member& member) override {
         const auto found = value_->find(name);
@@ -261,6 +261,9 @@ public:
             Read(element, member.access->append(member.list),
                  member.kind == ListMember::Kind::Elements);
         }
+        if (nulls_ == NullRecords::Drop && member.kind == ListMember::Kind::Elements &&
+            !member.keeps_null_records)
+            member.access->drop_null_records(member.list);
     }
 
 private:
@@ -290,6 +293,7 @@ private:
 
     const json* value_;
     bool wrapped_;
+    NullRecords nulls_;
     const char* name_ = "a message";
 };
 
@@ -308,12 +312,12 @@ json ParseJson(std::string_view text) {
     return value;
 }
 
-void ReadJson(const json& object, CNetObjTypeBase& into, JsonForm form) {
-    Reader(object, form)(&into);
+void ReadJson(const json& object, CNetObjTypeBase& into, JsonForm form, NullRecords nulls) {
+    Reader(object, form, nulls)(&into);
 }
 
-void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form) {
-    ReadJson(ParseJson(text), into, form);
+void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form, NullRecords nulls) {
+    ReadJson(ParseJson(text), into, form, nulls);
 }
 
 ObjectId ObjectIdConverter::ReadJson(const json& token) {

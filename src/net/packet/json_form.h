@@ -23,10 +23,17 @@ std::string WriteJson(const CNetObjTypeBase& value, JsonForm form);
 /// Throws `core::ParseError` for malformed text or more than 100 levels of nesting.
 nlohmann::json ParseJson(std::string_view text);
 
+/// What becomes of a null record in a list. A peer may send null for any of them; `Drop` takes
+/// them out of every list, nested ones included, so that what reads the message meets only records.
+/// A `Slots` list keeps its nulls as empty places either way.
+enum class NullRecords { Keep, Drop };
+
 /// Fills the members whose keys are there, and skips other keys. Throws `core::ParseError` when
 /// the value is no object or a member's value does not fit it.
-void ReadJson(const nlohmann::json& object, CNetObjTypeBase& into, JsonForm form);
-void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form);
+void ReadJson(const nlohmann::json& object, CNetObjTypeBase& into, JsonForm form,
+              NullRecords nulls = NullRecords::Keep);
+void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form,
+                  NullRecords nulls = NullRecords::Keep);
 
 /// Object ids are JSON strings of 24 hexadecimal digits in every form.
 struct ObjectIdConverter {
@@ -39,9 +46,9 @@ inline std::string ToJsonString(const CNetObjTypeBase& obj) {
 }
 
 template <typename T>
-Shared<T> ToJsonObject(std::string_view str) {
+Shared<T> ToJsonObject(std::string_view str, NullRecords nulls = NullRecords::Keep) {
     Shared<T> object = New<T>();
-    ReadJsonText(str, *object, JsonForm::Lobby);
+    ReadJsonText(str, *object, JsonForm::Lobby, nulls);
     return object;
 }
 

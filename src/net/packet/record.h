@@ -137,10 +137,6 @@ private:
     Target target_;
 };
 
-/// Takes the null records out of every list of a received message, nested ones included, so that
-/// what reads it meets only records: a peer may send null for any of them. `Slots` keep theirs.
-void DropNullRecords(CNetObjTypeBase& message);
-
 }  // namespace NetworkLib
 
 #define NET_VISIT_MEMBER(member) visitor.Visit(#member, ::NetworkLib::Member::Of(member));
