@@ -105,7 +105,8 @@ void CAutoAI::Run(CConnection& _myTeam, const CTeam& _enemyTeam) {
     const CTeam& mine = *_myTeam.Session().m_MgrMatch.m_Team;
     Measure(myTeamBalance, mine);
     Measure(enemyTeamBalance, _enemyTeam);
-    react(checkInfo(*mine.m_ActorHQ, *_enemyTeam.m_ActorHQ), _myTeam);
+    const ActionType selectedAction = checkInfo(*mine.m_ActorHQ, *_enemyTeam.m_ActorHQ);
+    react(selectedAction, _myTeam);
 }
 
 // Decisions stay on their grid of seconds, and missed ones are not made up.
@@ -119,7 +120,9 @@ bool CAutoAI::IsDecisionDue() {
 }
 
 CAutoAI::ActionType CAutoAI::checkInfo(const CActorQueen& mine, const CActorQueen& enemy) {
-    switch (static_cast<InfoType>(Selector().Next(static_cast<int>(InfoType::Max)))) {
+    const auto selectedInfo =
+        static_cast<InfoType>(Selector().Next(static_cast<int>(InfoType::Max)));
+    switch (selectedInfo) {
         case InfoType::HQ_Life_My:
             if (LifePercent(mine) > kHigh) return AnyOf(Wait, React);
             return LifePercent(mine) > kLow ? AnyOf(Heal, Attack_3) : Attack_3;
@@ -138,8 +141,12 @@ CAutoAI::ActionType CAutoAI::checkInfo(const CActorQueen& mine, const CActorQuee
 
 // The cards that both withstand the enemy's best attack and strike at its worst defence.
 void CAutoAI::selectCounterCards() {
-    const Cards& defenders = cardPool[CBalanceTable::Counterpart(enemyTeamBalance.GetStrongType())];
-    const Cards& attackers = cardPool[CBalanceTable::Counterpart(enemyTeamBalance.GetWeakType())];
+    const Type strongType = enemyTeamBalance.GetStrongType();
+    const Type weakType = enemyTeamBalance.GetWeakType();
+    const Type counterDefense = CBalanceTable::Counterpart(strongType);
+    const Type counterAttack = CBalanceTable::Counterpart(weakType);
+    const Cards& defenders = cardPool[counterDefense];
+    const Cards& attackers = cardPool[counterAttack];
     if (defenders.empty()) {
         selectedCards = attackers.empty() ? cardPool[Type::ALL] : attackers;
         return;
