@@ -13,19 +13,19 @@ void Advance(int& counter) { counter = counter == 0x7FFFFFFE ? 0 : counter + 1; 
 }  // namespace
 
 CCryptoGraphy::CCryptoGraphy()
-    : wrapping_key_(core::Settings::Current().Hex("battle_link.key", KEYLEN)),
-      wrapping_iv_(core::Settings::Current().Hex("battle_link.iv", BLOCKLEN)) {}
+    : m_rijndaelNormal{.key = core::Settings::Current().Hex("battle_link.key", KEYLEN),
+                       .iv = core::Settings::Current().Hex("battle_link.iv", BLOCKLEN)} {}
 
 core::Bytes CCryptoGraphy::MakeInitPacket() {
-    pairs_ = core::SecureRandomBytes(KEYCOUNT * kPairSize);
-    return core::AesEncrypt(pairs_, wrapping_key_, wrapping_iv_);
+    m_rijndael = core::SecureRandomBytes(KEYCOUNT * kPairSize);
+    return core::AesEncrypt(m_rijndael, m_rijndaelNormal.key, m_rijndaelNormal.iv);
 }
 
 bool CCryptoGraphy::Initialize(core::ByteSpan initPacket) {
-    if (initPacket.size() != kInitPacketSize || pairs_.empty()) return false;
-    const auto peer = core::AesDecrypt(initPacket, wrapping_key_, wrapping_iv_);
+    if (initPacket.size() != kInitPacketSize || m_rijndael.empty()) return false;
+    const auto peer = core::AesDecrypt(initPacket, m_rijndaelNormal.key, m_rijndaelNormal.iv);
     if (!peer) return false;
-    for (size_t i = 0; i < pairs_.size(); ++i) pairs_[i] ^= (*peer)[i];
+    for (size_t i = 0; i < m_rijndael.size(); ++i) m_rijndael[i] ^= (*peer)[i];
     m_seedRcv = m_seedSnd = 0;
     m_bInitialized = true;
     return true;
@@ -41,7 +41,7 @@ std::optional<core::Bytes> CCryptoGraphy::EncryptForCompress(core::ByteSpan spac
 }
 
 std::optional<core::Bytes> CCryptoGraphy::Decrypt(core::ByteSpan spacket) {
-    if (pairs_.empty() || spacket.size() % BLOCKLEN != 0) return std::nullopt;
+    if (m_rijndael.empty() || spacket.size() % BLOCKLEN != 0) return std::nullopt;
     auto plain = core::AesDecrypt(spacket, Key(m_seedRcv), Iv(m_seedRcv));
     if (plain) Advance(m_seedRcv);
     return plain;
@@ -50,15 +50,15 @@ std::optional<core::Bytes> CCryptoGraphy::Decrypt(core::ByteSpan spacket) {
 void CCryptoGraphy::IncreaseReceiveSeed() { Advance(m_seedRcv); }
 
 core::ByteSpan CCryptoGraphy::Key(int counter) const {
-    return core::ByteSpan(pairs_).subspan(counter % KEYCOUNT * kPairSize, KEYLEN);
+    return core::ByteSpan(m_rijndael).subspan(counter % KEYCOUNT * kPairSize, KEYLEN);
 }
 
 core::ByteSpan CCryptoGraphy::Iv(int counter) const {
-    return core::ByteSpan(pairs_).subspan(counter % KEYCOUNT * kPairSize + KEYLEN, BLOCKLEN);
+    return core::ByteSpan(m_rijndael).subspan(counter % KEYCOUNT * kPairSize + KEYLEN, BLOCKLEN);
 }
 
 std::optional<core::Bytes> CCryptoGraphy::EncryptAfter(core::ByteSpan plain, size_t free_bytes) {
-    if (pairs_.empty()) return std::nullopt;
+    if (m_rijndael.empty()) return std::nullopt;
     core::Bytes encrypted = core::AesEncrypt(plain, Key(m_seedSnd), Iv(m_seedSnd));
     encrypted.insert(encrypted.begin(), free_bytes, 0);
     Advance(m_seedSnd);

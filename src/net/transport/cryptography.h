@@ -39,10 +39,15 @@ private:
     core::ByteSpan Iv(int counter) const;
     std::optional<core::Bytes> EncryptAfter(core::ByteSpan plain, size_t free_bytes);
 
-    core::Bytes wrapping_key_;
-    core::Bytes wrapping_iv_;
-    /// Key, then IV, of each pair; empty before `MakeInitPacket`.
-    core::Bytes pairs_;
+    /// The fixed key and IV that wrap init packets and nothing else.
+    struct WrappingKey {
+        core::Bytes key;
+        core::Bytes iv;
+    };
+
+    const WrappingKey m_rijndaelNormal;
+    /// Key, then IV, of each of the ten pairs; empty before `MakeInitPacket`.
+    core::Bytes m_rijndael;
     bool m_bInitialized = false;
     int m_seedRcv = 0;
     int m_seedSnd = 0;

@@ -64,8 +64,8 @@ public:
     void Write(core::Bytes bytes, std::function<void(bool)> done) override {
         asio::post(strand_, [self = shared_from_this(),
                              write = Pending{std::move(bytes), std::move(done)}]() mutable {
-            self->outgoing_.push_back(std::move(write));
-            if (self->outgoing_.size() == 1) self->SendHead();
+            self->m_sendQueue.push_back(std::move(write));
+            if (self->m_sendQueue.size() == 1) self->SendHead();
         });
     }
 
@@ -83,7 +83,7 @@ public:
     void Close() override {
         asio::post(strand_, [self = shared_from_this()] {
             if (std::exchange(self->closing_, true)) return;
-            if (self->outgoing_.empty()) return self->CloseNow();
+            if (self->m_sendQueue.empty()) return self->CloseNow();
             self->flush_timer_.expires_after(kTimeToFlush);
             self->flush_timer_.async_wait([self](error_code) { self->CloseNow(); });
         });
@@ -104,14 +104,14 @@ private:
 
     void SendHead() {
         asio::async_write(
-            socket_, asio::buffer(outgoing_.front().bytes),
-            [self = shared_from_this()](error_code error, size_t) { self->OnSent(!error); });
+            socket_, asio::buffer(m_sendQueue.front().bytes),
+            [self = shared_from_this()](error_code error, size_t) { self->SendCallback(!error); });
     }
 
-    void OnSent(bool sent) {
-        const auto done = std::move(outgoing_.front().done);
-        outgoing_.pop_front();
-        if (!outgoing_.empty()) {
+    void SendCallback(bool sent) {
+        const auto done = std::move(m_sendQueue.front().done);
+        m_sendQueue.pop_front();
+        if (!m_sendQueue.empty()) {
             SendHead();
         } else if (closing_) {
             flush_timer_.cancel();
@@ -137,7 +137,8 @@ private:
     asio::steady_timer flush_timer_;
     EndPoint local_, remote_;
     core::Bytes incoming_;
-    std::deque<Pending> outgoing_;
+    /// The head is being written. Asio writes it whole, so no count of its sent bytes is kept.
+    std::deque<Pending> m_sendQueue;
     bool closing_ = false;
 
     mutable std::mutex handle_mutex_;
