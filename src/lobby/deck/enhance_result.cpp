@@ -57,8 +57,8 @@ void LH_EnhanceResult::Show(const Args& args) {
     ArrangeGroups();
     NIWindow::Show(args);
     StopAllRoutines();
-    if (OpenType == ENHANCE_RESULT) StartRoutine(PlayEnhancement());
-    if (OpenType == NEW_CARD) StartRoutine(PlayReveal());
+    if (OpenType == ENHANCE_RESULT) StartRoutine(update_fx_enhance());
+    if (OpenType == NEW_CARD) StartRoutine(update_fx_new());
 }
 
 void LH_EnhanceResult::Hide(const Args& args) {
@@ -100,7 +100,7 @@ void LH_EnhanceResult::DrawLevel(int enhance) {
     lb_CardCost->SetText(core::ToString(CiCalculator::GetCost(*sheet->LocalData, enhance)));
 }
 
-engine::Routine LH_EnhanceResult::PlayEnhancement() {
+engine::Routine LH_EnhanceResult::update_fx_enhance() {
     MeGM::ResponseWait()->Show(true);
     answered_ = false;
     NiProxy_C2G::Request_C_G_ENHANCE_START(NetData->oiCardIdx);
@@ -113,7 +113,7 @@ engine::Routine LH_EnhanceResult::PlayEnhancement() {
     MeGM::ResponseWait()->Hide();
 }
 
-engine::Routine LH_EnhanceResult::PlayReveal() {
+engine::Routine LH_EnhanceResult::update_fx_new() {
     MeGM::ResponseWait()->Show(true);
     const int shown = std::clamp(sheet->LocalData->grade - 1, 0, core::Count(newFXList) - 1);
     for (int index = 0; index < core::Count(newFXList); ++index)

@@ -41,8 +41,8 @@ private:
     void Clear();
     void ArrangeGroups();
     void DrawLevel(int enhance);
-    engine::Routine PlayEnhancement();
-    engine::Routine PlayReveal();
+    engine::Routine update_fx_enhance();
+    engine::Routine update_fx_new();
     void enhance_result();
     void Compare(Row row, const std::string& before, const std::string& after);
 
