@@ -192,20 +192,25 @@ void LH_StageInfo::RefreshLockedFunction() { decks->UnlockAll(); }
 
 void LH_StageInfo::SetSVPosition(int index) { decks->SetSVPosition(index); }
 
-std::optional<int> LH_StageInfo::MissingEssentialCard() const {
+bool LH_StageInfo::hasEssentialCard(int& needCard) const {
+    if (!LocalData) return false;
     for (const int id : LocalData->requireCards) {
         if (id <= 0) continue;
         const bool in_deck = NiStub_G2C::GetInvenCard(MainDeck(), id) != nullptr;
-        core::LogDebug("{} : {}", in_deck ? "[필수카드]" : "[필수카드 X]",
-                       CiTextContainer::Get(id));
-        if (!in_deck) return id;
+        core::LogDebug("{}{}",
+                       in_deck ? "[필수카드] : " : "[필수카드 X] : ", CiTextContainer::Get(id));
+        if (!in_deck) {
+            needCard = id;
+            return false;
+        }
     }
-    return std::nullopt;
+    return true;
 }
 
 void LH_StageInfo::OnClick_Start() {
-    const std::optional<int> missing = MissingEssentialCard();
-    missing ? NL_YN::Instance()->Show({NL_YN::Q_NEED_CARD_EMPTY, *missing}) : OnClick_Start_Force();
+    int needCard = 0;
+    if (hasEssentialCard(needCard)) return OnClick_Start_Force();
+    NL_YN::Instance()->Show({NL_YN::Q_NEED_CARD_EMPTY, needCard});
 }
 
 void LH_StageInfo::OnClick_Start_Force() {

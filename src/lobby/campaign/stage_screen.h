@@ -79,8 +79,9 @@ private:
 
     /// With all three stars, which opens the auto battles.
     bool IsMastered() const;
-    /// The first card that the stage requires and the main deck lacks.
-    std::optional<int> MissingEssentialCard() const;
+    /// Whether the main deck holds every card that the stage requires. When it does not,
+    /// `needCard` is the first that it lacks.
+    bool hasEssentialCard(int& needCard) const;
     void TryAutoBattles(int16_t runs);
 
     using Label = engine::Ref<toolkit::Label>;
