@@ -128,19 +128,22 @@ Routine LH_DlgAuto::Present() {
         bt_Close->SetEnabled(!locked);
     };
     lock(true);
-    co_await PlayOpening();
+    co_await update_fx();
+    co_await update_result();
     // Started on its own, so that an error in it does not leave the dialog locked.
     co_await StartRoutine(winAction());
     lock(false);
 }
 
-Routine LH_DlgAuto::PlayOpening() {
+Routine LH_DlgAuto::update_fx() {
     wg_Scene->object().SetActive(true);
     wg_Root->SetAlpha(0);
     lb_Count->SetAlpha(1);
     co_await RealSeconds(fxEndTime);
-
     CiSoundMgr::PlayOneShot(CiSoundMgr::kAutoResult);
+}
+
+Routine LH_DlgAuto::update_result() {
     for (float faded = 0; faded < 1; faded += Time::UnscaledDelta() / kFadeIn) {
         wg_Root->SetAlpha(faded);
         lb_Count->SetAlpha(1 - 2 * faded);

@@ -38,7 +38,9 @@ private:
     void ShowExp(float share);
 
     engine::Routine Present();
-    engine::Routine PlayOpening();
+    /// The opening effect, then the results fading in over it.
+    engine::Routine update_fx();
+    engine::Routine update_result();
     engine::Routine winAction();
     engine::Routine OpenTiles();
     engine::Routine RaiseExp();
