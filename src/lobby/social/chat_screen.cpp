@@ -76,7 +76,7 @@ void LH_Chat::Show(const Args& args) {
         } else if (entry.Msg) {
             AddChat_Normal(*entry.Msg);
         } else if (!entry.simple.empty()) {
-            AddString(entry.simple);
+            AddString(StringType::Warrnnig, entry.simple);
         }
     }
     for (const auto& message : NiStub_Chat2C::ClanMsgList) AddChat_Clan(*message);
@@ -148,8 +148,9 @@ void LH_Chat::AddMessage(toolkit::Table& table, std::optional<ObjectId>& last_se
     has_new_rows_ = true;
 }
 
-void LH_Chat::AddString(const std::string& text) {
+void LH_Chat::AddString(StringType type, const std::string& text) {
     toolkit::Label& line = NextRow(*tb_Normal, *lb_Showoff);
+    line.SetAlign(type == StringType::Showoff ? toolkit::Align::Left : toolkit::Align::Center);
     line.SetText(text);
     line.object().SetActive(true);
     NormalLastChat.reset();
@@ -158,11 +159,11 @@ void LH_Chat::AddString(const std::string& text) {
 
 void LH_Chat::ChangeChannel(int channel) {
     lb_Channel->SetText(core::ToString(channel));
-    AddString(SB::Make(kTextEnteredChannel, channel));
+    AddString(StringType::Channel, SB::Make(kTextEnteredChannel, channel));
 }
 
 void LH_Chat::ChannelError(int maxChanel) {
-    AddString(SB::Make(kTextNoSuchChannel, maxChanel));
+    AddString(StringType::Warrnnig, SB::Make(kTextNoSuchChannel, maxChanel));
     ShowCurrentChannel();
 }
 
@@ -207,7 +208,7 @@ void LH_Chat::OnSubmit_Channel(const std::string& text) {
     const int channel = core::TryParse<int>(text).value_or(0);
     if (channel <= 0) return;
     if (channel == NiStub_G2C::ChatServerInfo->nChatChannel)
-        return AddString(SB::Make(kTextSameChannel));
+        return AddString(StringType::Warrnnig, SB::Make(kTextSameChannel));
     NiProxy_C2G::Request_C_G_CHAT_SERVER_INFO(channel);
     MeGM::ResponseWait()->Show();
 }

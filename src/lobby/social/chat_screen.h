@@ -20,6 +20,9 @@ struct Prompt;
 class LH_Chat : public Window<LH_Chat> {
 public:
     enum class ChatType { Normal, Clan };
+    /// The kind of a notice between the public messages. `Showoff` lines are left-aligned, the
+    /// others centred.
+    enum class StringType { Showoff = 0, Warrnnig = 1, Channel = 2 };
 
     void Show(const Args& args = {}) override;
 
@@ -56,7 +59,7 @@ private:
     void AddMessage(toolkit::Table& table, std::optional<ObjectId>& last_sender,
                     const Protocol::CChatPacket::ChatLine& line);
     /// A notice between the public messages.
-    void AddString(const std::string& text);
+    void AddString(StringType type, const std::string& text);
     void ShowCurrentChannel();
     /// A table grows upwards from its newest row, so a reader who has scrolled back stays there.
     void ArrangeCurrentTab();
