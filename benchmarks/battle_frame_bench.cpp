@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "app/game_manager.h"
 #include "app/scenes/restart_scene.h"
 #include "battle_client/battle_camera.h"
 #include "benchmarks/armies.h"
@@ -40,7 +41,7 @@ public:
         // The headless benchmarks before this one load the tables without a client, which would
         // otherwise find every row twice.
         SH_Restart::ForgetRecords();
-        CiTableLoader::ClearReferenceTables();
+        MeGM::ClearTables();
         EnterLobby();
     }
 

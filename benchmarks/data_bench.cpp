@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/game_manager.h"
 #include "core/build_info.h"
 #include "core/files.h"
 #include "core/settings.h"
@@ -16,7 +17,7 @@ void LoadTablePack(benchmark::State& state) {
     const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
     if (!pack) return state.SkipWithError("the content is not packed");
     for (auto _ : state) {
-        CiTableLoader::ClearReferenceTables();
+        MeGM::ClearTables();
         CSingleton<PVPServer::CTableMap>::Instance().Clear();
         CiCubeContainer::Clear();
         const core::ArchiveFiles texts = CiTableLoader::OpenPack(*pack, "ccs.pak");

@@ -70,6 +70,9 @@ public:
     static engine::Routine DownloadResources();
     /// These two throw `core::Error` when their pack cannot be loaded.
     static engine::Routine LoadTables();
+    /// Empties every table and record that the table pack fills, so that a restart reads them
+    /// afresh. The maps stay, since a reload reuses them.
+    static void ClearTables();
     static engine::Routine LoadEffectPack();
     /// The popup for content that is missing or damaged. Closing it restarts the game.
     static void ShowContentFailure();
@@ -81,6 +84,9 @@ public:
     static void RestartGame();
     /// Ends the program after this frame.
     static void Quit();
+
+    /// Width over height of the layout, 9:16, which the cameras keep on any screen.
+    static constexpr float KEEP_ASPECT = 9.f / 16;
 
     /// These apply the option, unless one of them is at work already.
     static void ChangeResolution();

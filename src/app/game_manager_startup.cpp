@@ -7,6 +7,7 @@
 #include "battle_fx/effect_pack.h"
 #include "core/log.h"
 #include "data/client/table_loader.h"
+#include "data/table_pack.h"
 #include "engine/render/screen.h"
 #include "engine/services/device.h"
 #include "ui/popups/simple_popup.h"
@@ -55,13 +56,15 @@ Routine MeGM::DownloadResources() {
 }
 
 Routine MeGM::LoadTables() {
-    if (bRestart) CiTableLoader::ClearReferenceTables();
+    if (bRestart) ClearTables();
     const auto error = std::make_shared<std::string>();
     co_await CiTableLoader::LoadPack(QD::CONST::TablePack, error);
     if (!error->empty()) throw core::Error("the table pack cannot be loaded");
     co_await NextFrame();
     CiDataLoader::Dispose();
 }
+
+void MeGM::ClearTables() { PVPServer::ClearReferenceTables(); }
 
 Routine MeGM::LoadEffectPack() {
     if (DiEffectPack::GetInstance()) co_return;

@@ -1,5 +1,6 @@
 // The pause dialog and the result dialogs, with the sample tables and by touch.
 #include "app/constants.h"
+#include "app/game_manager.h"
 #include "app/options.h"
 #include "battle_client/battle_info.h"
 #include "battle_hud/dialogs/friend_match_result.h"
@@ -48,7 +49,7 @@ protected:
 
     static void ReadPack(const char* language) {
         QD::OPTION::INFO::Language = language;
-        CiTableLoader::ClearReferenceTables();
+        MeGM::ClearTables();
         const auto pack =
             core::ReadFile(core::BuildFolder() / "content/server/aos" / QD::CONST::TablePack);
         const auto texts = CiTableLoader::OpenPack(pack.value(), QD::CONST::TablePack);

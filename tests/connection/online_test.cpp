@@ -1,6 +1,7 @@
 // The client's connections against the sandbox, over real sockets and without any screen.
 #include "app/config.h"
 #include "app/constants.h"
+#include "app/game_manager.h"
 #include "battle/room/battle_creator.h"
 #include "battle_hud/global_notice.h"
 #include "connection/battle_link.h"
@@ -28,7 +29,7 @@ using testing::ElementsAre;
 class Online : public ClientTest {
 protected:
     Online() {
-        CiTableLoader::ClearReferenceTables();
+        MeGM::ClearTables();
         const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
         const auto texts = CiTableLoader::OpenPack(pack.value(), QD::CONST::TablePack);
         CiTableLoader::ReadTexts(texts);

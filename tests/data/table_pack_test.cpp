@@ -60,7 +60,7 @@ protected:
 
 TEST_F(TablePackTest, TheSampleLoadsAndLoadsAgainAfterAClear) {
     ASSERT_EQ(Load(Packed()), "");
-    CiTableLoader::ClearReferenceTables();
+    ClearReferenceTables();
     ASSERT_EQ(Load(Packed()), "");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 

@@ -238,8 +238,6 @@ void CiTableLoader::ParseDefaultText(const std::string& name, core::ByteSpan byt
     ReadIfInCurrentLanguage(name, "text_default_", bytes);
 }
 
-void CiTableLoader::ClearReferenceTables() { PVPServer::ClearReferenceTables(); }
-
 engine::Routine CiTableLoader::Load(std::string fileName) {
     bytes = ReadOrLog(QD::CONST::ResourcePath + fileName);
     co_return;

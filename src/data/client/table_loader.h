@@ -28,9 +28,6 @@ public:
     /// Reads the built-in text table of the current language, and ignores any other.
     static void ParseDefaultText(const std::string& name, core::ByteSpan bytes);
 
-    /// Empties every reference table but the maps, which a reload reuses.
-    static void ClearReferenceTables();
-
     // For loose files, whose names are appended to `QD::CONST::ResourcePath` as they are. A file
     // that cannot be read is logged.
     using TableParser = std::function<void(const std::string& text)>;
