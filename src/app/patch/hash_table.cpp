@@ -36,5 +36,5 @@ std::string FileNameOf(std::string_view path) {
 engine::ContentHash CiHashContainer::Get(const std::string& key) {
     if (container.contains(key)) return container.at(key);
     core::LogWarning("[Not Found] : {}", key);
-    return {};
+    return EmptyHash;
 }

@@ -23,7 +23,10 @@ std::string FileNameOf(std::string_view path);
 /// The current version of each file, by its name without folders.
 class CiHashContainer {
 public:
-    /// All zero, with a log line, for a name that it does not hold.
+    /// What `Get` answers for a name that it does not hold.
+    static inline const engine::ContentHash EmptyHash{};
+
+    /// `EmptyHash`, with a log line, for a name that it does not hold.
     static engine::ContentHash Get(const std::string& key);
     static void Add(const std::string& key, engine::ContentHash hash) { container[key] = hash; }
     static void Remove(const std::string& key) { container.erase(key); }
