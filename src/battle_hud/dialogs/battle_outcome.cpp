@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTextDraw = 309205, kTextWinner = 309209;
 constexpr float kGoldSeconds = 2;
+constexpr float kEffectSeconds = 1;
 constexpr float kRestSeconds = 0.2f;
 
 }  // namespace
@@ -49,6 +50,12 @@ engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold) {
     }
     label->SetText(core::ToString(gold, "n0"));
     co_await engine::Seconds(kRestSeconds);
+}
+
+engine::Routine LightPlates(engine::Ref<engine::Object> plate_fx) {
+    co_await engine::Seconds(kEffectSeconds);
+    plate_fx->SetActive(true);
+    co_await engine::Seconds(kEffectSeconds);
 }
 
 void LeaveBattle(QD::StayWhere lobby_place) {

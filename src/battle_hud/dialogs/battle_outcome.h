@@ -30,6 +30,8 @@ std::string PlayTimeText();
 std::string WinnerHeadline(bool draw);
 /// Counts up from 0 in two seconds, and rests a moment on the total.
 engine::Routine CountGold(engine::Ref<toolkit::Label> label, uint64_t gold);
+/// Lights the plates a second after the result's effect, and rests a second on them.
+engine::Routine LightPlates(engine::Ref<engine::Object> plate_fx);
 
 // Both show the wait indicator.
 void LeaveBattle(QD::StayWhere lobby_place);

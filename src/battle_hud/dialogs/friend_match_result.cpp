@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kEffectSeconds = 1;
 constexpr float kExitBesideRetryX = 170;
 
 bool IsTraining() { return BiBattleInfo::GameMode == NetDefine::GAME_MODE::SINGLE_TRAINING; }
@@ -48,9 +47,7 @@ void DH_PVPF::Show(const Args& args) {
 
 engine::Routine DH_PVPF::Present() {
     go_ResultFX->SetActive(true);
-    co_await engine::Seconds(kEffectSeconds);
-    go_PlateFX->SetActive(true);
-    co_await engine::Seconds(kEffectSeconds);
+    co_await LightPlates(go_PlateFX);
     go_RetryBtn->SetActive(IsTraining());
     go_ExitBtn->SetActive(true);
 }

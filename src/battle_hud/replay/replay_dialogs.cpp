@@ -16,12 +16,6 @@
 
 using NetDefine::TEAM;
 
-namespace {
-
-constexpr float kEffectSeconds = 1;
-
-}  // namespace
-
 void DH_ReplayQuit::Describe(engine::Schema<DH_ReplayQuit>& schema) {
     schema.Inherit<NIWindow>();
     HANDLERS(OnClick_Close, OnClick_Yes);
@@ -79,9 +73,7 @@ void DH_ReplayResult::Show(const Args& args) {
 
 engine::Routine DH_ReplayResult::RevealInTurn() {
     go_ResultFX->SetActive(true);
-    co_await engine::Seconds(kEffectSeconds);
-    go_PlateFX->SetActive(true);
-    co_await engine::Seconds(kEffectSeconds);
+    co_await LightPlates(go_PlateFX);
     go_ExitBtn->SetActive(true);
     go_RetryBtn->SetActive(true);
 }

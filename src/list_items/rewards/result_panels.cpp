@@ -16,7 +16,6 @@ using engine::Seconds;
 namespace {
 
 constexpr float kLoserAlpha = 0.5f;
-constexpr float kEffectSeconds = 1;
 constexpr float kSecondsPerFigure = 0.2f;
 constexpr float kRewardSeconds = 0.25f;
 
@@ -65,12 +64,6 @@ void MatchResultPanel::Prepare(const BattleOutcome& outcome, float exit_y) {
     lb_PlayTime->SetText(PlayTimeText());
 }
 
-Routine MatchResultPanel::LightPlates() {
-    co_await Seconds(kEffectSeconds);
-    go_PlateFX->SetActive(true);
-    co_await Seconds(kEffectSeconds);
-}
-
 Routine MatchResultPanel::ShowPoints(BattleOutcome outcome) {
     const int64_t after = outcome.packet->ResultInfo.nPvpPoint;
     const int gained = outcome.packet->ResultInfo.nGetPvpPoint;
@@ -106,7 +99,7 @@ void IH_PVPWin::SetData(const BattleOutcome& outcome) {
 }
 
 Routine IH_PVPWin::resultAction(BattleOutcome outcome) {
-    co_await LightPlates();
+    co_await LightPlates(go_PlateFX);
     co_await experience->Fill(outcome, ExperienceMeter::EnergyGrant::RiseOfMaximum);
     go_Coin->SetActive(true);
     co_await CountGold(lb_Coin, outcome.packet->ulGold);
@@ -135,7 +128,7 @@ void IH_PVPLose::SetData(const BattleOutcome& outcome) {
 }
 
 Routine IH_PVPLose::resultAction(BattleOutcome outcome) {
-    co_await LightPlates();
+    co_await LightPlates(go_PlateFX);
     if (IsRanked()) co_await ShowPoints(outcome);
     Finish();
 }

@@ -34,12 +34,13 @@ protected:
     static bool IsRanked();
 
     void Prepare(const BattleOutcome& outcome, float exit_y);
-    engine::Routine LightPlates();
     engine::Routine ShowPoints(BattleOutcome outcome);
     void Finish();
 
+    engine::Ref<engine::Object> go_PlateFX;
+
 private:
-    engine::Ref<engine::Object> go_PlateFX, go_Score, bt_Exit;
+    engine::Ref<engine::Object> go_Score, bt_Exit;
     engine::Ref<IH_User> it_Left, it_Right;
     engine::Ref<toolkit::Label> lb_PlayTime, lb_prePoint, lb_getPoint, lb_curPoint;
 };
