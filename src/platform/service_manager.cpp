@@ -106,7 +106,7 @@ std::string SDKManager::GetCountryCode() { return m_cVpAccount.GetCountryLetterC
 void SDKManager::CopyToClipboard(const std::string& text) { engine::Device::SetClipboard(text); }
 
 void SDKManager::PrintSDKLog(const std::string& text) {
-    core::LogInfo("SDKManager Log [{}]", text);
+    core::LogInfo("SDKManager Log [{0}]", text);
 }
 
 void SDKManager::HideWait() {

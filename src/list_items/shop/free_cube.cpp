@@ -48,8 +48,8 @@ void IH_FreeCube::TakeState(const std::vector<core::DateTime>& time_cubes, core:
     currentFree1Count = 0;
     currentFree2Count = wins;
     packetSended = false;
-    time_countdown_.Reset();
-    win_countdown_.Reset();
+    free1NextAccessTime.Reset();
+    free2NextAccessTime.Reset();
     lb_Free1RemainTime->SetText("");
     DrawTimeCubes();
     DrawWinCube();
@@ -73,11 +73,11 @@ void IH_FreeCube::Clear() {
 void IH_FreeCube::Update() {
     if (!isInitialized) return;
     while (core::HasIndex(free1ResetTime, currentFree1Count) &&
-           !time_countdown_.Show(free1ResetTime[currentFree1Count], *lb_Free1RemainTime)) {
+           !free1NextAccessTime.Show(free1ResetTime[currentFree1Count], *lb_Free1RemainTime)) {
         ++currentFree1Count;
         DrawTimeCubes();
     }
-    if (free2ResetTime && !win_countdown_.Show(*free2ResetTime, *lb_Free2RemainTime))
+    if (free2ResetTime && !free2NextAccessTime.Show(*free2ResetTime, *lb_Free2RemainTime))
         EndWinCoolDown();
 }
 

@@ -53,6 +53,7 @@ private:
     int currentFree1Count = 0;
     /// Wins so far.
     int currentFree2Count = 0;
-    Countdown time_countdown_, win_countdown_;
+    /// The time cube's and the win cube's countdowns, which rewrite their labels once a second.
+    Countdown free1NextAccessTime, free2NextAccessTime;
     bool isInitialized = false;
 };

@@ -21,7 +21,7 @@ void IH_RandomCube::SetData(const Protocol::CGamePacket::G_C_SHOP_ENTER& shop) {
     for (size_t i = 0; i < cubeList.size(); ++i) cubeList[i]->SetData(shop.listCube.Get(i));
     ResetTime.reset();
     if (shop.dtCubeResetTime != core::DateTime::MinValue()) ResetTime = shop.dtCubeResetTime;
-    countdown_.Reset();
+    nextAccessTime.Reset();
 }
 
 void IH_RandomCube::Clear() {
@@ -31,7 +31,7 @@ void IH_RandomCube::Clear() {
 }
 
 void IH_RandomCube::Update() {
-    if (!ResetTime || countdown_.Show(*ResetTime, *lb_RemainTime)) return;
+    if (!ResetTime || nextAccessTime.Show(*ResetTime, *lb_RemainTime)) return;
     const std::optional<core::DateTime> passed = std::exchange(ResetTime, std::nullopt);
     if (std::exchange(reloaded_for_, passed) == passed) return;
     MeGM::ResponseWait()->Show();

@@ -26,5 +26,5 @@ private:
     std::optional<core::DateTime> ResetTime;
     /// A server whose clock lags answers with the same time again, which must not reload again.
     std::optional<core::DateTime> reloaded_for_;
-    Countdown countdown_;
+    Countdown nextAccessTime;
 };

@@ -22,14 +22,14 @@ VPAccount& VPAccount::Instance() {
     return instance;
 }
 
-VPAccount::VPAccount() : receiver_(std::make_shared<VPAccountReceiver>()) {}
+VPAccount::VPAccount() : mReceiverObject(std::make_shared<VPAccountReceiver>()) {}
 
 void VPAccount::Attach(std::unique_ptr<NativeSdk> native) {
-    if (native_) receiver_ = std::make_shared<VPAccountReceiver>();
+    if (native_) mReceiverObject = std::make_shared<VPAccountReceiver>();
     native_ = std::move(native);
     if (!native_) return;
-    native_->SetMessageSink([weak = std::weak_ptr(receiver_)](std::string handler,
-                                                              std::string message) {
+    native_->SetMessageSink([weak = std::weak_ptr(mReceiverObject)](std::string handler,
+                                                                    std::string message) {
         core::MainThread::Post([weak, handler = std::move(handler), message = std::move(message)] {
             if (const auto receiver = weak.lock()) receiver->Receive(handler, message);
         });
@@ -64,7 +64,7 @@ std::string VPAccount::generateCallId() { return "Id" + std::to_string(++increme
 
 std::string VPAccount::Register(IVPListenerType* listener) {
     std::string call_id = generateCallId();
-    receiver_->setListener(listener, call_id);
+    mReceiverObject->setListener(listener, call_id);
     return call_id;
 }
 

@@ -226,7 +226,7 @@ private:
     std::string Register(IVPListenerType* listener);
     void CallNative(const char* method, const std::string& args, const std::string& call_id);
 
-    std::shared_ptr<VPAccountReceiver> receiver_;
+    std::shared_ptr<VPAccountReceiver> mReceiverObject;
     std::unique_ptr<NativeSdk> native_;
     std::atomic<int> incrementCallIdValue = 1;
 };

@@ -100,8 +100,8 @@ void VPAccount::SetAdOptout(bool value) { Tell("setAdOptout", {value}); }
 
 void VPAccount::pushInit(IVPRecvNotificationListener* push_listener, IVPGCMListener* gcm_listener,
                          bool is_skip, const std::string& sender_id) {
-    receiver_->setPushListener(push_listener);
-    if (gcm_listener) receiver_->setGCMListener(gcm_listener);
+    mReceiverObject->setPushListener(push_listener);
+    if (gcm_listener) mReceiverObject->setGCMListener(gcm_listener);
     Tell("gcmInit", {is_skip, sender_id});
 }
 
