@@ -106,7 +106,8 @@ void UH_Battle::Describe(engine::Schema<UH_Battle>& schema) {
     FIELDS(missionList, bt_Mission, sp_MissionOff, sp_MissionOn, bt_Pause);
     FIELDS(lb_TotalUnit, lb_FPS, lb_EnergyRegen, lb_Time, go_Warnning, go_60sec, go_10sec);
     FIELDS(lb_BattleMsg, tw_BMA, tw_BMP, tw_BMS, pn_Chat, bt_Chat, go_ChatList, chatList);
-    HANDLERS(OnClick_Chat, OnClick_Mission, OnClick_Pause);
+    FIELDS(bottomNotifier, topNotifier);
+    HANDLERS(OnClick_Chat, OnClick_Mission, OnClick_Pause, EndOfBottom, EndOfTop);
     HANDLERS(OnClick_Chat_0, OnClick_Chat_1, OnClick_Chat_2, OnClick_Chat_3, OnClick_Chat_4,
              OnClick_Chat_5);
 }
@@ -295,6 +296,12 @@ engine::Ref<UI_TowerCounter> UH_Battle::GetTowerCounter() {
 
 engine::Ref<engine::Camera> UH_Battle::currentUICam() const {
     return MeGM::Instance()->uiCam->GetCamera();
+}
+
+void UH_Battle::Restart(const engine::Ref<engine::Object>& notifier) {
+    if (!notifier) return;
+    notifier->SetActive(false);
+    notifier->SetActive(true);
 }
 
 void UH_Battle::RefreshEnergy() { hqEnergy->RefreshAll(); }

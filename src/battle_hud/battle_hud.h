@@ -83,6 +83,10 @@ public:
     void OnClick_Chat();
     void OnClick_Mission() { ShowExplain(!missionExplain); }
     void OnClick_Pause();
+    /// Events of the intro's animation, when the card bar and the top bar have come in: each plays
+    /// its bar's notifier again.
+    void EndOfBottom() { Restart(bottomNotifier); }
+    void EndOfTop() { Restart(topNotifier); }
 
     /// The drop point's marker and the highlights on the units that the card would reach.
     void AimWith(const IH_Slot& slot);
@@ -129,6 +133,7 @@ private:
     void RefreshClock();
     void RefreshDiagnostics();
     void SendPreset(int index);
+    static void Restart(const engine::Ref<engine::Object>& notifier);
     void OnClick_Chat_0() { SendPreset(0); }
     void OnClick_Chat_1() { SendPreset(1); }
     void OnClick_Chat_2() { SendPreset(2); }
@@ -156,6 +161,8 @@ private:
     engine::Ref<toolkit::Sprite> sp_MissionOff, sp_MissionOn;
     std::vector<engine::Ref<IH_BattleChat>> chatList;
     engine::Ref<engine::Object> go_ChatList, go_Warnning, go_60sec, go_10sec, go_Fight;
+    /// Whatever they show plays each time they are activated.
+    engine::Ref<engine::Object> bottomNotifier, topNotifier;
     /// The seconds of a stage's intro, whose last part is the camera's flight.
     float MissionIntroTime = 5.5f;
 

@@ -218,20 +218,30 @@ TEST_F(BattleHud, ThePausesSettingsSwitchTheSoundAndLeadBackToThePause) {
     EXPECT_TRUE(CanTouch("DH_Pause/Continue"));
 }
 
-TEST_F(BattleJourney, AStageCountsDownFromThree) {
+TEST_F(BattleJourney, AStageCountsDownFromThreeAndItsBarsLightUpAsTheyLand) {
     EnterLobby();
     StartFirstStage();
     RunUntil("the intro", [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::INTRO; });
+    EXPECT_FALSE(IsVisible("Bottom/bottomNotifier") || IsVisible("Top/topNotifier"));
     RunFor(1);
     Capture("briefing");
     std::string counted;
+    bool lit = false;
+    const auto light_seen = [&] {
+        return lit = lit || (IsVisible("Bottom/bottomNotifier") && IsVisible("Top/topNotifier"));
+    };
     RunUntil("the battle to start", [&] {
         for (const std::string& second : Texts("Briefing/lb_Time")) {
             if (!counted.ends_with(second)) counted += second;
         }
+        light_seen();
         return IsPlaying();
     });
     EXPECT_EQ(counted, "321");
+    // The light lasts longer than the last moment of the intro, so it may still be to come.
+    constexpr double kLightSeconds = 1;
+    RunUntil("the bars to light up", light_seen, kLightSeconds);
+    EXPECT_TRUE(lit);
 }
 
 class MatchHud : public BattleJourney {

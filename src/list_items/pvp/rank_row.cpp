@@ -15,7 +15,7 @@ constexpr const char* kPlainColor = "[97B9F1FF]";
 }  // namespace
 
 void IH_RankUser::Describe(engine::Schema<IH_RankUser>& schema) {
-    FIELDS(player, sp_Select, sp_Tag, lb_Rank, lb_Score);
+    FIELDS(player, sp_Select, sp_Tag, sp_Equal, lb_Rank, lb_Score);
     HANDLERS(OnClick_This);
 }
 REGISTER_COMPONENT(IH_RankUser);
@@ -30,6 +30,7 @@ void IH_RankUser::SetData(const Rank& netData) {
     lb_Rank->SetText(QD::SB::Make("{0}{1}", medal ? kMedalColors[rank - 1] : kPlainColor, rank));
     sp_Tag->object().SetActive(medal);
     if (medal) sp_Tag->SetName(kMedals[rank - 1]);
+    sp_Equal->object().SetActive(true);
     sp_Select->object().SetActive(netData->oiUserIdx == NiStub_G2C::UserInfo->oiUserIdx);
     player->Show(netData->strNickName, netData->strClanName, netData->nClanMarkId);
     lb_Score->SetText(std::to_string(netData->nPvpPoint));

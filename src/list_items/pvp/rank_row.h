@@ -21,5 +21,7 @@ private:
 
     engine::Ref<PlayerLabels> player;
     engine::Ref<toolkit::Sprite> sp_Select, sp_Tag;
+    /// The mark of an unchanged rank, which every filled line shows.
+    engine::Ref<toolkit::Sprite> sp_Equal;
     engine::Ref<toolkit::Label> lb_Rank, lb_Score;
 };
