@@ -63,7 +63,7 @@ void IH_CardFlip::Open() {
     flipTime = engine::Time::Unscaled() + kFlipSeconds;
 }
 
-void IH_CardFlip::Update() {
+void IH_CardFlip::Flip() {
     if (!flipTime || engine::Time::Unscaled() < *flipTime) return;
     flipTime.reset();
     if (cardGrade > 1 && cardGrade <= kGrades) FXList.at(kGlows + cardGrade - 1)->SetActive(true);

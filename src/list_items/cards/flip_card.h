@@ -25,7 +25,9 @@ public:
     bool isOpened = false;
 
 private:
-    void Update() override;
+    void Update() override { Flip(); }
+    /// The pending flip: shows the face, and the glow of its grade, once `flipTime` has come.
+    void Flip();
     /// Hides every effect but this grade's of the group that starts at `first`.
     void ShowEffect(int first);
 
