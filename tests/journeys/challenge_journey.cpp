@@ -186,14 +186,9 @@ TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     collect(6);
     EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 20);
 
-    const auto copies = [] {
-        int sum = 0;
-        for (const auto& card : NiStub_G2C::CardInven) sum += card->sCount;
-        return sum;
-    };
-    const int before = copies();
+    const int before = CardCopies();
     collect(9);
-    EXPECT_EQ(copies(), before + 1);
+    EXPECT_EQ(CardCopies(), before + 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/services/services.h"
 #include "engine/services/socket_io_client.h"
 #include "engine/window.h"
+#include "handlers/game_handlers.h"
 #include "toolkit/query.h"
 #include "toolkit/toolkit.h"
 #include "ui/widgets/render_order.h"
@@ -92,6 +93,14 @@ Journey::~Journey() {
     BattleServer::CBattleCreator::SetManualTicks(false);
     EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
+
+int Journey::CardCopies(const NetworkLib::List<Protocol::CGamePacket::CInvenCardInfo>& cards) {
+    int copies = 0;
+    for (const auto& card : cards) copies += card->sCount;
+    return copies;
+}
+
+int Journey::CardCopies() { return CardCopies(NiStub_G2C::CardInven); }
 
 std::vector<std::string> Journey::UnexpectedErrors() const {
     std::vector<std::string> errors = log.Errors();

@@ -85,6 +85,12 @@ protected:
     void Type(std::string text);
     void Press(engine::Key key);
 
+    // What the player holds
+
+    /// The copies of all the cards in the list, or in the player cache.
+    static int CardCopies(const NetworkLib::List<Protocol::CGamePacket::CInvenCardInfo>& cards);
+    static int CardCopies();
+
     /// Error lines that contain this do not fail the journey.
     void AllowError(std::string part) { allowed_errors_.push_back(std::move(part)); }
     std::vector<std::string> UnexpectedErrors() const;

@@ -106,12 +106,7 @@ TEST_F(Mail, PurchasesAreTakenSinglyAndAllAtOnce) {
 }
 
 TEST_F(Mail, ACubeStaysOutOfTakeAllAndOpensWhenTaken) {
-    const auto copies = [] {
-        int sum = 0;
-        for (const auto& card : NiStub_G2C::CardInven) sum += card->sCount;
-        return sum;
-    };
-    const int before = copies();
+    const int before = CardCopies();
     Seed("mail", "purchases", {Parcel(1, {Attached(kItem, kCube, 1)})});
     Tap("Mail");
     Tap("Purchases");
@@ -122,7 +117,7 @@ TEST_F(Mail, ACubeStaysOutOfTakeAllAndOpensWhenTaken) {
     Tap("LH_ShopResult/bt_OK");
     WaitUntilGone("LH_ShopResult");
     WaitForText("0/100");
-    EXPECT_EQ(copies(), before + 4);
+    EXPECT_EQ(CardCopies(), before + 4);
 }
 
 TEST_F(Mail, RewardsAreTakenAllAtOnce) {

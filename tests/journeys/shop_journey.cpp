@@ -58,13 +58,6 @@ protected:
     static void Receive(const auto& reply) {
         NiStub_G2C::Dispatch(reply.kName, NetworkLib::ToJsonString(reply));
     }
-
-    static int CachedCopies() { return Copies(NiStub_G2C::CardInven); }
-    static int Copies(const List<CInvenCardInfo>& cards) {
-        int copies = 0;
-        for (const auto& card : cards) copies += card->sCount;
-        return copies;
-    }
 };
 
 TEST_F(Shop, ACubeThatCostsTooMuchOffersGold) {
@@ -85,7 +78,7 @@ TEST_F(Shop, ABoughtCubeOpensIntoTheCollection) {
     EnterWithGold(300);
     RunFor(1);
     Capture("cubes");
-    const int before = CachedCopies();
+    const int before = CardCopies();
     Tap("CubeOffer");
     RunFor(0.3);
     Capture("preview");
@@ -103,8 +96,8 @@ TEST_F(Shop, ABoughtCubeOpensIntoTheCollection) {
 
     EXPECT_EQ(sandbox.Requests("C_G_SHOP_BUY_CUBE").size(), 1u);
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 0u);
-    EXPECT_EQ(CachedCopies(), before + 4);
-    EXPECT_EQ(Copies(sandbox.Stored().cards), before + 4);
+    EXPECT_EQ(CardCopies(), before + 4);
+    EXPECT_EQ(CardCopies(sandbox.Stored().cards), before + 4);
 }
 
 TEST_F(Shop, ACubeIsBoughtAgainWhileTheGoldLasts) {
@@ -115,7 +108,7 @@ TEST_F(Shop, ACubeIsBoughtAgainWhileTheGoldLasts) {
     Confirm();
     Tap("LH_GetItem/OK");
     Tap("Tabs/Cubes");
-    const int before = CachedCopies();
+    const int before = CardCopies();
     BuyFirstCube();
     for (int again = 0; again < 2; ++again) {
         Tap("bt_OpenAll");
@@ -129,7 +122,7 @@ TEST_F(Shop, ACubeIsBoughtAgainWhileTheGoldLasts) {
     EXPECT_THAT(sandbox.Requests("C_G_SHOP_BUY_CUBE"),
                 ElementsAre("C_G_SHOP_BUY_CUBE", "C_G_SHOP_BUY_CUBE_RE", "C_G_SHOP_BUY_CUBE_RE"));
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 100u);
-    EXPECT_EQ(CachedCopies(), before + 12);
+    EXPECT_EQ(CardCopies(), before + 12);
 }
 
 TEST_F(Shop, TheWinCubeOpensAfterThreeWinsAndThenCoolsDown) {
@@ -144,10 +137,10 @@ TEST_F(Shop, TheWinCubeOpensAfterThreeWinsAndThenCoolsDown) {
     Tap("LH_Shop/Close");
     OpenShop();
     Capture("ready");
-    const int before = CachedCopies();
+    const int before = CardCopies();
     Tap("bt_Free2");
     OpenAllAndClose();
-    EXPECT_EQ(CachedCopies(), before + 6);
+    EXPECT_EQ(CardCopies(), before + 6);
     EXPECT_TRUE(IsVisible("lb_Free2RemainTime"));
     Tap("bt_Free2");
     EXPECT_THAT(sandbox.Requests("C_G_SHOP_FREECUBE_OPEN"), SizeIs(1));
@@ -193,12 +186,12 @@ TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {
     Tap("NL_YN/No");
     EXPECT_FALSE(IsVisible("LH_ShopResult"));
 
-    const int before = CachedCopies();
+    const int before = CardCopies();
     WithServersStalled([&] {
         BuyFirstCube();
         WaitForText("did not answer in time");
     });
-    RunUntil("the cards of the late reply", [&] { return CachedCopies() == before + 4; });
+    RunUntil("the cards of the late reply", [&] { return CardCopies() == before + 4; });
     EXPECT_FALSE(IsVisible("LH_ShopResult"));
     Press(engine::Key::Back);
 
