@@ -17,8 +17,6 @@ constexpr int kFoundingGold = 20000;
 constexpr size_t kMaxMembers = 50;
 constexpr int kMinNameLength = 2;
 constexpr int kMaxNameLength = 12;
-/// By `CLAN_JOIN_COND`.
-constexpr std::array kPointsToJoin{0, 0, 1600, 1800, 2200};
 /// By seniority.
 constexpr std::array kStandings{Standing::NONE, Standing::MEMBER, Standing::ELDER,
                                 Standing::SUBMASTER};
@@ -64,7 +62,7 @@ void RequireFreeName(const std::string& name) {
 }
 
 CLAN_JOIN_COND CheckedCondition(uint8_t condition) {
-    Require(core::HasIndex(kPointsToJoin, condition), ErrorNum::INVALID_PARAM);
+    Require(condition < kClanJoinConditions, ErrorNum::INVALID_PARAM);
     return CLAN_JOIN_COND{condition};
 }
 
@@ -212,7 +210,7 @@ void OnFound(Account& me, const C_G_CLAN_CREATE& request, G_C_CLAN_CREATE& reply
 void OnApply(Account& me, const C_G_CLAN_JOIN_REQ& request, G_C_CLAN_JOIN_REQ& reply) {
     RequireFreeToJoin(me);
     Clan& clan = Required(FindClan(request.ClanIdx), ErrorNum::NOT_EXIST_CLAN);
-    Require(me.user.nPvpPoint >= kPointsToJoin.at(clan.info.bJoinCondition),
+    Require(me.user.nPvpPoint >= PointsToJoin(CLAN_JOIN_COND{clan.info.bJoinCondition}),
             ErrorNum::NOT_ENOUGH_PVPPOINT);
     if (clan.info.bJoinCondition == CLAN_JOIN_COND::PERM) {
         SetStanding(me, clan, Standing::WAIT);

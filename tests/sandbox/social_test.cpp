@@ -79,4 +79,20 @@ TEST_F(SandboxSocial, AClanIsRunByRank) {
               ErrorNum::NOT_EXIST_CLAN);
 }
 
+TEST_F(SandboxSocial, AClanAsksForItsPointsOfOneOfFiveConditions) {
+    const auto create = [&](int condition) {
+        return ann.Try<G_C_CLAN_CREATE>(
+            MESSAGE(C_G_CLAN_CREATE, m.strClanName = "Hawks", m.bJoinCondition = condition));
+    };
+    EXPECT_EQ(create(kClanJoinConditions).sError, ErrorNum::INVALID_PARAM);
+    const auto founded = create(ToInt(CLAN_JOIN_COND::COND_1600));
+    ASSERT_EQ(founded.sError, ErrorNum::SUCCESS);
+
+    ASSERT_LT(bob.lobby.UserInfo->nPvpPoint, PointsToJoin(CLAN_JOIN_COND::COND_1600));
+    EXPECT_EQ(bob.Try<G_C_CLAN_JOIN_REQ>(
+                     MESSAGE(C_G_CLAN_JOIN_REQ, m.ClanIdx = founded.ClanInfo->ClanIdx))
+                  .sError,
+              ErrorNum::NOT_ENOUGH_PVPPOINT);
+}
+
 }  // namespace

@@ -7,11 +7,11 @@
 #include "ui/display_values.h"
 
 using NetDefine::CLAN_JOIN_COND;
+using NetDefine::kClanJoinConditions;
 using Protocol::CGamePacket::CClanMemberInfo;
 
 namespace {
 
-constexpr int kConditionCount = 5;
 /// The explanations of the other conditions follow in order.
 constexpr int kTextFirstCondition = 220176;
 constexpr int kTextMembers = 200247, kTextOutOf = 220272;
@@ -20,25 +20,17 @@ enum Badge : size_t { kOpenBadge, kApprovalBadge, kPointsBadge };
 
 }  // namespace
 
-int PointsToJoin(CLAN_JOIN_COND condition) {
-    switch (condition) {
-        case CLAN_JOIN_COND::COND_1600: return 1600;
-        case CLAN_JOIN_COND::COND_1800: return 1800;
-        case CLAN_JOIN_COND::COND_2200: return 2200;
-        default: return 0;
-    }
-}
-
 CLAN_JOIN_COND PreviousCondition(CLAN_JOIN_COND condition) {
-    return CLAN_JOIN_COND{(ToInt(condition) > 0 ? ToInt(condition) : kConditionCount) - 1};
+    return CLAN_JOIN_COND{(ToInt(condition) > 0 ? ToInt(condition) : kClanJoinConditions) - 1};
 }
 
 CLAN_JOIN_COND NextCondition(CLAN_JOIN_COND condition) {
-    return CLAN_JOIN_COND{ToInt(condition) + 1 < kConditionCount ? ToInt(condition) + 1 : 0};
+    return CLAN_JOIN_COND{ToInt(condition) + 1 < kClanJoinConditions ? ToInt(condition) + 1 : 0};
 }
 
 void ExplainCondition(toolkit::Label& label, CLAN_JOIN_COND condition) {
-    if (ToInt(condition) < kConditionCount) label.SetTextId(kTextFirstCondition + ToInt(condition));
+    if (ToInt(condition) < kClanJoinConditions)
+        label.SetTextId(kTextFirstCondition + ToInt(condition));
 }
 
 void ShowConditionBadge(const std::vector<engine::Ref<toolkit::Label>>& badges,

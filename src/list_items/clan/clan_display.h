@@ -10,8 +10,6 @@ class Label;
 class Sprite;
 }  // namespace toolkit
 
-/// The league points that a condition asks for; 0 when it asks for none.
-int PointsToJoin(NetDefine::CLAN_JOIN_COND condition);
 /// The five conditions form a ring.
 NetDefine::CLAN_JOIN_COND PreviousCondition(NetDefine::CLAN_JOIN_COND condition);
 NetDefine::CLAN_JOIN_COND NextCondition(NetDefine::CLAN_JOIN_COND condition);

@@ -33,6 +33,17 @@ NAMED_ENUM(USER_CLAN_STATE, int, NONE = 0, WAIT = 1, MEMBER = 2, MASTER = 3, SUB
 
 /// Join condition of a clan (`bJoinCondition`).
 NAMED_ENUM(CLAN_JOIN_COND, int, AUTO = 0, PERM = 1, COND_1600 = 2, COND_1800 = 3, COND_2200 = 4);
+inline constexpr int kClanJoinConditions = 5;
+
+/// The league points that a condition asks for; 0 when it asks for none.
+constexpr int PointsToJoin(CLAN_JOIN_COND condition) {
+    switch (condition) {
+        case CLAN_JOIN_COND::COND_1600: return 1600;
+        case CLAN_JOIN_COND::COND_1800: return 1800;
+        case CLAN_JOIN_COND::COND_2200: return 2200;
+        default: return 0;
+    }
+}
 
 /// Kind of a clan history entry (`Type`).
 NAMED_ENUM(CLAN_HISTORY_TYPE, int, CREATE = 0, JOIN = 1, ACCEPT = 2, DELEGATE = 3, PROMOTE = 4,
