@@ -99,16 +99,6 @@ Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_
     return clan;
 }
 
-int Seniority(Standing standing) {
-    switch (standing) {
-        case Standing::MEMBER: return 1;
-        case Standing::ELDER: return 2;
-        case Standing::SUBMASTER: return 3;
-        case Standing::MASTER: return 4;
-        default: return 0;
-    }
-}
-
 void SetStanding(Account& account, const Clan& clan, Standing standing) {
     CUserInfo& user = account.user;
     const bool was_in = IsInClan(user);

@@ -31,8 +31,6 @@ Clan& FoundClan(Account& master, const std::string& name, int emblem, CLAN_JOIN_
                 const std::string& notice);
 
 inline Standing StandingOf(const Account& account) { return Standing{account.user.bUserClanState}; }
-/// 0 outside a clan, then member, elder, submaster and master.
-int Seniority(Standing standing);
 /// `Standing::NONE` takes the player out.
 void SetStanding(Account& account, const Clan& clan, Standing standing);
 

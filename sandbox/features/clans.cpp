@@ -17,9 +17,6 @@ constexpr int kFoundingGold = 20000;
 constexpr size_t kMaxMembers = 50;
 constexpr int kMinNameLength = 2;
 constexpr int kMaxNameLength = 12;
-/// By seniority.
-constexpr std::array kStandings{Standing::NONE, Standing::MEMBER, Standing::ELDER,
-                                Standing::SUBMASTER};
 
 constexpr int kMissionDays = 7;
 constexpr int kMissionWins = 5;
@@ -308,7 +305,7 @@ void OnAppoint(Account& me, const C_G_CLAN_APPOINT& request, G_C_CLAN_APPOINT& r
         HandOver(clan, me, member);
     } else {
         Require(seniority < Seniority(StandingOf(me)), ErrorNum::UNABLE_CLAN_PROMOTE);
-        SetStanding(member, clan, kStandings.at(seniority));
+        SetStanding(member, clan, kClanRanks.at(seniority));
         clan.Note(request.bPromote ? History::PROMOTE
                   : seniority > 0  ? History::DEMOTE
                                    : History::KICK,

@@ -27,14 +27,6 @@ constexpr int kTextExpel = 200252, kTextDemote = 200029, kTextHighestPosition = 
 constexpr int kTextAskElder = 190055, kTextAskCoLeader = 190056;
 constexpr int kTextAskExpel = 190040, kTextAskDemoteElder = 190059, kTextAskDemoteCoLeader = 190058;
 
-/// From 1 for a member to 4 for the leader; 0 outside a clan.
-int Seniority(uint8_t position) {
-    static constexpr Position kOrder[] = {Position::MEMBER, Position::ELDER, Position::SUBMASTER,
-                                          Position::MASTER};
-    const auto found = std::ranges::find(kOrder, static_cast<Position>(position));
-    return found == std::end(kOrder) ? 0 : static_cast<int>(found - kOrder) + 1;
-}
-
 void AskAbout(const CPlayerInfo& player, NL_YN::TYPE question, int text_id) {
     NL_YN::Instance()->Show({question, player.UserIdx, SB::Make(text_id, player.strNickName)});
 }
@@ -125,7 +117,8 @@ void LH_Info::RefreshButtonState() {
 
 bool LH_Info::PrepareClanButtons() {
     const CUserInfo& me = *NiStub_G2C::UserInfo;
-    const int own = Seniority(me.bUserClanState), theirs = Seniority(NetData->bUserClanState);
+    const int own = Seniority(Position{me.bUserClanState});
+    const int theirs = Seniority(Position{NetData->bUserClanState});
     const bool both_lead = own == theirs && me.bUserClanState == Position::MASTER;
     if (NetData->UserIdx == me.oiUserIdx || NetData->ClanIdx != me.ClanIdx || own == 0 ||
         theirs == 0 || both_lead)

@@ -1,6 +1,7 @@
 // Leagues, achievements, clans and badges: numbers that travel in messages and fill tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/named_enum.h"
@@ -30,6 +31,19 @@ NAMED_ENUM(ACHIEVE_MISSION_TYPE, int, NONE = 0, STAGE = 1, PVE = 2, PVP = 3, CAR
 /// A player's standing in a clan (`bUserClanState`).
 NAMED_ENUM(USER_CLAN_STATE, int, NONE = 0, WAIT = 1, MEMBER = 2, MASTER = 3, SUBMASTER = 4,
            ELDER = 5);
+
+/// The standings in a clan from the lowest rank up, so that a standing's seniority is its place:
+/// 0 outside a clan, and 4 for the master.
+inline constexpr std::array kClanRanks{USER_CLAN_STATE::NONE, USER_CLAN_STATE::MEMBER,
+                                       USER_CLAN_STATE::ELDER, USER_CLAN_STATE::SUBMASTER,
+                                       USER_CLAN_STATE::MASTER};
+/// An applicant still waiting has none.
+constexpr int Seniority(USER_CLAN_STATE standing) {
+    for (size_t rank = 1; rank < kClanRanks.size(); ++rank) {
+        if (kClanRanks[rank] == standing) return static_cast<int>(rank);
+    }
+    return 0;
+}
 
 /// Join condition of a clan (`bJoinCondition`).
 NAMED_ENUM(CLAN_JOIN_COND, int, AUTO = 0, PERM = 1, COND_1600 = 2, COND_1800 = 3, COND_2200 = 4);
