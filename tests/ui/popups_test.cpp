@@ -219,6 +219,33 @@ TEST_F(Popups, TheLevelUpClosesItselfEvenWhileTheGameIsPaused) {
     EXPECT_FALSE(LH_DlgLvUp::IfActive());
 }
 
+TEST_F(Popups, AShortNoticeClosesItselfOnTheRealClockAndOthersWait) {
+    // 50 frames of 0.02 s make a second of unscaled time.
+    for (const float scale : {1.f, 0.f, 3.f}) {
+        engine::Time::SetScale(scale);
+        NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent.", 2.f});
+        RunFrames(75);
+        // Shown again, it counts its time from now.
+        NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent again.", 2.f});
+        RunFrames(95);
+        EXPECT_TRUE(Shows("Sent again.")) << scale;
+        RunFrames(10);
+        EXPECT_FALSE(NL_Simple::IfActive()) << scale;
+    }
+    engine::Time::SetScale(1);
+
+    NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent.", 2.f});
+    NL_Simple::Instance()->Show({NL_Simple::NONE, "Untimed."});
+    RunFrames(200);
+    EXPECT_TRUE(Shows("Untimed."));
+
+    // A failure's closing restarts the game, which only the player may start.
+    NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, "Connection lost.", 3.f});
+    RunFrames(200);
+    EXPECT_TRUE(NL_Simple::IfActive());
+    EXPECT_FALSE(MeGM::bRestart);
+}
+
 TEST_F(Popups, ACubeCostsOneDiamondForEachStartedTenMinutes) {
     const auto cube = New<CPvpRewardItem>();
     cube->sWaitTime = 61;

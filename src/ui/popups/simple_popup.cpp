@@ -45,6 +45,7 @@ void NL_Simple::ShowText(int text_id, TYPE type) {
 void NL_Simple::Show(const Args& args) {
     NIWindow::Show(args);
     openType = args.Get<TYPE>(0);
+    hideTime = args[2].IsNull() ? kNever : engine::Time::Unscaled() + args.Get<float>(2);
     openType >= CONNECTION_CLOSED ? SetSystemDlg() : SetNormalDlg();
     switch (openType) {
         case LAB_RESULT: return ShowLabResult(args[1]);
@@ -62,13 +63,25 @@ void NL_Simple::Show(const Args& args) {
 
 void NL_Simple::Hide(const Args& args) {
     NIWindow::Hide(args);
+    if (!IsFailure()) return;
+    openType == RESOURCE_DOWNLOAD_ALERT ? CiUpdater::Instance()->Cancel() : MeGM::RestartGame();
+}
+
+void NL_Simple::Update() {
+    // Covered by another notice, it cannot be hidden yet; it closes once it is on top again. A
+    // failure would restart the game under a player who may not have read why.
+    if (engine::Time::Unscaled() < hideTime || IsFailure()) return;
+    if (NUStack::GetTop(stackType).get() == this) Hide();
+}
+
+bool NL_Simple::IsFailure() const {
     switch (openType) {
-        case RESOURCE_DOWNLOAD_ALERT: return CiUpdater::Instance()->Cancel();
         case CONNECTION_CLOSED:
         case FAIL_DOWNLOAD:
         case FAIL_DOWNLOAD_BYDEVICE:
-        case WRONG_VERSION: return MeGM::RestartGame();
-        default: return;
+        case RESOURCE_DOWNLOAD_ALERT:
+        case WRONG_VERSION: return true;
+        default: return false;
     }
 }
 

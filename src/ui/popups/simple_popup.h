@@ -1,5 +1,8 @@
-// The popup with one message and no choice. Closing a system failure restarts the game.
+// The popup with one message and no choice. A short notice closes itself after the seconds it was
+// shown for; closing a system failure restarts the game, so one waits for the player.
 #pragma once
+
+#include <limits>
 
 #include "ui/window.h"
 
@@ -22,8 +25,9 @@ public:
         SYSTEM = 255,
     };
 
-    /// The type, then the message or, for a result, its reply. A short notice may add a number of
-    /// seconds, but it too stays until it is closed.
+    /// The type, then the message or, for a result, its reply, and optionally a number of seconds
+    /// of unscaled time after which it closes itself as by `Hide`; without them it stays until it
+    /// is closed. Showing it again while it is open replaces its message and its hide time.
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
     void OnClick_Close() { Hide(); }
@@ -36,9 +40,17 @@ public:
     static void Describe(engine::Schema<NL_Simple>& schema);
 
     TYPE openType = NONE;
+    /// In unscaled time; the largest float when it waits to be closed.
+    float hideTime = kNever;
 
 private:
     static constexpr float kBriefSeconds = 1.5f;
+    static constexpr float kNever = std::numeric_limits<float>::max();
+
+    /// A paused or slowed game clock does not hold a notice back.
+    void Update() override;
+    /// Closing it does more than hide it.
+    bool IsFailure() const;
 
     void ShowMessage(const std::string& message);
     void ShowLabResult(const Arg& reply);
