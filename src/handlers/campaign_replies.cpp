@@ -23,6 +23,7 @@ namespace {
 
 /// "The auto battles have stopped", with the name of the error that stopped them.
 constexpr int kTextAutoBattlesStopped = 313719;
+constexpr float kAutoBattlesStoppedSeconds = 3;
 
 /// The values of a star reward's `nGoodsType`.
 enum RewardKind { kCardReward = 1, kItemReward = 2, kGoodsReward = 3 };
@@ -57,8 +58,8 @@ void ShowAutoBattleRefusal(ErrorNum error) {
     if (error != ErrorNum::NOT_ENOUGH_ACTION && error != ErrorNum::NOT_ENOUGH_DAY_ITEM) {
         return NiStub_G2C::ShowError_Simple(error);
     }
-    NL_Simple::Instance()->Show(
-        {NL_Simple::NONE, CiTextContainer::Format(kTextAutoBattlesStopped, error)});
+    NL_Simple::ShowBriefText(CiTextContainer::Format(kTextAutoBattlesStopped, error),
+                             kAutoBattlesStoppedSeconds);
     HideWaitIndicator();
 }
 

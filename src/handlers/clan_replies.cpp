@@ -31,6 +31,10 @@ void Tell(int text_id, const std::string& name) {
     NL_Simple::ShowText(QD::SB::Make(text_id, name));
 }
 
+void TellBriefly(int text_id, const std::string& name) {
+    NL_Simple::ShowBriefText(QD::SB::Make(text_id, name));
+}
+
 void KeepMembership(uint8_t standing, const CClanInfo& clan) {
     CUserInfo& me = *NiStub_G2C::UserInfo;
     me.bUserClanState = standing;
@@ -47,7 +51,7 @@ void Response_G_C_CLAN_ENTER(const Shared<G_C_CLAN_ENTER>& reply) {
     if (reply->sError == ErrorNum::NOT_ENOUGH_LEVEL) {
         LH_Clan::Instance()->Hide();
         HideWaitIndicator();
-        return NL_Simple::ShowText(kTextLevelTooLow);
+        return NL_Simple::ShowBriefText(kTextLevelTooLow);
     }
     if (!Succeeded(*reply)) return NiStub_G2C::ShowError_Simple(reply->sError);
     reply->MyClanInfo ? KeepMembership(reply->bUserClanState, *reply->MyClanInfo)
@@ -158,7 +162,7 @@ void Response_G_C_CLAN_QUIT(G_C_CLAN_QUIT& reply) {
 REGISTER_REPLY(G_C_CLAN_QUIT);
 
 void Response_G_C_CLAN_DELETE(G_C_CLAN_DELETE& reply) {
-    Tell(kTextDissolved, reply.strClanName);
+    TellBriefly(kTextDissolved, reply.strClanName);
     NiProxy_C2G::Request_C_G_CLAN_ENTER();
 }
 REGISTER_REPLY(G_C_CLAN_DELETE);
@@ -166,7 +170,7 @@ REGISTER_REPLY(G_C_CLAN_DELETE);
 void Response_G_C_CLAN_KICK(G_C_CLAN_KICK& reply) {
     // The question was asked from the member's profile, whose buttons no longer apply.
     if (const auto profile = LH_Info::IfActive()) profile->Hide();
-    Tell(kTextExpelled, reply.strNickName);
+    TellBriefly(kTextExpelled, reply.strNickName);
     NiProxy_C2G::Request_C_G_CLAN_MEMBER_LIST();
 }
 REGISTER_REPLY(G_C_CLAN_KICK);

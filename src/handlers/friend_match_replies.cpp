@@ -50,8 +50,9 @@ void Response_G_C_FRIEND_MATCH_RES_TO(G_C_FRIEND_MATCH_RES_TO& reply) {
     const bool refused = reply.bPermission == PVP_PERMISSION::REFUSE;
     if (!refused && reply.bPermission != PVP_PERMISSION::UNABLE) return;
     LH_Matching::Instance()->CancelMatching();
-    NL_Simple::ShowText(
-        QD::SB::Make(refused ? kTextRefused : kTextBusy, reply.FrMatch->ResUser->strNickName));
+    NL_Simple::ShowBriefText(
+        QD::SB::Make(refused ? kTextRefused : kTextBusy, reply.FrMatch->ResUser->strNickName),
+        NL_Simple::kNoticeSeconds);
 }
 REGISTER_REPLY(G_C_FRIEND_MATCH_RES_TO);
 
@@ -64,7 +65,7 @@ void Response_G_C_FRIEND_MATCH_CANCEL(G_C_FRIEND_MATCH_CANCEL&) {
     } else if (const auto question = NL_YN::IfActive()) {
         question->Hide();
     }
-    if (!waiting || waiting->type == FriendRes) NL_Simple::ShowText(kTextWithdrawn);
+    if (!waiting || waiting->type == FriendRes) NL_Simple::ShowBriefText(kTextWithdrawn);
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_FRIEND_MATCH_CANCEL);

@@ -68,7 +68,7 @@ REGISTER_REPLY(G_C_FRIEND_REQ_ENTER, .own_errors = true);
 void Response_G_C_FRIEND_REQ_SEARCH(G_C_FRIEND_REQ_SEARCH& reply) {
     if (reply.sError == Protocol::ErrorNum::NOT_EXIST_FRIEND) {
         StopWaitingForList();
-        return NL_Simple::ShowText(kTextNotFound);
+        return NL_Simple::ShowBriefText(kTextNotFound);
     }
     if (ListArrived(reply)) Screen().SetFriendSearch(reply);
 }
@@ -80,7 +80,7 @@ REGISTER_REPLY(G_C_FRIEND_RANK_ENTER);
 void Response_G_C_FRIEND_REQ_ACCEPT(G_C_FRIEND_REQ_ACCEPT& reply) {
     CloseProfile();
     if (const auto row = Screen().GetAcceptFriend(reply.UserIdx)) {
-        NL_Simple::ShowText(SB::Make(kTextAccepted, row->data->strNickName));
+        NL_Simple::ShowBriefText(SB::Make(kTextAccepted, row->data->strNickName));
         Screen().Refresh(reply.UserIdx);
     } else {
         NL_Simple::ShowText(kTextRequestGone);
@@ -108,7 +108,7 @@ REGISTER_REPLY(G_C_FRIEND_REQ_CANCEL);
 void Response_G_C_FRIEND_DEL(G_C_FRIEND_DEL& reply) {
     CloseProfile();
     if (!Succeeded(reply)) return NiStub_G2C::ShowError_Simple(reply.sError);
-    NL_Simple::ShowText(
+    NL_Simple::ShowBriefText(
         SB::Make(kTextRemoved, NicknameOf(reply.FrUserIdx, LH_Info::Instance()->NetData)));
     NiProxy_C2G::Request_C_G_FRIEND_ENTER();
 }
@@ -116,7 +116,7 @@ REGISTER_REPLY(G_C_FRIEND_DEL, .own_errors = true);
 
 void Response_G_C_POST_FRIEND_SEND(G_C_POST_FRIEND_SEND& reply) {
     LH_Message::Instance()->Hide();
-    NL_Simple::ShowText(
+    NL_Simple::ShowBriefText(
         SB::Make(kTextNoteSent, NicknameOf(reply.FrUserIdx, LH_Message::Instance()->current)));
 }
 REGISTER_REPLY(G_C_POST_FRIEND_SEND);
@@ -140,7 +140,7 @@ REGISTER_REPLY(G_C_FRIEND_PRESENT_SEND);
 
 void Response_G_C_FRIEND_PRESENT_SEND_ALL(G_C_FRIEND_PRESENT_SEND_ALL& reply) {
     for (const auto& present : reply.listSend) MarkSent(*present);
-    NL_Simple::ShowText(kTextPresentsSent);
+    NL_Simple::ShowBriefText(kTextPresentsSent);
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_SEND_ALL);
 
@@ -151,8 +151,8 @@ void Response_G_C_FRIEND_PRESENT_RECV(G_C_FRIEND_PRESENT_RECV& reply) {
     // The list first: opening it would close the notice, which lies above it.
     LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ONE, reply});
     for (const auto& goods : reply.listGoods) {
-        NL_Simple::ShowText(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
-                                     GoodsName(goods->nGoodsType), goods->nAddGoods));
+        NL_Simple::ShowBriefText(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
+                                          GoodsName(goods->nGoodsType), goods->nAddGoods));
     }
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_RECV);

@@ -123,7 +123,7 @@ REGISTER_REPLY(G_C_POST_FRIEND_OPEN);
 void Response_G_C_POST_FRIEND_DELETE(G_C_POST_FRIEND_DELETE& reply) {
     CloseDialog(reply.PostIdx);
     LH_Mail::Instance()->Delete_MsgMail(reply.PostIdx);
-    NL_Simple::ShowText(kTextNoteDeleted);
+    NL_Simple::ShowBriefText(kTextNoteDeleted, NL_Simple::kNoticeSeconds);
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_POST_FRIEND_DELETE);

@@ -27,7 +27,7 @@ void Response_G_C_PLAYER_PROFILE_CHANGE(G_C_PLAYER_PROFILE_CHANGE& reply) {
     NiStub_G2C::UserInfo->nProfileID = reply.nProfileID;
     LH_Info::Instance()->ProfileChange(reply.nProfileID);
     LH_Main::Instance()->Refresh();
-    NL_Simple::ShowText(kTextPictureChanged);
+    NL_Simple::ShowBriefText(kTextPictureChanged);
     HideWaitIndicator();
 }
 REGISTER_REPLY(G_C_PLAYER_PROFILE_CHANGE);
@@ -44,7 +44,7 @@ void Response_G_C_PLAYER_NICKNAME_CHANGE(G_C_PLAYER_NICKNAME_CHANGE& reply) {
     LH_Main::Instance()->RefreshMainInfo();
     NL_Nick::Instance()->Hide();
     if (!reply.bItemUse) SpendDiamonds(reply.ulDia, {"profile", "change"});
-    NL_Simple::ShowText(kTextNicknameChanged);
+    NL_Simple::ShowBriefText(kTextNicknameChanged);
 }
 REGISTER_REPLY(G_C_PLAYER_NICKNAME_CHANGE, .own_errors = true);
 

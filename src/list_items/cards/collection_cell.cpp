@@ -59,5 +59,6 @@ void IH_CardH::OnTap_Upgrade() {
 void IH_CardH::OnTap_Arrange() {
     if (!NetData) return;
     const LH_Deck::EquipResult result = LH_Deck::Instance()->MoveInvenToDeck(NetData);
-    if (const auto text = LH_Deck::RefusalText(result, true)) NL_Simple::ShowText(*text);
+    if (const auto text = LH_Deck::RefusalText(result, true))
+        NL_Simple::ShowBriefText(*text, NL_Simple::kNoticeSeconds);
 }

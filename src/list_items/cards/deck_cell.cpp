@@ -82,7 +82,8 @@ void IH_CardD::OnTap_This() {
 }
 
 void IH_CardD::process_EquipResult(LH_Deck::EquipResult ret) {
-    if (const auto text = LH_Deck::RefusalText(ret)) return NL_Simple::ShowText(*text);
+    if (const auto text = LH_Deck::RefusalText(ret))
+        return NL_Simple::ShowBriefText(*text, NL_Simple::kNoticeSeconds);
     if (ret != LH_Deck::EquipResult::Success) return;
     if (LocalData) CiAnalyzer::Analyzer_Equip_Card(LocalData->refID);
     LH_DlgCardD& details = *LH_Deck::Instance()->dlg_CardD;

@@ -46,7 +46,8 @@ int RewardAmount(const ChallengeRewardItem& step) {
 
 void ShowRewardInfo(ITEM_BASE kind, int item_id, int goods_text_id) {
     switch (kind) {
-        case ITEM_BASE::GOODS: return NL_Simple::ShowText(goods_text_id);
+        case ITEM_BASE::GOODS:
+            return NL_Simple::ShowBriefText(goods_text_id, NL_Simple::kNoticeSeconds);
         case ITEM_BASE::ITEM:
             return LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::Challenge, item_id});
         case ITEM_BASE::CARD:

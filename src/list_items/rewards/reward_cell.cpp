@@ -55,7 +55,7 @@ void RewardLook::Draw(engine::Ref<toolkit::Sprite> icon, engine::Ref<toolkit::Sp
 }
 
 void RewardLook::Explain() const {
-    if (!card) return NL_Simple::ShowText(kTextNoInformation);
+    if (!card) return NL_Simple::ShowBriefText(kTextNoInformation, NL_Simple::kNoticeSeconds);
     if (const auto popup = LH_EnhanceResult::Instance())
         popup->Show({LH_EnhanceResult::CARD_INFO, ref_id});
 }

@@ -74,7 +74,8 @@ void IH_ItemBundle::Clear() {
 
 void IH_ItemBundle::OnClick_Slot() {
     if (!package) return;
-    if (package->m_nPitemType == kGoodsLine) NL_Simple::ShowText(kTextNoDetails);
+    if (package->m_nPitemType == kGoodsLine)
+        NL_Simple::ShowBriefText(kTextNoDetails, NL_Simple::kNoticeSeconds);
     if (package->m_nPitemType == kItemLine)
         LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::Challenge, package->m_nProvideItem});
 }

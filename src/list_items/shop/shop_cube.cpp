@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kTextLocked = 180113;
+constexpr float kLockedSeconds = 3;
 constexpr int kTextContents = 220098;
 constexpr int kLowestGlowingGrade = 3;
 constexpr int kCubesPerSet = 3;
@@ -69,7 +70,7 @@ void IH_ShopB::Clear() {
 }
 
 void IH_ShopB::OnClick_Buy() {
-    if (!NetData || !NetData->bOpen) return NL_Simple::ShowText(kTextLocked);
+    if (!NetData || !NetData->bOpen) return NL_Simple::ShowBriefText(kTextLocked, kLockedSeconds);
     LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::Shop, NetData});
 }
 

@@ -31,8 +31,10 @@ void IH_BattleChat::SetState(STATE state) {
 }
 
 void IH_BattleChat::OnClick_This() {
-    if (CurrState == STATE::YET) return NL_Simple::ShowText(kTextLocked);
-    if (CurrState == STATE::USE) return NL_Simple::ShowText(kTextInUse);
+    if (CurrState == STATE::YET)
+        return NL_Simple::ShowBriefText(kTextLocked, NL_Simple::kNoticeSeconds);
+    if (CurrState == STATE::USE)
+        return NL_Simple::ShowBriefText(kTextInUse, NL_Simple::kNoticeSeconds);
     const auto editor = LH_BattleChat::IfActive();
     if (!editor) return;
     if (CurrState == STATE::AVAILABLE) {

@@ -245,7 +245,7 @@ void LH_StageInfo::TUTO_PrepareAuto1ButtonState() { bt_Auto_1->SetEnabled(true);
 void LH_StageInfo::OnClick_Reset() {
     if (!NetData) return;
     if (NiStub_G2C::UserInfo->ResetItem->nRefAutoGameInitItem < 1) {
-        return NL_Simple::ShowText(kTextCannotReset);
+        return NL_Simple::ShowBriefText(kTextCannotReset, NL_Simple::kNoticeSeconds);
     }
     NL_YN::Instance()->Show({NL_YN::Q_RESET_AUTOREWARD, NetData->oiChapterIdx});
 }
@@ -262,6 +262,7 @@ void LH_StageInfo::OnClick_Reward() {
 }
 
 void LH_StageInfo::OnClick_EditDeck() {
-    if (sp_Deck_Lock->object().IsActive()) return NL_Simple::ShowText(kTextEditingLocked);
+    if (sp_Deck_Lock->object().IsActive())
+        return NL_Simple::ShowBriefText(kTextEditingLocked, NL_Simple::kNoticeSeconds);
     LH_Deck::Instance()->Show();
 }

@@ -146,8 +146,9 @@ void LH_DlgCardD::OnTap_Left() {
 
 void LH_DlgCardD::OnTap_Right() {
     if (!NetData || RightState != ButtonState::Enhance) return;
-    if (isMaxEnhance) return NL_Simple::ShowText(kTextAtMaximum);
-    if (!hasEnoughCard) return NL_Simple::ShowText(kTextTooFewCopies);
+    if (isMaxEnhance) return NL_Simple::ShowBriefText(kTextAtMaximum, NL_Simple::kNoticeSeconds);
+    if (!hasEnoughCard)
+        return NL_Simple::ShowBriefText(kTextTooFewCopies, NL_Simple::kNoticeSeconds);
     if (!hasEnoughGold) return NL_YN::Instance()->Show({NL_YN::Q_BUY_GOLD});
     MeGM::ResponseWait()->Show();
     LH_EnhanceResult::Instance()->Show({LH_EnhanceResult::ENHANCE_RESULT, NetData});

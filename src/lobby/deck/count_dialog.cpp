@@ -76,7 +76,7 @@ void LH_DlgBreak::OnScroll_Count() {
 
 void LH_DlgBreak::OnTap_OK() {
     if (!NetItem && !NetCard) return;
-    if (Count == 0) return NL_Simple::ShowText(kTextChooseCount);
+    if (Count == 0) return NL_Simple::ShowBriefText(kTextChooseCount, NL_Simple::kNoticeSeconds);
     Hide();
     MeGM::ResponseWait()->Show();
     if (NetItem) return NiProxy_C2G::Request_C_G_ARMORY_SELL(NetItem->oiItemIdx, Count);

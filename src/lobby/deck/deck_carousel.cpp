@@ -47,7 +47,8 @@ void DeckCarousel::SetSVPosition(int index) {
 }
 
 void DeckCarousel::TurnToDeck(int index) {
-    if (!deckTgs.at(index)->IsEnabled()) return NL_Simple::ShowText(kTextDeckLocked);
+    if (!deckTgs.at(index)->IsEnabled())
+        return NL_Simple::ShowBriefText(kTextDeckLocked, NL_Simple::kNoticeSeconds);
     if (index != NiStub_G2C::UserInfo->sMainDeck) coc_Deck->CenterOn(*deckList.at(index));
 }
 

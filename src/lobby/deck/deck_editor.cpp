@@ -208,7 +208,8 @@ void LH_Deck::OnTap_Deck2() { ChooseDeck(1, tg_Deck2.get()); }
 void LH_Deck::OnTap_Deck3() { ChooseDeck(2, tg_Deck3.get()); }
 
 void LH_Deck::ChooseDeck(int deck, const NUToggle* button) {
-    if (button && !button->IsEnabled()) return NL_Simple::ShowText(kTextDeckLocked);
+    if (button && !button->IsEnabled())
+        return NL_Simple::ShowBriefText(kTextDeckLocked, NL_Simple::kNoticeSeconds);
     if (deck != MainDeck()) coc_Deck->CenterOn(deckList[deck]->object());
 }
 

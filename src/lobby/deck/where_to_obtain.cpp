@@ -71,10 +71,12 @@ void LH_DlgWhere::WhereInfo::Off() {
 void LH_DlgWhere::WhereInfo::OnTap_Where() {
     switch (IsWhere) {
         case WhereType::PVE:
-            if (!IsActive) return NL_Simple::ShowText(kTextStageLocked);
+            if (!IsActive)
+                return NL_Simple::ShowBriefText(kTextStageLocked, NL_Simple::kNoticeSeconds);
             return GoTo<LH_ChapterSelect>({LH_ChapterSelect::TYPE::Normal, WhereValue});
         case WhereType::StarCollect:
-            if (!IsActive) return NL_Simple::ShowText(kTextChapterLocked);
+            if (!IsActive)
+                return NL_Simple::ShowBriefText(kTextChapterLocked, NL_Simple::kNoticeSeconds);
             return GoTo<LH_ChapterSelect>({LH_ChapterSelect::TYPE::Open_StarCollect, WhereValue});
         case WhereType::CubeShop: return GoTo<LH_Shop>({LH_Shop::Category::Cube});
         case WhereType::Lab: return GoTo<LH_Shop>({LH_Shop::Category::Lab});

@@ -32,14 +32,13 @@ constexpr int kClanLevel = 10, kChallengeLevel = 50;
 constexpr float kLockedButtonAlpha = 38 / 255.f, kLockedCaptionAlpha = 0.234f;
 /// Hard to see, but it still takes taps.
 constexpr float kCheatAlpha = 0.01f;
-constexpr float kMessageSeconds = 2;
 
 constexpr int kTextNotAvailable = 180156;
 constexpr int kTextPvpLocked = 231002, kTextDeckLocked = 231003, kTextClanLocked = 180150,
               kTextChallengeLocked = 180188;
 constexpr int kTextPackageOffer = 200384, kTextPackageDays = 220277, kTextPackageRunning = 180201;
 
-void ShowTimedMessage(int text_id) { NL_Simple::ShowBriefText(text_id, kMessageSeconds); }
+void ShowTimedMessage(int text_id) { NL_Simple::ShowBriefText(text_id, NL_Simple::kNoticeSeconds); }
 
 /// Says so when it is not.
 bool IsOpen(const toolkit::Sprite& lock, int locked_text) {

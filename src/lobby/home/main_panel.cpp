@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kTextNotYetAvailable = 180156;
-constexpr float kNoticeSeconds = 2;
 
 }  // namespace
 
@@ -80,7 +79,9 @@ void NP_Main::OnTap_Shop() { LH_Shop::Instance()->Show({LH_Shop::Category::Cube}
 void NP_Main::OnTap_Warehouse() { LH_Warehouse::Instance()->Show(); }
 void NP_Main::OnTap_Friend() { LH_Friend::Instance()->Show(); }
 
-void NP_Main::OnTap_Guild() { NL_Simple::ShowBriefText(kTextNotYetAvailable, kNoticeSeconds); }
+void NP_Main::OnTap_Guild() {
+    NL_Simple::ShowBriefText(kTextNotYetAvailable, NL_Simple::kNoticeSeconds);
+}
 
 void NP_Main::OnSubmit_Cheat() {
     MeGM::ResponseWait()->Show();

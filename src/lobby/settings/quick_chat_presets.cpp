@@ -76,7 +76,7 @@ void LH_BattleChat::RefreshCount() {
 
 void LH_BattleChat::Move_L2U(int _refID) {
     IH_BattleChat* slot = CellOf(useList, kNoPhrase);
-    if (!slot) return NL_Simple::ShowText(kTextSlotsFull);
+    if (!slot) return NL_Simple::ShowBriefText(kTextSlotsFull, NL_Simple::kNoticeSeconds);
     SetSlot(*slot, _refID);
     RefreshCount();
 }

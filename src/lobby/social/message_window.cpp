@@ -39,7 +39,7 @@ void LH_Message::CheckCount() {
 
 void LH_Message::OnClick_Send() {
     const std::string& text = Input_Main->Text();
-    if (text.empty()) return NL_Simple::ShowText(kTextEmptyNote);
+    if (text.empty()) return NL_Simple::ShowBriefText(kTextEmptyNote);
     const std::string title = core::TextLength(text) >= kTitleLength
                                   ? core::Format("{0}...", core::TextPrefix(text, kTitleLength))
                                   : text;

@@ -32,10 +32,17 @@ public:
     void Hide(const Args& args = {}) override;
     void OnClick_Close() { Hide(); }
 
-    /// Shows the text with that id.
+    /// The usual durations of a short notice: most replies', and most lobby screens'.
+    static constexpr float kBriefSeconds = 1.5f, kNoticeSeconds = 2;
+
+    /// Shows the text with that id until it is closed.
     static void ShowText(int text_id, TYPE type = NONE);
     static void ShowText(const std::string& text) { Instance()->Show({NONE, text}); }
+    /// Shows the text for that long.
     static void ShowBriefText(int text_id, float seconds = kBriefSeconds);
+    static void ShowBriefText(const std::string& text, float seconds = kBriefSeconds) {
+        Instance()->Show({NONE, text, seconds});
+    }
 
     static void Describe(engine::Schema<NL_Simple>& schema);
 
@@ -44,7 +51,6 @@ public:
     float hideTime = kNever;
 
 private:
-    static constexpr float kBriefSeconds = 1.5f;
     static constexpr float kNever = std::numeric_limits<float>::max();
 
     /// A paused or slowed game clock does not hold a notice back.
