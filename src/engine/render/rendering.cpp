@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,7 @@ bool Rendering::AddSource(DrawSource source) {
 void Rendering::DrawFrame() {
     workload_ = {};
     Prepare();
+    Texture::UploadEdited();
     // What no viewport covers stays black.
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const Camera* camera : Camera::All()) DrawCamera(*camera);

@@ -6,6 +6,35 @@
 #include "core/log.h"
 
 namespace engine {
+namespace {
+
+/// Those already allocated whose pixels changed since their last upload.
+std::vector<Texture*> edited;
+
+/// The next level of detail: half as large, each pixel the mean of the four above it. The
+/// rasteriser could make these itself, but it draws each level as a frame of its own, at
+/// several milliseconds a texture.
+Image HalfSize(const Image& image) {
+    Image half(glm::max(image.size / 2, 1));
+    const glm::ivec2 last = image.size - 1;
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            glm::uvec4 sum(0);
+            for (const glm::ivec2 corner : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+                const glm::ivec2 from = glm::min(glm::ivec2(x, y) * 2 + corner, last);
+                sum += glm::uvec4(image.At(from.x, from.y));
+            }
+            half.At(x, y) = glm::u8vec4((sum + 2u) / 4u);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    if (IsListedAsEdited()) std::erase(edited, this);
+}
 
 std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file) {
     try {
@@ -22,6 +51,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Image& Texture::EditRows(int first, int count) {
+    if (texture_.Name() && !IsListedAsEdited()) edited.push_back(this);
     stale_begin_ = stale_end_ > stale_begin_ ? std::min(stale_begin_, first) : first;
     stale_end_ = std::max(stale_end_, first + count);
     return image_;
@@ -32,12 +62,27 @@ void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_.Name());
     if (is_new) Allocate();
-    if (stale_end_ <= stale_begin_) return;
+    if (stale_end_ > stale_begin_) SendPixels();
+}
 
+void Texture::UploadEdited() {
+    for (Texture* texture : std::exchange(edited, {})) texture->Upload();
+}
+
+void Texture::SendPixels() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale_begin_, image_.size.x, stale_end_ - stale_begin_,
                     GL_RGBA, GL_UNSIGNED_BYTE, &image_.At(0, stale_begin_));
-    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    std::erase(edited, this);
     stale_begin_ = stale_end_ = 0;
+    if (!sampling_.mipmaps) return;
+    Image level;
+    const Image* above = &image_;
+    for (int depth = 1; glm::any(glm::greaterThan(above->size, glm::ivec2(1))); ++depth) {
+        level = HalfSize(*above);
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+        above = &level;
+    }
 }
 
 void Texture::Allocate() {

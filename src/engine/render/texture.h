@@ -19,6 +19,9 @@ public:
 
     explicit Texture(Image image) : Texture(std::move(image), Sampling{}) {}
     Texture(Image image, Sampling sampling) : image_(std::move(image)), sampling_(sampling) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     /// From a picture file, such as a download. Null, with a warning, when it is not one.
     static std::shared_ptr<Texture> Decode(core::ByteSpan file);
@@ -35,9 +38,16 @@ public:
     Image& EditRows(int first, int count);
 
     void Bind(int unit);
+    /// Sends the pixels now rather than at the first draw, which would then be late.
+    void Upload() { Bind(0); }
+    /// Sends what was edited since the last frame. Before the first draw of a frame, this waits
+    /// for nothing; at a draw, the rasteriser may still be reading the old pixels.
+    static void UploadEdited();
 
 private:
     void Allocate();
+    void SendPixels();
+    bool IsListedAsEdited() const { return texture_.Name() && stale_end_ > stale_begin_; }
 
     Image image_;
     Sampling sampling_;
