@@ -7,6 +7,11 @@
 namespace engine {
 namespace {
 
+/// A software rasteriser starts filling pixels only when it is handed the triangles sent so far.
+/// Handing them over in parts lets it fill the first while the rest are still being sent, instead
+/// of all of them after the last.
+constexpr int kTrianglesPerHandOver = 20000;
+
 std::vector<DrawSource>& Sources() {
     static std::vector<DrawSource> sources;
     return sources;
@@ -27,26 +32,41 @@ void DrawCamera(const Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     Clear(camera.clear, camera.background);
     glDisable(GL_SCISSOR_TEST);
-    for (const DrawCall& call : Rendering::Collect(camera)) call.draw();
+    Rendering::DrawAll(Rendering::Collect(camera));
     camera.object().Send("OnPostRender");
 }
 
 }  // namespace
 
 Rendering::Workload Rendering::workload_;
+int Rendering::handed_over_ = 0;
 
 bool Rendering::AddSource(DrawSource source) {
     Sources().push_back(source);
     return true;
 }
 
+void Rendering::HandOverNowAndThen() {
+    if (workload_.triangles - handed_over_ < kTrianglesPerHandOver) return;
+    glFlush();
+    handed_over_ = workload_.triangles;
+}
+
 void Rendering::DrawFrame() {
     workload_ = {};
+    handed_over_ = 0;
     Prepare();
     Texture::UploadEdited();
     // What no viewport covers stays black.
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const Camera* camera : Camera::All()) DrawCamera(*camera);
+}
+
+void Rendering::DrawAll(const DrawList& calls) {
+    for (const DrawCall& call : calls) {
+        call.draw();
+        HandOverNowAndThen();
+    }
 }
 
 void Rendering::Prepare() {

@@ -38,6 +38,8 @@ public:
     /// The two steps of `DrawFrame` that need no window.
     static void Prepare();
     static DrawList Collect(const Camera& camera);
+    /// In order, with the camera's framebuffer and viewport bound.
+    static void DrawAll(const DrawList& calls);
 
     struct Workload {
         int draw_calls = 0;
@@ -51,7 +53,12 @@ public:
     }
 
 private:
+    /// Lets the rasteriser start on what was sent, once that is enough.
+    static void HandOverNowAndThen();
+
     static Workload workload_;
+    /// Of this frame's triangles, those that the rasteriser was given.
+    static int handed_over_;
 };
 
 }  // namespace engine
