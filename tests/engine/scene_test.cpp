@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rendering.h"
 #include "engine/templates/schema.h"
 #include "engine/window.h"
 #include "tests/engine/world_test_base.h"
@@ -172,6 +173,28 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     const Image wires = window.Capture();
     Renderer::SetWireframe(false);
     EXPECT_EQ(wires.At(50, 20).g, 0);
+}
+
+TEST_F(SceneTest, ParticlesOfOneMaterialDrawnInARowShareACallAndKeepTheirOrder) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");
+    constexpr const char* kRed =
+        "particles: {material: {shader: Transparent, _TintColor: FF0000}, burst: 1, size: 3}";
+    constexpr const char* kGreen =
+        "particles: {material: {shader: Transparent, _TintColor: 00FF00}, burst: 1, size: 3}";
+    // From far to near, so drawn in this order: red, green, red again where the green is, and
+    // red once more beside it.
+    Object& red = Build(kRed);
+    Object& green = Build(kGreen);
+    green.SetPosition({-2, 1, 0});
+    red.Clone().SetPosition({-2, 2, 0});
+    red.Clone().SetPosition({2, 3, 0});
+    RunFrames();
+
+    const Image picture = window.Capture();
+    EXPECT_EQ(Rendering::LastFrame().draw_calls, 3) << "the last two reds in one";
+    EXPECT_EQ(picture.At(30, 50), glm::u8vec4(255, 0, 0, 255)) << "red over the green";
+    EXPECT_EQ(picture.At(70, 50), glm::u8vec4(255, 0, 0, 255));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ private:
     void LateUpdate() override;
     std::optional<Sphere> Bounds() const override;
     Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) override;
+    bool ShapesInWorld() const override { return true; }
     void Move(float seconds);
     /// How many are due in this frame.
     int Due(float seconds, float travelled);

@@ -45,6 +45,9 @@ protected:
     virtual std::optional<Sphere> Bounds() const = 0;
     /// The mesh as that camera is to see it. Appends the world matrix of each of its bones.
     virtual Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) = 0;
+    /// Whether `Shape` is in the world already, with no bone but the identity: then renderers of
+    /// one material that are drawn one after the other can be drawn in one call.
+    virtual bool ShapesInWorld() const { return false; }
 
 private:
     friend class SceneDrawing;

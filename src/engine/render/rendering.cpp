@@ -40,6 +40,7 @@ void DrawCamera(const Camera& camera) {
 
 Rendering::Workload Rendering::workload_;
 int Rendering::handed_over_ = 0;
+bool Rendering::ends_batch_ = true;
 
 bool Rendering::AddSource(DrawSource source) {
     Sources().push_back(source);
@@ -63,10 +64,13 @@ void Rendering::DrawFrame() {
 }
 
 void Rendering::DrawAll(const DrawList& calls) {
-    for (const DrawCall& call : calls) {
-        call.draw();
-        HandOverNowAndThen();
+    for (auto call = calls.begin(); call != calls.end(); ++call) {
+        const auto next = call + 1;
+        ends_batch_ = !call->batch || next == calls.end() || next->batch != call->batch;
+        call->draw();
+        if (ends_batch_) HandOverNowAndThen();
     }
+    ends_batch_ = true;
 }
 
 void Rendering::Prepare() {

@@ -14,6 +14,9 @@ struct DrawCall {
     /// From the camera. Within a queue, far calls come first, and equal ones keep their order.
     float distance = 0;
     std::function<void()> draw;
+    /// Calls of one non-null batch that follow each other may be drawn as one: each of them adds
+    /// its part, and the last draws them all (`Rendering::EndsBatch`).
+    const void* batch = nullptr;
 };
 
 using DrawList = std::vector<DrawCall>;
@@ -52,11 +55,15 @@ public:
         workload_.triangles += triangles;
     }
 
+    /// While a call draws: whether the next one is of another batch, or there is none.
+    static bool EndsBatch() { return ends_batch_; }
+
 private:
     /// Lets the rasteriser start on what was sent, once that is enough.
     static void HandOverNowAndThen();
 
     static Workload workload_;
+    static bool ends_batch_;
     /// Of this frame's triangles, those that the rasteriser was given.
     static int handed_over_;
 };

@@ -55,7 +55,8 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
         // Opaque things keep their order, which saves switching between shaders.
         const int queue = renderer->material_ ? renderer->material_->RenderQueue() : kOpaqueQueue;
         const float distance = queue < kShadowQueue ? 0 : glm::dot(bounds->center - eye, forward);
-        calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }});
+        const void* batch = renderer->ShapesInWorld() ? renderer->material_.get() : nullptr;
+        calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }, batch});
     }
     if (!drawing.casters_.empty())
         calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
@@ -92,6 +93,29 @@ bool SceneDrawing::SeesShadowOf(const Renderer::Sphere& bounds) const {
 void SceneDrawing::Draw(Renderer& renderer) {
     const Material& material = renderer.material_ ? *renderer.material_ : DefaultMaterial();
     if (!material.shader) return;
+    if (renderer.ShapesInWorld()) return Join(renderer, material);
+    Shader& shader = Use(material);
+    Pose(renderer, shader).Draw(Renderer::IsWireframe());
+}
+
+void SceneDrawing::Join(Renderer& renderer, const Material& material) {
+    bones_.clear();
+    const Geometry& part = renderer.Shape(*camera_, bones_).Data();
+    Geometry& joined = joined_.Edit();
+    const auto first = static_cast<uint32_t>(joined.vertices.size());
+    joined.vertices.insert(joined.vertices.end(), part.vertices.begin(), part.vertices.end());
+    for (const uint32_t index : part.triangles) joined.triangles.push_back(first + index);
+    if (!Rendering::EndsBatch()) return;
+
+    Shader& shader = Use(material);
+    bone_rows_.assign({glm::row(Mat4(1), 0), glm::row(Mat4(1), 1), glm::row(Mat4(1), 2)});
+    shader.Set("u_bones", bone_rows_);
+    if (!joined.triangles.empty()) joined_.Draw(Renderer::IsWireframe());
+    joined.vertices.clear();
+    joined.triangles.clear();
+}
+
+Shader& SceneDrawing::Use(const Material& material) {
     material.Apply();
     Shader& shader = *material.shader;
     if (!std::ranges::count(prepared_, &shader)) {
@@ -103,7 +127,7 @@ void SceneDrawing::Draw(Renderer& renderer) {
         shader.Set("u_sky", lighting_.sky.ToVec4());
         shader.Set("u_bounce", lighting_.bounce.ToVec4());
     }
-    Pose(renderer, shader).Draw(Renderer::IsWireframe());
+    return shader;
 }
 
 void SceneDrawing::DrawShadows() {

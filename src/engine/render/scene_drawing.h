@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 
@@ -18,6 +19,10 @@ private:
     bool Sees(Vec3 center, float radius) const;
     bool SeesShadowOf(const Renderer::Sphere& bounds) const;
     void Draw(Renderer& renderer);
+    /// Adds one that `ShapesInWorld` to those before it, and draws them at the end of the batch.
+    void Join(Renderer& renderer, const Material& material);
+    /// Uses the material, and gives its shader this camera's values once.
+    Shader& Use(const Material& material);
     void DrawShadows();
     /// Casters with the same silhouette and as many bones, whose rows of bones follow each other.
     struct ShadowBatch {
@@ -43,6 +48,8 @@ private:
     std::vector<const Shader*> prepared_;
     std::vector<Mat4> bones_;
     std::vector<Vec4> bone_rows_;
+    /// The batch that `Join` collects.
+    Mesh joined_;
 };
 
 }  // namespace engine
