@@ -153,6 +153,8 @@ TEST_F(Achievements, TheScreensWithoutAButtonShowTheirLists) {
     Tap("LH_Achieve/Close");
     LH_AchieveN::Instance()->Show();
     WaitForText("Win 2 stages.");
+    Tap("UnitTab");
+    WaitForText("Open 2 cubes.");
     Tap("SocialTab");
     WaitForText("Send 2 presents.");
     Capture("by_subject");

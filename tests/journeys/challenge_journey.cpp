@@ -155,6 +155,17 @@ TEST_F(ChallengeAgainstAPlayer, AConfirmedDeckIsNotSentAgainAtTheTimeOut) {
     EXPECT_EQ(sandbox.Requests("C_PVP_CHALLENGE_SLOT_READY").size(), 2) << "one from each player";
 }
 
+TEST_F(ChallengeAgainstAPlayer, ASearchThatIsCancelledLeadsBackToTheRun) {
+    EnterLobby();
+    OpenRun(0, 0);
+    Tap("LH_Challenge/Battle");
+    WaitFor("LH_Matching");
+    Tap("BT_Cancel");
+    WaitUntilGone("LH_Matching");
+    EXPECT_THAT(sandbox.Requests("C_G_CHALLENGE_MATCH_CANCEL"), testing::SizeIs(1));
+    EXPECT_TRUE(CanTouch("LH_Challenge/Battle"));
+}
+
 TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     EnterLobby();
     OpenRun(9, 2);

@@ -249,6 +249,10 @@ TEST_F(Clans, AnApplicationNeedsThePointsAndCanBeWithdrawn) {
     CloseNotice("has been withdrawn");
     WaitFor("gr_RecommendList");
     EXPECT_EQ(NiStub_G2C::UserInfo->strClanName, "");
+
+    Tap("gr_RecommendList/Refresh");
+    RunUntil("the refreshed list", [&] { return !sandbox.Requests("C_G_CLAN_RECOMMEND").empty(); });
+    WaitForText("Night Relay");
 }
 
 TEST_F(Clans, ExactlyTheRequiredPointsAdmitWithoutAQuestion) {

@@ -4,6 +4,7 @@
 #include "app/scenes/lobby_scene.h"
 #include "data/client/text_container.h"
 #include "tests/journeys/journey.h"
+#include "tests/sandbox/bot.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -98,6 +99,20 @@ TEST_F(Startup, EachRestartReachesTheLobbyAndLeavesNothingBehind) {
         EXPECT_TRUE(IsVisible("LH_Main"));
         EXPECT_EQ(engine::World::ObjectCount(), objects);
     }
+}
+
+TEST_F(Startup, ALoginElsewhereEndsThisOneWithTheReasonAndARestart) {
+    EnterLobby();
+    const std::string me = sandbox.Received<C_G_LOGIN>().at(0).strPubID;
+    {
+        Bot elsewhere(sandbox, me);
+        WaitForFailure(NL_Simple::CONNECTION_CLOSED);
+    }
+    WaitForText(CiTextContainer::GetErrorMsg(ErrorNum::OVERLAP_CONNECT_SVR));
+    Capture("logged_in_elsewhere");
+    Tap("NL_Simple/OK");
+    EnterLobby();
+    EXPECT_THAT(sandbox.Requests("C_G_LOGIN"), testing::SizeIs(3)) << "ours, the other's, ours";
 }
 
 TEST_F(Startup, ChangingTheLanguageReloadsTheLobby) {
