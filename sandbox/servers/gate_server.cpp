@@ -30,10 +30,12 @@ void OnLogin(GateLink&, const C_A_LOGIN& request, A_C_LOGIN& reply) {
     reply.strUrl = Addresses::Url(kGamePath);
 }
 
-/// A client that restarts says goodbye to whichever server it is talking to.
+// A client that restarts says goodbye to whichever server it is talking to, and one that is put
+// in the background says so to it as well.
 void OnLogout(GateLink&, const C_G_LOGOUT&) {}
+void OnActivity(GateLink&, const C_G_CLIENT_ACTIVITY&) {}
 
-const Handlers<GateLink> kHandlers(OnHashToken, OnLogin, OnLogout);
+const Handlers<GateLink> kHandlers(OnHashToken, OnLogin, OnLogout, OnActivity);
 
 }  // namespace
 
