@@ -1,5 +1,6 @@
 #include "sandbox/battles/match.h"
 
+#include "core/log.h"
 #include "core/settings.h"
 #include "sandbox/battles/hosted_room.h"
 #include "sandbox/state/holdings.h"
@@ -142,8 +143,21 @@ void Match::Receive(Seat& seat, const PacketPtr& request) {
             return SendAgain(seat, request->As<C_PVP_REQ_LOSS_PACKET>()->nPacketNum);
         case C_PVP_MATCH_RESTART::kSub: return Retry(seat);
         case C_PVP_LOGOUT::kSub: seat.Send(Make<PVP_C_LOGOUT>()); return Leave(seat);
-        // Keep-alives need no answer, and one player may not pause or cheat for two.
-        default: return;
+        // Keep-alives need no answer, and one player may not pause, speed up or cheat for two.
+        case C_PVP_KEEP_ALIVE::kSub:
+        case C_PVP_GAME_PAUSE::kSub:
+        case C_PVP_TUTORIAL_PAUSE::kSub:
+        case C_PVP_REPLAY_GAME_SPEED::kSub:
+        case C_PVP_REC_MODE::kSub: return;
+        default: return Refuse(seat, *request);
+    }
+}
+
+void Match::Refuse(Seat& seat, const CPacketUnit& request) {
+    core::LogError("{} has no handler", request.Name());
+    if (const PacketPtr reply = Family().GetPacketSvrToClt(request.GetSUB() + 1)) {
+        reply->sError = ErrorNum::NOT_RESPONSE_PACKET;
+        seat.Send(reply);
     }
 }
 

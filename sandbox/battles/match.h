@@ -69,6 +69,8 @@ private:
     /// Notes a player's report. True when it is the last one missing.
     bool AllReported(Seat& seat, SUB request);
     void SendToAll(const PacketPtr& message);
+    /// Logs a request that no rule here answers, and answers it with an error if it has a reply.
+    static void Refuse(Seat& seat, const CPacketUnit& request);
 
     void OnRegistered();
     void OfferDeckEdit();

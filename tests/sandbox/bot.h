@@ -123,7 +123,23 @@ public:
 
     template <typename Request>
     void Send(const Request& request) {
-        numbering_.Send(std::make_shared<Request>(request), *link_);
+        Send(PacketPtr(std::make_shared<Request>(request)));
+    }
+    void Send(const PacketPtr& request) { numbering_.Send(request, *link_); }
+    /// Everything that has come, up to and including the first message of that class.
+    template <typename Message>
+    std::vector<PacketPtr> Until() {
+        std::vector<PacketPtr> heard;
+        const bool arrived = Eventually([&] {
+            for (; !link_->inbox.empty(); link_->inbox.pop_front()) {
+                heard.push_back(link_->inbox.front());
+                if (heard.back()->As<Message>()) return true;
+            }
+            return false;
+        });
+        if (!arrived) throw core::Error("no " + std::string(Message::kName));
+        link_->inbox.pop_front();
+        return heard;
     }
     /// Skips the messages before it.
     template <typename Message>

@@ -10,8 +10,10 @@
 
 namespace {
 
+/// "C_G_LOGIN" is answered by "G_C_LOGIN", and "C_PVP_LOGOUT" by "PVP_C_LOGOUT".
 std::string ReplyTo(const std::string& request) {
-    return request.starts_with("C_G_") ? "G_C_" + request.substr(4) : "CHAT_C_" + request.substr(7);
+    const size_t family_end = request.find('_', 2);
+    return request.substr(2, family_end - 1) + "C_" + request.substr(family_end + 1);
 }
 
 std::set<std::string> HandledGameReplies() {
@@ -31,35 +33,69 @@ using Requests = Soak;
 
 TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
     Bot player(sandbox, "player");
-    LobbyLine chat(sandbox.Url("/chat/"));
-    const std::set<std::string> requests = LobbyRequests();
-    EXPECT_THAT(requests,
-                testing::IsSupersetOf({"C_G_LOGIN", "C_G_LOGOUT", "C_CHAT_MESSAGE_SEND"}));
-    for (const std::string& request : requests) {
-        LobbyLine& line = request.starts_with("C_G_") ? player : chat;
-        line.Listen(ReplyTo(request));
-        line.SendText(request, "{}");
+    LobbyLine gate(sandbox.GateUrl()), chat(sandbox.Url("/chat/"));
+    const auto line_for = [&](const std::string& request) -> LobbyLine& {
+        if (request.starts_with("C_A_")) return gate;
+        return request.starts_with("C_G_") ? static_cast<LobbyLine&>(player) : chat;
+    };
+    std::vector<std::pair<LobbyLine*, std::string>> sent;
+    for (const std::string& request : LobbyRequests())
+        sent.emplace_back(&line_for(request), request);
+    // Until the gate has named a game server, the link to it is the one that a pause or a
+    // restart speaks to.
+    for (const char* request : {"C_G_CLIENT_ACTIVITY", "C_G_LOGOUT"})
+        sent.emplace_back(&gate, request);
+    EXPECT_THAT(LobbyRequests(), testing::IsSupersetOf({"C_A_REQ_HASH_TOKEN", "C_A_LOGIN",
+                                                        "C_G_LOGIN", "C_CHAT_MESSAGE_SEND"}));
+    for (const auto& [line, request] : sent) {
+        line->Listen(ReplyTo(request));
+        line->SendText(request, "{}");
     }
-    // Not all have a reply. Once these two are answered, all that have one are.
+    // Not all have a reply. Once these are answered, all that have one are.
+    auto &gate_end = gate.Listen("A_C_LAST"), &game_end = player.Listen("G_C_LAST"),
+         &chat_end = chat.Listen("CHAT_C_LAST");
+    gate.SendText("C_A_LAST", "{}");
     player.SendText("C_G_LAST", "{}");
     chat.SendText("C_CHAT_LAST", "{}");
-    auto &game_end = player.Listen("G_C_LAST"), &chat_end = chat.Listen("CHAT_C_LAST");
-    ASSERT_TRUE(Eventually([&] { return !game_end.empty() && !chat_end.empty(); }));
+    ASSERT_TRUE(
+        Eventually([&] { return !gate_end.empty() && !game_end.empty() && !chat_end.empty(); }));
 
     const auto unhandled = testing::Contains(game_end.front());
-    for (const std::string& request : requests) {
-        LobbyLine& line = request.starts_with("C_G_") ? player : chat;
-        EXPECT_THAT(line.Listen(ReplyTo(request)), testing::Not(unhandled)) << request;
-    }
+    EXPECT_THAT(gate_end, unhandled);
+    for (const auto& [line, request] : sent)
+        EXPECT_THAT(line->Listen(ReplyTo(request)), testing::Not(unhandled)) << request;
 }
 
-TEST(BattleRequests, AreAllKnownToTheSandboxOrTheRoom) {
+/// The battle requests that the client makes, whether through the proxy or by itself.
+std::set<std::string> BattleRequests() {
     std::set<std::string> requests;
-    for (const char* folder : {"app", "battle_client", "battle_hud", "lobby/challenge", "ui"})
+    for (const char* folder : {"app", "battle_client", "battle_hud", "lobby", "ui"})
         requests.merge(NamesInSources(std::string("src/") + folder, R"(Send_(C_PVP_\w+))"));
-    requests.merge(NamesInSources("src/connection", R"(New<(C_PVP_\w+))"));
-    EXPECT_THAT(requests, testing::IsSupersetOf({"C_PVP_MATCH_USE_SLOT", "C_PVP_RECONNECT"}));
-    EXPECT_THAT(UnknownToTheServers(requests), testing::IsEmpty());
+    for (const char* folder : {"battle_client", "connection"})
+        requests.merge(NamesInSources(std::string("src/") + folder, R"(New<(C_PVP_\w+))"));
+    return requests;
+}
+
+TEST(BattleRequests, AreAllAnsweredOrKnowinglyLeftAlone) {
+    const std::set<std::string> requests = BattleRequests();
+    EXPECT_THAT(requests, testing::IsSupersetOf({"C_PVP_MATCH_USE_SLOT", "C_PVP_MATCH_RESET",
+                                                 "C_PVP_RECONNECT", "C_PVP_LOGOUT"}));
+    const SandboxProcess sandbox;
+    Bot player(sandbox, "player");
+    player.Ask<G_C_PVP_MATCH_REG>(C_G_PVP_MATCH_REG{});
+    BattleLine line(player.Next<G_C_PVP_CONNECT_START>());
+    for (const std::string& request : requests) {
+        // It would end the session that the others are sent in.
+        if (request != "C_PVP_LOGOUT") line.Send(CreateByName(request));
+    }
+    // The client never sends this one, so nothing answers it but the refusal.
+    line.Send(C_PVP_TEST1{});
+    std::vector<std::string> unanswered;
+    for (const PacketPtr& heard : line.Until<PVP_C_TEST1>()) {
+        if (heard->sError == ErrorNum::NOT_RESPONSE_PACKET) unanswered.emplace_back(heard->Name());
+    }
+    EXPECT_THAT(unanswered, testing::ElementsAre("PVP_C_TEST1"));
+    EXPECT_EQ(line.Ask<PVP_C_LOGOUT>(C_PVP_LOGOUT{}).sError, ErrorNum::SUCCESS);
 }
 
 TEST_F(Requests, EveryReplyHandlerCanBeReachedFromTheSandbox) {

@@ -55,7 +55,7 @@ std::set<std::string> NamesInSources(const std::string& folder, const std::strin
 
 std::set<std::string> LobbyRequests() {
     // Where one is made: `C_G_LOGIN request;` or `Send(C_G_LOGOUT()`.
-    return NamesInSources("src/connection", R"([ (](C_(G|CHAT)_\w+)( \w+;|\(\)[,)]))");
+    return NamesInSources("src/connection", R"([ (](C_(A|G|CHAT)_\w+)( \w+;|\(\)[,)]))");
 }
 
 Soak::Soak(SandboxOptions options)

@@ -10,7 +10,7 @@
 int SoakOption(const char* name, int fallback);
 /// What the pattern's first group matches in the files of a source folder.
 std::set<std::string> NamesInSources(const std::string& folder, const std::string& pattern);
-/// The classes of the game and chat requests that the client is able to send.
+/// The classes of the gate, game and chat requests that the client is able to send.
 std::set<std::string> LobbyRequests();
 
 /// The player prefers what they have touched least, and what leads there, and so gets to the far
