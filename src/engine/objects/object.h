@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -177,5 +178,19 @@ private:
     bool active_ = true, active_in_hierarchy_ = false;
     bool is_world_ = false, kept_across_scenes_ = false, doomed_ = false;
 };
+
+/// Activates the object at `index` of the list, or the object of the component there, and
+/// deactivates the others: one page of a set, one grade's effect. An index outside the list
+/// deactivates them all.
+template <typename T>
+void ActivateOnly(const std::vector<Ref<T>>& list, int index) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        if constexpr (std::is_same_v<T, Object>) {
+            list[i]->SetActive(i == index);
+        } else {
+            list[i]->object().SetActive(i == index);
+        }
+    }
+}
 
 }  // namespace engine

@@ -50,7 +50,7 @@ void IH_CardFlip::Clear() {
 
 void IH_CardFlip::ShowEffect(int first) {
     const int shown = cardGrade >= 1 && cardGrade <= kGrades ? first + cardGrade - 1 : -1;
-    for (int i = 0; i < core::Count(FXList); ++i) FXList[i]->SetActive(i == shown);
+    engine::ActivateOnly(FXList, shown);
 }
 
 void IH_CardFlip::Open() {

@@ -40,7 +40,7 @@ void ShowConditionBadge(const std::vector<engine::Ref<toolkit::Label>>& badges,
         shown = kPointsBadge;
         badges.at(shown)->SetText(core::ToString(points));
     }
-    for (size_t i = 0; i < badges.size(); ++i) badges[i]->object().SetActive(i == shown);
+    engine::ActivateOnly(badges, shown);
 }
 
 std::string OutOfCapacity(int count) {

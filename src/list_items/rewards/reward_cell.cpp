@@ -97,5 +97,5 @@ void HiddenRewardTile::Update() {
 }
 
 void HiddenRewardTile::ShowEffect(std::optional<int> grade) {
-    for (int i = 0; i < core::Count(FXList); ++i) FXList[i]->SetActive(i == grade);
+    engine::ActivateOnly(FXList, grade.value_or(-1));
 }

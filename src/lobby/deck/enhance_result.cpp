@@ -116,8 +116,7 @@ engine::Routine LH_EnhanceResult::update_fx_enhance() {
 engine::Routine LH_EnhanceResult::update_fx_new() {
     MeGM::ResponseWait()->Show(true);
     const int shown = std::clamp(sheet->LocalData->grade - 1, 0, core::Count(newFXList) - 1);
-    for (int index = 0; index < core::Count(newFXList); ++index)
-        newFXList[index]->SetActive(index == shown);
+    engine::ActivateOnly(newFXList, shown);
     bt_New->object().SetActive(true);
     co_await engine::RealSeconds(kRevealSeconds);
     bt_Close->object().SetActive(true);

@@ -110,10 +110,7 @@ void LH_Setting::Refresh() {
     HideLangList();
 }
 
-void LH_Setting::SelectTab(int index) {
-    for (int page = 0; page < core::Count(panelList); ++page)
-        panelList[page]->object().SetActive(page == index);
-}
+void LH_Setting::SelectTab(int index) { engine::ActivateOnly(panelList, index); }
 
 void LH_Setting::OnToggle_BGM() {
     GAME::BGM = st_BGM->IsOn;

@@ -82,7 +82,7 @@ bool LH_Shop::HasTabData() const { return panelList.at(CurrentTab)->Alpha() > 0.
 
 void LH_Shop::SelectTab(int tab) {
     CurrentTab = tab;
-    for (int i = 0; i < core::Count(panelList); ++i) panelList[i]->object().SetActive(i == tab);
+    engine::ActivateOnly(panelList, tab);
     go_DecoCube->SetActive(tab < kLabTab);
     if (tab == kCubeTab) Reposition_Cube();
 }

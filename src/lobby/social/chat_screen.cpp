@@ -99,7 +99,7 @@ void LH_Chat::Clear() {
 void LH_Chat::OpenTab(ChatType tab) {
     type = tab;
     const int page = static_cast<int>(tab);
-    for (int i = 0; i < core::Count(GO_ToggleMain); ++i) GO_ToggleMain[i]->SetActive(i == page);
+    engine::ActivateOnly(GO_ToggleMain, page);
     ToggleList.at(page)->ToggleLook();
     ArrangeCurrentTab();
     (tab == ChatType::Clan ? sv_Clan : sv_Normal)->ResetPosition();

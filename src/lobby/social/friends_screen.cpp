@@ -107,7 +107,7 @@ Role LH_Friend::GetFriendState(const CFriend& player) {
 bool LH_Friend::OpenPage(int page, toolkit::ScrollView& list) {
     if (GO_Toggle.at(page)->IsActiveInHierarchy()) return false;
     list.GetPanel().SetAlpha(0);
-    for (int i = 0; i < core::Count(GO_Toggle); ++i) GO_Toggle[i]->SetActive(i == page);
+    engine::ActivateOnly(GO_Toggle, page);
     MeGM::ResponseWait()->Show();
     return true;
 }
