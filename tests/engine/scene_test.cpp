@@ -163,6 +163,8 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     copy.Get<Renderer>()->OwnMaterial()->SetColor("_Color", {1, 0, 0});
 
     const Image picture = window.Capture();
+    EXPECT_EQ(Rendering::LastFrame().draw_calls, 3)
+        << "the plane, both boxes in one, their shadows";
     EXPECT_GT(picture.At(50, 50).g, 200);
     EXPECT_LT(picture.At(20, 80).g, 30);
     EXPECT_LT(picture.At(80, 53).g, picture.At(80, 20).g - 20);

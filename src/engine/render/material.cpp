@@ -80,14 +80,14 @@ void Material::SetTextureOffset(Vec2 offset, const std::string& name) {
     SetVector(name + kTilingSuffix, {TextureScale(name), offset});
 }
 
-int Material::Apply() const {
-    shader->Use();
-    for (const auto& [name, value] : floats_) shader->Set(name, value);
-    for (const auto& [name, value] : vectors_) shader->Set(name, value);
+int Material::Apply(Shader& other) const {
+    other.Use();
+    for (const auto& [name, value] : floats_) other.Set(name, value);
+    for (const auto& [name, value] : vectors_) other.Set(name, value);
     int unit = 0;
     for (const auto& [name, texture] : textures_) {
         (texture ? texture : Texture::White())->Bind(unit);
-        shader->Set(name, unit++);
+        other.Set(name, unit++);
     }
     return unit;
 }

@@ -56,8 +56,16 @@ public:
     void SetTextureScale(Vec2 scale, const std::string& name = kMainTexture);
     void SetTextureOffset(Vec2 offset, const std::string& name = kMainTexture);
 
+    /// For telling apart materials that draw alike.
+    template <typename Visit>
+    void ForEachTexture(Visit visit) const {
+        for (const auto& [name, texture] : textures_) visit(texture.get());
+    }
+
     /// Uses the shader and sets its uniforms. Returns the first texture unit that is still free.
-    int Apply() const;
+    int Apply() const { return Apply(*shader); }
+    /// The same with another shader that reads these properties.
+    int Apply(Shader& other) const;
 
 private:
     template <typename T>

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_shaders.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ constexpr float kShadowLift = 0.04f;
 /// A light that points down less than this would throw endless shadows.
 constexpr float kLowestSun = 0.1f;
 static_assert(Geometry::kMostBones * 3 <= kShadowBoneRows, "a caster's bones fit one batch");
+static_assert(kRowsOfInstanceValues + Geometry::kMostBones * 3 <= kInstanceRows,
+              "an instance fits one batch");
 
 std::vector<Renderer*> running;
 SceneDrawing drawing;
@@ -42,6 +45,9 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
     drawing.Begin(camera);
     const Vec3 eye = camera.object().Position();
     const Vec3 forward = camera.object().Forward();
+    // Those that can be drawn as instances come after the other opaque things, each kind
+    // together; the depth test makes the order of opaque things immaterial.
+    std::vector<std::pair<const InstanceKind*, Renderer*>> instanced;
     for (Renderer* renderer : running) {
         if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
         const auto bounds = renderer->Bounds();
@@ -55,9 +61,17 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
         // Opaque things keep their order, which saves switching between shaders.
         const int queue = renderer->material_ ? renderer->material_->RenderQueue() : kOpaqueQueue;
         const float distance = queue < kShadowQueue ? 0 : glm::dot(bounds->center - eye, forward);
+        if (const InstanceKind* kind = drawing.KindOf(*renderer, queue)) {
+            instanced.emplace_back(kind, renderer);
+            continue;
+        }
         const void* batch = renderer->ShapesInWorld() ? renderer->material_.get() : nullptr;
         calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }, batch});
     }
+    std::ranges::stable_sort(instanced, std::less<>(),
+                             [](const auto& pair) { return pair.first->order; });
+    for (const auto& [kind, renderer] : instanced)
+        calls.push_back({kOpaqueQueue, 0, [renderer] { drawing.Draw(*renderer); }, kind});
     if (!drawing.casters_.empty())
         calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
 }
@@ -78,6 +92,24 @@ void SceneDrawing::Begin(const Camera& camera) {
     if (shadow_light_) flatten_ = Flatten(lighting_.direction, light->ground_height + kShadowLift);
     casters_.clear();
     prepared_.clear();
+    kinds_.clear();
+}
+
+const SceneDrawing::InstanceKind* SceneDrawing::KindOf(Renderer& renderer, int queue) {
+    const Material* material = renderer.material_.get();
+    if (queue != kOpaqueQueue || renderer.ShapesInWorld() || Renderer::IsWireframe() || !material ||
+        !material->shader || !InstancesOf(*material->shader))
+        return nullptr;
+    const auto* mesh_renderer = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (!mesh_renderer) return nullptr;
+    InstanceKind kind{mesh_renderer->GetMesh().get(),
+                      material->shader,
+                      {},
+                      material->GetVector("_MainTex_Tiling", {1, 1, 0, 0})};
+    material->ForEachTexture([&](const Texture* texture) { kind.textures.push_back(texture); });
+    kind.order = core::Count(kinds_);
+    const auto found = std::ranges::find(kinds_, kind);
+    return found == kinds_.end() ? &kinds_.emplace_back(std::move(kind)) : &*found;
 }
 
 bool SceneDrawing::Sees(Vec3 center, float radius) const {
@@ -94,6 +126,8 @@ void SceneDrawing::Draw(Renderer& renderer) {
     const Material& material = renderer.material_ ? *renderer.material_ : DefaultMaterial();
     if (!material.shader) return;
     if (renderer.ShapesInWorld()) return Join(renderer, material);
+    if (Shader* instances = InstancesOf(*material.shader); instances && !Renderer::IsWireframe())
+        return AddInstance(renderer, material, *instances);
     Shader& shader = Use(material);
     Pose(renderer, shader).Draw(Renderer::IsWireframe());
 }
@@ -115,9 +149,32 @@ void SceneDrawing::Join(Renderer& renderer, const Material& material) {
     joined.triangles.clear();
 }
 
-Shader& SceneDrawing::Use(const Material& material) {
-    material.Apply();
-    Shader& shader = *material.shader;
+void SceneDrawing::AddInstance(Renderer& renderer, const Material& material, Shader& instances) {
+    bones_.clear();
+    Mesh& mesh = renderer.Shape(*camera_, bones_);
+    const int rows = kRowsOfInstanceValues + 3 * core::Count(bones_);
+    if (instances_ > 0 && core::Count(instance_rows_) + rows > kInstanceRows)
+        DrawInstances(material, instances);
+    instanced_ = &mesh;
+    InstanceRows(material, instance_rows_);
+    for (const Mat4& bone : bones_)
+        instance_rows_.insert(instance_rows_.end(),
+                              {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
+    ++instances_;
+    if (Rendering::EndsBatch()) DrawInstances(material, instances);
+}
+
+void SceneDrawing::DrawInstances(const Material& material, Shader& instances) {
+    Use(material, instances);
+    instances.Set("u_bones", instance_rows_);
+    instances.Set("u_instance_rows", core::Count(instance_rows_) / instances_);
+    instanced_->Draw(/*wireframe=*/false, instances_);
+    instance_rows_.clear();
+    instances_ = 0;
+}
+
+Shader& SceneDrawing::Use(const Material& material, Shader& shader) {
+    material.Apply(shader);
     if (!std::ranges::count(prepared_, &shader)) {
         prepared_.push_back(&shader);
         shader.Set("u_view_projection", view_projection_);

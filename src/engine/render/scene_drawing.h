@@ -1,6 +1,8 @@
 // Turns the running renderers into a camera's draw calls. Internal to the engine.
 #pragma once
 
+#include <deque>
+
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -21,8 +23,28 @@ private:
     void Draw(Renderer& renderer);
     /// Adds one that `ShapesInWorld` to those before it, and draws them at the end of the batch.
     void Join(Renderer& renderer, const Material& material);
-    /// Uses the material, and gives its shader this camera's values once.
-    Shader& Use(const Material& material);
+    /// Uses the material, and gives the shader this camera's values once.
+    Shader& Use(const Material& material, Shader& shader);
+    Shader& Use(const Material& material) { return Use(material, *material.shader); }
+    /// What instances of one batch share: they differ only in their bones and `InstanceRows`.
+    struct InstanceKind {
+        const Mesh* mesh;
+        const Shader* shader;
+        std::vector<const Texture*> textures;
+        Vec4 tiling;
+        /// Of its finding in this camera's renderers; not part of the kind.
+        int order = 0;
+        bool operator==(const InstanceKind& other) const {
+            return mesh == other.mesh && shader == other.shader && textures == other.textures &&
+                   tiling == other.tiling;
+        }
+    };
+    /// Its batch, or null for one drawn on its own.
+    const InstanceKind* KindOf(Renderer& renderer, int queue);
+    /// Adds one to the instances before it, and draws them at the end of the batch or when no
+    /// more rows fit.
+    void AddInstance(Renderer& renderer, const Material& material, Shader& instances);
+    void DrawInstances(const Material& material, Shader& instances);
     void DrawShadows();
     /// Casters with the same silhouette and as many bones, whose rows of bones follow each other.
     struct ShadowBatch {
@@ -50,6 +72,12 @@ private:
     std::vector<Vec4> bone_rows_;
     /// The batch that `Join` collects.
     Mesh joined_;
+    /// This camera's; a deque keeps the batches' addresses.
+    std::deque<InstanceKind> kinds_;
+    /// What `AddInstance` collects: the mesh, the rows of each instance in turn, and how many.
+    Mesh* instanced_ = nullptr;
+    std::vector<Vec4> instance_rows_;
+    int instances_ = 0;
 };
 
 }  // namespace engine

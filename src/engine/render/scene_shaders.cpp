@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-std::string VertexStage(const char* body) {
-    return "uniform vec4 u_bones[" + std::to_string(Geometry::kMostBones * 3) + "];" + R"(
+/// The attributes and helpers of every scene shader, after the given way of finding the bone.
+std::string VertexStage(const std::string& bones, const char* body) {
+    return bones + R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -16,7 +17,7 @@ uniform mat4 u_view_projection;
 
 // Multiply a row vector by it.
 mat3x4 Bone() {
-    int first = int(a_surface.x * 255.0 + 0.5) * 3;
+    int first = kFirstBoneRow + int(a_surface.x * 255.0 + 0.5) * 3;
     return mat3x4(u_bones[first], u_bones[first + 1], u_bones[first + 2]);
 }
 
@@ -28,11 +29,36 @@ vec2 PictureUv(vec4 tiling) {
 )" + body;
 }
 
+std::string VertexStage(const char* body) {
+    return VertexStage("uniform vec4 u_bones[" + std::to_string(Geometry::kMostBones * 3) +
+                           "];\nconst int kFirstBoneRow = 0;",
+                       body);
+}
+
+// Instance i takes the rows after those of the i instances before it: first the values of its
+// material, then its bones.
+std::string InstancedVertexStage(const char* body) {
+    return VertexStage("uniform vec4 u_bones[" + std::to_string(kInstanceRows) + R"(];
+uniform int u_instance_rows;
+#define kFirstBoneRow (gl_InstanceID * u_instance_rows + 3)
+#define _Color u_bones[gl_InstanceID * u_instance_rows]
+#define _OutlineColor u_bones[gl_InstanceID * u_instance_rows + 1]
+#define _OutlineThick u_bones[gl_InstanceID * u_instance_rows + 1].w
+#define _Matte u_bones[gl_InstanceID * u_instance_rows + 2].x
+#define _VolumeOffset u_bones[gl_InstanceID * u_instance_rows + 2].y
+)",
+                       body);
+}
+
 // Lit per vertex: the models are faceted, and a software rasteriser pays dearly per pixel.
+constexpr const char* kLitValues = R"(
+uniform vec4 _Color, _OutlineColor;
+uniform float _Matte, _OutlineThick, _VolumeOffset;
+)";
+
 constexpr const char* kLitVertex = R"(
 uniform vec4 u_eye, u_to_sun, u_sun, u_sky, u_bounce;
-uniform vec4 _Color, _OutlineColor, _MainTex_Tiling;
-uniform float _Matte, _OutlineThick, _VolumeOffset;
+uniform vec4 _MainTex_Tiling;
 out vec3 v_diffuse, v_added, v_local;
 out vec2 v_uv;
 out float v_team;
@@ -167,7 +193,16 @@ void MaskedDefaults(Material& material) {
 
 Shader::Definition Lit(const char* name, const char* fragment, void (*defaults)(Material&)) {
     return {.name = name,
-            .vertex = VertexStage(kLitVertex),
+            .vertex = VertexStage((std::string(kLitValues) + kLitVertex).c_str()),
+            .fragment = LitFragment(fragment),
+            .cull_back_faces = true,
+            .defaults = defaults};
+}
+
+Shader::Definition LitInstances(const char* name, const char* fragment,
+                                void (*defaults)(Material&)) {
+    return {.name = std::string(name) + " instances",
+            .vertex = InstancedVertexStage(kLitVertex),
             .fragment = LitFragment(fragment),
             .cull_back_faces = true,
             .defaults = defaults};
@@ -191,6 +226,8 @@ Shader::Definition OverScene(Shader::Definition definition) {
 Shader plain(Lit("Lit", kPlainFragment, LitDefaults));
 Shader textured(Lit("Textured", kTexturedFragment, TexturedDefaults));
 Shader unit(Lit("Unit", kUnitFragment, UnitDefaults));
+Shader plain_instances(LitInstances("Lit", kPlainFragment, LitDefaults));
+Shader unit_instances(LitInstances("Unit", kUnitFragment, UnitDefaults));
 Shader dissolve(Lit("Dissolve", kDissolveFragment, DissolveDefaults));
 Shader transparent(Unlit("Transparent", kTintedFragment, Blend::Alpha, TintedDefaults));
 Shader additive(Unlit("Additive", kTintedFragment, Blend::Additive, TintedDefaults));
@@ -225,5 +262,19 @@ const Material& DefaultMaterial() {
 }
 
 Shader& ShadowShader() { return shadow; }
+
+Shader* InstancesOf(const Shader& shader) {
+    if (&shader == &plain) return &plain_instances;
+    if (&shader == &unit) return &unit_instances;
+    return nullptr;
+}
+
+void InstanceRows(const Material& material, std::vector<Vec4>& rows) {
+    const Vec4 outline = material.GetVector("_OutlineColor");
+    rows.insert(rows.end(),
+                {material.GetVector("_Color", Vec4(1)),
+                 {Vec3(outline), material.GetFloat("_OutlineThick")},
+                 {material.GetFloat("_Matte"), material.GetFloat("_VolumeOffset"), 0, 0}});
+}
 
 }  // namespace engine

@@ -18,4 +18,13 @@ const Material& DefaultMaterial();
 inline constexpr int kShadowBoneRows = 240;
 Shader& ShadowShader();
 
+/// A lit shader that draws instances of one mesh, each with its own bones and its own values of
+/// "_Color", "_OutlineColor", "_OutlineThick", "_Matte" and "_VolumeOffset": "u_bones" holds
+/// "u_instance_rows" rows for each instance in turn, three of those values (`InstanceRows`) and
+/// three a bone. The other properties are the same for all. Null for a shader without one.
+Shader* InstancesOf(const Shader& shader);
+inline constexpr int kInstanceRows = kShadowBoneRows;
+inline constexpr int kRowsOfInstanceValues = 3;
+void InstanceRows(const Material& material, std::vector<Vec4>& rows);
+
 }  // namespace engine
