@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rendering.h"
+#include "engine/render/texture.h"
 #include "engine/templates/schema.h"
 #include "engine/window.h"
 #include "tests/engine/world_test_base.h"
@@ -197,6 +198,17 @@ TEST_F(SceneTest, ParticlesOfOneMaterialDrawnInARowShareACallAndKeepTheirOrder) 
     EXPECT_EQ(Rendering::LastFrame().draw_calls, 3) << "the last two reds in one";
     EXPECT_EQ(picture.At(30, 50), glm::u8vec4(255, 0, 0, 255)) << "red over the green";
     EXPECT_EQ(picture.At(70, 50), glm::u8vec4(255, 0, 0, 255));
+}
+
+TEST_F(SceneTest, ATextureFreedAfterAnEditOfNoRowsIsNotSentWithTheNextFrame) {
+    Window window({.size = {100, 100}, .offscreen = true});
+    auto texture = std::make_shared<Texture>(Image({4, 4}));
+    texture->Upload();
+    texture->EditRows(2, 0);
+    texture.reset();
+    // The frame sends what was edited since the last one. A freed texture among those would be
+    // read after its end, which the sanitizers and memory checkers report.
+    window.Capture();
 }
 
 }  // namespace

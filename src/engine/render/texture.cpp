@@ -51,9 +51,12 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Image& Texture::EditRows(int first, int count) {
-    if (texture_.Name() && !IsListedAsEdited()) edited.push_back(this);
+    // Listed exactly while it has stale rows, so that the destructor knows whether to unlist it:
+    // an edit of no rows lists nothing.
+    const bool listed = IsListedAsEdited();
     stale_begin_ = stale_end_ > stale_begin_ ? std::min(stale_begin_, first) : first;
     stale_end_ = std::max(stale_end_, first + count);
+    if (!listed && IsListedAsEdited()) edited.push_back(this);
     return image_;
 }
 
