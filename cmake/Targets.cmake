@@ -34,19 +34,28 @@ function(queenfall_glob result)
 endfunction()
 
 # A layer is linked as objects, not as an archive, so that components and handlers which register
-# themselves are kept although nothing refers to them.
+# themselves are kept although nothing refers to them. With QUEENFALL_SHARED_LAYERS each layer is a
+# shared library instead, which keeps every object too, and is linked once rather than into every
+# program. The test layers stay objects, because the test framework is a static library, and two
+# copies of it in one process would each keep their own list of tests.
 function(queenfall_layer name)
   cmake_parse_arguments(ARG "" "MODE;EXCLUDE" "FOLDERS;USES" ${ARGN})
   queenfall_glob(sources ${ARG_FOLDERS})
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
   endif()
-  add_library(${name} INTERFACE)
   add_library(${name}_objects OBJECT ${sources})
   queenfall_use_mode(${name}_objects ${ARG_MODE})
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
-  add_dependencies(${name} ${name}_objects)
-  target_link_libraries(${name} INTERFACE ${ARG_USES})
+  if(QUEENFALL_SHARED_LAYERS AND NOT ARG_MODE STREQUAL "test")
+    add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_link_libraries(${name} PUBLIC ${ARG_USES})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects>)
+    add_dependencies(${name} ${name}_objects)
+    target_link_libraries(${name} INTERFACE ${ARG_USES})
+  endif()
 endfunction()
 
 function(queenfall_program name main)

@@ -25,6 +25,15 @@ if(QUEENFALL_SANITIZERS)
   add_link_options(-fsanitize=${QUEENFALL_SANITIZERS})
 endif()
 
+# Each sanitized program would otherwise carry the whole client, over half a gigabyte apiece.
+option(QUEENFALL_SHARED_LAYERS "Link the layers as shared libraries" OFF)
+if(QUEENFALL_SHARED_LAYERS)
+  # Every object may end up in a library, and all of them must match their precompiled header.
+  add_compile_options(-fPIC)
+  # A layer that registers its handlers is needed although no program calls into it.
+  add_link_options(-Wl,--no-as-needed)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
