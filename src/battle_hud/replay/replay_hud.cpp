@@ -116,8 +116,7 @@ void UH_Replay::ShowPanels(bool shown) {
 }
 
 void UH_Replay::Update() {
-    for (int view = 0; view < core::Count(sight_marks); ++view)
-        sight_marks[view]->SetActive(view == static_cast<int>(BiReplayClient::type));
+    engine::ActivateOnly(sight_marks, static_cast<int>(BiReplayClient::type));
     if (playing_ && !IsPaused) update_real();
 }
 

@@ -27,10 +27,7 @@ void AchievementTabs::Load(int tab, void (*request)()) {
     MeGM::ResponseWait()->Show();
 }
 
-void AchievementTabs::ShowPage(int tab) {
-    for (int page = 0; page < core::Count(GO_ToggleMain); ++page)
-        ListOf(page).object().SetActive(page == tab);
-}
+void AchievementTabs::ShowPage(int tab) { engine::ActivateOnly(GO_ToggleMain, tab); }
 
 void LH_Achieve::Describe(engine::Schema<LH_Achieve>& schema) {
     schema.Inherit<AchievementTabs>();

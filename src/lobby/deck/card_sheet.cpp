@@ -71,8 +71,7 @@ void CardSheet::DrawStats() {
 }
 
 void CardSheet::setGradeFX(int grade) {
-    for (int index = 0; index < core::Count(gradeFXList); ++index)
-        gradeFXList[index]->SetActive(index == grade - kFirstGradeWithEffect);
+    engine::ActivateOnly(gradeFXList, grade - kFirstGradeWithEffect);
 }
 
 void CardSheet::DrawLevel(int enhance) {
