@@ -1,4 +1,5 @@
 // Animators, colliders, meshes, particles and their drawing.
+#include "core/files.h"
 #include "engine/animation/animator.h"
 #include "engine/models/gltf.h"
 #include "engine/physics/collider.h"
@@ -118,26 +119,56 @@ TEST_F(SceneTest, FaultyContentNamesItsLine) {
     }
 }
 
-TEST_F(SceneTest, ReadsAGltfTriangleAndRefusesAShortBuffer) {
-    const auto file = [](int count) {
-        std::string json =
-            R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0,"translation":[2,0,0]}],
-            "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],
-            "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" +
-            std::to_string(count) + "}]}";
-        json.resize((json.size() + 3) / 4 * 4, ' ');
-        const auto raw = [](const auto& value) {
-            return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-        };
-        const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-        const std::string chunks =
-            raw(core::Count(json)) + "JSON" + json + raw(36) + raw("BIN") + raw(corners);
-        return core::ToBytes("glTF" + raw(2) + raw(core::Count(chunks) + 12) + chunks);
+/// A binary glTF file of one triangle of `count` corners. `buffer` describes where the corners lie
+/// (its own binary chunk by default), and `more` adds members to the file.
+core::Bytes TriangleGlb(int count, const std::string& buffer = R"({"byteLength":36})",
+                        const std::string& more = "") {
+    std::string json =
+        R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0,"translation":[2,0,0]}],
+        "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[)" +
+        buffer + R"(],"bufferViews":[{"buffer":0,"byteLength":36}],
+        "accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":)" +
+        std::to_string(count) + "}]" + more + "}";
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto raw = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    const Geometry triangle = ReadGltf(file(3));
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string chunks =
+        raw(core::Count(json)) + "JSON" + json + raw(36) + raw("BIN") + raw(corners);
+    return core::ToBytes("glTF" + raw(2) + raw(core::Count(chunks) + 12) + chunks);
+}
+
+TEST_F(SceneTest, ReadsAGltfTriangleAndRefusesAShortBuffer) {
+    const Geometry triangle = ReadGltf(TriangleGlb(3));
     EXPECT_EQ(triangle.vertices.at(1).position, Vec3(-3, 0, 0));
     EXPECT_THAT(triangle.triangles, testing::ElementsAre(2, 1, 0));
-    EXPECT_THROW(ReadGltf(file(6)), core::Error);
+    EXPECT_THROW(ReadGltf(TriangleGlb(6)), core::Error);
+}
+
+TEST_F(SceneTest, AGltfFileReadsNoOutsideFileAndDecodesNoPicture) {
+    // A local file that holds exactly the triangle's corners, so that reading it would succeed.
+    const core::TemporaryFolder folder;
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    ASSERT_TRUE(core::WriteFileAtomically(
+        folder.Path() / "corners.bin",
+        core::ByteSpan(reinterpret_cast<const uint8_t*>(corners), sizeof corners)));
+    const std::string absolute = (folder.Path() / "corners.bin").string();
+    const std::string relative =
+        (std::filesystem::relative(folder.Path(), std::filesystem::current_path()) / "corners.bin")
+            .string();
+    for (const std::string& uri : {absolute, relative, "file://" + absolute}) {
+        EXPECT_THAT([&] { ReadGltf(TriangleGlb(3, R"({"byteLength":36,"uri":")" + uri + "\"}")); },
+                    testing::ThrowsMessage<core::Error>(testing::HasSubstr("unusable")))
+            << uri;
+    }
+
+    // Pictures that no decoder would take, one in a local file and one in the file itself; they
+    // are neither read nor decoded, and the mesh still loads.
+    const std::string pictures =
+        R"(,"images":[{"uri":")" + absolute +
+        R"("},{"bufferView":0,"mimeType":"image/png"}],"textures":[{"source":0},{"source":1}])";
+    EXPECT_EQ(ReadGltf(TriangleGlb(3, R"({"byteLength":36})", pictures)).triangles.size(), 3u);
 }
 
 TEST_F(SceneTest, ParticlesLiveOnWhenTheEmissionStops) {

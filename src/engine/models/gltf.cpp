@@ -130,13 +130,39 @@ void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const 
     for (const int child : node.children) AddNode(geometry, model, child, world, depth + 1);
 }
 
+/// A model comes from a content host, so a `uri` that names a file must not reach the disk: only
+/// the file's own binary chunk and data addresses are read.
+bool NoFileExists(const std::string&, void*) { return false; }
+std::string PathAsItIs(const std::string& path, void*) { return path; }
+bool ReadNoFile(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
+    if (error) *error += "the model names the outside file " + path + "\n";
+    return false;
+}
+bool WriteNoFile(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (error) *error += "a model writes no files\n";
+    return false;
+}
+
+/// Meshes are drawn in their materials' colours, so a model's pictures are left undecoded; that
+/// also keeps their sizes and formats away from the picture decoders.
+bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                        const unsigned char*, int, void*) {
+    return true;
+}
+
+tinygltf::TinyGLTF SealedLoader() {
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({&NoFileExists, &PathAsItIs, &ReadNoFile, &WriteNoFile, nullptr});
+    loader.SetImageLoader(&KeepImageUndecoded, nullptr);
+    return loader;
+}
+
 }  // namespace
 
 Geometry ReadGltf(core::ByteSpan file) {
     tinygltf::Model model;
     std::string error, warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &error, &warning, file.data(),
-                                                   file.size()))
+    if (!SealedLoader().LoadBinaryFromMemory(&model, &error, &warning, file.data(), file.size()))
         Fail(error);
     // glTF is right-handed, with +x to a model's left.
     const Mat4 to_left_handed = glm::scale(Mat4(1), {-1, 1, 1});
