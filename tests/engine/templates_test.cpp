@@ -101,6 +101,31 @@ TEST_F(Templates, ErrorsNameTheFileAndLine) {
     EXPECT_EQ(World::ObjectCount(), 0);
 }
 
+TEST_F(Templates, AnExpansionThatWouldGrowTooLargeIsRefusedBeforeItIsBuilt) {
+    // Aliases make a thousand nodes of a few bytes; repeats and includes would multiply them.
+    const std::string thousand =
+        "b: &b [a, a, a, a, a, a, a, a, a, a]\n"
+        "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\n"
+        "d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n";
+    std::string fan = "children:\n";
+    for (int i = 0; i < 120; ++i) fan += "  - use: thousand\n";
+    UseFiles(
+        {{"thousand.yaml", thousand + "e: [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]"},
+         {"fan.yaml", fan},
+         {"double.yaml", "params: {t: x}\nchildren:\n  - {use: double, with: {t: \"${t}${t}\"}}"}});
+    const std::pair<std::string, const char*> cases[] = {
+        {thousand + "children:\n  - {repeat: 65535, x: *d}", "test.yaml:5: the template expands"},
+        {"children: [{use: fan}]", "fan.yaml:"},
+        {"use: double", "double.yaml:3: the template expands"},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        EXPECT_THAT([&] { Build(yaml); },
+                    testing::ThrowsMessage<core::ParseError>(testing::StartsWith(expected)))
+            << yaml;
+    }
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
 TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {
     const core::Bytes inner =
         core::WriteArchive({{"unit.yaml", core::ToBytes("use: row")}, {"empty", {}}});

@@ -1,5 +1,7 @@
 #include "engine/templates/expansion.h"
 
+#include <unordered_map>
+
 #include "core/format.h"
 #include "engine/templates/schema.h"
 
@@ -10,7 +12,34 @@ using Parameters = std::map<std::string, Node, std::less<>>;
 
 constexpr int kDeepestInclude = 32;
 constexpr int kMostObjects = 100'000;
+/// What one expansion may build, counted before each copy is made: aliases, repeats and includes
+/// multiply a small file, so counting objects alone does not bound it. The largest screen of the
+/// sample content builds about 21,000 nodes and 100 KB of text.
+constexpr int64_t kMostNodes = 500'000;
+constexpr int64_t kMostTextBytes = int64_t{16} << 20;
 constexpr const char* kStylesFile = "styles.yaml";
+
+/// What a tree costs to build: its nodes, and the bytes of their keys and texts.
+struct TreeSize {
+    int64_t nodes = 0;
+    int64_t bytes = 0;
+};
+
+/// Stops counting once past the limit, so that a huge tree costs no more than the limit to measure.
+void AddSize(const Node& node, TreeSize& size) {
+    ++size.nodes;
+    size.bytes += core::Count(node.key) + core::Count(node.scalar);
+    for (const Node& item : node.items) {
+        if (size.nodes > kMostNodes) return;
+        AddSize(item, size);
+    }
+}
+
+TreeSize SizeOf(const Node& node) {
+    TreeSize size;
+    AddSize(node, size);
+    return size;
+}
 
 Node Like(const Node& place, Node::Kind kind, std::string scalar = {}) {
     return {kind, place.key, std::move(scalar), {}, place.file, place.line};
@@ -22,27 +51,6 @@ std::optional<Node> Take(Node& map, std::string_view key) {
     Node taken = std::move(*found);
     map.items.erase(found);
     return taken;
-}
-
-/// Replaces "$name" by that parameter, and "${name}" inside a longer text. Unknown names stay, for
-/// an inner `repeat` to fill.
-void Substitute(Node& node, const Parameters& parameters) {
-    for (Node& item : node.items) Substitute(item, parameters);
-    if (!node.IsScalar() || node.scalar.find('$') == std::string::npos) return;
-    if (const auto whole = parameters.find(node.scalar.substr(1));
-        node.scalar[0] == '$' && whole != parameters.end()) {
-        std::string key = std::move(node.key);
-        node = whole->second;
-        node.key = std::move(key);
-        return;
-    }
-    for (const auto& [name, value] : parameters) {
-        const std::string mark = "${" + name + "}";
-        for (size_t at = 0; (at = node.scalar.find(mark, at)) != std::string::npos;
-             at += value.scalar.size()) {
-            node.scalar.replace(at, mark.size(), value.Text());
-        }
-    }
 }
 
 /// Maps merge key by key; anything else replaces.
@@ -86,6 +94,17 @@ class Expander {
 public:
     explicit Expander(AssetSource& assets) : assets_(assets) {}
 
+    /// Counts what is about to be built `times` over, and refuses it at `at` when the whole
+    /// expansion would grow too large.
+    void Charge(const Node& at, TreeSize size, int64_t times = 1) {
+        built_.nodes += size.nodes * times;
+        built_.bytes += size.bytes * times;
+        if (built_.nodes > kMostNodes || built_.bytes > kMostTextBytes) {
+            at.Fail(core::Format("the template expands beyond {0} nodes or {1} MiB of text",
+                                 kMostNodes, kMostTextBytes >> 20));
+        }
+    }
+
     /// A whole file, with the arguments of the `use` that names it.
     Node ExpandFile(Node file, const Node& arguments, int depth) {
         if (!file.IsMap()) file.Fail("a template is a map that describes its root object");
@@ -102,6 +121,29 @@ public:
     }
 
 private:
+    /// Replaces "$name" by that parameter, and "${name}" inside a longer text. Unknown names stay,
+    /// for an inner `repeat` to fill.
+    void Substitute(Node& node, const Parameters& parameters) {
+        for (Node& item : node.items) Substitute(item, parameters);
+        if (!node.IsScalar() || node.scalar.find('$') == std::string::npos) return;
+        if (const auto whole = parameters.find(node.scalar.substr(1));
+            node.scalar[0] == '$' && whole != parameters.end()) {
+            Charge(node, SizeOf(whole->second));
+            std::string key = std::move(node.key);
+            node = whole->second;
+            node.key = std::move(key);
+            return;
+        }
+        for (const auto& [name, value] : parameters) {
+            const std::string mark = "${" + name + "}";
+            for (size_t at = 0; (at = node.scalar.find(mark, at)) != std::string::npos;
+                 at += value.scalar.size()) {
+                Charge(node, {0, core::Count(value.Text())});
+                node.scalar.replace(at, mark.size(), value.Text());
+            }
+        }
+    }
+
     Node ExpandObject(Node object, int depth) {
         if (!object.IsMap()) object.Fail("an object is a map of its keys and components");
         if (depth > kDeepestInclude) object.Fail("templates include each other without end");
@@ -120,7 +162,9 @@ private:
             }
         }
         if (use) {
-            Node included = ExpandFile(ReadFile(*use, use->Text() + ".yaml"), arguments, depth + 1);
+            const Node& file = ReadFile(*use, use->Text() + ".yaml");
+            Charge(*use, SizeOfFile(file));
+            Node included = ExpandFile(file, arguments, depth + 1);
             MergeObjects(included, std::move(object));
             object = std::move(included);
         }
@@ -135,8 +179,12 @@ private:
     }
 
     void ExpandChildren(Node& children, int depth) {
+        // Taken rather than copied, as `Elements` would.
+        std::vector<Node> listed = children.IsList() || children.IsNull()
+                                       ? std::exchange(children.items, {})
+                                       : std::vector{children};
         std::vector<Node> expanded;
-        for (Node& child : children.Elements()) {
+        for (Node& child : listed) {
             for (Node& copy : Repeated(std::move(child))) {
                 const auto condition = Take(copy, "if");
                 if (condition && (condition->Text().empty() || condition->Text() == "false"))
@@ -150,12 +198,14 @@ private:
 
     /// `repeat` is a count, or a list of values for $item or of maps of parameters. Each copy knows
     /// $index from 0 and $number from 1, and lies one `step` further, in rows of `columns`.
-    static std::vector<Node> Repeated(Node object) {
+    std::vector<Node> Repeated(Node object) {
         const auto repeat = object.IsMap() ? Take(object, "repeat") : std::nullopt;
         if (!repeat) return {std::move(object)};
         const auto step = Take(object, "step");
         const auto columns = Take(object, "columns");
         const int count = repeat->IsList() ? core::Count(repeat->items) : repeat->As<uint16_t>();
+        // The object itself is counted already.
+        if (count > 1) Charge(*repeat, SizeOf(object), count - 1);
 
         std::vector<Node> copies(count, object);
         for (int i = 0; i < count; ++i) {
@@ -203,6 +253,7 @@ private:
         for (const Node& name : names->Elements()) {
             const Node* style = ReadFile(name, kStylesFile).Find(name.Text());
             if (!style || !style->IsMap()) name.Fail("there is no style " + name.Text());
+            Charge(name, SizeOfFile(*style));
             Node inherited = *style;
             ApplyStyles(inherited, depth + 1);
             Merge(styled, inherited);
@@ -221,14 +272,25 @@ private:
         }
     }
 
+    /// Files and styles are parsed once and included often.
+    TreeSize SizeOfFile(const Node& file) {
+        const auto [found, added] = file_sizes_.try_emplace(&file);
+        if (added) found->second = SizeOf(file);
+        return found->second;
+    }
+
     AssetSource& assets_;
     int objects_ = 0;
+    TreeSize built_;
+    std::unordered_map<const Node*, TreeSize> file_sizes_;
 };
 
 }  // namespace
 
 Node ExpandTemplate(const Node& description, AssetSource& assets) {
-    return Expander(assets).ExpandFile(description, {}, 0);
+    Expander expander(assets);
+    expander.Charge(description, SizeOf(description));
+    return expander.ExpandFile(description, {}, 0);
 }
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "core/build_info.h"
+#include "engine/templates/expansion.h"
+
+namespace {
+
+/// The largest screens of the sample content, with their includes, parameters, repeats and styles.
+/// Files are read and parsed once, so this measures the expansion alone.
+void LobbyTemplateExpansion(benchmark::State& state) {
+    engine::FolderSource assets({core::SourceFolder() / "content/resources"});
+    const std::vector<const core::Node*> screens = {
+        &assets.ReadYaml("scenes/10_Main.yaml"),
+        &assets.ReadYaml("lobby/windows/pvp_hub.yaml"),
+        &assets.ReadYaml("lobby/windows/cube_result.yaml"),
+    };
+    size_t nodes = 0;
+    for (auto _ : state) {
+        for (const core::Node* screen : screens) {
+            const core::Node expanded = engine::ExpandTemplate(*screen, assets);
+            nodes += expanded.items.size();
+        }
+    }
+    benchmark::DoNotOptimize(nodes);
+}
+BENCHMARK(LobbyTemplateExpansion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
