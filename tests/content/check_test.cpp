@@ -10,18 +10,22 @@
 namespace {
 
 struct Fault {
+    const char* name;
     const char* file;
+    /// Replaced in the file, which starts as "?" when it is new. A null `to` deletes the file.
     const char* from;
     const char* to;
     const char* report;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class ContentCheckTest : public testing::TestWithParam<Fault> {};
 
 TEST_P(ContentCheckTest, NamesTheFault) {
-    const auto& [file, from, to, report] = GetParam();
+    const auto& [name, file, from, to, report] = GetParam();
     const core::TemporaryFolder copy;
-    for (const char* folder : {"tables", "texts", "resources"}) {
+    for (const char* folder : {"tables", "texts", "resources", "bundles"}) {
         std::filesystem::copy(core::SourceFolder() / "content" / folder, copy.Path() / folder,
                               std::filesystem::copy_options::recursive);
     }
@@ -29,7 +33,11 @@ TEST_P(ContentCheckTest, NamesTheFault) {
     const std::filesystem::path cache = copy.Path() / "cache";
     std::filesystem::copy(core::BuildFolder() / "content/cache", cache);
     const std::string text = core::ReadTextFile(copy.Path() / file).value_or(from);
-    ASSERT_TRUE(core::WriteFileAtomically(copy.Path() / file, core::Replace(text, from, to)));
+    if (to) {
+        ASSERT_TRUE(core::WriteFileAtomically(copy.Path() / file, core::Replace(text, from, to)));
+    } else {
+        ASSERT_TRUE(std::filesystem::remove(copy.Path() / file));
+    }
     EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), cache)),
                 testing::Contains(testing::HasSubstr(report)));
 }
@@ -37,15 +45,36 @@ TEST_P(ContentCheckTest, NamesTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentCheckTest,
     testing::Values(
-        Fault{"tables/LvExp/LvExp.csv", "\n2,", "\n2,,", "tables/LvExp/LvExp.csv:3"},
-        Fault{"tables/Item/Goods.csv", "14001,12,", "14001,x,", "Item.ccs"},
-        Fault{"tables/Info/Cards.csv", "card_marine", "card_nobody", "card_nobody"},
-        Fault{"tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,", "Script250101.csv:2"},
-        Fault{"tables/AI_Chapter1/Script250101.csv", "10|10", "200|56", "weights"},
-        Fault{"tables/maps/Stage_011.txt", "?", "", "Stage_011.ccs contains Stage_01"},
-        Fault{"texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
-        Fault{"texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
-        Fault{"resources/system/new.yaml", "?", "label: {id: 999999}", "system/new.yaml:1"},
-        Fault{"resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"}));
+        Fault{"ShortRow", "tables/LvExp/LvExp.csv", "\n2,", "\n2,,", "tables/LvExp/LvExp.csv:3"},
+        Fault{"NoNumber", "tables/Item/Goods.csv", "14001,12,", "14001,x,", "Item.ccs"},
+        Fault{"UnknownSprite", "tables/Info/Cards.csv", "card_marine", "card_nobody",
+              "card_nobody"},
+        Fault{"UnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,",
+              "Script250101.csv:2"},
+        Fault{"TooManyWeights", "tables/AI_Chapter1/Script250101.csv", "10|10", "200|56",
+              "weights"},
+        Fault{"AmbiguousMap", "tables/maps/Stage_011.txt", "?", "",
+              "Stage_011.ccs contains Stage_01"},
+        Fault{"OneLanguage", "texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
+        Fault{"TextTwice", "texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
+        Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
+              "system/new.yaml:1"},
+        Fault{"UnknownKey", "resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"},
+        // Each model and effect is looked for where the game will look for it.
+        Fault{"MisspeltModel", "tables/Card/Unit.csv", ",U_Marine,", ",U_Marien,",
+              "tables/Card/Unit.csv: row 110001, column resourceName: U_Marien names the bundle "
+              "u_marien.sd, which is missing"},
+        Fault{"NoBattleModel", "bundles/u_marine.sd/u_marine.yaml", "", nullptr,
+              "tables/Card/Unit.csv: row 110001, column resourceName: U_Marine names the bundle "
+              "u_marine.sd"},
+        Fault{"NoLobbyModel", "bundles/q_bastion.hd/q_bastion.yaml", "", nullptr,
+              "tables/Card/Queen.csv: row 120001, column resourceName: Q_Bastion names the bundle "
+              "q_bastion.hd"},
+        Fault{"NoLobbyEffect", "bundles/s_nuclear.hd/s_nuclear.yaml", "", nullptr,
+              "tables/Card/Skill.csv: row 150001, column projName: S_Nuclear names the bundle "
+              "s_nuclear.hd"},
+        Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
+              "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"}),
+    [](const auto& fault) { return std::string(fault.param.name); });
 
 }  // namespace

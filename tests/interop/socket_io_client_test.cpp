@@ -53,7 +53,8 @@ struct StockServer : testing::TestWithParam<int> {
     Recorder peer{server.Url(), GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(EngineIo, StockServer, testing::Values(4, 3));
+INSTANTIATE_TEST_SUITE_P(EngineIo, StockServer, testing::Values(4, 3),
+                         testing::PrintToStringParamName());
 
 TEST_P(StockServer, CarriesEventsHeldWhileOpeningAndHeartbeats) {
     const std::string korean = R"({"strMsg":"안녕, \"여왕\"\n👑"})";

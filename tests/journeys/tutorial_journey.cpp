@@ -202,6 +202,7 @@ TEST_P(TutorialSeeds, FollowingThePointersIsEnoughToWin) {
     FollowTheLaterLessons();
     ExpectFreeInterface();
 }
-INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Several, TutorialSeeds, testing::Values(3, 4, 5, 6),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -10,6 +10,8 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
 
 // The parts of `Check`, in order; each adds to `problems`.
 void CheckTables(const Baked& baked, std::vector<std::string>& problems);
+/// Needs the tables that `CheckTables` has loaded.
+void CheckAssets(const Baked& baked, std::vector<std::string>& problems);
 void CheckTemplates(const std::filesystem::path& content, const Baked& baked,
                     std::vector<std::string>& problems);
 
