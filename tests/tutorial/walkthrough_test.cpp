@@ -1,6 +1,8 @@
 #include "tutorial/scenarios/walkthrough.h"
 
+#include "app/game_manager.h"
 #include "tests/toolkit/ui_test_base.h"
+#include "ui/popups/yes_no_popup.h"
 
 namespace {
 
@@ -54,6 +56,22 @@ TEST_F(Walkthrough, EachTapOnNextOrOnTheLitTargetAdvancesOneScene) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("1-1")));
     log.Clear();
     EXPECT_FALSE(IsUp("go_Bubble") || IsUp("go_Next") || IsUp("go_Arrow"));
+}
+
+TEST_F(Walkthrough, TheBackKeyAsksWhetherToQuitAndNoGoesOn) {
+    ui.SetActive(false);
+    const auto& training = *engine::Instantiate("scenes/Training").GetInChildren<PH_Tutorial>();
+    RunFrames(3);
+    Press(engine::Key::Back);
+    ASSERT_TRUE(NL_YN::IfActive());
+    EXPECT_EQ(NL_YN::Instance()->openType, NL_YN::Q_QUIT_APPLICATION);
+    Capture("walkthrough/back");
+    EXPECT_FALSE(log.Contains("[TextNotFound]"));
+
+    Tap("No");
+    EXPECT_FALSE(NL_YN::IfActive());
+    Tap("go_Next");
+    EXPECT_EQ(training.currentScene, 2);
 }
 
 }  // namespace
