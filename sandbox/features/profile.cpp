@@ -1,5 +1,7 @@
 #include "sandbox/features/profile.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/player_messages.h"
@@ -13,6 +15,15 @@ namespace {
 
 constexpr int kMinNicknameLength = 2;
 constexpr int kMaxNicknameLength = 12;
+
+/// What the nickname popup's hint allows: the letters of the game's two languages, and digits.
+bool IsLetterOrDigit(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return within('0', '9') || within('A', 'Z') || within('a', 'z') ||
+           (within(0xC0, 0x24F) && c != 0xD7 && c != 0xF7) ||   // accented Latin letters
+           within(0x1100, 0x11FF) || within(0x3131, 0x318E) ||  // Hangul letters
+           within(0xAC00, 0xD7A3);                              // Hangul syllables
+}
 
 void OnProfile(Account& me, const C_G_PLAYER_INFO& request, G_C_PLAYER_INFO& reply) {
     const Account& shown = Accounts::Get(request.UserIdx);
@@ -85,6 +96,8 @@ void Rename(Account& account, const std::string& nickname) {
     const int length = core::TextLength(nickname);
     Require(length >= kMinNicknameLength && length <= kMaxNicknameLength,
             ErrorNum::INVALID_NICKNAME_SIZE);
+    Require(std::ranges::all_of(core::ToUtf32(nickname), IsLetterOrDigit),
+            ErrorNum::INVALID_STRING);
     const Account* holder = Accounts::FindByNickname(nickname);
     Require(!holder || holder == &account, ErrorNum::DUPLICATE_NICKNAME);
     account.user.strNickName = nickname;

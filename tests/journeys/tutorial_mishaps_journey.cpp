@@ -5,7 +5,9 @@
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/tutorial_messages.h"
 #include "tests/journeys/tutorial_steps.h"
+#include "toolkit/widgets/panel.h"
 #include "tutorial/scenarios/battle_lesson.h"
+#include "ui/popups/simple_popup.h"
 
 namespace {
 
@@ -285,8 +287,23 @@ TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {
     BeginWith({CREATE_NICK});
     Follow(CREATE_NICK, "A_8");
     Tap("NL_Nick/go_Create");
-    CloseRefusal();
+    WaitFor("NL_Simple");
+    Capture("empty");
+    EXPECT_TRUE(Sees("Enter a nickname."));
+    EXPECT_GT(NL_Simple::Instance()->Depth(), Tools().object().Get<toolkit::Panel>()->Depth())
+        << "the lesson's overlay would cover it";
+    RunFor(1.6);
+    EXPECT_FALSE(IsVisible("NL_Simple"));
     EXPECT_THAT(sandbox.Requests("C_G_TUTORIAL_EVENT"), testing::IsEmpty());
+
+    // The hint allows letters and digits only, and the server holds to it.
+    AllowError("INVALID_STRING");
+    EnterNickname("Nova Ray!");
+    WaitForText("not allowed");
+    Capture("invalid_name");
+    CloseRefusal();
+    Tap("NL_Nick/in_Nick");
+    for (int letter = 0; letter < 9; ++letter) Press(engine::Key::Backspace);
 
     sandbox.FailNext("C_G_TUTORIAL_EVENT", ErrorNum::INVALID_TUTORIAL);
     EnterNickname("Ace");

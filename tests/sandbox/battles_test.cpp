@@ -209,4 +209,22 @@ TEST(SandboxTutorial, LeadsThroughEveryStepInOrder) {
     EXPECT_EQ(bot.EnterLobby().UserInfo->strNickName, "Ann");
 }
 
+// As the hint under the name field says: two to twelve letters or digits.
+TEST(SandboxTutorial, RefusesANicknameThatTheHintExcludes) {
+    const SandboxProcess sandbox({.preset = "fresh"});
+    Bot bot(sandbox, "ann");
+    const auto name = [&](const std::string& nickname) {
+        return bot
+            .Try<G_C_TUTORIAL_EVENT>(
+                MESSAGE(C_G_TUTORIAL_EVENT, m.nTutoID = 4, m.strNickName = nickname))
+            .sError;
+    };
+    for (const char* refused : {"Nova Ray!", "Nova Ray", "Ann_1", "사령관님!"})
+        EXPECT_EQ(name(refused), ErrorNum::INVALID_STRING) << refused;
+    EXPECT_EQ(name("N"), ErrorNum::INVALID_NICKNAME_SIZE);
+    EXPECT_THAT(OpenSteps(bot), testing::Contains(4));
+    EXPECT_EQ(name("사령관Zoë7"), ErrorNum::SUCCESS);
+    EXPECT_EQ(bot.EnterLobby().UserInfo->strNickName, "사령관Zoë7");
+}
+
 }  // namespace

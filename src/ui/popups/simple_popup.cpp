@@ -9,6 +9,7 @@
 #include "net/protocol/game/manufacture_messages.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/sprite.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/display_values.h"
 
 using namespace Protocol::CGamePacket;
@@ -46,7 +47,10 @@ void NL_Simple::Show(const Args& args) {
     NIWindow::Show(args);
     openType = args.Get<TYPE>(0);
     hideTime = args[2].IsNull() ? kNever : engine::Time::Unscaled() + args.Get<float>(2);
-    openType >= CONNECTION_CLOSED ? SetSystemDlg() : SetNormalDlg();
+    // A lesson's overlay lies above the ordinary windows, and would hide a message meant for now.
+    const auto lessons = TUTO::TManager::Instance();
+    openType >= CONNECTION_CLOSED || (lessons && lessons->IsPlaying) ? SetSystemDlg()
+                                                                     : SetNormalDlg();
     switch (openType) {
         case LAB_RESULT: return ShowLabResult(args[1]);
         case BREAK_RESULT: return ShowBreakResult(args[1]);
