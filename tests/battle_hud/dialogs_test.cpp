@@ -10,6 +10,7 @@
 #include "battle_hud/dialogs/stage_result.h"
 #include "battle_hud/dialogs/terms_dialog.h"
 #include "connection/battle_link.h"
+#include "data/card/card_tables.h"
 #include "data/client/leagues.h"
 #include "data/client/stage_records.h"
 #include "data/client/table_loader.h"
@@ -281,16 +282,20 @@ TEST_F(BattleDialogs, AMatchShowsItsPointsUnlessItIsAChallenge) {
     }
 }
 
-// A match's level-up counts only the rise of the maximum as energy gained, where a stage's counts
-// the new maximum.
-TEST_F(BattleDialogs, AMatchWonAcrossALevelShowsTheRiseOfTheEnergy) {
+// A level reached adds its whole maximum to the energy, after a match as after a stage, and the
+// Queen's health is what each Queen of the tables starts her next battle with.
+TEST_F(BattleDialogs, AMatchWonAcrossALevelShowsTheEnergyGrantedAndTheNextBattlesHealth) {
     SetPlayer(2, (Level(2).m_nBeforeExp + Level(2).m_nExp) / 2);
     result->bGameResult = ToInt(NetDefine::GAME_RESULT::WIN);
     ShowResult<DH_PVP>(GAME_MODE::PVP, true);
     ASSERT_TRUE(Within30Seconds([] { return bool(LH_DlgLvUp::IfActive()); }));
-    const int rise = Level(2).m_nEnergy - Level(1).m_nEnergy;
     const auto popup = toolkit::VisibleTexts(&LH_DlgLvUp::Instance()->object());
-    EXPECT_THAT(popup, testing::IsSupersetOf({std::to_string(100 - rise), std::string("100")}));
+    EXPECT_THAT(popup, testing::IsSupersetOf(
+                           {std::to_string(100 - Level(2).m_nEnergy), std::string("100")}));
+    for (const auto& [id, queen] : CSingleton<PVPServer::CTableQueen>::Instance().dicQueen()) {
+        EXPECT_THAT(popup, testing::Contains(std::to_string(queen->m_nHP + Level(2).m_nHealth)))
+            << id;
+    }
     EXPECT_FALSE(DH_PVP::Instance()->IsProcessed);
     Tap("OK");
     ASSERT_TRUE(Within30Seconds([] { return DH_PVP::Instance()->IsProcessed; }));

@@ -96,6 +96,8 @@ protected:
     bool CloseAnnouncement() {
         for (const char* button : {"LH_EnhanceResult/Take", "LH_DlgLvUp/OK"}) {
             if (!CanTouch(button)) continue;
+            if (std::string_view(button) == "LH_DlgLvUp/OK")
+                Capture(fmt::format("level_up_{}", NiStub_G2C::MyLevel_RP.Value()));
             Tap(button);
             return true;
         }

@@ -10,15 +10,14 @@
 
 namespace {
 
-using EnergyGrant = ExperienceMeter::EnergyGrant;
-
 constexpr float kRestSeconds = 0.2f;
 
-int EnergyGranted(EnergyGrant grant, int from_exp, int to_exp) {
+/// Each level reached adds its whole maximum to the energy, which may then stand above it. A won
+/// match and a won stage count it alike, since the game server grants it alike.
+int EnergyGranted(int from_exp, int to_exp) {
     const auto from = Levels().RefByExp(from_exp), to = Levels().RefByExp(to_exp);
     if (!from || !to) return 0;
-    return grant == EnergyGrant::NewMaximum ? Levels().GetGainAP(from->m_sLevel, to->m_sLevel)
-                                            : to->m_nEnergy - from->m_nEnergy;
+    return Levels().GetGainAP(from->m_sLevel, to->m_sLevel);
 }
 
 }  // namespace
@@ -38,11 +37,10 @@ void ExperienceMeter::ShowGain(float percent) {
     lb_Exp->SetText(core::Format("+{0:F2}%", percent));
 }
 
-engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) {
+engine::Routine ExperienceMeter::Fill(BattleOutcome outcome) {
     const int final_exp = NiStub_G2C::MyEXP_RP.Value();
     const int final_level = NiStub_G2C::MyLevel_RP.Value();
-    int energy =
-        NiStub_G2C::MyEnergy_RP.Value() - EnergyGranted(grant, outcome.beforeExp, final_exp);
+    int energy = NiStub_G2C::MyEnergy_RP.Value() - EnergyGranted(outcome.beforeExp, final_exp);
 
     for (int level = outcome.beforeLv; level <= final_level; ++level) {
         const LevelSpan span(level);
@@ -60,7 +58,7 @@ engine::Routine ExperienceMeter::Fill(BattleOutcome outcome, EnergyGrant grant) 
         }
         if (level == final_level) break;
 
-        const int granted = EnergyGranted(grant, span.start, span.End());
+        const int granted = EnergyGranted(span.start, span.End());
         LH_DlgLvUp::Announce(level, energy, energy + granted);
         energy += granted;
         while (LH_DlgLvUp::IfActive()) co_await engine::NextFrame();

@@ -11,14 +11,11 @@ class ProgressBar;
 
 class ExperienceMeter : public engine::Component {
 public:
-    /// The energy that the popup says a level has granted.
-    enum class EnergyGrant { NewMaximum, RiseOfMaximum };
-
     /// Shows where the player stood before the battle.
     void Reset(const BattleOutcome& outcome);
     void ShowGain(float percent);
     /// Runs on to the player cache's experience and level.
-    engine::Routine Fill(BattleOutcome outcome, EnergyGrant grant);
+    engine::Routine Fill(BattleOutcome outcome);
 
     static void Describe(engine::Schema<ExperienceMeter>& schema);
 

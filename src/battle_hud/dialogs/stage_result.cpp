@@ -126,7 +126,7 @@ void DH_PVE::FillRewards(const Result& result) {
 
 engine::Routine DH_PVE::rewardAction(BattleOutcome outcome) {
     co_await engine::Seconds(kStarSeconds);
-    co_await experience->Fill(outcome, ExperienceMeter::EnergyGrant::NewMaximum);
+    co_await experience->Fill(outcome);
     go_Coin->SetActive(true);
     co_await CountGold(lb_Coin, outcome.packet->ulGold);
 

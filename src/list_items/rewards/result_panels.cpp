@@ -100,7 +100,7 @@ void IH_PVPWin::SetData(const BattleOutcome& outcome) {
 
 Routine IH_PVPWin::resultAction(BattleOutcome outcome) {
     co_await LightPlates(go_PlateFX);
-    co_await experience->Fill(outcome, ExperienceMeter::EnergyGrant::RiseOfMaximum);
+    co_await experience->Fill(outcome);
     go_Coin->SetActive(true);
     co_await CountGold(lb_Coin, outcome.packet->ulGold);
     if (IsRanked()) co_await ShowPoints(outcome);

@@ -33,6 +33,7 @@ void LH_DlgLvUp::Show(const Args& args) {
 }
 
 void LH_DlgLvUp::Announce(int level, int energy_before, int energy_after) {
+    // Every Queen's own health: the game server adds the level's to it for the next battle.
     constexpr int kBaseQueenHP = 2000;
     const auto& levels = Levels();
     const LevelSpan span(level);
