@@ -113,8 +113,10 @@ TEST_F(DeckJourney, AQueenReplacesOnlyTheQueenAndTheDeckIsSavedOnClosing) {
 
 TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     OpenEditor();
-    const OwnedCard card = Select([](auto& cell) { return !IsQueen(cell.NetData); }).NetData;
+    const OwnedCard card =
+        Select([](auto& cell) { return !IsQueen(cell.NetData) && cell.IsInMainDeck(); }).NetData;
     const CInvenCardInfo before = *card;
+    const std::vector<std::string> power = Texts("LH_Deck/lb_CurrentDeckPower");
     const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
     Tap("gd_Have/Details");
     RunFor(0.5);
@@ -136,6 +138,8 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     Tap("LH_EnhanceResult/Card");
     Capture("enhanced-back");
     Tap("LH_EnhanceResult/OK");
+    EXPECT_THAT(Texts("LH_Deck/lb_CurrentDeckPower"),
+                testing::Not(testing::ElementsAreArray(power)));
     EXPECT_EQ(card->bEnhance, before.bEnhance + 1);
     EXPECT_LT(card->sCount, before.sCount);
     EXPECT_LT(NiStub_G2C::MyGold_RP.Value(), gold);
@@ -154,6 +158,10 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     DismissNotice(180180);
     Press(engine::Key::Back);
     EXPECT_TRUE(IsVisible("LH_Deck"));
+    Capture("power");
+    EXPECT_THAT(Texts("LH_Deck/lb_CurrentDeckPower"),
+                testing::ElementsAre(
+                    core::ToString(NiStub_G2C::GetDeckPower(NiStub_G2C::UserInfo->sMainDeck))));
     Press(engine::Key::Back);
     WaitUntilGone("LH_Deck");
 }

@@ -132,6 +132,8 @@ void LH_Deck::RefreshCard(const OwnedCard& netData) {
         if (const auto slot = FindRow(slots, netData)) slot->RefreshData();
     }
     dlg_CardD->RefreshData();
+    // The power adds up the levels of the deck's cards, so an enhanced one raises it.
+    RefreshDeckPower();
 }
 
 // Selecting
