@@ -89,8 +89,10 @@ TEST_F(Friends, AnAcceptedInvitationLeadsIntoAFriendlyMatch) {
     Tap("LH_Main/Friends");
     Tap("bt_AllReceive");
     Tap("LH_GetBox/OK");
-    TapText("Send present");
-    TapText("Profile");
+    // The row itself opens the profile, before any present has been sent.
+    Tap("LH_Friend/go_Figure");
+    WaitFor("LH_Info/Fight");
+    Capture("profile_from_row");
     Tap("LH_Info/Fight");
     RunUntil("the match to start",
              [] { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY; });
@@ -128,9 +130,16 @@ TEST_F(Friends, AnInvitationIsPutToAnIdlePlayerOnly) {
 
 TEST_F(Friends, RequestsAreSentAndRefusedFromProfiles) {
     Tap("LH_Main/Friends");
+    // The bubble closes when it is tapped, or anywhere else, but the tap goes no further.
     Tap("LH_Friend/Help");
     Capture("help");
-    Tap("go_HelpPopup");
+    Tap("go_HelpPopup/Bubble");
+    EXPECT_FALSE(IsVisible("go_HelpPopup"));
+    Tap("LH_Friend/Help");
+    TapAt(PointAt({-80, 644}));  // the requests tab, under the bubble's edge
+    EXPECT_FALSE(IsVisible("go_HelpPopup"));
+    EXPECT_TRUE(IsVisible("LH_Friend/Friends"));
+    Capture("help_closed");
     Tap("RequestsTab");
     Tap("gr_Accept/Info");
     WaitFor("LH_Info/Refuse");

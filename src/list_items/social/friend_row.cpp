@@ -23,7 +23,7 @@ void IH_Friend::Describe(engine::Schema<IH_Friend>& schema) {
     schema.Inherit<PlayerLine>();
     FIELDS(lb_Time, go_Info, sp_BG, bt_Active, lb_Active, lb_Rank, sp_Top3, sp_Tier, lb_Score,
            bt_Info, go_Figure);
-    HANDLERS(OnClick_Active, OnClick_Info);
+    HANDLERS(OnClick_Active, OnClick_Info, OnClick_Profile);
 }
 REGISTER_COMPONENT(IH_Friend);
 
@@ -124,9 +124,7 @@ void IH_Friend::OnClick_Active() {
         case IH_FriendType::receive:
             LH_Friend::Instance()->RefreshFriendBtn();
             return NiProxy_C2G::Request_C_G_FRIEND_PRESENT_RECV(data->UserIdx);
-        case IH_FriendType::info:
-            return LH_Info::Instance()->Show(
-                {LH_Info::Opentype::Friend, data->UserIdx, data->strNickName});
+        case IH_FriendType::info: return OnClick_Profile();
         case IH_FriendType::recommend:
             return NiProxy_C2G::Request_C_G_FRIEND_REQ_ADD(dataRecommend->UserIdx);
         default: return;
@@ -137,4 +135,16 @@ void IH_Friend::OnClick_Info() {
     if (!dataRecommend) return;
     LH_Info::Instance()->Show(
         {LH_Info::Opentype::FriendRequest, dataRecommend->UserIdx, dataRecommend->strNickName});
+}
+
+void IH_Friend::OnClick_Profile() {
+    switch (enum_type) {
+        case IH_FriendType::send:
+        case IH_FriendType::receive:
+        case IH_FriendType::info:
+            return LH_Info::Instance()->Show(
+                {LH_Info::Opentype::Friend, data->UserIdx, data->strNickName});
+        case IH_FriendType::recommend: return OnClick_Info();
+        default: return;
+    }
 }

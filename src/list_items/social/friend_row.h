@@ -29,6 +29,8 @@ public:
 
     void OnClick_Active();
     void OnClick_Info();
+    /// A tap on the row itself, beside its buttons, opens the player's profile in either role.
+    void OnClick_Profile();
 
     static void Describe(engine::Schema<IH_Friend>& schema);
 
