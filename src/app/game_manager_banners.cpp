@@ -14,6 +14,10 @@ using engine::Preferences;
 namespace {
 
 constexpr char kSaveTimeKey[] = "BannerSaveTime";
+/// Banners are served as photographs or drawings, and kept as JPEG.
+std::shared_ptr<engine::Texture> DecodeBanner(core::ByteSpan file) {
+    return engine::Texture::Decode(file, {engine::ImageFormat::Jpeg, engine::ImageFormat::Png});
+}
 
 /// The last day of the next month where that is too short.
 core::DateTime OneMonthAfter(core::DateTime time) {
@@ -48,15 +52,14 @@ engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Pic
     }
     const std::filesystem::path file = QD::CONST::BannerDataPath() / name;
     if (const auto stored = core::ReadFile(file)) {
-        if (const auto picture = engine::Texture::Decode(*stored))
-            co_return ShowOn(widget, picture);
+        if (const auto picture = DecodeBanner(*stored)) co_return ShowOn(widget, picture);
     }
 
     const auto request = engine::HttpRequest::Get(url);
     co_await request->Finished();
     if (!request->Response().Ok()) {
         core::LogError("{}", request->Response().error);
-    } else if (const auto picture = engine::Texture::Decode(request->Response().body)) {
+    } else if (const auto picture = DecodeBanner(request->Response().body)) {
         ShowOn(widget, picture);
         Store(file, picture->Pixels());
     }

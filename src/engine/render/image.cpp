@@ -2,12 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "core/error.h"
 #include "core/log.h"
 #include "core/numeric.h"
+#include "core/parse.h"
+#include "core/text.h"
 
 namespace engine {
 namespace {
@@ -16,13 +22,144 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) { return {surface, &SDL_FreeSurface}; }
 
+[[noreturn]] void Refuse(const std::string& why) {
+    throw core::ParseError("not a usable picture: " + why);
+}
+
+uint32_t BigEndian(core::ByteSpan file, size_t at, size_t bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < bytes; ++i) value = value << 8 | file[at + i];
+    return value;
+}
+
+bool StartsWith(core::ByteSpan file, std::string_view start) {
+    return file.size() >= start.size() && core::AsText(file.first(start.size())) == start;
+}
+
+/// Where the text begins, past a byte-order mark and blanks.
+std::string_view SvgText(core::ByteSpan file) {
+    std::string_view text = core::AsText(file);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::optional<ImageFormat> FormatOf(core::ByteSpan file) {
+    if (StartsWith(file, "\x89PNG\r\n\x1A\n")) return ImageFormat::Png;
+    if (StartsWith(file, "\xFF\xD8\xFF")) return ImageFormat::Jpeg;
+    if (SvgText(file).starts_with('<')) return ImageFormat::Svg;
+    return std::nullopt;
+}
+
+/// The first chunk is the header, with the width and the height.
+glm::ivec2 PngSize(core::ByteSpan file) {
+    constexpr size_t kHeaderEnd = 24;
+    if (file.size() < kHeaderEnd || core::AsText(file.subspan(12, 4)) != "IHDR")
+        Refuse("the PNG file has no header");
+    return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+}
+
+/// The first start-of-frame segment before the scan gives the size.
+glm::ivec2 JpegSize(core::ByteSpan file) {
+    constexpr uint8_t kFirstFrame = 0xC0, kLastFrame = 0xCF, kHuffmanTables = 0xC4,
+                      kExtension = 0xC8, kArithmeticTables = 0xCC, kStartOfScan = 0xDA, kEnd = 0xD9,
+                      kFirstRestart = 0xD0, kLastRestart = 0xD7, kTemporary = 0x01;
+    size_t at = 2;
+    while (at + 4 <= file.size()) {
+        if (file[at] != 0xFF) Refuse("the JPEG file is damaged");
+        const uint8_t marker = file[at + 1];
+        if (marker == 0xFF) {  // Fill.
+            ++at;
+            continue;
+        }
+        if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEnd) break;
+        const size_t length = BigEndian(file, at + 2, 2);
+        if (marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables &&
+            marker != kExtension && marker != kArithmeticTables) {
+            if (length < 7 || at + 9 > file.size()) break;
+            return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+        }
+        at += 2 + length;
+    }
+    Refuse("the JPEG file gives no size");
+}
+
+/// The value of one attribute of a tag, which ends at its '>'.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view wanted) {
+    constexpr std::string_view kBlank = " \t\r\n";
+    size_t at = tag.find_first_of(kBlank);
+    while (at < tag.size()) {
+        at = tag.find_first_not_of(kBlank, at);
+        if (at == std::string_view::npos) break;
+        const size_t equals = tag.find('=', at);
+        if (equals == std::string_view::npos) break;
+        const std::string_view name = core::Trim(tag.substr(at, equals - at));
+        const size_t open = tag.find_first_not_of(kBlank, equals + 1);
+        if (open == std::string_view::npos || (tag[open] != '"' && tag[open] != '\'')) break;
+        const size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) break;
+        if (name == wanted) return tag.substr(open + 1, close - open - 1);
+        at = close + 1;
+    }
+    return std::nullopt;
+}
+
+int SvgSide(std::string_view tag, std::string_view name) {
+    const auto value = Attribute(tag, name);
+    std::string_view number = value ? core::Trim(*value) : std::string_view();
+    if (number.ends_with("px")) number.remove_suffix(2);
+    const auto pixels = core::TryParse<float>(number);
+    if (!pixels || !(*pixels > 0) || *pixels > Image::kLargestSide)
+        Refuse(fmt::format("the SVG file gives its {} not in pixels up to {}", name,
+                           Image::kLargestSide));
+    return static_cast<int>(std::ceil(*pixels));
+}
+
+/// From the root element, which may follow a declaration and comments.
+glm::ivec2 SvgSize(core::ByteSpan file) {
+    const std::string_view text = SvgText(file);
+    const size_t start = text.find("<svg");
+    const size_t end = text.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos)
+        Refuse("the SVG file has no root element");
+    const std::string_view tag = text.substr(start, end - start);
+    return {SvgSide(tag, "width"), SvgSide(tag, "height")};
+}
+
+glm::ivec2 SizeOf(core::ByteSpan file, ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Png: return PngSize(file);
+        case ImageFormat::Jpeg: return JpegSize(file);
+        case ImageFormat::Svg: return SvgSize(file);
+    }
+    Refuse("an unknown format");
+}
+
 }  // namespace
 
-Image Image::Decode(core::ByteSpan file) {
-    const Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), core::Count(file)), 1));
+Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected) {
+    const std::optional<ImageFormat> format = FormatOf(file);
+    if (!format || std::ranges::find(expected, *format) == expected.end())
+        Refuse("it is in none of the formats expected here");
+    const glm::ivec2 size = SizeOf(file, *format);
+    if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide)
+        Refuse(fmt::format("it is {} x {} pixels, and at most {} a side are taken", size.x, size.y,
+                           kLargestSide));
+
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), core::Count(file));
+    // Drawn at the size that was checked, whatever the file says further on.
+    const Surface loaded =
+        Own(*format == ImageFormat::Png    ? IMG_LoadPNG_RW(source)
+            : *format == ImageFormat::Jpeg ? IMG_LoadJPG_RW(source)
+                                           : IMG_LoadSizedSVG_RW(source, size.x, size.y));
+    SDL_RWclose(source);
     const Surface rgba =
         Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) throw core::ParseError(std::string("not a picture: ") + SDL_GetError());
+    if (!rgba) Refuse(SDL_GetError());
 
     Image image({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {

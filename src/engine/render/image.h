@@ -3,14 +3,21 @@
 
 #include <filesystem>
 #include <glm/gtc/type_precision.hpp>
+#include <initializer_list>
 #include <vector>
 
 #include "core/bytes.h"
 
 namespace engine {
 
+/// The formats that pictures come in. Each is known by its first bytes.
+enum class ImageFormat { Png, Jpeg, Svg };
+
 /// Red, green, blue and alpha, top row first.
 struct Image {
+    /// Wider or taller than this is refused before decoding.
+    static constexpr int kLargestSide = 4096;
+
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
 
@@ -18,8 +25,10 @@ struct Image {
     explicit Image(glm::ivec2 size, glm::u8vec4 fill = glm::u8vec4(0))
         : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
-    /// Reads PNG, JPEG or SVG. Throws `core::ParseError`.
-    static Image Decode(core::ByteSpan file);
+    /// Reads a picture in one of the expected formats, after its size, as its header gives it, is
+    /// found no larger than `kLargestSide`. An SVG is drawn at the size of its root's `width` and
+    /// `height`, which have to be given in pixels. Throws `core::ParseError`.
+    static Image Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected);
     /// Creates the folder too. A failure is logged.
     bool SavePng(const std::filesystem::path& file) const;
     /// Without the alpha. Empty on failure.

@@ -36,9 +36,10 @@ Texture::~Texture() {
     if (IsListedAsEdited()) std::erase(edited, this);
 }
 
-std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file) {
+std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file,
+                                         std::initializer_list<ImageFormat> expected) {
     try {
-        return std::make_shared<Texture>(Image::Decode(file), Sampling{.mipmaps = true});
+        return std::make_shared<Texture>(Image::Decode(file, expected), Sampling{.mipmaps = true});
     } catch (const core::ParseError& error) {
         core::LogWarning("Cannot load a texture: {}", error.what());
         return nullptr;

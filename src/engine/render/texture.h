@@ -23,8 +23,10 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    /// From a picture file, such as a download. Null, with a warning, when it is not one.
-    static std::shared_ptr<Texture> Decode(core::ByteSpan file);
+    /// From a picture file in one of the expected formats, such as a download. Null, with a
+    /// warning, when it is not one or is too large.
+    static std::shared_ptr<Texture> Decode(core::ByteSpan file,
+                                           std::initializer_list<ImageFormat> expected);
     /// "#RRGGBB" is that one colour. Any other name is a PNG, JPEG or SVG file or a YAML recipe,
     /// without its extension.
     static std::shared_ptr<Texture> Load(AssetSource& assets, const std::string& name);

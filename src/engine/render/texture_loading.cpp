@@ -62,8 +62,12 @@ Image ReadImage(AssetSource& assets, const std::string& name) {
         if (!color) throw core::Error(name + " is not a colour");
         return Image({1, 1}, ToBytes(*color));
     }
-    for (const char* extension : {".png", ".jpg", ".svg"}) {
-        if (const auto file = assets.TryRead(name + extension)) return Image::Decode(*file);
+    // A file is taken only in the format that its name gives.
+    constexpr std::pair<const char*, ImageFormat> kFiles[] = {
+        {".png", ImageFormat::Png}, {".jpg", ImageFormat::Jpeg}, {".svg", ImageFormat::Svg}};
+    for (const auto& [extension, format] : kFiles) {
+        if (const auto file = assets.TryRead(name + extension))
+            return Image::Decode(*file, {format});
     }
     const Node& recipe = assets.ReadYaml(name + ".yaml");
     const glm::ivec2 size = glm::clamp(Vec2(ReadVector(recipe.At("size"), 2)), 1.0f, 2048.0f);

@@ -11,8 +11,8 @@ glm::u8vec4 Premultiplied(glm::ivec4 color) {
 
 }  // namespace
 
-Bitmap Bitmap::Decode(core::ByteSpan file) {
-    const Image image = Image::Decode(file);
+Bitmap Bitmap::Decode(core::ByteSpan file, std::initializer_list<engine::ImageFormat> expected) {
+    const Image image = Image::Decode(file, expected);
     Bitmap bitmap(image.size);
     std::ranges::transform(image.pixels, bitmap.pixels.begin(), Premultiplied);
     return bitmap;

@@ -13,8 +13,8 @@ namespace toolkit {
 struct Bitmap : engine::Image {
     using Image::Image;
 
-    /// Reads PNG, JPEG or SVG. Throws `core::ParseError`.
-    static Bitmap Decode(core::ByteSpan file);
+    /// As `Image::Decode`. Throws `core::ParseError`.
+    static Bitmap Decode(core::ByteSpan file, std::initializer_list<engine::ImageFormat> expected);
 
     /// Outside the picture, the nearest pixel of its edge.
     glm::u8vec4 Clamped(int x, int y) const {

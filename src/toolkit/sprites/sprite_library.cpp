@@ -242,7 +242,9 @@ glm::vec4 BorderOf(const Recipe& recipe) {
 
 SpriteImage FromFile(const Recipe& recipe) {
     try {
-        Bitmap bitmap = Bitmap::Decode(engine::BuiltIn().Read(kFolder + recipe.Text("file")));
+        using engine::ImageFormat;
+        Bitmap bitmap = Bitmap::Decode(engine::BuiltIn().Read(kFolder + recipe.Text("file")),
+                                       {ImageFormat::Png, ImageFormat::Jpeg, ImageFormat::Svg});
         return {bitmap.size, {}, [bitmap] { return bitmap; }};
     } catch (const core::Error& error) {
         recipe.Fail("file", error.what());

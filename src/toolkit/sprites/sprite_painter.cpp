@@ -113,7 +113,8 @@ struct OutlineWriter {
 Bitmap PaintSprite(glm::ivec2 size, const std::vector<SpriteLayer>& layers) {
     Bitmap canvas(size);
     for (const SpriteLayer& layer : layers) {
-        Bitmap painted = Bitmap::Decode(core::AsBytes(ToSvg(size, layer)));
+        Bitmap painted =
+            Bitmap::Decode(core::AsBytes(ToSvg(size, layer)), {engine::ImageFormat::Svg});
         if (layer.blur > 0) painted = Blurred(std::move(painted), layer.blur);
         PaintOver(canvas, painted, layer.clipped);
     }
