@@ -4,7 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/error.h"
 
@@ -68,6 +70,24 @@ std::optional<Bytes> AesDecrypt(ByteSpan encrypted, ByteSpan key, ByteSpan iv) {
 
 Bytes Md5(ByteSpan data) { return Digest(data, EVP_md5()); }
 Bytes Sha256(ByteSpan data) { return Digest(data, EVP_sha256()); }
+
+std::optional<Bytes> Md5OfFile(const std::filesystem::path& file) {
+    constexpr size_t kPiece = 64 << 10;
+    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(),
+                                                                     EVP_MD_CTX_free);
+    if (!in || !context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr))
+        return std::nullopt;
+    std::vector<char> piece(kPiece);
+    while (in.read(piece.data(), kPiece) || in.gcount() > 0) {
+        if (!EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(in.gcount())))
+            return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    Bytes digest(EVP_MD_get_size(EVP_md5()));
+    if (!EVP_DigestFinal_ex(context.get(), digest.data(), nullptr)) return std::nullopt;
+    return digest;
+}
 
 Bytes SecureRandomBytes(size_t count) {
     Bytes bytes(count);

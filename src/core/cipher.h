@@ -1,6 +1,7 @@
 // AES, hashes and secure random bytes.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "core/bytes.h"
@@ -21,6 +22,8 @@ Bytes AesEncrypt(ByteSpan plain, ByteSpan key, ByteSpan iv);
 std::optional<Bytes> AesDecrypt(ByteSpan encrypted, ByteSpan key, ByteSpan iv);
 
 Bytes Md5(ByteSpan data);
+/// Read in pieces, so that a large file is never held whole. Nothing when it cannot be read.
+std::optional<Bytes> Md5OfFile(const std::filesystem::path& file);
 Bytes Sha256(ByteSpan data);
 Bytes SecureRandomBytes(size_t count);
 

@@ -1,5 +1,6 @@
 #include "engine/services/http.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/files.h"
@@ -81,6 +82,30 @@ TEST_F(Http, CachesOnlyWholeDownloadsThatMatchTheirHash) {
     EXPECT_EQ(DownloadCache::Fetch(file, hash)->Response().Text(), "0123456789");
     EXPECT_TRUE(DownloadCache::Clear());
     EXPECT_FALSE(DownloadCache::Contains(file, hash));
+}
+
+TEST_F(Http, StopsABodyBeyondItsLimitAndCachesNothingOfIt) {
+    for (const char* route : {"/endless", "/announced"}) {
+        const HttpResponse response = Finish(HttpRequest::Get(server.Url() + route, {}, 1000));
+        EXPECT_EQ(response.error, "the body is larger than 1000 bytes") << route;
+        EXPECT_TRUE(response.body.empty());
+
+        // Listed as the ten bytes of "/file", served as far more.
+        const std::string listed = server.Url() + route;
+        EXPECT_EQ(Finish(DownloadCache::Download(listed, hash, 10)).error,
+                  "the body is larger than 10 bytes");
+        EXPECT_FALSE(DownloadCache::Contains(listed, hash));
+    }
+    EXPECT_FALSE(Finish(DownloadCache::Download(file, hash, 9)).Ok());
+    EXPECT_FALSE(DownloadCache::Contains(file, hash));
+    EXPECT_FALSE(Finish(DownloadCache::Download(file, ContentHash{}, 10)).Ok());
+    EXPECT_FALSE(DownloadCache::Contains(file, ContentHash{}));
+
+    const HttpResponse whole = Finish(DownloadCache::Download(file, hash, 10));
+    EXPECT_TRUE(whole.Ok() && whole.body.empty());
+    EXPECT_EQ(DownloadCache::Read(file, hash), core::ToBytes("0123456789"));
+    // Nothing is left of the partial files.
+    EXPECT_THAT(core::FilesUnder(folder.Path()), testing::SizeIs(1));
 }
 
 TEST_F(Http, DownloadsADamagedCacheFileAgain) {

@@ -163,7 +163,8 @@ TEST_F(ClientDeathTest, DuringADownload) {
         DieWritingPast(16'000);
         WaitFor("go_Screen");
     });
-    EXPECT_THAT(FilesNamed("/.partial"), SizeIs(1));
+    // Each download in flight writes a partial file of its own; none is taken for a whole one.
+    EXPECT_THAT(FilesNamed("/.partial"), testing::Not(testing::IsEmpty()));
 
     ExpectToFinish([&] {
         EnterLobby();

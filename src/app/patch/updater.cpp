@@ -21,6 +21,8 @@ namespace {
 
 constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
 constexpr float kFreeSpaceToleranceMB = 3;
+/// The configuration and the hash table are a few kilobytes; a larger answer is refused unread.
+constexpr size_t kLargestListing = size_t{4} << 20;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -60,8 +62,8 @@ REGISTER_COMPONENT(CiUpdater);
 
 Routine CiUpdater::GetConfig() {
     QD::Config::CurrentServiceState = &QD::Config::ErrorState;
-    const auto request =
-        engine::HttpRequest::Get(core::Settings::Current().Text("content.host") + kConfigPath);
+    const auto request = engine::HttpRequest::Get(
+        core::Settings::Current().Text("content.host") + kConfigPath, {}, kLargestListing);
     co_await request->Finished();
     if (!Arrived(request->Response(), "Config")) co_return;
     try {
@@ -82,7 +84,7 @@ Routine CiUpdater::GetPatchInfo() {
 }
 
 Routine CiUpdater::downloadNetTable() {
-    const auto request = engine::HttpRequest::Get(HashTableUrl());
+    const auto request = engine::HttpRequest::Get(HashTableUrl(), {}, kLargestListing);
     co_await request->Finished();
     if (!Arrived(request->Response(), "NetHashTable")) co_return;
     const auto text = PatchTool::Encryptor::DecryptByteArray(request->Response().body);
@@ -138,7 +140,8 @@ Routine CiUpdater::DownloadAsset() {
     core::LogInfo("Download : StartTime : {}", engine::Time::Now());
     co_await NextFrame();
 
-    for (const auto& [name, file] : dicPatch) StartRoutine(RequestDownload(UrlOf(name), file.Hash));
+    for (const auto& [name, file] : dicPatch)
+        StartRoutine(RequestDownload(UrlOf(name), file.Hash, file.Size));
     co_await NextFrame();
     while (failedList.size() < requestList.size()) {
         ShowDownloadProgress();
@@ -163,10 +166,10 @@ void CiUpdater::ShowDownloadProgress() const {
     SH_Entry::Instance()->SetGauge(static_cast<float>(done) / static_cast<float>(total));
 }
 
-Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash) {
+Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash, int size) {
     if (DownloadCache::Contains(uri, hash)) co_return;
     requestList.insert(uri);
-    const auto request = DownloadCache::Fetch(uri, hash);
+    const auto request = DownloadCache::Download(uri, hash, size);
     co_await request->Finished();
 
     if (!request->Response().Ok()) {

@@ -38,7 +38,8 @@ private:
     void prepareDownload();
     void collectDownloadFiles();
     engine::Routine DownloadAsset();
-    engine::Routine RequestDownload(std::string uri, engine::ContentHash hash);
+    /// `size` is the listed one, beyond which the download is stopped.
+    engine::Routine RequestDownload(std::string uri, engine::ContentHash hash, int size);
     void ShowDownloadProgress() const;
 
     static inline engine::Ref<CiUpdater> instance_;

@@ -1,9 +1,13 @@
 #include "engine/services/download_cache.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "core/cipher.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "engine/services/device.h"
 
 namespace engine {
@@ -27,6 +31,13 @@ ContentHash FromBytes(core::ByteSpan bytes) {
     return hash;
 }
 
+/// Beside the versions of its file, so that one left by a process that died goes with them when
+/// the file is next stored.
+fs::path PartialFileFor(const fs::path& file) {
+    static unsigned serial = 0;
+    return file.parent_path() / fmt::format(".partial-{}-{}", getpid(), ++serial);
+}
+
 void Store(const fs::path& file, const ContentHash& hash, HttpResponse& response) {
     if (!response.Ok()) return;
     if (ContentHash::Of(response.body) != hash) {
@@ -37,6 +48,25 @@ void Store(const fs::path& file, const ContentHash& hash, HttpResponse& response
     fs::remove_all(file.parent_path(), ignored);  // Earlier versions.
     // A full disk is logged there. The caller still gets its bytes, and `Contains` stays false.
     std::ignore = core::WriteFileAtomically(file, response.body);
+}
+
+void StorePartial(const fs::path& file, const ContentHash& hash, const fs::path& partial,
+                  HttpResponse& response) {
+    std::error_code error;
+    if (response.Ok()) {
+        const auto digest = core::Md5OfFile(partial);
+        if (!digest || FromBytes(*digest) != hash) {
+            response = {response.status, "the download does not match its hash"};
+        } else {
+            for (const auto& earlier : fs::directory_iterator(file.parent_path(), error)) {
+                if (earlier.path() != partial) fs::remove_all(earlier.path(), error);
+            }
+            fs::rename(partial, file, error);
+            // As for a full disk in `Store`: the request succeeded, but `Contains` stays false.
+            if (error) core::LogError("Cannot write {}: {}", file.string(), error.message());
+        }
+    }
+    fs::remove(partial, error);
 }
 
 }  // namespace
@@ -63,10 +93,21 @@ std::optional<core::Bytes> DownloadCache::Read(const std::string& url, const Con
     return std::nullopt;
 }
 
-HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash& hash) {
+HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash& hash,
+                                      size_t largest) {
     if (auto cached = Read(url, hash))
         return HttpRequest::Completed({HttpResponse::kOk, "", std::move(*cached)});
-    return HttpRequest::Get(url, std::bind_front(Store, FileOf(url, hash), hash));
+    return HttpRequest::Get(url, std::bind_front(Store, FileOf(url, hash), hash), largest);
+}
+
+HttpRequest::Ptr DownloadCache::Download(const std::string& url, const ContentHash& hash,
+                                         size_t size) {
+    const fs::path file = FileOf(url, hash);
+    const fs::path partial = PartialFileFor(file);
+    std::error_code error;
+    fs::create_directories(partial.parent_path(), error);
+    return HttpRequest::Download(url, partial, size,
+                                 std::bind_front(StorePartial, file, hash, partial));
 }
 
 bool DownloadCache::Clear() {

@@ -30,8 +30,13 @@ public:
     /// Nothing when the file is missing. One that has been damaged is removed.
     static std::optional<core::Bytes> Read(const std::string& url, const ContentHash& hash);
     /// The cached file at once, or else a download that is cached when it ends. A download that
-    /// does not match the hash fails.
-    static HttpRequest::Ptr Fetch(const std::string& url, const ContentHash& hash);
+    /// does not match the hash, or passes `largest` bytes, fails.
+    static HttpRequest::Ptr Fetch(const std::string& url, const ContentHash& hash,
+                                  size_t largest = HttpRequest::kLargestBody);
+    /// Into the cache only: the body goes to a partial file as it arrives, which takes the
+    /// cached file's place once it is whole and matches the hash. A body that passes `size`, the
+    /// file's listed size, ends the transfer, and nothing is kept. The response has no body.
+    static HttpRequest::Ptr Download(const std::string& url, const ContentHash& hash, size_t size);
     static bool Clear();
 };
 

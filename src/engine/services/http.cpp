@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -18,7 +19,6 @@ constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 8;
 constexpr long kMaxConnectionsPerHost = 8;
-constexpr size_t kMaxBodySize = 512 << 20;
 constexpr int kIdlePollMs = 1000;
 
 int pending_requests = 0;
@@ -67,6 +67,18 @@ public:
         Set(CURLOPT_POSTFIELDS, upload_.c_str());
     }
 
+    /// Also refused at once when the server announces a larger body.
+    void LimitBodyTo(size_t largest) {
+        largest_ = largest;
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largest));
+    }
+
+    /// False when the file cannot be created.
+    bool WriteBodyTo(const std::filesystem::path& file) {
+        file_.reset(std::fopen(file.c_str(), "wb"));
+        return file_ != nullptr;
+    }
+
     void ReportProgressTo(std::weak_ptr<std::atomic<float>> progress) {
         progress_ = std::move(progress);
         Set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
@@ -78,7 +90,13 @@ public:
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), "", std::move(download_)};
-        if (result != CURLE_OK) {
+        const bool written = !file_ || std::fclose(file_.release()) == 0;
+        if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = fmt::format("the body is larger than {} bytes", largest_);
+            response.body = {};
+        } else if (!written || write_failed_) {
+            response.error = "the body could not be written";
+        } else if (result != CURLE_OK) {
             response.error = curl_easy_strerror(result);
         } else if (status < 200 || status > 299) {
             response.error = fmt::format("HTTP status {}", status);
@@ -90,10 +108,20 @@ public:
     std::function<void(HttpResponse)> deliver;
 
 private:
-    static size_t OnData(char* data, size_t, size_t size, void* transfer) {
-        core::Bytes& body = static_cast<HttpTransfer*>(transfer)->download_;
-        if (body.size() + size > kMaxBodySize) return 0;
-        body.insert(body.end(), data, data + size);
+    /// Returning less than `size` makes the library end the transfer.
+    static size_t OnData(char* data, size_t, size_t size, void* opaque) {
+        HttpTransfer& self = *static_cast<HttpTransfer*>(opaque);
+        if (size > self.largest_ - self.received_) {
+            self.too_large_ = true;
+            return 0;
+        }
+        self.received_ += size;
+        if (!self.file_) {
+            self.download_.insert(self.download_.end(), data, data + size);
+        } else if (std::fwrite(data, 1, size, self.file_.get()) != size) {
+            self.write_failed_ = true;
+            return 0;
+        }
         return size;
     }
 
@@ -108,6 +136,11 @@ private:
 
     std::string upload_;
     core::Bytes download_;
+    size_t largest_ = HttpRequest::kLargestBody;
+    size_t received_ = 0;
+    bool too_large_ = false;
+    bool write_failed_ = false;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{nullptr, curl_easy_cleanup};
@@ -174,8 +207,22 @@ private:
 
 }  // namespace
 
-HttpRequest::Ptr HttpRequest::Get(const std::string& url, Callback done) {
-    return Start(std::make_unique<HttpTransfer>(url), std::move(done));
+HttpRequest::Ptr HttpRequest::Get(const std::string& url, Callback done, size_t largest) {
+    auto transfer = std::make_unique<HttpTransfer>(url);
+    transfer->LimitBodyTo(largest);
+    return Start(std::move(transfer), std::move(done));
+}
+
+HttpRequest::Ptr HttpRequest::Download(const std::string& url, const std::filesystem::path& file,
+                                       size_t largest, Callback done) {
+    auto transfer = std::make_unique<HttpTransfer>(url);
+    transfer->LimitBodyTo(largest);
+    if (!transfer->WriteBodyTo(file)) {
+        HttpResponse failed{0, fmt::format("cannot write {}", file.string())};
+        if (done) done(failed);
+        return Completed(std::move(failed));
+    }
+    return Start(std::move(transfer), std::move(done));
 }
 
 HttpRequest::Ptr HttpRequest::PostForm(const std::string& url, const core::UrlFields& fields,

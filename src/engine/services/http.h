@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,16 @@ public:
     using Ptr = std::shared_ptr<HttpRequest>;
     /// May turn the response into a failure before anyone who polls sees it.
     using Callback = std::function<void(HttpResponse&)>;
+    /// The most that a body may have in memory, unless a request says less.
+    static constexpr size_t kLargestBody = size_t{512} << 20;
 
-    static Ptr Get(const std::string& url, Callback done = {});
+    /// A body that passes `largest` bytes, or that the server announces as larger, ends the
+    /// transfer with an error and is dropped.
+    static Ptr Get(const std::string& url, Callback done = {}, size_t largest = kLargestBody);
+    /// As `Get`, but the body is written to `file` as it arrives and `HttpResponse::body` stays
+    /// empty. The file is left as the transfer ended, for the caller to keep or remove.
+    static Ptr Download(const std::string& url, const std::filesystem::path& file, size_t largest,
+                        Callback done);
     static Ptr PostForm(const std::string& url, const core::UrlFields& fields, Callback done = {});
     /// Signed with Signature Version 4.
     static Ptr PutSigned(const std::string& url, core::Bytes body, const std::string& content_type,

@@ -29,6 +29,18 @@ const routes = {
     unfinished.destroy();
     response.end();
   },
+  // A body that never ends, sent as fast as it is taken.
+  "/endless": (request, response) => {
+    const piece = Buffer.alloc(64 << 10, "x");
+    const more = () => {
+      while (!response.destroyed && response.write(piece));
+    };
+    response.writeHead(200).on("drain", more);
+    more();
+  },
+  "/announced": (request, response) => {
+    response.writeHead(200, { "Content-Length": 400 << 20 }).write("0123456789");
+  },
   "/form": (request, response, body) =>
     response.end(JSON.stringify([...new URLSearchParams(body.toString())])),
   "/bucket/object": (request, response, body) =>
