@@ -31,6 +31,8 @@ constexpr double kAppealPerStep = 0.7;
 constexpr int kMovesInABattle = 700;
 /// Enough to stumble through the whole tutorial.
 constexpr int kMostMovesHome = 20'000;
+/// More than a nickname field holds, the longest text that a screen insists on.
+constexpr int kErasedUnits = 16;
 
 /// Whether it is there only to keep touches from what lies below.
 bool IsCover(const Object& object) {
@@ -231,6 +233,13 @@ void Soak::TypeSomething() {
         "한글 이름", "😀",   "{0}{9}", "[FF00", "%s", "\"\\", std::string(300, 'W'),  "[-]",
         "a\nb"};
     constexpr Key kKeys[] = {Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Home};
+    if (chance.Next(8) == 0) {
+        // What a player whose text was refused does; single key presses rarely clear a field.
+        Note("erase the text");
+        Press(Key::End);
+        for (int i = 0; i < kErasedUnits; ++i) Press(Key::Backspace);
+        return;
+    }
     if (chance.Next(3) == 0) {
         const Key key = kKeys[chance.Next(core::Count(kKeys))];
         Note(fmt::format("press key {}", static_cast<int>(key)));
