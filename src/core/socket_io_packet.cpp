@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/json_bounds.h"
+
 namespace core {
 namespace {
 
@@ -15,13 +17,16 @@ constexpr std::pair<Type, std::string_view> kPrefixes[] = {
     {Type::Connect, "40"}, {Type::Disconnect, "41"}, {Type::Event, "42"}, {Type::Error, "44"},
 };
 
-/// Writing JSON recurses, so what is nested deeper than this is left out on reading.
+/// Writing JSON recurses, so a frame nested deeper than this is refused.
 constexpr int kMaxDepth = 32;
 constexpr int64_t kMaxPingMs = 24 * 60 * 60 * 1000;
 
+/// Measured first, because given a callback the parser takes quadratic time over a long list of
+/// objects, and every link waits for it.
 Json Parse(std::string_view text) {
-    const auto keep = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-    return Json::parse(text, keep, /*allow_exceptions=*/false);
+    if (MeasureJson(text, {.depth = kMaxDepth}) != JsonExcess::None)
+        return Json::value_t::discarded;
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 std::string Dump(const Json& json) {

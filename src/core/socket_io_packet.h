@@ -32,7 +32,8 @@ struct SocketIoPacket {
         return {Type::Event, std::move(name), {std::move(argument)}};
     }
 
-    /// Nothing for a malformed frame, one of another namespace, or one of a type not listed above.
+    /// Nothing for a malformed frame, one nested more than 32 levels deep, one of another
+    /// namespace, or one of a type not listed above.
     static std::optional<SocketIoPacket> Decode(std::string_view frame);
     std::string Encode() const;
 

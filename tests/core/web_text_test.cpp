@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
+#include "core/json_bounds.h"
 #include "core/socket_io_packet.h"
 #include "core/url.h"
 
@@ -7,6 +10,14 @@ namespace {
 
 using core::SocketIoPacket;
 using Type = SocketIoPacket::Type;
+using namespace std::chrono_literals;
+
+/// The time that `work` takes.
+std::chrono::nanoseconds Timed(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
 
 TEST(Url, SplitsAddressesAndRefusesOddOnes) {
     const auto url = core::Url::TryParse("WSS://[::1]:81/a/b?x=1+2&y=%EA%B0%80%#top").value();
@@ -39,8 +50,51 @@ TEST(SocketIoPacket, SurvivesMalformedFrames) {
                               "42[1]", R"(42["cut)", R"(42/other,["e"])"}) {
         EXPECT_FALSE(SocketIoPacket::Decode(frame)) << frame;
     }
-    EXPECT_TRUE(SocketIoPacket::Decode("42[\"e\"," + std::string(200'000, '[') +
-                                       std::string(200'001, ']')));
+    EXPECT_FALSE(SocketIoPacket::Decode("42[\"e\"," + std::string(200'000, '[') +
+                                        std::string(200'001, ']')));
+}
+
+TEST(SocketIoPacket, ReadsALongListOfObjectsAtOnceAndRefusesDeepNesting) {
+    std::string many = R"(42["e")";
+    for (int object = 0; object < 100'000; ++object) many += ",{}";
+    many += "]";
+    std::optional<SocketIoPacket> packet;
+    EXPECT_LT(Timed([&] { packet = SocketIoPacket::Decode(many); }), 1s);
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->arguments.size(), 100'000);
+    EXPECT_EQ(packet->arguments.back(), "{}");
+
+    // The list itself is the first of 32 levels.
+    const auto nested = [](int levels) {
+        return R"(42["e",)" + std::string(levels, '[') + std::string(levels, ']') + "]";
+    };
+    EXPECT_TRUE(SocketIoPacket::Decode(nested(31)));
+    EXPECT_FALSE(SocketIoPacket::Decode(nested(32)));
+}
+
+TEST(JsonBounds, CountObjectsMembersAndElementsOutsideStrings) {
+    const std::pair<std::string_view, size_t> cases[] = {
+        {"7", 0},
+        {"[]", 0},
+        {"[ ]", 0},
+        {"[1]", 1},
+        {"[1, [2, 3], []]", 5},
+        {R"({"a":1,"b":[]})", 3},
+        {"[{}, {}]", 4},
+        {R"(["[,:{", "\"[", {"k\\":"v"}])", 5},
+    };
+    for (const auto& [text, values] : cases) {
+        EXPECT_EQ(core::MeasureJson(text, {.values = values}), core::JsonExcess::None) << text;
+        if (values > 0) {
+            EXPECT_EQ(core::MeasureJson(text, {.values = values - 1}), core::JsonExcess::Values)
+                << text;
+        }
+    }
+    EXPECT_EQ(core::MeasureJson("[[[]]]", {.depth = 3}), core::JsonExcess::None);
+    EXPECT_EQ(core::MeasureJson("[[{}]]", {.depth = 2}), core::JsonExcess::Depth);
+    EXPECT_EQ(core::MeasureJson(R"(["[[[["])", {.depth = 1}), core::JsonExcess::None);
+    // Unbalanced text is left to the parser to refuse.
+    EXPECT_EQ(core::MeasureJson("]]]][", {.depth = 1}), core::JsonExcess::None);
 }
 
 }  // namespace

@@ -70,6 +70,19 @@ TEST_P(StockServer, CarriesEventsHeldWhileOpeningAndHeartbeats) {
     EXPECT_FALSE(engine::ServicesAreBusy());
 }
 
+TEST_P(StockServer, DropsTheLinkOverAMessageBeyondItsLimit) {
+    ASSERT_TRUE(peer.Hears("key"));
+    peer.client->Emit("flood", "900000");
+    ASSERT_TRUE(peer.Hears("echo"));
+    peer.client->Emit("flood", "1100000");
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(peer.events, "reconnect") == 1; }));
+    peer.client->Emit("echo", "after");
+
+    ASSERT_TRUE(peer.Hears("echo", 2));
+    EXPECT_EQ(peer.heard["echo"][0].size(), 900'000);
+    EXPECT_EQ(peer.heard["echo"][1], "after");
+}
+
 TEST_P(StockServer, ReconnectsToARestartedServerWithTheNewQuery) {
     ASSERT_TRUE(peer.Hears("key"));
     peer.client->SetQuery({{"key", "a&b=열쇠"}});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "net/protocol/battle/play_messages.h"
 #include "net/protocol/chat_messages.h"
 #include "net/protocol/game_messages.h"
@@ -87,6 +89,24 @@ TEST(JsonForm, RefusesValuesThatDoNotFit) {
         EXPECT_THROW(ToJsonObject<CUserInfo>(text), core::ParseError) << text;
     }
     EXPECT_THROW(ToJsonObject<CBanner>(R"({"EndTime":"13/01/2016 00:00:00"})"), core::ParseError);
+}
+
+TEST(JsonForm, RefusesAReplyOfTooManyValuesBeforeBuildingIt) {
+    // A thousand cards, five hundred item stacks and two hundred chapters fit easily.
+    G_C_MAIN_ENTER large;
+    for (int card = 0; card < 1000; ++card) large.listInvenCard.AddNew().nRefID = card;
+    for (int item = 0; item < 500; ++item) large.listInvenItem.AddNew();
+    for (int chapter = 0; chapter < 200; ++chapter) large.listChapterInfo.AddNew();
+    EXPECT_EQ(ToJsonObject<G_C_MAIN_ENTER>(ToJsonString(large))->listInvenCard.back()->nRefID, 999);
+
+    // Three megabytes of a million empty records.
+    std::string hostile = R"({"listInvenCard":[{})";
+    for (int record = 1; record < 1'000'000; ++record) hostile += ",{}";
+    hostile += "]}";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { ToJsonObject<G_C_MAIN_ENTER>(hostile); },
+                testing::ThrowsMessage<core::ParseError>(HasSubstr("too many values")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(JsonForm, WrapsBattleFieldsForReplays) {

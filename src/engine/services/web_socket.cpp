@@ -24,6 +24,9 @@ using boost::system::error_code;
 using TlsStream = asio::ssl::stream<tcp::socket>;
 
 constexpr std::chrono::milliseconds kTimeToClose(2000);
+/// A longer message drops the link before it is read into memory. The sandbox's servers read
+/// with the same limit.
+constexpr size_t kMaxMessageSize = size_t{1} << 20;
 
 /// Counts the sockets that are saying goodbye.
 class ClosingSockets {
@@ -66,7 +69,9 @@ class BeastSocket final : public WebSocket,
                           public std::enable_shared_from_this<BeastSocket<Transport>> {
 public:
     BeastSocket(core::Url url, Listener listener, auto&... tls)
-        : url_(std::move(url)), listener_(std::move(listener)), stream_(Executor(), tls...) {}
+        : url_(std::move(url)), listener_(std::move(listener)), stream_(Executor(), tls...) {
+        stream_.read_message_max(kMaxMessageSize);
+    }
 
     ~BeastSocket() override {
         if (close_limit_) closing_sockets.Add(-1);

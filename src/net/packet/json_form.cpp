@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/format.h"
+#include "core/json_bounds.h"
 #include "core/text.h"
 #include "net/packet/packet_unit.h"
 
@@ -46,26 +47,6 @@ void VisitWithHeader(CNetObjTypeBase& record, MemberVisitor& visitor, bool& wrap
         visitor.Visit("sError", Member::Of(message->sError));
         wrapped = was_wrapped;
     }
-}
-
-/// A scan of its own, because with a callback the parser takes quadratic time over a long array of
-/// objects, and a small hostile text would stall it for hours.
-bool IsNestedTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool in_string = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char letter = text[at];
-        if (letter == '"') {
-            in_string = !in_string;
-        } else if (in_string) {
-            if (letter == '\\') ++at;
-        } else if (letter == '[' || letter == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (letter == ']' || letter == '}') {
-            --depth;
-        }
-    }
-    return false;
 }
 
 /// Between wire order and text order; it is its own inverse.
@@ -305,8 +286,15 @@ std::string WriteJson(const CNetObjTypeBase& value, JsonForm form) {
     return std::move(writer.text);
 }
 
-json ParseJson(std::string_view text) {
-    if (IsNestedTooDeeply(text)) throw core::ParseError("the JSON text is nested too deeply");
+json ParseJson(std::string_view text, size_t max_values) {
+    // Measured on the text, because with a callback the parser takes quadratic time over a long
+    // array of objects, and a small hostile text would stall it for hours.
+    switch (core::MeasureJson(text, {.depth = kMaxDepth, .values = max_values})) {
+        case core::JsonExcess::Depth: throw core::ParseError("the JSON text is nested too deeply");
+        case core::JsonExcess::Values:
+            throw core::ParseError("the JSON text holds too many values");
+        case core::JsonExcess::None: break;
+    }
     json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) throw core::ParseError("the text is not JSON");
     return value;
@@ -317,7 +305,7 @@ void ReadJson(const json& object, CNetObjTypeBase& into, JsonForm form, NullReco
 }
 
 void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form, NullRecords nulls) {
-    ReadJson(ParseJson(text), into, form, nulls);
+    ReadJson(ParseJson(text, kMaxMessageValues), into, form, nulls);
 }
 
 ObjectId ObjectIdConverter::ReadJson(const json& token) {

@@ -1,6 +1,7 @@
 // Messages and records as JSON text.
 #pragma once
 
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@ enum class JsonForm {
 
 std::string WriteJson(const CNetObjTypeBase& value, JsonForm form);
 
-/// Throws `core::ParseError` for malformed text or more than 100 levels of nesting.
-nlohmann::json ParseJson(std::string_view text);
+/// Throws `core::ParseError` for malformed text, more than 100 levels of nesting or more than
+/// `max_values` values, where each object, object member and array element is one. The bounds are
+/// checked on the text, before anything is built.
+nlohmann::json ParseJson(std::string_view text,
+                         size_t max_values = std::numeric_limits<size_t>::max());
 
 /// What becomes of a null record in a list. A peer may send null for any of them; `Drop` takes
 /// them out of every list, nested ones included, so that what reads the message meets only records.
@@ -32,6 +36,11 @@ enum class NullRecords { Keep, Drop };
 /// the value is no object or a member's value does not fit it.
 void ReadJson(const nlohmann::json& object, CNetObjTypeBase& into, JsonForm form,
               NullRecords nulls = NullRecords::Keep);
+/// The most values that one message's text may hold: a reply from a stranger is refused beyond it
+/// before it takes time and memory. A lobby entry with a thousand cards holds about 14,000.
+inline constexpr size_t kMaxMessageValues = 200'000;
+
+/// Reads with `ParseJson` and `kMaxMessageValues`, then `ReadJson`.
 void ReadJsonText(std::string_view text, CNetObjTypeBase& into, JsonForm form,
                   NullRecords nulls = NullRecords::Keep);
 

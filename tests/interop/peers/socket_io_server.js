@@ -11,6 +11,7 @@ const io = require(name)(server, { pingInterval: 50, pingTimeout: Number(pingTim
 io.on("connection", (socket) => {
   socket.emit("key", socket.handshake.query.key || "");
   socket.on("echo", (text) => socket.emit("echo", text));
+  socket.on("flood", (size) => socket.emit("echo", "x".repeat(Number(size))));
   socket.on("tell_all", (text) => io.emit("told", text));
   socket.on("kick", () => socket.disconnect());
   socket.conn.on("packet", ({ type }) => {

@@ -1,0 +1,59 @@
+#include "core/json_bounds.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace core {
+namespace {
+
+/// The closing quote of the string that opens at `at`, or the end of the text.
+size_t EndOfString(std::string_view text, size_t at) {
+    for (;;) {
+        at = text.find('"', at + 1);
+        if (at == std::string_view::npos) return text.size();
+        // A quote after an odd number of backslashes is escaped.
+        size_t backslashes = 0;
+        while (text[at - 1 - backslashes] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return at;
+    }
+}
+
+}  // namespace
+
+JsonExcess MeasureJson(std::string_view text, JsonBounds bounds) {
+    // Whether each open level is an array; a level beyond the bound is never opened.
+    std::vector<bool> in_array{false};
+    in_array.reserve(static_cast<size_t>(std::max(bounds.depth, 0)) + 1);
+    size_t values = 0;
+    bool array_opened = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r') continue;
+        // The first thing after '[' is an element unless it closes the array.
+        if (std::exchange(array_opened, false) && letter != ']') ++values;
+        switch (letter) {
+            case '"': at = EndOfString(text, at); break;
+            case '[':
+            case '{':
+                if (static_cast<int>(in_array.size()) > bounds.depth) return JsonExcess::Depth;
+                in_array.push_back(letter == '[');
+                array_opened = letter == '[';
+                if (letter == '{') ++values;
+                break;
+            case ']':
+            case '}':
+                if (in_array.size() > 1) in_array.pop_back();
+                break;
+            case ',':
+                if (in_array.back()) ++values;
+                break;
+            case ':': ++values; break;
+            default: break;
+        }
+        if (values > bounds.values) return JsonExcess::Values;
+    }
+    return JsonExcess::None;
+}
+
+}  // namespace core

@@ -1,0 +1,23 @@
+// What a JSON text would build, measured on the text alone, so that a hostile one is refused before
+// a parser spends time and memory on it.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string_view>
+
+namespace core {
+
+struct JsonBounds {
+    /// Levels of arrays and objects.
+    int depth = 100;
+    /// Each object, object member and array element counts as one value.
+    size_t values = std::numeric_limits<size_t>::max();
+};
+
+enum class JsonExcess { None, Depth, Values };
+
+/// The first bound that the text goes beyond. Malformed text is left to the parser.
+JsonExcess MeasureJson(std::string_view text, JsonBounds bounds);
+
+}  // namespace core
