@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace core {
 namespace {
 
 constexpr uint64_t kLargestExpansion = uint64_t{512} << 20;
+constexpr uint64_t kFirstRead = uint64_t{64} << 10;
 /// Noon on 1 January 2001: any fixed date keeps the bytes repeatable.
 constexpr time_t kEntryTime = 978'350'400;
 
@@ -27,6 +29,29 @@ Zip Open(const Source& source, int flags) {
     if (!zip) throw ParseError("not a ZIP archive");
     zip_source_keep(source.get());
     return zip;
+}
+
+/// The declared size comes from the archive, so memory is taken only as the data arrives. The
+/// data may not go beyond that size, and the checksum is verified on reaching the end.
+Bytes ReadEntry(zip_file_t& file, const zip_stat_t& entry) {
+    Bytes contents;
+    uint64_t have = 0;
+    for (;;) {
+        if (have == contents.size()) {
+            // One byte more than declared, to see the end.
+            contents.resize(std::min(entry.size + 1, std::max(2 * have, kFirstRead)));
+        }
+        const zip_int64_t read = zip_fread(&file, contents.data() + have, contents.size() - have);
+        if (read < 0) break;
+        if (read == 0) {
+            if (have != entry.size) break;
+            contents.resize(have);
+            return contents;
+        }
+        have += static_cast<uint64_t>(read);
+        if (have > entry.size) break;
+    }
+    throw ParseError(std::string(entry.name) + " is damaged");
 }
 
 void Require(bool succeeded) {
@@ -76,18 +101,11 @@ ArchiveFiles ReadArchive(ByteSpan archive) {
         if (zip_stat_index(zip.get(), index, 0, &entry) != 0 || entry.size > room) {
             throw ParseError("the archive is damaged or too large");
         }
-        room -= entry.size;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
             zip_fopen_index(zip.get(), index, 0), &zip_fclose);
-        // One byte more than there is: the checksum is verified on reaching the end.
-        Bytes contents(entry.size + 1);
-        if (!file ||
-            std::cmp_not_equal(zip_fread(file.get(), contents.data(), contents.size()),
-                               entry.size) ||
-            zip_fread(file.get(), &contents.back(), 1) != 0) {
-            throw ParseError(std::string(entry.name) + " is damaged");
-        }
-        contents.pop_back();
+        if (!file) throw ParseError(std::string(entry.name) + " is damaged");
+        Bytes contents = ReadEntry(*file, entry);
+        room -= contents.size();
         files[entry.name] = std::move(contents);
     }
     return files;

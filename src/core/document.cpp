@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace core {
@@ -30,11 +31,13 @@ struct Converter {
                 node.items.push_back(Convert(element, depth + 1));
         } else if (yaml.IsMap()) {
             node.kind = Node::Kind::Map;
+            // A search of the keys so far would take quadratic time over a long map.
+            std::unordered_set<std::string> keys;
             for (const auto& entry : yaml) {
                 Node value = Convert(entry.second, depth + 1);
                 value.key = entry.first.Scalar();
                 value.line = entry.first.Mark().line + 1;
-                if (node.Find(value.key)) value.Fail(value.key + " is given twice");
+                if (!keys.insert(value.key).second) value.Fail(value.key + " is given twice");
                 node.items.push_back(std::move(value));
             }
         }

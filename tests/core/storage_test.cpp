@@ -1,12 +1,36 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <chrono>
+
+#include "core/archive.h"
 #include "core/cipher.h"
 #include "core/compression.h"
+#include "core/document.h"
 #include "core/files.h"
 #include "core/settings.h"
 
 namespace core {
 namespace {
+
+using testing::ThrowsMessage;
+
+/// The most memory that the process has held so far, in bytes.
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} << 10;
+}
+
+/// Sets the uncompressed size of the archive's one entry, in its local and central headers.
+void DeclareSize(Bytes& archive, uint32_t size) {
+    for (const auto& [signature, at] : {std::pair("504b0304", 22), std::pair("504b0102", 24)}) {
+        const Bytes marker = *FromHex(signature);
+        const auto header = std::ranges::search(archive, marker).begin() - archive.begin();
+        for (int byte = 0; byte < 4; ++byte)
+            archive[header + at + byte] = static_cast<uint8_t>(size >> (8 * byte));
+    }
+}
 
 TEST(Cipher, MatchesThePublishedCbcVector) {
     const Bytes key = *FromHex("2b7e151628aed2a6abf7158809cf4f3c");
@@ -25,6 +49,34 @@ TEST(Compression, RefusesShortAndOverExpandingStreams) {
     EXPECT_EQ(BZip2Decompress(compressed, data.size()), data);
     EXPECT_FALSE(BZip2Decompress(compressed, data.size() - 1));
     EXPECT_FALSE(BZip2Decompress(ByteSpan(compressed).first(compressed.size() - 4), data.size()));
+}
+
+TEST(Archive, TakesMemoryAsTheDataArrivesAndRefusesASizeThatDoesNotFit) {
+    Bytes large(300'000);
+    for (size_t at = 0; at < large.size(); ++at) large[at] = static_cast<uint8_t>(at * at >> 7);
+    const ArchiveFiles files{{"empty", {}}, {"large", large}, {"small", ToBytes("ten bytes!")}};
+    EXPECT_EQ(ReadArchive(WriteArchive(files)), files);
+
+    const Bytes small = WriteArchive({{"a", ToBytes("ten bytes!")}});
+    for (const uint32_t declared : {uint32_t{500} << 20, uint32_t{5}, uint32_t{11}}) {
+        Bytes lying = small;
+        DeclareSize(lying, declared);
+        const int64_t before = PeakMemory();
+        EXPECT_THAT([&] { ReadArchive(lying); },
+                    ThrowsMessage<ParseError>(testing::HasSubstr("damaged")))
+            << declared;
+        EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << declared;
+    }
+}
+
+TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
+    std::string yaml;
+    for (int key = 0; key < 40'000; ++key) yaml += "k" + std::to_string(key) + ": 1\n";
+    EXPECT_EQ(Node::Parse("{a: 1, b: 2}", "").Entries().size(), 2);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { Node::Parse(yaml + "k7: 2\n", "keys.yaml"); },
+                ThrowsMessage<ParseError>("keys.yaml:40001: k7 is given twice"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Files, RefusesNamesThatLeaveTheirFolder) {

@@ -1,5 +1,8 @@
 // The client's containers and its text table, on a few rows of their own.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include "app/constants.h"
 #include "app/options.h"
@@ -105,6 +108,28 @@ TEST_F(ClientRecordsTest, OnlyTheCurrentLanguagesTextsAreRead) {
     EXPECT_THROW(Read("text_ko", table(R"({"refid":"1","text":"kept"},{"refid":2,"text":""})")),
                  core::ParseError);
     EXPECT_EQ(CiTextContainer::Get(1), "kept");
+}
+
+TEST_F(ClientRecordsTest, ATextTableReadsItsSheetsInTheirOrderAndAWideOneAtOnce) {
+    // Later sheets win, in the order the table gives them rather than by name.
+    CiTextContainer::AddTable(R"({"NewDataSet":{"z":[{"refid":"1","text":"z"}],)"
+                              R"("a":[{"refid":"1","text":"a"},{"refid":"2","text":"a"}],)"
+                              R"("m":[{"refid":"2","text":"m"}]}})");
+    EXPECT_EQ(CiTextContainer::Get(1), "a");
+    EXPECT_EQ(CiTextContainer::Get(2), "m");
+
+    // 40,000 sheets, in descending order of name, and an entry of 40,000 members.
+    std::string sheets = R"({"NewDataSet":{)", members = R"({"refid":"4","text":"wide")";
+    for (int sheet = 40'000; sheet > 0; --sheet) {
+        sheets += fmt::format(R"("s{}":[{{"refid":"3","text":"{}"}}],)", sheet, sheet);
+        members += fmt::format(R"(,"m{}":0)", sheet);
+    }
+    sheets += R"("t":[)" + members + "}]}}";
+    const auto start = std::chrono::steady_clock::now();
+    CiTextContainer::AddTable(sheets);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(CiTextContainer::Get(3), "1");
+    EXPECT_EQ(CiTextContainer::Get(4), "wide");
 }
 
 TEST_F(ClientRecordsTest, ALooseFileGoesToItsParserAndAMissingOneIsLogged) {

@@ -1,9 +1,8 @@
 #include "data/client/text_container.h"
 
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "core/parse.h"
+#include "data/table/text_table.h"
 
 namespace {
 
@@ -27,18 +26,7 @@ void CiTextContainer::Add(int id, std::string value) { container[id] = std::move
 void CiTextContainer::Add(int errorCode, int textID) { errorCodeContainer[errorCode] = textID; }
 
 void CiTextContainer::AddTable(std::string_view json) {
-    try {
-        // Ordered, because a later table's text replaces an earlier one's.
-        const auto document = nlohmann::ordered_json::parse(json);
-        for (const auto& table : document.at("NewDataSet")) {
-            for (const auto& entry : table) {
-                Add(core::Parse<int>(entry.at("refid").get<std::string>()),
-                    entry.at("text").get<std::string>());
-            }
-        }
-    } catch (const nlohmann::json::exception& error) {
-        throw core::ParseError(error.what());
-    }
+    PVPServer::ReadTextTable(json, [](int id, std::string text) { Add(id, std::move(text)); });
 }
 
 void CiTextContainer::Remove(int id) { container.erase(id); }
