@@ -14,6 +14,9 @@ using engine::Preferences;
 namespace {
 
 constexpr char kSaveTimeKey[] = "BannerSaveTime";
+/// A banner is a picture of some hundred kilobytes; the decoder refuses one too large anyway, but
+/// only once it has arrived whole.
+constexpr size_t kLargestBannerFile = size_t{16} << 20;
 /// Banners are served as photographs or drawings, and kept as JPEG.
 std::shared_ptr<engine::Texture> DecodeBanner(core::ByteSpan file) {
     return engine::Texture::Decode(file, {engine::ImageFormat::Jpeg, engine::ImageFormat::Png});
@@ -55,7 +58,7 @@ engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Pic
         if (const auto picture = DecodeBanner(*stored)) co_return ShowOn(widget, picture);
     }
 
-    const auto request = engine::HttpRequest::Get(url);
+    const auto request = engine::HttpRequest::Get(url, {}, kLargestBannerFile);
     co_await request->Finished();
     if (!request->Response().Ok()) {
         core::LogError("{}", request->Response().error);
