@@ -13,6 +13,7 @@
 #include "lobby/home/main_panel.h"
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
+#include "ui/popups/simple_popup.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ TEST_F(DeckJourney, AnEditedDeckIsOnTheHomeWheelAndGoesIntoTheNextBattle) {
     const auto first = std::ranges::find(cards, 0, &BiCommand::SlotID);
     ASSERT_NE(first, cards.end());
     EXPECT_EQ((*first)->LocalData->refID, ref_id);
+}
+
+TEST_F(DeckJourney, ATapMeantForANoticeAsItClosesDoesNotFallThroughToTheTabsBelow) {
+    OpenEditor();
+    IH_CardH& cell =
+        Select([](auto& cell) { return !IsQueen(cell.NetData) && !cell.IsInMainDeck(); });
+    Tap(*cell.object().Find("Arrange"));
+    WaitForText(CiTextContainer::Get(180157));
+    Capture("no-empty-slot");
+    // The player reads it, and reaches for its button as its time runs out.
+    const engine::Vec2 ok = PointOf("NL_Simple/OK");
+    RunFor(NL_Simple::kNoticeSeconds + 0.15);
+    Capture("no-empty-slot-closing");
+    TapAt(ok);
+    EXPECT_FALSE(IsVisible("NL_Simple"));
+    EXPECT_TRUE(IsVisible("LH_Deck/Kinds/All/Selected"));
+    EXPECT_EQ(LH_Deck::Instance()->CurrentCard.get(), &cell);
+
+    const OwnedCard card = cell.NetData;
+    Tap(Slot(0));
+    EXPECT_EQ(card->sDeck[0], 0);
 }
 
 TEST_F(DeckJourney, AQueenReplacesOnlyTheQueenAndTheDeckIsSavedOnClosing) {

@@ -2,6 +2,7 @@
 #include "data/table_pack.h"
 #include "net/protocol/game_messages.h"
 #include "tests/ui/lobby_test_base.h"
+#include "toolkit/widgets/panel.h"
 #include "ui/popups/box_popup.h"
 #include "ui/popups/cost_popup.h"
 #include "ui/popups/gain_popup.h"
@@ -229,15 +230,22 @@ TEST_F(Popups, AShortNoticeClosesItselfOnTheRealClockAndOthersWait) {
         NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent again.", 2.f});
         RunFrames(95);
         EXPECT_TRUE(Shows("Sent again.")) << scale;
-        RunFrames(10);
+        // Then it fades for a moment, in which a tap meant for it is still its own.
+        RunFrames(15);
+        ASSERT_TRUE(NL_Simple::IfActive()) << scale;
+        EXPECT_LT(NL_Simple::Instance()->object().Get<toolkit::Panel>()->Alpha(), 1) << scale;
+        RunFrames(20);
         EXPECT_FALSE(NL_Simple::IfActive()) << scale;
     }
     engine::Time::SetScale(1);
 
+    // Shown again as it fades, it is whole again.
     NL_Simple::Instance()->Show({NL_Simple::NONE, "Sent.", 2.f});
+    RunFrames(110);
     NL_Simple::Instance()->Show({NL_Simple::NONE, "Untimed."});
     RunFrames(200);
     EXPECT_TRUE(Shows("Untimed."));
+    EXPECT_EQ(NL_Simple::Instance()->object().Get<toolkit::Panel>()->Alpha(), 1);
 
     // A failure's closing restarts the game, which only the player may start.
     NL_Simple::Instance()->Show({NL_Simple::CONNECTION_CLOSED, "Connection lost.", 3.f});

@@ -8,6 +8,7 @@
 #include "engine/templates/schema.h"
 #include "net/protocol/game/manufacture_messages.h"
 #include "toolkit/widgets/label.h"
+#include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/sprite.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/display_values.h"
@@ -47,6 +48,7 @@ void NL_Simple::Show(const Args& args) {
     NIWindow::Show(args);
     openType = args.Get<TYPE>(0);
     hideTime = args[2].IsNull() ? kNever : engine::Time::Unscaled() + args.Get<float>(2);
+    SetAlpha(1);
     // A lesson's overlay lies above the ordinary windows, and would hide a message meant for now.
     const auto lessons = TUTO::TManager::Instance();
     openType >= CONNECTION_CLOSED || (lessons && lessons->IsPlaying) ? SetSystemDlg()
@@ -67,6 +69,7 @@ void NL_Simple::Show(const Args& args) {
 
 void NL_Simple::Hide(const Args& args) {
     NIWindow::Hide(args);
+    SetAlpha(1);
     if (!IsFailure()) return;
     openType == RESOURCE_DOWNLOAD_ALERT ? CiUpdater::Instance()->Cancel() : MeGM::RestartGame();
 }
@@ -74,8 +77,16 @@ void NL_Simple::Hide(const Args& args) {
 void NL_Simple::Update() {
     // Covered by another notice, it cannot be hidden yet; it closes once it is on top again. A
     // failure would restart the game under a player who may not have read why.
-    if (engine::Time::Unscaled() < hideTime || IsFailure()) return;
-    if (NUStack::GetTop(stackType).get() == this) Hide();
+    const float late = engine::Time::Unscaled() - hideTime;
+    if (late < 0 || IsFailure() || NUStack::GetTop(stackType).get() != this) return;
+    // A player who reaches for its button as its time runs out would otherwise tap whatever lies
+    // below; while it fades, it still takes the tap.
+    if (late < kFadeSeconds) return SetAlpha(1 - late / kFadeSeconds);
+    Hide();
+}
+
+void NL_Simple::SetAlpha(float alpha) {
+    if (const auto panel = object().Get<toolkit::Panel>()) panel->SetAlpha(alpha);
 }
 
 bool NL_Simple::IsFailure() const {

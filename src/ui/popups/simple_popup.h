@@ -26,14 +26,17 @@ public:
     };
 
     /// The type, then the message or, for a result, its reply, and optionally a number of seconds
-    /// of unscaled time after which it closes itself as by `Hide`; without them it stays until it
-    /// is closed. Showing it again while it is open replaces its message and its hide time.
+    /// of unscaled time after which it fades out for `kFadeSeconds` and closes itself as by `Hide`;
+    /// without them it stays until it is closed. Showing it again while it is open replaces its
+    /// message and its hide time.
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
     void OnClick_Close() { Hide(); }
 
     /// The usual durations of a short notice: most replies', and most lobby screens'.
     static constexpr float kBriefSeconds = 1.5f, kNoticeSeconds = 2;
+    /// After those, on the same clock.
+    static constexpr float kFadeSeconds = 0.4f;
 
     /// Shows the text with that id until it is closed.
     static void ShowText(int text_id, TYPE type = NONE);
@@ -57,6 +60,7 @@ private:
     void Update() override;
     /// Closing it does more than hide it.
     bool IsFailure() const;
+    void SetAlpha(float alpha);
 
     void ShowMessage(const std::string& message);
     void ShowLabResult(const Arg& reply);
