@@ -292,7 +292,7 @@ TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {
     EXPECT_TRUE(Sees("Enter a nickname."));
     EXPECT_GT(NL_Simple::Instance()->Depth(), Tools().object().Get<toolkit::Panel>()->Depth())
         << "the lesson's overlay would cover it";
-    RunFor(1.6);
+    RunFor(NL_Simple::kBriefSeconds + NL_Simple::kFadeSeconds + 0.1);
     EXPECT_FALSE(IsVisible("NL_Simple"));
     EXPECT_THAT(sandbox.Requests("C_G_TUTORIAL_EVENT"), testing::IsEmpty());
 
