@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoLobbyEffect", "bundles/s_nuclear.hd/s_nuclear.yaml", "", nullptr,
               "tables/Card/Skill.csv: row 150001, column projName: S_Nuclear names the bundle "
               "s_nuclear.hd"},
+        Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
+              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
               "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"}),
     [](const auto& fault) { return std::string(fault.param.name); });

@@ -53,6 +53,21 @@ void CheckCard(const DiCard& card, Problems& problems) {
         report("has a grade without a Decomposition row");
 }
 
+/// The details show twice the speed that the unit moves at, as a word.
+void CheckShownSpeed(const DiUnit& unit, Problems& problems) {
+    const auto info = CiContainer<DiCardInfo>::Get(unit.refID);
+    if (!info) return;
+    // A value of 0 is not kept.
+    const auto found = info->valueDic.find(DiCardInfo::VALUE_TYPE::MOVSPD);
+    const std::string shown = found == info->valueDic.end() ? "0" : found->second;
+    const auto speed = core::TryParse<float>(shown);
+    if (speed && std::abs(*speed - 2 * unit.movSpd) < 0.01f) return;
+    problems.push_back(
+        fmt::format("tables/Card/UnitInfo.csv: row {}, column movSpd: {} is not twice the movSpd "
+                    "of the unit, {}",
+                    unit.refID, shown, unit.movSpd));
+}
+
 void CheckStage(const DiStage& stage, Problems& problems) {
     const auto report = [&](std::string_view what) {
         problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what));
@@ -92,7 +107,11 @@ void CheckTables(const Baked& baked, Problems& problems) {
 
     if (!Table<CTableQueen>().m_refDefaultQueen)
         problems.push_back("tables/Card: no Queen is the default");
-    for (const auto& card : CiContainer<DiCard>::GetValues()) CheckCard(*card, problems);
+    for (const auto& card : CiContainer<DiCard>::GetValues()) {
+        CheckCard(*card, problems);
+        if (const auto* unit = dynamic_cast<const DiUnit*>(card.get()))
+            CheckShownSpeed(*unit, problems);
+    }
     for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(*stage, problems);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
         CheckFoundOnce(chapter->m_strAiName, baked.table_pack, problems);
