@@ -1,7 +1,5 @@
 #include "data/table_pack.h"
 
-#include <algorithm>
-
 #include "battle/ai/stage_script.h"
 #include "core/encryptor.h"
 #include "core/files.h"
@@ -93,53 +91,29 @@ void FeedFrom(std::span<const Feed> feeds, std::string_view file, core::ByteSpan
     }
 }
 
-/// Finds the scripts and maps of the stages, by a part of their text's name, and keeps the names of
-/// the texts that it found.
-class StageTexts {
-public:
-    explicit StageTexts(const core::ArchiveFiles& texts)
-        : texts_(texts), names_(SortedTextNames(texts)) {}
-
-    const core::Bytes& Containing(const std::string& part) {
-        if (const std::string* name = NameContaining(part)) return texts_.at(*name);
-        core::LogError("[테이블이 없음] : {}.ccs", part);
-        throw core::ParseError(part + ".ccs is missing");
+/// Scripts and maps are found by a part of their text's name.
+const core::Bytes& TextContaining(const core::ArchiveFiles& texts, const std::string& part) {
+    for (const std::string& name : SortedTextNames(texts)) {
+        if (core::Contains(name, part)) return texts.at(name);
     }
-    /// For a map that an earlier load has read already.
-    void Reuse(const std::string& part) { NameContaining(part); }
+    core::LogError("[테이블이 없음] : {}.ccs", part);
+    throw core::ParseError(part + ".ccs is missing");
+}
 
-    std::set<std::string> taken;
-
-private:
-    const std::string* NameContaining(const std::string& part) {
-        const auto found = std::ranges::find_if(
-            names_, [&](const auto& name) { return core::Contains(name, part); });
-        if (found == names_.end()) return nullptr;
-        taken.insert(*found);
-        return &*found;
-    }
-
-    const core::ArchiveFiles& texts_;
-    const std::vector<std::string> names_;
-};
-
-std::shared_ptr<CRefMap> MapNamed(StageTexts& texts, const std::string& name) {
-    if (const auto known = Table<CTableMap>().GetRefMap(name)) {
-        texts.Reuse(name);
-        return known;
-    }
+std::shared_ptr<CRefMap> MapNamed(const core::ArchiveFiles& texts, const std::string& name) {
+    if (const auto known = Table<CTableMap>().GetRefMap(name)) return known;
     const auto map = std::make_shared<CRefMap>();
     map->m_strStageName = name;
-    const core::Bytes& text = texts.Containing(name);
+    const core::Bytes& text = TextContaining(texts, name);
     NamingErrors(name, [&] { map->GiveMeBytes(text); });
     Table<CTableMap>().Insert(map);
     return map;
 }
 
-void LinkStages(StageTexts& texts, const CRefChapter& chapter) {
+void LinkStages(const core::ArchiveFiles& texts, const CRefChapter& chapter) {
     if (!chapter.m_refStageS)
         throw core::ParseError("the stage sheet " + chapter.m_strSheetID + " is missing");
-    const core::Bytes& scripts = texts.Containing(chapter.m_strAiName);
+    const core::Bytes& scripts = TextContaining(texts, chapter.m_strAiName);
     for (const auto& entry : chapter.m_refStageS->m_dicStage) {
         CRefStage& stage = *entry.second;
         stage.m_TablePVEAI = std::make_shared<CTablePVEAI>();
@@ -171,7 +145,7 @@ void FeedReferenceTables(std::string_view file, core::ByteSpan bytes) {
     FeedFrom(kClientFeeds, file, bytes);
 }
 
-std::set<std::string> LinkReferenceTables(const core::ArchiveFiles& texts) {
+void LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTableCard>().UnionFile();
     Table<CTableQueen>().MakeTablePointer();
     Table<CTableSkill>().MakeTablePointer();
@@ -180,10 +154,8 @@ std::set<std::string> LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTablePVEStage>().MakeTablePointer();
     Table<CTablePVEChapter>().MakeTablePointer();
     Table<CTableEnhance>().MakeTablePointer();
-    StageTexts stage_texts(texts);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
-        LinkStages(stage_texts, *chapter);
-    return std::move(stage_texts.taken);
+        LinkStages(texts, *chapter);
 }
 
 void ClearReferenceTables() {

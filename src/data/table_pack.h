@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "core/archive.h"
@@ -19,9 +17,8 @@ std::vector<std::string> SortedTextNames(const core::ArchiveFiles& texts);
 
 /// Gives a text to the tables that a client fills from that file, such as "Card.ccs".
 void FeedReferenceTables(std::string_view file, core::ByteSpan bytes);
-/// After every text has been fed. It also gives each stage its script and its map, and returns the
-/// names of the texts that those come from.
-std::set<std::string> LinkReferenceTables(const core::ArchiveFiles& texts);
+/// After every text has been fed. It also gives each stage its script and its map.
+void LinkReferenceTables(const core::ArchiveFiles& texts);
 /// All but the maps, which a reload reuses.
 void ClearReferenceTables();
 

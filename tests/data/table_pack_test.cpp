@@ -78,25 +78,6 @@ TEST_F(TablePackTest, TheSampleLoadsAndLoadsAgainAfterAClear) {
     EXPECT_TRUE(Table<CTablePVEReward>().dicPveReward().empty()) << "only a server fills it";
 }
 
-TEST_F(TablePackTest, OnlyATextThatNothingReadsIsReportedUnread) {
-    // Stage scripts and maps match no reader by name, but the stages read them; a second load
-    // reuses the maps.
-    texts["Notes.ccs"] = core::ToBytes("Notes,refID@@,1");
-    const auto unread = [&] {
-        std::vector<std::string> lines;
-        for (const std::string& line : log.Lines()) {
-            if (core::Contains(line, "[미처리 테이블 발생]")) lines.push_back(line);
-        }
-        log.Clear();
-        return lines;
-    };
-    for (int load = 0; load < 2; ++load) {
-        ClearReferenceTables();
-        ASSERT_EQ(Load(Packed()), "");
-        EXPECT_THAT(unread(), testing::ElementsAre("[미처리 테이블 발생] : Notes.ccs")) << load;
-    }
-}
-
 TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
     const auto replace = [&](const std::string& text, const char* from, const char* to) {
         return [=, this] {

@@ -162,12 +162,6 @@ const Route kRoutes[] = {
     {"Challange.ccs"},
 };
 
-const Route* RouteOf(const std::string& name) {
-    const auto route =
-        std::ranges::find_if(kRoutes, [&](const Route& r) { return core::Contains(name, r.file); });
-    return route == std::end(kRoutes) ? nullptr : &*route;
-}
-
 void ReadIfInCurrentLanguage(const std::string& name, std::string_view prefix,
                              core::ByteSpan bytes) {
     if (core::Contains(name,
@@ -218,11 +212,7 @@ void CiTableLoader::ReadTexts(const core::ArchiveFiles& texts) {
 }
 
 void CiTableLoader::Link(const core::ArchiveFiles& texts) {
-    const std::set<std::string> stage_texts = PVPServer::LinkReferenceTables(texts);
-    for (const std::string& name : PVPServer::SortedTextNames(texts)) {
-        if (!RouteOf(name) && !stage_texts.contains(name))
-            core::LogInfo("[미처리 테이블 발생] : {}", name);
-    }
+    PVPServer::LinkReferenceTables(texts);
     for (const auto& chapter :
          CSingleton<PVPServer::CTablePVEChapter>::Instance().dicChapter().Values()) {
         for (const auto& [id, stage] : chapter->m_refStageS->m_dicStage) {
@@ -235,9 +225,9 @@ void CiTableLoader::Link(const core::ArchiveFiles& texts) {
 
 void CiTableLoader::parseFileObject(const std::string& name, core::ByteSpan bytes) {
     core::LogInfo("[parseFileObject] : {}", name);
-    const Route* route = RouteOf(name);
-    // Stage scripts and maps are read while linking, which names what nobody read.
-    if (!route) return;
+    const auto route =
+        std::ranges::find_if(kRoutes, [&](const Route& r) { return core::Contains(name, r.file); });
+    if (route == std::end(kRoutes)) return core::LogInfo("[미처리 테이블 발생] : {}", name);
     if (route->file == kTextTablePrefix)
         return ReadIfInCurrentLanguage(name, kTextTablePrefix, bytes);
     if (route->parse) route->parse(PVPServer::DecodeTableText(bytes));

@@ -20,11 +20,10 @@ public:
     // The steps of `LoadPack`. Each throws `core::Error`.
     static core::ArchiveFiles OpenPack(core::ByteSpan pack, const std::string& assetName);
     static void ReadTexts(const core::ArchiveFiles& texts);
-    /// Also logs the texts that neither a reader nor the stages took.
     static void Link(const core::ArchiveFiles& texts);
 
     /// Sends one text to its readers, by its name. A text table is read only in the current
-    /// language. Names that no reader knows are left to `Link`.
+    /// language.
     static void parseFileObject(const std::string& name, core::ByteSpan bytes);
     /// Reads the built-in text table of the current language, and ignores any other.
     static void ParseDefaultText(const std::string& name, core::ByteSpan bytes);
