@@ -81,21 +81,25 @@ TEST(Pictures, AreRefusedBeforeDecodingWhenTooLargeOrUnexpected) {
     const auto text = [](std::string_view svg) { return core::ToBytes(svg); };
     core::Bytes bmp = {'B', 'M'};
     bmp.resize(64);
+    // Named, so that the lists outlive the table that refers to them.
+    const std::initializer_list<ImageFormat> png = {kPng}, jpeg = {kJpeg}, svg = {kSvg},
+                                             png_or_jpeg = {kPng, kJpeg},
+                                             jpeg_or_svg = {kJpeg, kSvg}, any = {kPng, kJpeg, kSvg};
     const std::tuple<core::Bytes, std::initializer_list<ImageFormat>, const char*> cases[] = {
-        {PngClaiming(20'000, 20'000), {kPng}, "20000 x 20000 pixels"},
-        {PngClaiming(3, 0x80000000), {kPng}, "pixels"},
-        {PngClaiming(4097, 2), {kPng, kJpeg}, "4097 x 2 pixels"},
-        {JpegClaiming(3, 20'000), {kJpeg}, "3 x 20000 pixels"},
-        {SamplePng(), {kJpeg, kSvg}, "none of the formats expected"},
-        {Sample().EncodeJpeg(), {kPng}, "none of the formats expected"},
-        {bmp, {kPng, kJpeg, kSvg}, "none of the formats expected"},
-        {text("GIF89a\x10\x00\x10\x00"), {kPng, kJpeg, kSvg}, "none of the formats expected"},
-        {text("<svg width='64' height='30000'/>"), {kSvg}, "height not in pixels up to 4096"},
-        {text("<svg width='50%' height='64'/>"), {kSvg}, "width not in pixels"},
-        {text("<svg viewBox='0 0 64 64'/>"), {kSvg}, "width not in pixels"},
-        {text("<html/>"), {kSvg}, "no root element"},
-        {core::Bytes{0xFF, 0xD8, 0xFF, 0xDA, 0, 2}, {kJpeg}, "gives no size"},
-        {core::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, {kPng}, "no header"},
+        {PngClaiming(20'000, 20'000), png, "20000 x 20000 pixels"},
+        {PngClaiming(3, 0x80000000), png, "pixels"},
+        {PngClaiming(4097, 2), png_or_jpeg, "4097 x 2 pixels"},
+        {JpegClaiming(3, 20'000), jpeg, "3 x 20000 pixels"},
+        {SamplePng(), jpeg_or_svg, "none of the formats expected"},
+        {Sample().EncodeJpeg(), png, "none of the formats expected"},
+        {bmp, any, "none of the formats expected"},
+        {text("GIF89a\x10\x01\x10\x01"), any, "none of the formats expected"},
+        {text("<svg width='64' height='30000'/>"), svg, "height not in pixels up to 4096"},
+        {text("<svg width='50%' height='64'/>"), svg, "width not in pixels"},
+        {text("<svg viewBox='0 0 64 64'/>"), svg, "width not in pixels"},
+        {text("<html/>"), svg, "no root element"},
+        {core::Bytes{0xFF, 0xD8, 0xFF, 0xDA, 0, 2}, jpeg, "gives no size"},
+        {core::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, png, "no header"},
     };
     for (const auto& [file, expected, why] : cases) {
         EXPECT_THAT([&] { Image::Decode(file, expected); },
