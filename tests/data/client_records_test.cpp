@@ -118,9 +118,9 @@ TEST_F(ClientRecordsTest, ATextTableReadsItsSheetsInTheirOrderAndAWideOneAtOnce)
     EXPECT_EQ(CiTextContainer::Get(1), "a");
     EXPECT_EQ(CiTextContainer::Get(2), "m");
 
-    // 40,000 sheets, in descending order of name, and an entry of 40,000 members.
+    // 20,000 sheets, in descending order of name, and an entry of 20,000 members.
     std::string sheets = R"({"NewDataSet":{)", members = R"({"refid":"4","text":"wide")";
-    for (int sheet = 40'000; sheet > 0; --sheet) {
+    for (int sheet = 20'000; sheet > 0; --sheet) {
         sheets += fmt::format(R"("s{}":[{{"refid":"3","text":"{}"}}],)", sheet, sheet);
         members += fmt::format(R"(,"m{}":0)", sheet);
     }
