@@ -262,7 +262,7 @@ void DiSetUnit::update_die() {
     if (elapsed < dissolveTime && dissolveMat)
         return dissolveMat->SetFloat("_DissolveLevel", 1 - elapsed / dissolveTime);
     funcHit = &DiSetUnit::update_empty;
-    object().Send("Recycle");
+    object().SendRequired("Recycle");
 }
 
 void DiSetUnit::Reset() {

@@ -1,6 +1,7 @@
 // Turns what a battle unit's view decides into what is seen and heard: animation, aiming, flashes,
 // spawning, dying and the fog. Its clips call it back by name, and it answers with the messages
-// "Fire", "FireSkill", "Suicide" and "Recycle" to its own object.
+// "Fire", "FireSkill", "Suicide" and "Recycle" to its own object. Only "Recycle" must be taken,
+// since a model that nobody takes back stays on the field.
 #pragma once
 
 #include "battle_fx/effect_player.h"
@@ -103,7 +104,7 @@ public:
 
     // Clip events.
     virtual void Play_SurfaceEffect(int which);
-    virtual void Disappear() { object().Send("Recycle"); }
+    virtual void Disappear() { object().SendRequired("Recycle"); }
     virtual void ChangeLW_GunHouse(float weight) {
         if (animator) animator->SetLayerWeight(1, weight);
     }

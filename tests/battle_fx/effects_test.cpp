@@ -324,6 +324,8 @@ TEST_F(EffectsTest, AFlyerDiesOnItsSecondLayerAndAStandInCastsAnothersShadow) {
     EXPECT_EQ(flyer.animator->GetFloat("IsDead"), 1);
     flyer.Reset();
     EXPECT_EQ(flyer.animator->GetFloat("IsDead"), 0);
+    // No unit view would take it back when its death has played.
+    flyer.object().Destroy();
 
     DiSetUnit& unit = *Build(R"({use: models/unit_body, children: [{name: StandIn, mesh: {}}],
         DiSetUnit_UseShadowModel: {style: unit_display, shadowModel: StandIn}})")

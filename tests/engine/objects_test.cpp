@@ -105,6 +105,21 @@ TEST_F(Objects, MessagesConvertOrDropTheirArgument) {
     EXPECT_TRUE(a.Send("Hit", int16_t{3}) && a.Send("Ping", 4));
     EXPECT_FALSE(a.Send("Unknown"));
     EXPECT_THAT(Events(), ElementsAre("a hit 3", "a ping"));
+    EXPECT_TRUE(log.Errors().empty()) << "a message may go unheard";
+
+    Object& b = Build("{name: needy, Probe: }");
+    Events();
+    b.SendRequired("Ping");
+    EXPECT_TRUE(log.Errors().empty());
+    b.SendRequired("Unknown");
+    b.SetActive(false);
+    b.SendRequired("Ping");
+    EXPECT_THAT(Events(), ElementsAre("needy ping", "needy disable"));
+    const auto unheard = [](const char* message) {
+        return testing::AllOf(testing::HasSubstr("needy"), testing::HasSubstr(message));
+    };
+    EXPECT_THAT(log.Errors(), ElementsAre(unheard("\"Unknown\""), unheard("\"Ping\"")));
+    log.Clear();
 }
 
 TEST_F(Objects, RoutinesStartAtOnceWaitAndStopWithTheirObject) {

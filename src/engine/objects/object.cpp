@@ -169,6 +169,11 @@ bool Object::Send(std::string_view message, const Argument& argument) {
     return received;
 }
 
+void Object::SendRequired(std::string_view message, const Argument& argument) {
+    if (!Send(message, argument))
+        core::LogError("[Error] : nothing on {} takes the message \"{}\"", Path(), message);
+}
+
 void Object::Broadcast(std::string_view message, const Argument& argument) {
     Send(message, argument);
     if (!active_in_hierarchy_) return;

@@ -123,6 +123,9 @@ public:
     /// Calls the handler of that name on each of this object's components, at once, and tells
     /// whether there was one. An inactive object receives nothing.
     bool Send(std::string_view message, const Argument& argument = {});
+    /// `Send` for a message that someone has to take: when nobody does, an error names this object
+    /// and the message.
+    void SendRequired(std::string_view message, const Argument& argument = {});
     /// The same for this object and every active one below it.
     void Broadcast(std::string_view message, const Argument& argument = {});
 
