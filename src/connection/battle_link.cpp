@@ -166,22 +166,32 @@ void CCltNet::AddPacketToQ(PacketPtr packet) {
 }
 
 PacketPtr CCltNet::GetPacketFromQ() {
-    std::unique_lock lock(queue_mutex_);
-    if (m_queuePostProcessPacket.empty()) return nullptr;
-    const PacketPtr packet = std::move(m_queuePostProcessPacket.front());
-    m_queuePostProcessPacket.pop_front();
-    // Processing takes room locks and joins battle threads, which queue while they hold theirs.
-    lock.unlock();
+    while (true) {
+        std::unique_lock lock(queue_mutex_);
+        if (m_queuePostProcessPacket.empty()) return nullptr;
+        const PacketPtr packet = std::move(m_queuePostProcessPacket.front());
+        m_queuePostProcessPacket.pop_front();
+        // Processing takes room locks and joins battle threads, which queue while they hold theirs.
+        lock.unlock();
 
-    if (packet->GetSUB() == m_nResponsePacket) m_bResponseWait = false;
-    try {
-        SubRecvProc(packet);
-        m_MgrReplayFile.SetPacket(packet);
-    } catch (const std::exception& error) {
-        core::LogError("GetPacketFromQ() Error: {}", error.what());
-        return nullptr;
+        if (packet->GetSUB() == m_nResponsePacket) m_bResponseWait = false;
+        if (IsRepeatedResult(*packet)) {
+            core::LogWarning("[Net] : the battle's result came again and is ignored");
+            continue;
+        }
+        try {
+            SubRecvProc(packet);
+            m_MgrReplayFile.SetPacket(packet);
+        } catch (const std::exception& error) {
+            core::LogError("GetPacketFromQ() Error: {}", error.what());
+            return nullptr;
+        }
+        return packet;
     }
-    return packet;
+}
+
+bool CCltNet::IsRepeatedResult(const CPacketUnit& packet) const {
+    return packet.As<PVP_C_MATCH_RESULT>() && m_LastRecvPacket == PVP_C_MATCH_RESULT::kSub;
 }
 
 void CCltNet::SubRecvProc(const PacketPtr& packet) {
@@ -273,14 +283,10 @@ bool CCltNet::ReconnectPvp(deleCallBack on_result) {
 }
 
 void CCltNet::SendReconnectLossPacket(int sequence) {
+    if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) return SendPacket(lost);
+
     const bool lacks_result = m_LastSendPacket == C_PVP_MATCH_RESULT::kSub &&
                               m_LastRecvPacket != PVP_C_MATCH_RESULT::kSub;
-    if (const PacketPtr lost = m_Reconnector.GetPacket(sequence)) {
-        SendPacket(lost);
-        // Something that was sent after the end must not stand in for the missing result.
-        if (!lacks_result || lost->As<C_PVP_MATCH_RESULT>()) return;
-    }
-
     const bool is_single =
         m_GameMode >= GAME_MODE::SINGLE && m_GameMode <= GAME_MODE::SINGLE_TUTORIAL;
     const bool is_match = m_GameMode >= GAME_MODE::PVP && m_GameMode <= GAME_MODE::PVP_CHALLENGE;

@@ -45,7 +45,8 @@ public:
 
     void AddPacketToQ(NetworkLib::PacketPtr packet) override;
     /// The oldest message, after the link has done its own part with it, or null. A battle that
-    /// cannot be built from the tables arrives with the error `INVALID_STAGE`.
+    /// cannot be built from the tables arrives with the error `INVALID_STAGE`. A battle has one
+    /// result, so a repeat of it, as a server may send when asked for a lost one, is dropped.
     NetworkLib::PacketPtr GetPacketFromQ();
 
     /// Queues `C_C_RECONNECT_POPUP` when the server has been silent too long. Once a frame.
@@ -54,7 +55,8 @@ public:
     bool TakeLostLogin();
     /// False when not logged in.
     bool ReconnectPvp(deleCallBack on_result);
-    /// Repeats the request with that sequence number, or else asks for a missed end of the match.
+    /// Repeats the request with that sequence number or, only when the ring has none, asks for a
+    /// missed end or result of the match.
     void SendReconnectLossPacket(int sequence);
     void LastLossPacketReset();
     void DisableReconnect() { m_Reconnector.m_bEnableReconnect = false; }
@@ -106,6 +108,7 @@ private:
     void EnableReconnect();
 
     void BeforeSending(NetworkLib::CPacketUnit& request);
+    bool IsRepeatedResult(const NetworkLib::CPacketUnit& packet) const;
     void SubRecvProc(const NetworkLib::PacketPtr& packet);
     /// Puts an error into `message` when the room cannot be built.
     void LoadStart(const Protocol::CPVPPacket::CSingleLoadStart& load_start, bool replay,

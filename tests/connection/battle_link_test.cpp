@@ -134,8 +134,15 @@ TEST_F(BattleLink, RepeatsALostRequestOrAsksForTheMissingEnd) {
         link->SendPacket(claim);
         EXPECT_THAT(HeardFrom([&] { link->SendReconnectLossPacket(claim->packetSequence); }),
                     ElementsAre(370));
+        const auto chat = New<C_PVP_EMOTION_CHAT>();
+        link->SendPacket(chat);
+        EXPECT_THAT(HeardFrom([&] { link->SendReconnectLossPacket(chat->packetSequence); }),
+                    ElementsAre(C_PVP_EMOTION_CHAT::kSub))
+            << "a repeat is all";
         EXPECT_THAT(recover(), ElementsAre(371));
-        Take(PVP_C_MATCH_RESULT());
+
+        EXPECT_TRUE(Take(PVP_C_MATCH_RESULT()));
+        EXPECT_FALSE(Take(PVP_C_MATCH_RESULT())) << "a battle has one result";
         EXPECT_EQ(recover(), without_gap);
     }
 }

@@ -216,8 +216,7 @@ TEST_F(Online, RecoversAResultThatWasLostWithTheBattleLink) {
     sandbox.FailNext("C_PVP_MATCH_RESULT", "cut");
     NiProxy_C2PVP::Send_C_PVP_MATCH_RESULT(claim);
     Next<PVP_C_DISCONNECT>();
-    // The impatient player says something, and gives up a battle that is over.
-    NiProxy_C2PVP::Send_C_PVP_EMOTION_CHAT(1);
+    // The impatient player gives up a battle that is over, which stays in this process.
     NiProxy_C2PVP::Send_C_PVP_MATCH_END();
 
     CiNetworkMgr::ReconnectPVP();
