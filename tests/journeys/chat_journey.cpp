@@ -90,8 +90,18 @@ TEST_F(Chat, ChatLinesAreEchoedCutAndKept) {
     GoToChannel("99999999999");
     GoToChannel("1");
     WaitForText("on that channel already");
-    GoToChannel("2");
+    // The lines of the channel left stay, above the notice of the new one.
+    Tap("LH_Chat/Channel");
+    RunFrames(2);
+    EXPECT_THAT(Texts("Prompt"),
+                IsSupersetOf({"Channel", "Type the number of the channel to go to."}));
+    Capture("channel_prompt");
+    Type("2");
+    Press(engine::Key::Enter);
     WaitForText("entered channel 2");
+    EXPECT_TRUE(Sees("안녕 everyone"));
+    RunFor(0.5);
+    Capture("channel_changed");
     Tap("ClanTab");
     CloseNotice("Join a clan");
 

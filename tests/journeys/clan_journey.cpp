@@ -70,6 +70,7 @@ TEST_F(Clans, AFounderAcceptsPromotesAndRemovesAnotherPlayer) {
 
     Tap("EditNotice");
     Type("Win five a week.");
+    Capture("notice_prompt");
     Confirm("PromptAccept");
     CloseNotice("The notice has been changed");
     EXPECT_THAT(Texts("gr_Info"), IsSupersetOf({"Win five a week.", "On approval"}));

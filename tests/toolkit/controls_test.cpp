@@ -61,9 +61,11 @@ TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
 
 TEST_F(Controls, APromptIsModalAndAnswersOnce) {
     Object& behind = Show("{name: Behind, at: [0, -700], widget: 100, touch_box: }");
-    const auto number = Prompt::Open({.digits_only = true});
+    const auto number =
+        Prompt::Open({.title = "Channel", .hint = "Its number", .digits_only = true});
     Type("4x2");
     EXPECT_FALSE(Locate(behind).touch_point);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Channel", "Its number", "42"}));
     Tap("PromptAccept");
     EXPECT_EQ(std::tuple(number->status, number->text), std::tuple(Prompt::Status::Done, "42"));
 

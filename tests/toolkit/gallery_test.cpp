@@ -53,8 +53,10 @@ TEST_F(Gallery, AnswersRealPointerAndKeyEvents) {
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Queen 여왕", "Row 9"}));
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Row 2")));
 
-    const auto prompt = Prompt::Open(
-        {.text = "A notice that is long enough to wrap in its box", .multiline = true});
+    const auto prompt = Prompt::Open({.text = "A notice that is long enough to wrap in its box",
+                                      .title = "Notice",
+                                      .hint = "What every member sees first",
+                                      .multiline = true});
     RunFrames();
     Capture("toolkit/prompt");
 }

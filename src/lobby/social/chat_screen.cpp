@@ -27,6 +27,7 @@ constexpr int kMostRows = 100, kLongestMessage = 100;
 constexpr double kAgeRefreshSeconds = 60;
 constexpr int kTextNoSuchChannel = 180144, kTextSameChannel = 180145, kTextEnteredChannel = 180146;
 constexpr int kTextNoClan = 180149, kTextTooLong = 180175;
+constexpr int kTextChannel = 314918, kTextChannelHint = 314921;
 
 /// A row at the table's end. A full table gives up its oldest row for it.
 template <typename Row>
@@ -195,7 +196,9 @@ void LH_Chat::timeupdate() {
 }
 
 void LH_Chat::OnClick_Channel() {
-    if (!currentKeyboard) currentKeyboard = toolkit::Prompt::Open({.digits_only = true});
+    if (currentKeyboard) return;
+    currentKeyboard = toolkit::Prompt::Open(
+        {.title = SB::Make(kTextChannel), .hint = SB::Make(kTextChannelHint), .digits_only = true});
 }
 
 void LH_Chat::keyboardupdate() {

@@ -5,6 +5,7 @@
 #include "engine/templates/template.h"
 #include "toolkit/controls/text_input.h"
 #include "toolkit/touch/event_camera.h"
+#include "toolkit/widgets/label.h"
 
 namespace toolkit {
 namespace {
@@ -15,6 +16,11 @@ class PromptBox final : public Component {
 public:
     void Ask(const Prompt::Options& options, std::weak_ptr<Prompt> answer) {
         answer_ = std::move(answer);
+        for (const auto& [label, text] :
+             {std::pair{title, &options.title}, {hint, &options.hint}}) {
+            label->object().SetActive(!text->empty());
+            label->SetText(*text);
+        }
         input->digits_only = options.digits_only;
         input->multiline = options.multiline;
         input->SetText(options.text);
@@ -22,7 +28,7 @@ public:
     }
 
     static void Describe(Schema<PromptBox>& schema) {
-        FIELDS(input);
+        FIELDS(input, title, hint);
         HANDLERS(Accept, Cancel);
     }
 
@@ -46,6 +52,7 @@ private:
     }
 
     Ref<TextInput> input;
+    Ref<Label> title, hint;
     std::weak_ptr<Prompt> answer_;
 };
 REGISTER_COMPONENT_AS(PromptBox, "prompt_box");

@@ -11,6 +11,8 @@ struct Prompt {
     enum class Status { Open, Done, Cancelled };
     struct Options {
         std::string text;
+        /// What is asked, above the field, and a line on what to type; each left out when empty.
+        std::string title, hint;
         bool digits_only = false;
         bool multiline = false;
     };

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kTextPoints = 220241, kTextRewardCount = 220210, kTextNextReward = 220204;
 constexpr int kTextCollect = 200037, kTextCollected = 200203, kTextNotYetAvailable = 180156;
+constexpr int kTextEditNotice = 314566;
 
 struct MissionTexts {
     int state;
@@ -219,7 +220,9 @@ void GH_ClanInfo::OnClick_Leave() {
 }
 
 void GH_ClanInfo::OnClick_Notice() {
-    if (!currentKeyboard) currentKeyboard = toolkit::Prompt::Open({.multiline = true});
+    if (!currentKeyboard)
+        currentKeyboard =
+            toolkit::Prompt::Open({.title = QD::SB::Make(kTextEditNotice), .multiline = true});
 }
 
 void GH_ClanInfo::OnClick_JoinCondition() {
