@@ -32,6 +32,10 @@ void IH_Challenge::SetData(NetworkLib::Shared<Protocol::CGamePacket::CChallengeM
         core::LogInfo("data null");
         return Clear();
     }
+    if (row->m_listProvideItem.empty()) {
+        core::LogError("The challenge {} has no rewards", row->m_nRefID);
+        return Clear();
+    }
     cData = std::move(data);
     object().SetActive(true);
     lb_Title->SetTextId(row->m_nNameIndex);

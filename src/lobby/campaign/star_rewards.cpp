@@ -21,9 +21,15 @@ void LH_DlgStar::Show(const Args& args) {
 
     NIWindow::Show(args);
     for (size_t i = 0; i < chapter->starCollect.size(); ++i) {
-        IH_GetB& row = *itemList.at(i);
-        const auto reward = CiContainer<DiStarReward>::Get(chapter->starCollect[i]);
+        if (i == itemList.size()) {
+            core::LogError("[Error] : chapter {} has more star rewards than rows", chapter->refID);
+            break;
+        }
+        IH_GetB& row = *itemList[i];
+        const int id = chapter->starCollect[i];
+        const auto reward = CiContainer<DiStarReward>::Get(id);
         if (!reward) {
+            if (id != 0) core::LogError("[Error] : there is no star reward {}", id);
             row.Clear();
         } else if (std::ranges::count(claimed, reward->refID) > 0) {
             row.SetData(reward, IH_GetB::kReceived);

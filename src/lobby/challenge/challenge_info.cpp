@@ -36,14 +36,16 @@ void LH_ChallengeInfo::Show(const Args& args) {
     received = args.Get<decltype(received)>(0);
     const auto data = CSingleton<PVPServer::CTableChallenge>::Instance().Find(received->nRefID);
     if (!data) return core::LogError("There is no challenge {}", received->nRefID);
+    const auto& steps = data->m_listProvideItem;
+    if (steps.empty()) return core::LogError("The challenge {} has no rewards", data->m_nRefID);
     NIWindow::Show(args);
     lb_Title->SetTextId(data->m_nNameIndex);
     lb_Win->SetText(WinsText(data->m_nRequireWinCount, kBlue));
-    const auto& steps = data->m_listProvideItem;
     it_Item->SetItem(steps.back());
-    for (size_t index = 0; index < std::min(steps.size(), it_ItemList.size()); ++index) {
+    const size_t shown = std::min({steps.size(), it_ItemList.size(), lb_WinList.size()});
+    for (size_t index = 0; index < shown; ++index) {
         it_ItemList[index]->SetItem(steps[index]);
-        lb_WinList.at(index)->SetText(kBlue + WinsText(steps[index].m_nProvideTime, kGrey));
+        lb_WinList[index]->SetText(kBlue + WinsText(steps[index].m_nProvideTime, kGrey));
     }
     go_Cost->SetActive(received->nCost > 0);
     go_Free->SetActive(received->nCost <= 0);
