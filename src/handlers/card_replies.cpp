@@ -95,7 +95,8 @@ void Response_G_C_ENHANCE_START(G_C_ENHANCE_START& reply) {
     RefreshDeckPreviews();
     CiAnalyzer::Analyzer_Card_Upgrade(reply, count_change);
 }
-REGISTER_REPLY(G_C_ENHANCE_START, .own_errors = true);
+// The enhancement popup waits for it behind its overlay.
+REGISTER_REPLY(G_C_ENHANCE_START, .own_errors = true, .vital = true);
 
 void Response_G_C_DECOMPOSITION_START(const NetworkLib::Shared<G_C_DECOMPOSITION_START>& reply) {
     LH_Deck& editor = *LH_Deck::Instance();

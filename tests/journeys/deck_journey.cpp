@@ -178,6 +178,16 @@ TEST_F(DeckJourney, EnhancingSpendsCopiesAndGoldButARefusalShowsNoSuccess) {
     LH_Deck::Instance()->RefreshCard(card);
     Tap("LH_DlgCardD/Enhance");
     DismissNotice(180180);
+
+    // A link that breaks before the answer ends the wait as a refusal does.
+    card->bEnhance = before.bEnhance;
+    LH_Deck::Instance()->RefreshCard(card);
+    sandbox.FailNext("C_G_ENHANCE_START", "cut");
+    Tap("LH_DlgCardD/Enhance");
+    WaitFor("NL_Simple");
+    EXPECT_FALSE(IsVisible("LH_EnhanceResult"));
+    Capture("enhancement-lost");
+    Press(engine::Key::Back);
     Press(engine::Key::Back);
     EXPECT_TRUE(IsVisible("LH_Deck"));
     Capture("power");
