@@ -56,7 +56,7 @@ children:
       - name: Rows
         grid: {cell: 100}
         children: [{name: "Row${number}", repeat: 20, widget: [300, 100], button: }]
-  - {name: Bar, at: [300, 0], widget: [40, 400], scroll_bar: , children: [{sprite: solid}]})");
+  - {name: Bar, at: [300, 0], widget: [40, 400], scroll_bar: , children: [{name: Handle, sprite: solid}]})");
     ScrollView& view = Named<ScrollView>("List");
 
     static float FirstRow() { return PlaceOf("Row1").y; }
@@ -109,6 +109,22 @@ TEST_F(Scrolling, TheBarFollowsAndDrivesTheView) {
     EXPECT_NEAR(bar.Value(), 0.25f, 1e-4f);
     Drag({300, 80}, {300, -400});
     EXPECT_EQ(PlaceOf("Row20").y, -150);
+}
+
+TEST_F(Scrolling, AHandleOfAFixedLengthKeepsItWhileItDrivesTheViewAndWhenAllShows) {
+    Named<ScrollBar>("Bar").SetHandleLength(300);
+    Sprite& handle = Named<Sprite>("Handle");
+    view.SetProgress(1);
+    RunFrames();
+    EXPECT_EQ(handle.Height(), 300);
+    EXPECT_EQ(PlaceOf("Handle").y, -50);
+    Drag({300, -100}, {300, 100});
+    EXPECT_EQ(FirstRow(), 150);
+
+    for (int i = 1; i < 20; ++i) root.Find("Rows")->Child(i)->SetActive(false);
+    RunFrames(kFramesToSettle);
+    EXPECT_TRUE(handle.IsEnabled());
+    EXPECT_EQ(handle.Height(), 300);
 }
 
 TEST_F(Scrolling, ADisabledForwarderKeepsARowFromScrolling) {

@@ -12,7 +12,9 @@ using NetDefine::ACHIEVE_TYPE;
 using Records = std::vector<std::shared_ptr<DiAchieve>>;
 
 constexpr int kSettlingFrames = 3;
-constexpr float kIdleBarAlpha = 0.5f;
+/// The handle's length and look, whether or not the list is long enough to scroll.
+constexpr float kScrollingHandleHeight = 1074, kIdleHandleHeight = 882;
+constexpr float kIdleHandleAlpha = 0.5f;
 
 /// In order of their ids.
 Records AchievementsOf(std::initializer_list<ACHIEVE_TYPE> types) {
@@ -122,5 +124,7 @@ void AchievementList::Update() {
 void AchievementList::SetScrollBar() {
     const bool scrolls = sv_List->ContentBounds().Size().y > sv_List->GetPanel().clip_size.y;
     sv_List->scroll_bar = sb_Achieve;
-    sb_Achieve->SetAlpha(scrolls ? 1 : kIdleBarAlpha);
+    sb_Achieve->SetAlpha(1);
+    sb_Achieve->Foreground().SetAlpha(scrolls ? 1 : kIdleHandleAlpha);
+    sb_Achieve->SetHandleLength(scrolls ? kScrollingHandleHeight : kIdleHandleHeight);
 }

@@ -110,17 +110,29 @@ void ScrollBar::SetBarSize(float share) {
     ShowValue();
 }
 
+void ScrollBar::SetHandleLength(std::optional<float> length) {
+    handle_length_ = length;
+    ShowValue();
+}
+
+float ScrollBar::HandleShare() const {
+    if (!handle_length_) return bar_size_;
+    const float track = Track().LocalRect().Size()[TrackAxis()];
+    return track > 0 ? engine::Clamp01(*handle_length_ / track) : 1;
+}
+
 void ScrollBar::ShowValue() {
     const int axis = TrackAxis();
     const Rect track = Track().LocalRect();
-    const float middle = Value() * (1 - bar_size_) + bar_size_ / 2;
+    const float share = HandleShare();
+    const float middle = Value() * (1 - share) + share / 2;
     Vec2 size = track.Size(), place(0.5f);
-    size[axis] *= bar_size_;
+    size[axis] *= share;
     place[axis] = axis == 1 ? 1 - middle : middle;
 
     Sprite& handle = Foreground();
     if (&handle == &Track()) return;
-    handle.SetEnabled(bar_size_ < 1);
+    handle.SetEnabled(handle_length_ || bar_size_ < 1);
     handle.SetPivot(Pivot::Center);
     handle.SetSize(size);
     PlaceAt(handle.object(), track.At(place));
@@ -132,14 +144,17 @@ float ScrollBar::Along(Vec3 world_point) const {
 }
 
 void ScrollBar::Grab(Vec3 touch) {
-    grabbed_at_ = Along(touch) - Value() * (1 - bar_size_);
-    if (grabbed_at_ >= 0 && grabbed_at_ <= bar_size_) return;
-    grabbed_at_ = bar_size_ / 2;
+    const float share = HandleShare();
+    grabbed_at_ = Along(touch) - Value() * (1 - share);
+    if (grabbed_at_ >= 0 && grabbed_at_ <= share) return;
+    grabbed_at_ = share / 2;
     DragTo(touch);
 }
 
 void ScrollBar::DragTo(Vec3 touch) {
-    if (bar_size_ < 1) SetValue((Along(touch) - grabbed_at_) / (1 - bar_size_));
+    // Content that all shows has nowhere to go, whatever the handle's length.
+    const float share = HandleShare();
+    if (bar_size_ < 1 && share < 1) SetValue((Along(touch) - grabbed_at_) / (1 - share));
 }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 // Bars that show a value from 0 to 1, and those that the player can drag.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/touch/control.h"
 #include "toolkit/widgets/sprite.h"
 
@@ -61,6 +63,9 @@ public:
     /// The handle's share of the length. The handle is hidden at 1, when all the content shows.
     float BarSize() const { return bar_size_; }
     void SetBarSize(float share);
+    /// A handle that is always that long along the track, in the track's units, and shown even
+    /// when there is nothing to scroll; none sizes it by its share again.
+    void SetHandleLength(std::optional<float> length);
 
     void Grab(Vec3 touch) override;
     void DragTo(Vec3 touch) override;
@@ -70,8 +75,11 @@ private:
     /// How far along the track a point is, from 0 to 1.
     float Along(Vec3 world_point) const;
     int TrackAxis() const { return Track().Height() > Track().Width(); }
+    /// Of the track's length that the handle covers.
+    float HandleShare() const;
 
     float bar_size_ = 1;
+    std::optional<float> handle_length_;
     /// From the handle's start to where it is held, as a share of the track.
     float grabbed_at_ = 0;
 };
