@@ -129,6 +129,27 @@ TEST_F(Chat, AFloodOfLinesKeepsTheLastHundredAndNamesTheSenderOnce) {
     Capture("sender");
 }
 
+TEST_F(Chat, ANewBubbleAndAnOpenedPopupShowAtTheirThirdFrame) {
+    OpenChat();
+    WaitFor("LH_Chat/Input_Msg");
+    const auto seen_after = [&](int frames, const char* text) {
+        RunFrames(frames);
+        return Sees(text);
+    };
+    LH_Chat::Instance()->AddChat_Normal(LineOfMina(1));
+    EXPECT_FALSE(seen_after(2, "Line 1"));
+    EXPECT_TRUE(seen_after(1, "Line 1"));
+
+    const auto bubbles = WaitFor("tb_Normal").GetAllInChildren<IH_OtherChat>();
+    const auto shown = std::ranges::find_if(
+        bubbles, [](const IH_OtherChat* bubble) { return bubble->object().IsActiveInHierarchy(); });
+    ASSERT_NE(shown, bubbles.end());
+    (*shown)->PopUP(true, false, false);
+    EXPECT_FALSE(seen_after(2, "Add friend"));
+    EXPECT_TRUE(seen_after(1, "Add friend"));
+    Capture("popup");
+}
+
 TEST_F(Chat, AReaderWhoScrolledBackStaysThereAndTheOldestRowMayGoWhileItIsAskedAbout) {
     OpenChat();
     LH_Chat& screen = *LH_Chat::Instance();
@@ -157,6 +178,8 @@ TEST_F(Chat, TheFirstRowKeepsItsSenderWhenTheWindowOpensAgain) {
     OpenChat();
     Tap("LH_Chat/Close");
     Tap("NP_Top/Chat");
+    // The bubbles fade in anew.
+    WaitForText("Line 1");
     EXPECT_THAT(Texts("tb_Normal"), IsSupersetOf({"Mina", "Line 1"}));
 }
 
@@ -209,10 +232,12 @@ TEST_F(Chat, LinesReachTheOtherClientInPublicInTheClanAndOnAnotherServer) {
 
     Tap("LH_Chat/Close");
     Tap("NP_Top/Chat");
+    WaitForText("First is over here");
     EXPECT_THAT(Texts("tb_Normal"), IsSupersetOf({"안녕하세요, 반갑습니다", "Hello, you *****!",
                                                   "First is over here"}));
     EXPECT_TRUE(Sees("entered channel 7"));
     Tap("ClanTab");
+    WaitForText("Mission first?");
     EXPECT_THAT(Texts("tb_Clan"), IsSupersetOf({"Mission first?", "좋아요, 지금 가요"}));
 }
 

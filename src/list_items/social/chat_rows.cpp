@@ -21,6 +21,8 @@ constexpr float kProfileHeight = 84;
 constexpr int kTextDaysAgo = 220141, kTextHoursAgo = 220140, kTextMinutesAgo = 220142,
               kTextJustNow = 220139;
 constexpr int kTextUnblock = 200201, kTextBlock = 200202, kTextAlreadyFriend = 180056;
+/// A bubble or its popup shows once the frame count has passed this.
+constexpr int kHiddenFrames = 1;
 
 std::string AgeText(core::TimeSpan age) {
     if (age.Days() >= 1) return SB::Make(kTextDaysAgo, age.Days());
@@ -36,12 +38,15 @@ void ChatBubble::Describe(engine::Schema<ChatBubble>& schema) {
 REGISTER_COMPONENT(IH_MyChat);
 
 void ChatBubble::ShowLine(const ChatLine& line, float headroom) {
+    frameCnt = 0;
+    funcUpdate = [this] { fade_in(); };
     sendtime = line.dtTime;
     TimeUpdate();
     lb_Msg->SetText(line.strMsg);
     lb_Msg->SetSize({lb_Msg->Measure(line.strMsg) > kWidestLine ? kWidestLine : 0, 0});
     toolkit::PlaceAt(*lb_Msg->object().Parent(), {0, -headroom - kPadding / 2});
     thisWidget->SetHeight(headroom + lb_Msg->Height() + kPadding);
+    thisWidget->SetAlpha(0);
     object().SetActive(true);
     // The table measures the row before its anchors would next run.
     for (toolkit::Anchor* anchor : object().GetAllInChildren<toolkit::Anchor>()) anchor->Apply();
@@ -52,6 +57,20 @@ void ChatBubble::Clear() {
     lb_Time->SetText("");
     sendtime = core::DateTime::MinValue();
     object().SetActive(false);
+}
+
+void ChatBubble::Update() {
+    if (funcUpdate) funcUpdate();
+    UpdatePopup();
+}
+
+void ChatBubble::fade_in() {
+    if (frameCnt == 0) thisWidget->SetAlpha(0);
+    if (frameCnt > kHiddenFrames) {
+        thisWidget->SetAlpha(1);
+        funcUpdate = nullptr;
+    }
+    ++frameCnt;
 }
 
 void ChatBubble::TimeUpdate() { lb_Time->SetText(AgeText(core::Clock::UtcNow() - sendtime)); }
@@ -72,6 +91,7 @@ void IH_OtherChat::SetMessage(const ChatLine& packet, bool isNeedProfile) {
     lb_Nick->SetText(user->strNickName);
     ClosePopup();
     ShowLine(packet, isNeedProfile ? kProfileHeight : 0);
+    funcPopup = nullptr;
 }
 
 void IH_OtherChat::Clear() {
@@ -83,16 +103,31 @@ void IH_OtherChat::Clear() {
 
 void IH_OtherChat::PopUP(bool isActive, bool IsFriend, bool isBlocked) {
     isFriend = IsFriend;
+    frameCnt = 0;
+    GO_Popup->SetAlpha(0);
     sp_FrRequest->SetName(isFriend ? QD::UI::SN_button_s_01_off : QD::UI::SN_button_s_01);
     lb_FrRequest->SetAlpha(isFriend ? 0.5f : 1);
     lb_Block->SetText(isBlocked ? SB::Make(kTextUnblock, QD::UI::TC_C3DDFFFF)
                                 : SB::Make(kTextBlock, QD::UI::TC_FF6C6CFF));
-    GO_Popup->SetActive(isActive);
+    GO_Popup->object().SetActive(isActive);
+    funcPopup = [this] { popup_fade_in(); };
+}
+
+void IH_OtherChat::UpdatePopup() {
+    if (funcPopup) funcPopup();
+}
+
+void IH_OtherChat::popup_fade_in() {
+    if (frameCnt > kHiddenFrames) {
+        GO_Popup->SetAlpha(1);
+        funcPopup = nullptr;
+    }
+    ++frameCnt;
 }
 
 void IH_OtherChat::OnClick_Profile() {
     LH_Chat& screen = *LH_Chat::Instance();
-    const bool was_open = GO_Popup->IsActiveInHierarchy();
+    const bool was_open = GO_Popup->object().IsActiveInHierarchy();
     screen.PopupClear();
     screen.CurPopupChat = was_open ? nullptr : this;
     if (was_open) return;
