@@ -13,6 +13,9 @@
 namespace {
 
 constexpr float kFrameHeight = 303, kFrameHeightWithButton = 394;
+/// An empty slot keeps a label with a text, which is all but invisible.
+constexpr char kEmptyCost[] = ".";
+constexpr float kEmptyCostAlpha = 0.01f;
 
 }  // namespace
 
@@ -25,6 +28,8 @@ REGISTER_COMPONENT(IH_CardD);
 
 void IH_CardD::Clear() {
     ClearFace();
+    lb_Cost->SetText(kEmptyCost);
+    lb_Cost->SetAlpha(kEmptyCostAlpha);
     SetState(State::None);
     go_Upgrade->SetActive(false);
 }
