@@ -1,8 +1,10 @@
 // A challenge from its entry to its reward.
 #include "handlers/game_handlers.h"
+#include "list_items/cards/challenge_cell.h"
 #include "lobby/challenge/challenge_deck_edit.h"
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
+#include "ui/popups/simple_popup.h"
 #include "ui/text_builder.h"
 #include "ui/widgets/toggles.h"
 
@@ -133,6 +135,18 @@ TEST_F(ChallengeJourney, TheDeckPanelForgetsTheLastBattlesLocksAndSelection) {
     RunFor(1);
     Tap("LH_ChallengeDeckEdit/Arrange");
     EXPECT_EQ(chosen->sDeck[0], 0);
+
+    // With the deck full again, a refusal goes by itself: the countdown does not wait for it.
+    const auto cells = WaitFor("LH_ChallengeDeckEdit/Grid").GetAllInChildren<IH_CardC>();
+    const auto spare = std::ranges::find_if(
+        cells, [](const IH_CardC* cell) { return cell->NetData && !cell->IsInMainDeck(); });
+    ASSERT_NE(spare, cells.end());
+    Tap(*(*spare)->object().Find("wg_Info"));
+    RunFor(1);
+    Tap("LH_ChallengeDeckEdit/Arrange");
+    WaitForText("There is no empty slot.");
+    Capture("refusal");
+    WaitUntilGone("NL_Simple", NL_Simple::kNoticeSeconds + NL_Simple::kFadeSeconds + 0.5);
 }
 
 TEST_F(ChallengeAgainstAPlayer, AConfirmedDeckIsNotSentAgainAtTheTimeOut) {

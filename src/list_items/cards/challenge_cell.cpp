@@ -8,6 +8,15 @@
 #include "toolkit/toolkit.h"
 #include "ui/popups/simple_popup.h"
 
+namespace {
+
+/// Above the editor, and gone by itself: the player has a countdown to beat.
+void ShowRefusal(int text_id) {
+    NL_Simple::ShowBriefText(text_id, NL_Simple::kNoticeSeconds, NL_Simple::SYSTEM);
+}
+
+}  // namespace
+
 void IH_CardC::Describe(engine::Schema<IH_CardC>& schema) {
     schema.Inherit<OwnedCardCell>();
     FIELDS(go_Here, go_Ban);
@@ -65,14 +74,12 @@ void IH_CardC::OnTap_This() {
 }
 
 void IH_CardC::process_EquipResult(LH_Deck::EquipResult ret) {
-    if (const auto text = LH_Deck::RefusalText(ret))
-        return NL_Simple::ShowText(*text, NL_Simple::SYSTEM);
+    if (const auto text = LH_Deck::RefusalText(ret)) return ShowRefusal(*text);
     if (LocalData) CiAnalyzer::Analyzer_Equip_Card(LocalData->refID);
 }
 
 void IH_CardC::OnTap_Arrange() {
     if (!NetData) return;
     const auto result = LH_ChallengeDeckEdit::Instance()->MoveInvenToDeck(NetData);
-    if (const auto text = LH_Deck::RefusalText(result, true))
-        NL_Simple::ShowText(*text, NL_Simple::SYSTEM);
+    if (const auto text = LH_Deck::RefusalText(result, true)) ShowRefusal(*text);
 }

@@ -36,8 +36,8 @@ void NL_Simple::Describe(engine::Schema<NL_Simple>& schema) {
 }
 REGISTER_COMPONENT(NL_Simple);
 
-void NL_Simple::ShowBriefText(int text_id, float seconds) {
-    Instance()->Show({NONE, CiTextContainer::Get(text_id), seconds});
+void NL_Simple::ShowBriefText(int text_id, float seconds, TYPE type) {
+    Instance()->Show({type, CiTextContainer::Get(text_id), seconds});
 }
 
 void NL_Simple::ShowText(int text_id, TYPE type) {

@@ -42,7 +42,7 @@ public:
     static void ShowText(int text_id, TYPE type = NONE);
     static void ShowText(const std::string& text) { Instance()->Show({NONE, text}); }
     /// Shows the text for that long.
-    static void ShowBriefText(int text_id, float seconds = kBriefSeconds);
+    static void ShowBriefText(int text_id, float seconds = kBriefSeconds, TYPE type = NONE);
     static void ShowBriefText(const std::string& text, float seconds = kBriefSeconds) {
         Instance()->Show({NONE, text, seconds});
     }
