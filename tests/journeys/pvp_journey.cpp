@@ -129,21 +129,27 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     EXPECT_TRUE(std::filesystem::is_empty(downloads));
     EXPECT_FALSE(QD::OPTION::ETC::Watched(dropped));
 
-    // Entries without both players are passed over. A listed replay keeps its download.
-    const auto replay = [](int players) {
+    // Entries without both players are passed over, but a listed replay keeps its download
+    // either way. A reply without a list empties the tab and deletes nothing.
+    const auto replay = [&](int players) {
         auto entry = std::make_shared<ReplayInfo>();
         entry->ReplayIdx = ObjectId::GenerateNewId();
         entry->arrUserInfo = {std::make_shared<ReplayUserInfo>(), nullptr};
         if (players == 2) entry->arrUserInfo[1] = std::make_shared<ReplayUserInfo>();
+        EXPECT_TRUE(core::WriteFileAtomically(downloads / entry->ReplayIdx.ToString(),
+                                              std::string("a replay")));
         return entry;
     };
-    const auto listed = replay(2);
-    const auto kept = downloads / listed->ReplayIdx.ToString();
-    ASSERT_TRUE(core::WriteFileAtomically(kept, std::string("a replay")));
-    sandbox.Push(MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = {nullptr, replay(1), listed}));
+    const auto listed = replay(2), lacking = replay(1);
+    sandbox.Push(MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = {nullptr, lacking, listed}));
     WaitFor("gr_HOF/Watch");
     EXPECT_EQ(WaitFor("gr_HOF/Grid").ChildCount(), 1);
-    EXPECT_TRUE(std::filesystem::exists(kept));
+    Capture("hall_of_fame_listed");
+    sandbox.Push(G_C_REPLAY_RANKER_LIST{});
+    WaitUntilGone("gr_HOF/Watch");
+    Capture("hall_of_fame_unlisted");
+    for (const auto& entry : {listed, lacking})
+        EXPECT_TRUE(std::filesystem::exists(downloads / entry->ReplayIdx.ToString()));
 }
 
 TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {

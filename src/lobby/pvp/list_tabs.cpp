@@ -48,10 +48,11 @@ bool HasBothPlayers(const NetworkLib::Shared<ReplayInfo>& replay) {
            replay->arrUserInfo[1];
 }
 
+/// A listed entry keeps its download even when the list leaves it out for lacking a player.
 void DeleteDownloadsBut(const NetworkLib::List<ReplayInfo>& listed) {
     for (const fs::path& file : FilesNewestFirst(QD::CONST::RankerReplayDataPath())) {
         const auto is_its_copy = [&](const auto& replay) {
-            return file.filename() == replay->ReplayIdx.ToString();
+            return replay && file.filename() == replay->ReplayIdx.ToString();
         };
         if (std::ranges::any_of(listed, is_its_copy)) continue;
         std::error_code ignored;
@@ -66,9 +67,9 @@ void PvpListTab::Describe(engine::Schema<PvpListTab>& schema) { FIELDS(sv_List, 
 
 template <typename Row>
 void PvpListTab::ShowList(std::vector<engine::Ref<Row>>& rows, const Row& original,
-                          const auto& records, const auto& draw) {
+                          const auto& records, const auto& draw, bool show) {
     FillList(rows, records, gd_List->object(), draw, &original);
-    object().SetActive(true);
+    if (show) object().SetActive(true);
     gd_List->Reposition();
     sv_List->ResetPosition();
 }
@@ -140,10 +141,14 @@ void GH_PVPHOF::Describe(engine::Schema<GH_PVPHOF>& schema) {
 REGISTER_COMPONENT(GH_PVPHOF);
 
 void GH_PVPHOF::SetData(const G_C_REPLAY_RANKER_LIST& packet) {
+    const auto draw = [](IH_RankerRecord& row, const auto& replay) { row.SetData(*replay); };
+    const IH_RankerRecord& original = *LH_PVP::Instance()->IT_RankerRecord;
+    // Without a list nothing is known of what to keep, so every download stays.
+    if (packet.listReplayInfo.IsNull())
+        return ShowList(replayList, original, NetworkLib::List<ReplayInfo>(), draw, false);
+    DeleteDownloadsBut(packet.listReplayInfo);
     NetworkLib::List<ReplayInfo> replays = packet.listReplayInfo;
     std::erase_if(replays, std::not_fn(HasBothPlayers));
-    DeleteDownloadsBut(replays);
     go_Empty->SetActive(replays.empty());
-    ShowList(replayList, *LH_PVP::Instance()->IT_RankerRecord, replays,
-             [](IH_RankerRecord& row, const auto& replay) { row.SetData(*replay); });
+    ShowList(replayList, original, replays, draw);
 }

@@ -24,10 +24,11 @@ public:
     static void Describe(engine::Schema<PvpListTab>& schema);
 
 protected:
-    /// Shows the tab with a row for each record, scrolled to its start.
+    /// Shows the tab with a row for each record, scrolled to its start. Without `show` the tab
+    /// stays shown or hidden as it is.
     template <typename Row>
     void ShowList(std::vector<engine::Ref<Row>>& rows, const Row& original, const auto& records,
-                  const auto& draw);
+                  const auto& draw, bool show = true);
 
 private:
     engine::Ref<toolkit::ScrollView> sv_List;
@@ -67,7 +68,8 @@ private:
 
 class GH_PVPHOF : public PvpListTab {
 public:
-    /// Also deletes the downloads of replays that are no longer listed.
+    /// Also deletes the downloads of replays that are no longer listed. A reply without a list
+    /// only empties the tab.
     void SetData(const Protocol::CGamePacket::G_C_REPLAY_RANKER_LIST& packet);
 
     static void Describe(engine::Schema<GH_PVPHOF>& schema);
