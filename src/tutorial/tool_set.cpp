@@ -1,9 +1,13 @@
 #include "tutorial/tool_set.h"
 
+#include "app/layers.h"
 #include "app/sound_manager.h"
 #include "core/random.h"
 #include "data/client/text_container.h"
 #include "engine/templates/schema.h"
+#include "toolkit/touch/collider.h"
+#include "toolkit/touch/event_camera.h"
+#include "toolkit/widgets/widget.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/widgets/widgets.h"
 
@@ -16,6 +20,10 @@ constexpr float kExplainOpenSeconds = 0.2f;
 constexpr float kExplainCloseSeconds = 0.1f;
 constexpr float kButtonSeconds = 0.1f;
 constexpr int kSoundsPerGroup = 3;
+/// Between a control's edge and the tap-here mark, in layout units.
+constexpr float kMarkMargin = 14;
+/// A control wider or taller than this many boxes is taken for a backdrop, not a target.
+constexpr float kLargestTarget = 3;
 
 void FadeIn(TU_Fading& widget, float seconds, TTool::FuncOnFinish on_finish) {
     widget.Show(TU_Fading::kShowCurve, seconds, {}, std::move(on_finish));
@@ -104,6 +112,7 @@ void TTool::Show_PressThis(Vec2 position, Vec2 size, FuncOnClick onClick) {
     SetPosition(box.object(), position);
     SetWidgetSize(*box.wg_This, size);
     box.Show({.onClick = std::move(onClick)});
+    FrameTapHere();
 }
 
 void TTool::Click_PressThis(int seID, std::optional<engine::Routine> waitAction) {
@@ -111,6 +120,46 @@ void TTool::Click_PressThis(int seID, std::optional<engine::Routine> waitAction)
     Instance->io_Box->Hide(/*disable=*/true);
     Instance->DetachFX(kTapHere);
     if (waitAction) TManager::Instance()->ExecuteCoroutine(std::move(*waitAction));
+}
+
+void TTool::FrameTapHere() {
+    const TU_IOB& box = *Instance->io_Box;
+    engine::Object& mark = *Instance->fxs.at(kTapHere);
+    const toolkit::Rect area = TargetOf(*box.wg_This).value_or(box.wg_This->LocalRect());
+    mark.SetLocalPosition({area.Center(), mark.LocalPosition().z});
+    for (toolkit::Widget* frame : mark.GetAllInChildren<toolkit::Widget>())
+        frame->SetSize(area.Size() + 2 * kMarkMargin);
+}
+
+std::optional<toolkit::Rect> TTool::TargetOf(const toolkit::Widget& box) {
+    const auto camera = TManager::Instance()->UICam;
+    if (!camera) return std::nullopt;
+    const engine::Object& own = box.object();
+    const engine::Vec3 middle = own.ToWorld({box.LocalRect().Center(), 0});
+    // A window that a lesson lends to the overlay lies on the overlay's layer.
+    const auto found = camera->ObjectsAt(
+        middle, engine::MaskOf(engine::kUiLayer) | engine::MaskOf(QD::kTutorialUiLayer));
+    const auto is_overlay = [](const engine::Object* object) {
+        for (; object; object = object->Parent()) {
+            if (object == &Instance->object()) return true;
+        }
+        return false;
+    };
+    const auto beneath = std::ranges::find_if_not(found, is_overlay);
+    if (beneath == found.end()) return std::nullopt;
+
+    const engine::Object& target = **beneath;
+    const auto* widget = target.Get<toolkit::Widget>();
+    const toolkit::Rect local =
+        widget ? widget->LocalRect() : target.Get<toolkit::Collider>()->Bounds();
+    // Its corners, as the box sees them.
+    const engine::Vec3 low = own.ToLocal(target.ToWorld({local.min, 0}));
+    const engine::Vec3 high = own.ToLocal(target.ToWorld({local.max, 0}));
+    const toolkit::Rect area{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+    const Vec2 largest = box.Size() * kLargestTarget;
+    if (area.IsEmpty() || area.Size().x > largest.x || area.Size().y > largest.y)
+        return std::nullopt;
+    return area;
 }
 
 void TTool::SetPosition(engine::Object& target, Vec2 position) {

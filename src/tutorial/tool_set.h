@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "toolkit/rect.h"
 #include "tutorial/widget_holder.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     static void Show_PressThis(Vec2 position, Vec2 size, FuncOnClick onClick);
     /// Removes the mark with that effect of the sound manager, and goes on with `waitAction`.
     static void Click_PressThis(int seID, std::optional<engine::Routine> waitAction = {});
+    /// Puts the tap-here mark, which `io_Box` holds, around the control beneath the box, so that
+    /// it covers none of the control's texts.
+    static void FrameTapHere();
 
     static void SetPosition(engine::Object& target, Vec2 position);
     static void SetScale(engine::Object& target, Vec2 scale);
@@ -72,6 +76,8 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
+    /// The area of the control beneath the box, in the box's space, if it is a likely target.
+    static std::optional<toolkit::Rect> TargetOf(const toolkit::Widget& box);
 
     std::vector<std::shared_ptr<engine::AudioClip>> se;
 };

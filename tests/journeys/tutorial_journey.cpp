@@ -97,12 +97,19 @@ private:
             const Rect widget = toolkit::Locate(WaitFor(target.widget)).area;
             EXPECT_TRUE(widget.Contains(mark.Center()) && mark.Contains(widget.Center()))
                 << move << " misses " << target.widget;
+            // Around the control, and not over its texts.
+            const engine::Object& tap_here = *Tools().fxs[TUTO::TTool::kTapHere];
+            if (is_framed || !tap_here.IsActiveInHierarchy()) continue;
+            const Rect frame = AreaOf(*tap_here.Get<toolkit::Widget>());
+            EXPECT_TRUE(frame.Contains(widget.min) && frame.Contains(widget.max))
+                << move << " covers " << target.widget;
         }
     }
 
-    static Rect AreaOf(const engine::Ref<toolkit::Widget>& widget) {
-        return Rect::Around(PointAt(TUTO::TTool::PositionOf(widget->object())),
-                            PointAt(widget->Size()) - PointAt({0, 0}));
+    static Rect AreaOf(const engine::Ref<toolkit::Widget>& widget) { return AreaOf(*widget); }
+    static Rect AreaOf(const toolkit::Widget& widget) {
+        return Rect::Around(PointAt(TUTO::TTool::PositionOf(widget.object())),
+                            PointAt(widget.Size()) - PointAt({0, 0}));
     }
 
     std::set<const Target*> targets_seen_;

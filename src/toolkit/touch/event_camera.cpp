@@ -53,21 +53,19 @@ Vec3 EventCamera::ScreenToWorld(Vec2 screen_position) const {
     return ray.HitPlane(engine::kForward).value_or(ray.origin);
 }
 
-bool EventCamera::Reaches(int layer) const {
-    return event_mask & GetCamera().culling_mask & engine::MaskOf(layer);
+std::vector<Object*> EventCamera::ObjectsAt(Vec2 screen_position) const {
+    if (!Rect{{0, 0}, {1, 1}}.Contains(GetCamera().ScreenToViewport(screen_position))) return {};
+    return ObjectsAt(ScreenToWorld(screen_position), event_mask);
 }
 
-std::vector<Object*> EventCamera::ObjectsAt(Vec2 screen_position) const {
+std::vector<Object*> EventCamera::ObjectsAt(Vec3 point, engine::LayerMask layers) const {
     std::vector<Object*> objects;
-    if (!Rect{{0, 0}, {1, 1}}.Contains(GetCamera().ScreenToViewport(screen_position)))
-        return objects;
-
-    const Vec3 point = ScreenToWorld(screen_position);
     const std::vector<CanvasPanel> canvas = FlattenCanvas();
     for (const CanvasPanel& panel : canvas | std::views::reverse) {
         if (!panel.clip.area.Contains(point)) continue;
         for (const CanvasItem& item : panel.items | std::views::reverse) {
-            if (!item.collider || !Reaches(item.layer)) continue;
+            if (!item.collider || !(layers & GetCamera().culling_mask & engine::MaskOf(item.layer)))
+                continue;
             const Rect around = item.WorldRect();
             if (around.IsEmpty() || !around.Contains(point)) continue;
             Object& object = item.object();

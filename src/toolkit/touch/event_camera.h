@@ -50,13 +50,15 @@ public:
     /// Every object with a collider there that takes touches, the top one first.
     std::vector<Object*> ObjectsAt(Vec2 screen_position) const;
     Object* TopObjectAt(Vec2 screen_position) const;
+    /// The same at a point of the interface's plane, for these layers whether or not they take
+    /// touches now.
+    std::vector<Object*> ObjectsAt(Vec3 point, engine::LayerMask layers) const;
 
     static void Describe(Schema<EventCamera>& schema);
 
 private:
     void OnCreate() override { EnsureCamera(); }
     void EnsureCamera();
-    bool Reaches(int layer) const;
 };
 
 /// Moves a widget's object to where `world_camera` shows `point`, as `ui_camera` sees it.

@@ -123,6 +123,7 @@ void BattleLesson::ShowDrag(Vec2 position, Vec2 size, TU_IOB::Handlers on_card,
     tools.AttachFX(TTool::kTapHere, tools.io_Box->object());
     Place(*tools.io_Box, position, size);
     tools.io_Box->Show(std::move(on_card));
+    TTool::FrameTapHere();
     Place(*tools.io_Target, kFieldPosition, kFieldSize);
     tools.io_Target->Show(std::move(on_field));
 }
