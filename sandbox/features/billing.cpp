@@ -147,7 +147,7 @@ List<CBanner> BannersFor(const Account& account) {
         CBanner& banner = banners.AddNew();
         banner.BannerIdx = IdOfRow(row->m_nRefID);
         banner.RefID = row->m_nRefID;
-        banner.ImageUrl = fmt::format("{}offer_{}.svg", Addresses::Url(kBannerPath), place);
+        banner.ImageUrl = fmt::format("{}offer_{}.png", Addresses::Url(kBannerPath), place);
         banner.EndTime = NextMidnight().AddDays(kBannerDays);
         banner.Placement = place;
     }

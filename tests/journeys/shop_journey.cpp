@@ -1,9 +1,11 @@
 // Cubes, goods, the lab and the store.
+#include "engine/render/texture.h"
 #include "handlers/game_handlers.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "platform/desktop/event_journal.h"
 #include "tests/journeys/journey.h"
+#include "toolkit/widgets/sprite.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ protected:
         Quit();
         EnterLobby();
         OpenShop();
+    }
+    /// The sandbox's banners are 1000 x 300 pixels.
+    void ExpectBannerPicture() {
+        const auto& picture = WaitFor("tx_Banner").Get<toolkit::Picture>()->GetTexture();
+        ASSERT_TRUE(picture) << "the banner shows no picture";
+        EXPECT_EQ(picture->Size(), glm::ivec2(1000, 300));
     }
     void BuyFirstCube() {
         Tap("CubeOffer");
@@ -310,6 +318,7 @@ TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
     Drag(PointAt({0, -600}), PointAt({0, 500}));
     RunFor(1);
     Capture("banners");
+    ExpectBannerPicture();
     Tap("wg_Banner");
     Confirm();
     Tap("SheetAccept");
@@ -327,7 +336,7 @@ TEST_F(Shop, EachPlaceShowsItsRunningBannerOfTheSmallestPriority) {
         banner.Placement = place;
         banner.Priority = priority;
         banner.EndTime = end;
-        banner.ImageUrl = sandbox.Url("/banners/offer_2.svg");
+        banner.ImageUrl = sandbox.Url("/banners/offer_2.png");
     };
     const core::DateTime tomorrow = core::Clock::Now().AddDays(1);
     add(kFirstBannerOffer, 1, 0, core::Clock::Now());
@@ -336,6 +345,7 @@ TEST_F(Shop, EachPlaceShowsItsRunningBannerOfTheSmallestPriority) {
         add(kFirstBannerOffer + offer, 2, priority, tomorrow);
     LH_Shop::Instance()->SetBanner(banners);
     RunUntil("the banner", [&] { return IsVisible("wg_Banner"); });
+    ExpectBannerPicture();
 
     EXPECT_THAT(Texts("LH_Shop"), Contains("Veteran Bundle"));
     EXPECT_THAT(Texts("LH_Shop"), testing::Not(Contains("Recruit Bundle")));
