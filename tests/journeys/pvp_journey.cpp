@@ -145,7 +145,7 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
     WaitFor("gr_HOF/Watch");
     EXPECT_EQ(WaitFor("gr_HOF/Grid").ChildCount(), 1);
     Capture("hall_of_fame_listed");
-    sandbox.Push(G_C_REPLAY_RANKER_LIST{});
+    sandbox.Push(MESSAGE(G_C_REPLAY_RANKER_LIST, m.listReplayInfo = nullptr));
     WaitUntilGone("gr_HOF/Watch");
     Capture("hall_of_fame_unlisted");
     for (const auto& entry : {listed, lacking})

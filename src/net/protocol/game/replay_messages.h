@@ -33,8 +33,8 @@ struct C_G_REPLAY_RANKER_LIST : Message<SUP::C_G, 1053> {
 /// The address under which replays are downloaded and the replay summaries.
 struct G_C_REPLAY_RANKER_LIST : Message<SUP::G_C, 1054> {
     std::string strReplayUrl;
-    /// Null when the reply has none, which differs from an empty list.
-    List<ReplayInfo> listReplayInfo = nullptr;
+    /// Empty when the key is missing; a null in the reply reads as null, which means no list.
+    List<ReplayInfo> listReplayInfo;
 
     NET_MESSAGE(G_C_REPLAY_RANKER_LIST, strReplayUrl, listReplayInfo);
 };
