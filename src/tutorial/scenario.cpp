@@ -53,8 +53,12 @@ Routine TBase::Talk(std::string text, float y) {
 
 Routine TBase::TalkAndStayTinted(std::string text, float y) {
     co_await Do(TTool::Open_TintWindow);
-    co_await Do(TTool::Open_CharacterWindow, Vec2(0, y));
-    co_await Do([&](Action typed) { TTool::Text_CharacterExplain(text, typed); });
+    // The text begins in the frame in which the box has opened; waiting for the next would leave
+    // the box empty for longer, the more so the slower the frames.
+    co_await Do([&](Action typed) {
+        TTool::Open_CharacterWindow(Vec2(0, y),
+                                    [text, typed] { TTool::Text_CharacterExplain(text, typed); });
+    });
     co_await Do(TTool::Open_NextButton, std::ref(*Tools().tb_Character->anc_Next));
     co_await Do(TTool::Click_NextButton);
     co_await Do(TTool::Close_CharacterWindow);
@@ -74,8 +78,10 @@ Routine TBase::ExplainFocus(float box_y, int text_id) {
 }
 
 Routine TBase::Explain(float box_y, int text_id) {
-    co_await Do(TTool::Open_ExplainWindow, Vec2(0, box_y));
-    co_await Do(TTool::Text_SimpleExplain, text_id);
+    co_await Do([&](Action typed) {
+        TTool::Open_ExplainWindow(Vec2(0, box_y),
+                                  [text_id, typed] { TTool::Text_SimpleExplain(text_id, typed); });
+    });
 }
 
 Routine TBase::CloseExplanation() {

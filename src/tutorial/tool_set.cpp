@@ -24,6 +24,9 @@ constexpr int kSoundsPerGroup = 3;
 constexpr float kMarkMargin = 14;
 /// A control wider or taller than this many boxes is taken for a backdrop, not a target.
 constexpr float kLargestTarget = 3;
+/// How far, how often and how long what is to be tapped shakes: layout units, radians per second
+/// and seconds.
+constexpr float kShakeReach = 12, kShakeSpeed = 40, kShakeSeconds = 0.4f;
 
 void FadeIn(TU_Fading& widget, float seconds, TTool::FuncOnFinish on_finish) {
     widget.Show(TU_Fading::kShowCurve, seconds, {}, std::move(on_finish));
@@ -160,6 +163,38 @@ std::optional<toolkit::Rect> TTool::TargetOf(const toolkit::Widget& box) {
     if (area.IsEmpty() || area.Size().x > largest.x || area.Size().y > largest.y)
         return std::nullopt;
     return area;
+}
+
+void TTool::PointOutTheWay() {
+    engine::Ref<engine::Object> way;
+    if (fxs.at(kTapHere)->IsActiveInHierarchy()) {
+        way = fxs[kTapHere];
+    } else if (bt_Next->object().IsActive() && bt_Next->bt_This->IsActiveAndEnabled()) {
+        way = bt_Next->object();
+    }
+    if (!way) return;
+    PlaySE_A();
+    if (!shaking_) StartRoutine(Shake(way));
+}
+
+// The shake is added to where the thing is, so that it may be moved meanwhile; it stops where it
+// is put elsewhere.
+engine::Routine TTool::Shake(engine::Ref<engine::Object> way) {
+    shaking_ = true;
+    const engine::Object* parent = way->Parent();
+    const float start = engine::Time::Unscaled();
+    float shift = 0;
+    const auto move = [&](float to) {
+        way->SetLocalPosition(way->LocalPosition() + engine::Vec3(to - shift, 0, 0));
+        shift = to;
+    };
+    for (float t = 0; t < kShakeSeconds; t = engine::Time::Unscaled() - start) {
+        move(kShakeReach * std::sin(t * kShakeSpeed) * (1 - t / kShakeSeconds));
+        co_await engine::NextFrame();
+        if (!way || way->Parent() != parent) break;
+    }
+    if (way && way->Parent() == parent) move(0);
+    shaking_ = false;
 }
 
 void TTool::SetPosition(engine::Object& target, Vec2 position) {

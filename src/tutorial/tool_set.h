@@ -50,6 +50,8 @@ public:
     /// Puts the tap-here mark, which `io_Box` holds, around the control beneath the box, so that
     /// it covers none of the control's texts.
     static void FrameTapHere();
+    /// After a tap beside the lesson's way: the adviser calls, and what is to be tapped shakes.
+    void PointOutTheWay();
 
     static void SetPosition(engine::Object& target, Vec2 position);
     static void SetScale(engine::Object& target, Vec2 scale);
@@ -78,6 +80,9 @@ private:
     void OnCreate() override { Instance = this; }
     /// The area of the control beneath the box, in the box's space, if it is a likely target.
     static std::optional<toolkit::Rect> TargetOf(const toolkit::Widget& box);
+    engine::Routine Shake(engine::Ref<engine::Object> way);
+
+    bool shaking_ = false;
 
     std::vector<std::shared_ptr<engine::AudioClip>> se;
 };

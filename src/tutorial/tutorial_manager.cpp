@@ -47,6 +47,14 @@ REGISTER_COMPONENT(TManager);
 void TManager::OnCreate() {
     UICam = MeGM::Instance()->uiCam;
     UICam->event_mask = maskID_UI | maskID_System;
+    UICam->on_missed_tap = [manager = engine::Ref<TManager>(*this)] {
+        if (manager) manager->OnMissedTap();
+    };
+}
+
+void TManager::OnMissedTap() const {
+    // Only the overlay takes touches, and the player has tapped beside what it offers.
+    if (IsPlaying && IsBlocked && !IsTutorialBlocked && Tools) Tools->PointOutTheWay();
 }
 
 void TManager::OnStart() {

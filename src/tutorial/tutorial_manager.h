@@ -80,6 +80,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnMissedTap() const;
     std::vector<Step> ForcedSteps() const;
     engine::Routine Supervise(engine::Routine routine);
     engine::LayerMask OpenLayers() const;

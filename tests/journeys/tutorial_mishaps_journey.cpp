@@ -5,6 +5,7 @@
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/tutorial_messages.h"
 #include "tests/journeys/tutorial_steps.h"
+#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/panel.h"
 #include "tutorial/scenarios/battle_lesson.h"
 #include "ui/popups/simple_popup.h"
@@ -16,6 +17,9 @@ using Protocol::ErrorNum;
 
 class TutorialMishaps : public LessonJourney {
 protected:
+    /// Of the adviser's box.
+    static constexpr double kOpeningSeconds = 0.3;
+
     static int MyUnits() { return core::Count(BiBattleInfo::MyHQ()->spawnedUnitList); }
 
     void Restart() {
@@ -54,10 +58,17 @@ TEST_F(TutorialMishaps, ATapOnTypingTextContinuesOnceAndStrayTouchesDoNothing) {
     RunFrames(3);
     ASSERT_EQ(Step(), "B_3");
     const int queen_alone = MyUnits();
+    const engine::Object& mark = *Tools().fxs[TUTO::TTool::kTapHere];
+    const engine::Vec3 framed = mark.LocalPosition();
     Tap("tt_Center");
+    // Beside the way, the mark shakes.
     TapAt(PointAt({0, -573}));
+    RunFrames(2);
+    Capture("beside_the_way");
+    EXPECT_NE(mark.LocalPosition(), framed) << "a tap beside the way went unanswered";
     Press(engine::Key::Back);
     RunFor(1);
+    EXPECT_LT(glm::distance(mark.LocalPosition(), framed), 0.01f);
     EXPECT_EQ(MyUnits(), queen_alone);
     EXPECT_FALSE(IsVisible("NL_YN"));
     Follow(OPENING, "D_1");
@@ -84,6 +95,17 @@ TEST_F(TutorialMishaps, ATapOnTypingTextContinuesOnceAndStrayTouchesDoNothing) {
     }
     Follow(OPENING);
     Follow(SUMMON, "A_1");
+}
+
+// A box that has opened is not left empty for a frame more.
+TEST_F(TutorialMishaps, TheAdviserSpeaksAsSoonAsItsBoxHasOpened) {
+    BeginWith({CREATE_NICK});
+    Follow(CREATE_NICK, "A_1");
+    RunUntil("the box", [&] { return Tools().tb_Character->object().IsActive(); });
+    RunFor(kOpeningSeconds);
+    RunFrames(2);
+    Capture("first_letter");
+    EXPECT_FALSE(Tools().tt_LeftSide->lb_Msg->Text().empty());
 }
 
 TEST_F(TutorialMishaps, ABattleWaitsForASlowReaderBeyondItsTimeLimit) {

@@ -41,6 +41,8 @@ public:
     /// Touches reach the layers that are in this mask and that the camera shows. A widget on the
     /// default layer counts as being on its parent's, and at the top on "UI".
     engine::LayerMask event_mask = engine::kAllLayers;
+    /// Called after a tap that no object took.
+    Callback on_missed_tap;
 
     /// The running one that draws last, or null.
     static EventCamera* Current();

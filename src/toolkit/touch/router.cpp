@@ -175,8 +175,15 @@ private:
             if (gesture.dragging) Send(touch.over, "OnDrop", touch.pressed);
         } else if (gesture.may_click && touch.pressed) {
             Click(touch.pressed);
+        } else if (gesture.may_click) {
+            ReportMiss();
         }
         if (touch.id == engine::kMousePointer) SetHovered(touch.over);
+    }
+
+    static void ReportMiss() {
+        const EventCamera* camera = EventCamera::Current();
+        if (camera && camera->on_missed_tap) camera->on_missed_tap();
     }
 
     void Click(const Ref<Object>& target) {
