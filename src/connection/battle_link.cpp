@@ -191,7 +191,7 @@ PacketPtr CCltNet::GetPacketFromQ() {
 }
 
 bool CCltNet::IsRepeatedResult(const CPacketUnit& packet) const {
-    return packet.As<PVP_C_MATCH_RESULT>() && m_LastRecvPacket == PVP_C_MATCH_RESULT::kSub;
+    return packet.As<PVP_C_MATCH_RESULT>() && m_bResultTaken;
 }
 
 void CCltNet::SubRecvProc(const PacketPtr& packet) {
@@ -242,6 +242,7 @@ void CCltNet::SubRecvProc(const PacketPtr& packet) {
             break;
         case PVP_C_MATCH_RESULT::kSub:
             m_LastRecvPacket = packet->GetSUB();
+            m_bResultTaken = true;
             CCltSocketIONet::SetResultGameData(*packet->As<PVP_C_MATCH_RESULT>());
             break;
     }
@@ -299,6 +300,7 @@ void CCltNet::SendReconnectLossPacket(int sequence) {
 void CCltNet::LastLossPacketReset() {
     m_LastSendPacket = C_PVP_KEEP_ALIVE::kSub;
     m_LastRecvPacket = PVP_C_KEEP_ALIVE::kSub;
+    m_bResultTaken = false;
 }
 
 CCltNet::LoadStartMessage CCltNet::StartReplay(

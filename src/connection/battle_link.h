@@ -132,6 +132,9 @@ private:
     /// The last end-of-match request and answer, or the keep-alives' ids.
     NetworkLib::SUB m_LastSendPacket = 0;
     NetworkLib::SUB m_LastRecvPacket = 0;
+    /// Whether this battle's result has come. An end that comes again after it, as the answer to
+    /// a lost end, overwrites the id above, so it is kept apart; a login or restart clears it.
+    bool m_bResultTaken = false;
     NetDefine::GAME_MODE m_GameMode{};
     PVPServer::CMgrReplayFile m_MgrReplayFile;
     /// Last, so that its room stops delivering before the queue is destroyed.

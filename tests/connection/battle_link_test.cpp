@@ -144,6 +144,9 @@ TEST_F(BattleLink, RepeatsALostRequestOrAsksForTheMissingEnd) {
         EXPECT_TRUE(Take(PVP_C_MATCH_RESULT()));
         EXPECT_FALSE(Take(PVP_C_MATCH_RESULT())) << "a battle has one result";
         EXPECT_EQ(recover(), without_gap);
+        // The end, asked for again after a reconnection, brings its result once more.
+        Take(PVP_C_MATCH_END());
+        EXPECT_FALSE(Take(PVP_C_MATCH_RESULT())) << "a battle has one result, even after its end";
     }
 }
 
