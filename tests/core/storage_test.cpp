@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <chrono>
-
 #include "core/archive.h"
 #include "core/cipher.h"
 #include "core/compression.h"
 #include "core/document.h"
 #include "core/files.h"
 #include "core/settings.h"
+#include "tests/support/cpu_time.h"
 
 namespace core {
 namespace {
@@ -70,13 +69,25 @@ TEST(Archive, TakesMemoryAsTheDataArrivesAndRefusesASizeThatDoesNotFit) {
 }
 
 TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
-    std::string yaml;
-    for (int key = 0; key < 40'000; ++key) yaml += "k" + std::to_string(key) + ": 1\n";
+    // The same keys as one map and as a list of maps of a key each, where there is nothing to
+    // compare: finding the duplicate adds little to reading them, while a search through the keys
+    // so far would take many times as long. Measured against each other, the bound holds in any
+    // build and on any machine.
+    constexpr int kKeys = 60'000;
+    std::string map, maps;
+    for (int key = 0; key < kKeys; ++key) {
+        const std::string entry = "k" + std::to_string(key) + ": 1\n";
+        map += entry;
+        maps += "- " + entry;
+    }
     EXPECT_EQ(Node::Parse("{a: 1, b: 2}", "").Entries().size(), 2);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT([&] { Node::Parse(yaml + "k7: 2\n", "keys.yaml"); },
-                ThrowsMessage<ParseError>("keys.yaml:40001: k7 is given twice"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const auto read_apart =
+        CpuTimeOf([&] { EXPECT_EQ(Node::Parse(maps, "maps.yaml").items.size(), kKeys); });
+    const auto refuse = [&] {
+        EXPECT_THAT([&] { Node::Parse(map + "k7: 2\n", "keys.yaml"); },
+                    ThrowsMessage<ParseError>("keys.yaml:60001: k7 is given twice"));
+    };
+    EXPECT_LT(CpuTimeOf(refuse), 2 * read_apart);
 }
 
 TEST(Files, RefusesNamesThatLeaveTheirFolder) {

@@ -5,19 +5,13 @@
 #include "core/json_bounds.h"
 #include "core/socket_io_packet.h"
 #include "core/url.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
 using core::SocketIoPacket;
 using Type = SocketIoPacket::Type;
 using namespace std::chrono_literals;
-
-/// The time that `work` takes.
-std::chrono::nanoseconds Timed(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::steady_clock::now() - start;
-}
 
 TEST(Url, SplitsAddressesAndRefusesOddOnes) {
     const auto url = core::Url::TryParse("WSS://[::1]:81/a/b?x=1+2&y=%EA%B0%80%#top").value();
@@ -59,7 +53,7 @@ TEST(SocketIoPacket, ReadsALongListOfObjectsAtOnceAndRefusesDeepNesting) {
     for (int object = 0; object < 100'000; ++object) many += ",{}";
     many += "]";
     std::optional<SocketIoPacket> packet;
-    EXPECT_LT(Timed([&] { packet = SocketIoPacket::Decode(many); }), 1s);
+    EXPECT_LT(CpuTimeOf([&] { packet = SocketIoPacket::Decode(many); }), 1s);
     ASSERT_TRUE(packet);
     EXPECT_EQ(packet->arguments.size(), 100'000);
     EXPECT_EQ(packet->arguments.back(), "{}");

@@ -15,6 +15,7 @@
 #include "data/client/table_loader.h"
 #include "data/client/text_container.h"
 #include "engine/services/device.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
@@ -125,9 +126,7 @@ TEST_F(ClientRecordsTest, ATextTableReadsItsSheetsInTheirOrderAndAWideOneAtOnce)
         members += fmt::format(R"(,"m{}":0)", sheet);
     }
     sheets += R"("t":[)" + members + "}]}}";
-    const auto start = std::chrono::steady_clock::now();
-    CiTextContainer::AddTable(sheets);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(CpuTimeOf([&] { CiTextContainer::AddTable(sheets); }), std::chrono::seconds(1));
     EXPECT_EQ(CiTextContainer::Get(3), "1");
     EXPECT_EQ(CiTextContainer::Get(4), "wide");
 }

@@ -7,6 +7,7 @@
 #include "net/protocol/game_messages.h"
 #include "net/protocol/gate_messages.h"
 #include "net/protocol/match_messages.h"
+#include "tests/support/cpu_time.h"
 #include "tests/support/mutate.h"
 
 namespace Protocol::CGamePacket {
@@ -103,10 +104,11 @@ TEST(JsonForm, RefusesAReplyOfTooManyValuesBeforeBuildingIt) {
     std::string hostile = R"({"listInvenCard":[{})";
     for (int record = 1; record < 1'000'000; ++record) hostile += ",{}";
     hostile += "]}";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT([&] { ToJsonObject<G_C_MAIN_ENTER>(hostile); },
-                testing::ThrowsMessage<core::ParseError>(HasSubstr("too many values")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const auto refuse = [&] {
+        EXPECT_THAT([&] { ToJsonObject<G_C_MAIN_ENTER>(hostile); },
+                    testing::ThrowsMessage<core::ParseError>(HasSubstr("too many values")));
+    };
+    EXPECT_LT(CpuTimeOf(refuse), std::chrono::milliseconds(300));
 }
 
 TEST(JsonForm, WrapsBattleFieldsForReplays) {

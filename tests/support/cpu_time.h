@@ -1,0 +1,20 @@
+// How long work takes on the processor, for tests that bound the cost of hostile input.
+#pragma once
+
+#include <time.h>
+
+#include <chrono>
+
+/// The processor time that the calling thread spends on `work`. Unlike the wall clock, it does not
+/// grow while other programs or threads hold the processor, so a bound on it fails only for slow
+/// code rather than for a busy machine.
+[[nodiscard]] std::chrono::nanoseconds CpuTimeOf(const auto& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return now() - start;
+}
