@@ -1,6 +1,7 @@
 #include "sandbox/state/store.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/key_value_store.h"
@@ -21,7 +22,8 @@ void Store::Open(const std::filesystem::path& file) { database.emplace(file); }
 CNetObjTypeBase& Store::Load(const std::string& key, RecordPtr (*create)()) {
     if (const auto found = in_use.find(key); found != in_use.end()) return *found->second;
     RecordPtr record = create();
-    ReadJsonText(Text(key), *record, JsonForm::ReplayRecord);
+    // Its own records, read without the bound on what a server sends.
+    ReadJson(ParseJson(Text(key)), *record, JsonForm::ReplayRecord);
     return *(in_use[key] = std::move(record));
 }
 
