@@ -12,7 +12,8 @@ namespace {
 struct Fault {
     const char* name;
     const char* file;
-    /// Replaced in the file, which starts as "?" when it is new. A null `to` deletes the file.
+    /// Replaced in the file, which starts as "?" when it is new. A null `to` deletes the file, and
+    /// a null `from` moves it to the path `to`.
     const char* from;
     const char* to;
     const char* report;
@@ -25,18 +26,22 @@ class ContentCheckTest : public testing::TestWithParam<Fault> {};
 TEST_P(ContentCheckTest, NamesTheFault) {
     const auto& [name, file, from, to, report] = GetParam();
     const core::TemporaryFolder copy;
-    for (const char* folder : {"tables", "texts", "resources", "bundles"}) {
+    // All that the game loads: a template whose sound is missing would not load at all.
+    for (const char* folder : {"tables", "texts", "resources", "bundles", "sounds"}) {
         std::filesystem::copy(core::SourceFolder() / "content" / folder, copy.Path() / folder,
                               std::filesystem::copy_options::recursive);
     }
     // With the build's results, only the baker whose input has the fault runs again.
     const std::filesystem::path cache = copy.Path() / "cache";
     std::filesystem::copy(core::BuildFolder() / "content/cache", cache);
-    const std::string text = core::ReadTextFile(copy.Path() / file).value_or(from);
-    if (to) {
-        ASSERT_TRUE(core::WriteFileAtomically(copy.Path() / file, core::Replace(text, from, to)));
+    const std::filesystem::path path = copy.Path() / file;
+    if (!from) {
+        std::filesystem::rename(path, copy.Path() / to);
+    } else if (to) {
+        const std::string text = core::ReadTextFile(path).value_or(from);
+        ASSERT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
     } else {
-        ASSERT_TRUE(std::filesystem::remove(copy.Path() / file));
+        ASSERT_TRUE(std::filesystem::remove(path));
     }
     EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), cache)),
                 testing::Contains(testing::HasSubstr(report)));
@@ -73,6 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoLobbyEffect", "bundles/s_nuclear.hd/s_nuclear.yaml", "", nullptr,
               "tables/Card/Skill.csv: row 150001, column projName: S_Nuclear names the bundle "
               "s_nuclear.hd"},
+        Fault{"BundleWithoutItsModel", "bundles/u_marine.sd/u_marine.yaml", nullptr,
+              "bundles/u_marine.sd/marine.yaml",
+              "tables/Card/Unit.csv: row 110001, column resourceName: u_marine.sd holds no "
+              "u_marine.yaml"},
+        // And each is of the kind that the game takes it for.
+        Fault{"BattleModelWithoutDisplay", "bundles/u_banshee.sd/u_banshee.yaml",
+              "DiSetUnit_Banshee:", "# DiSetUnit_Banshee:",
+              "tables/Card/Unit.csv: row 110017, column resourceName: u_banshee.yaml in "
+              "u_banshee.sd has no DiSetUnit"},
+        Fault{"LobbyModelOfTheBattle", "bundles/u_marine.hd/u_marine.yaml", "lobby_unit",
+              "battle_unit",
+              "tables/Card/Unit.csv: row 110001, column resourceName: u_marine.yaml in "
+              "u_marine.hd has no DiSetUnitHD"},
+        Fault{"ProjectileThatIsAHit", "bundles/p_bullet.sd/p_bullet.yaml", "projectiles/shot",
+              "hit",
+              "tables/ProjectileDataList.csv: row P_Bullet, column _ProjName: p_bullet.yaml in "
+              "p_bullet.sd has no DiSetProj,"},
+        Fault{"PictureThatIsASprite", "tables/Info/Cards.csv", "card_marine,picture_marine",
+              "card_marine,card_marine",
+              "tables/Info: row 110001, column largeIconName: card_marine names the bundle "
+              "card_marine, which is missing"},
+        Fault{"PictureOfAModel", "tables/Info/Cards.csv", "card_marine,picture_marine",
+              "card_marine,effectpack",
+              "tables/Info: row 110001, column largeIconName: the bundle effectpack holds no "
+              "picture effectpack"},
         Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
               "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,

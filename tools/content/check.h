@@ -1,18 +1,29 @@
 // Loads all content through the game's own readers and says what is wrong with it.
 #pragma once
 
+#include <memory>
+
 #include "tools/content/baker.h"
+
+namespace engine {
+class Template;
+}
 
 namespace content {
 
 /// Each problem names its file and, where there is one, its line. It leaves the tables loaded.
 std::vector<std::string> Check(const std::filesystem::path& content, const Baked& baked);
 
-// The parts of `Check`, in order; each adds to `problems`.
+/// The template of each bundle that holds one of the bundle's own name, by the bundle's file
+/// name. It is null where it failed to load.
+using BundleTemplates = std::map<std::string, std::shared_ptr<engine::Template>>;
+
+// The parts of `Check`, in order; each adds to `problems`. The last two run with the built-in
+// files as the game will have them.
 void CheckTables(const Baked& baked, std::vector<std::string>& problems);
-/// Needs the tables that `CheckTables` has loaded.
-void CheckAssets(const Baked& baked, std::vector<std::string>& problems);
-void CheckTemplates(const std::filesystem::path& content, const Baked& baked,
-                    std::vector<std::string>& problems);
+BundleTemplates CheckTemplates(const Baked& baked, std::vector<std::string>& problems);
+/// Needs the tables that `CheckTables` has loaded, and the templates of `CheckTemplates`.
+void CheckAssets(const Baked& baked, const BundleTemplates& templates,
+                 std::vector<std::string>& problems);
 
 }  // namespace content

@@ -1,7 +1,7 @@
 // Loads every layout and bundle, which finds unbound fields and unknown handlers, sprites, sounds
 // and texts.
-#include "core/log.h"
 #include "core/text.h"
+#include "data/client/card_records.h"
 #include "data/client/info_records.h"
 #include "data/client/text_container.h"
 #include "engine/engine.h"
@@ -19,20 +19,14 @@ using Problems = std::vector<std::string>;
 constexpr const char* kLayoutFolders[] = {"scenes/", "system/", "lobby/windows/", "rows/"};
 constexpr std::string_view kExtension = ".yaml";
 
-/// The built-in files as they will be once `baked` has been written.
-std::shared_ptr<engine::Bundle> BuiltInFiles(const fs::path& content, const Baked& baked) {
-    core::ArchiveFiles files = baked.resources;
-    const engine::FolderSource sources({content / "resources"});
-    for (const std::string& name : sources.Files())
-        files.emplace(name, sources.ReadOwn(name).value());
-    return std::make_shared<engine::Bundle>(std::move(files));
-}
-
-void CheckTemplate(engine::AssetSource& assets, const std::string& name, Problems& problems) {
+/// Null when it fails to load.
+std::shared_ptr<engine::Template> CheckTemplate(engine::AssetSource& assets,
+                                                const std::string& name, Problems& problems) {
     try {
-        assets.Load<engine::Template>(name);
+        return assets.Load<engine::Template>(name);
     } catch (const core::Error& error) {
         problems.push_back(error.what());
+        return nullptr;
     }
 }
 
@@ -47,8 +41,11 @@ void CheckTextIds(const core::Node& node, Problems& problems) {
     for (const core::Node& item : node.items) CheckTextIds(item, problems);
 }
 
-void CheckIcons(const DiInfo& info, Problems& problems) {
-    for (const std::string& icon : {info.iconName, info.largeIconName, info.smallIconName}) {
+/// A card's large picture is a bundle of its own, which `CheckAssets` looks for.
+void CheckIcons(const DiInfo& info, bool card, Problems& problems) {
+    std::vector<std::string_view> icons{info.iconName, info.smallIconName};
+    if (!card) icons.push_back(info.largeIconName);
+    for (const std::string_view icon : icons) {
         if (icon.empty() || toolkit::SpriteLibrary::Has(icon)) continue;
         problems.push_back(
             fmt::format("tables/Info: {} names the unknown sprite {}", info.refID, icon));
@@ -57,13 +54,13 @@ void CheckIcons(const DiInfo& info, Problems& problems) {
 
 }  // namespace
 
-void CheckTemplates(const fs::path& content, const Baked& baked, Problems& problems) {
-    const core::LogCapture log;
-    engine::SetBuiltIn(BuiltInFiles(content, baked));
+BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
     engine::AssetSource& built_in = engine::BuiltIn();
     std::ranges::copy(toolkit::SpriteLibrary::Check(), back_inserter(problems));
-    for (const auto& info : CiContainer<DiInfo>::GetValues()) CheckIcons(*info, problems);
-    for (const auto& emblem : CiContainer<DiClan>::GetValues()) CheckIcons(*emblem, problems);
+    for (const auto& info : CiContainer<DiInfo>::GetValues())
+        CheckIcons(*info, CiContainer<DiCard>::Get(info->refID) != nullptr, problems);
+    for (const auto& emblem : CiContainer<DiClan>::GetValues())
+        CheckIcons(*emblem, false, problems);
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
         CheckTextIds(built_in.ReadYaml(file), problems);
@@ -72,13 +69,14 @@ void CheckTemplates(const fs::path& content, const Baked& baked, Problems& probl
             CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()), problems);
         }
     }
+    BundleTemplates templates;
     for (const auto& [file, files] : baked.bundles) {
         engine::Bundle bundle(files);
         const std::string name = fs::path(file).stem();
-        if (files.contains(name + std::string(kExtension))) CheckTemplate(bundle, name, problems);
+        if (files.contains(name + std::string(kExtension)))
+            templates[file] = CheckTemplate(bundle, name, problems);
     }
-    engine::SetBuiltIn(nullptr);
-    std::ranges::copy(log.Errors(), back_inserter(problems));
+    return templates;
 }
 
 }  // namespace content
