@@ -1,7 +1,12 @@
 #include "engine/services/http.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <limits>
 
 #include "core/files.h"
 #include "engine/services/device.h"
@@ -106,6 +111,27 @@ TEST_F(Http, StopsABodyBeyondItsLimitAndCachesNothingOfIt) {
     EXPECT_EQ(DownloadCache::Read(file, hash), core::ToBytes("0123456789"));
     // Nothing is left of the partial files.
     EXPECT_THAT(core::FilesUnder(folder.Path()), testing::SizeIs(1));
+}
+
+TEST_F(Http, StoringAFileLeavesOtherDownloadsOfItAlone) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Finish(DownloadCache::Download(file, hash, 10)).Ok());
+    const fs::path cached = folder.Path() / core::FilesUnder(folder.Path()).at(0);
+    const fs::path versions = cached.parent_path();
+    // A running download of this process, one left by a process that has ended, an older version.
+    const std::string running = fmt::format(".partial-{}-1000", getpid());
+    const std::string ended = fmt::format(".partial-{}-1", std::numeric_limits<pid_t>::max());
+    const std::string older = ContentHash::Of(core::AsBytes("012345678")).ToString();
+    const auto store = [&](const std::function<HttpRequest::Ptr()>& start) {
+        fs::remove(cached);
+        for (const std::string& name : {running, ended, older})
+            ASSERT_TRUE(core::WriteFileAtomically(versions / name, std::string_view("01234")));
+        ASSERT_TRUE(Finish(start()).Ok());
+        EXPECT_THAT(core::FilesUnder(versions),
+                    testing::UnorderedElementsAre(cached.filename().string(), running));
+    };
+    store([&] { return DownloadCache::Download(file, hash, 10); });
+    store([&] { return DownloadCache::Fetch(file, hash); });
 }
 
 TEST_F(Http, DownloadsADamagedCacheFileAgain) {

@@ -1,13 +1,17 @@
 #include "engine/services/download_cache.h"
 
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #include "core/cipher.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "core/parse.h"
 #include "engine/services/device.h"
 
 namespace engine {
@@ -31,11 +35,34 @@ ContentHash FromBytes(core::ByteSpan bytes) {
     return hash;
 }
 
+constexpr std::string_view kPartialPrefix = ".partial-";
+
 /// Beside the versions of its file, so that one left by a process that died goes with them when
-/// the file is next stored.
+/// the file is next stored. Named, as `core::WriteFileAtomically` names its own, after the process.
 fs::path PartialFileFor(const fs::path& file) {
     static unsigned serial = 0;
-    return file.parent_path() / fmt::format(".partial-{}-{}", getpid(), ++serial);
+    return file.parent_path() / fmt::format("{}{}-{}", kPartialPrefix, getpid(), ++serial);
+}
+
+/// A partial file of a running process, this one included, may belong to a download of the same
+/// file that is still under way.
+bool IsStillBeingWritten(const fs::path& entry) {
+    const std::string name = entry.filename().string();
+    if (!name.starts_with(kPartialPrefix)) return false;
+    const std::string_view rest = std::string_view(name).substr(kPartialPrefix.size());
+    const auto process = core::TryParse<pid_t>(rest.substr(0, rest.find('-')));
+    return process && *process > 0 && (kill(*process, 0) == 0 || errno == EPERM);
+}
+
+/// The other versions of the file, and what downloads of processes that have ended left behind.
+void RemoveEarlierVersions(const fs::path& file) {
+    std::error_code error;
+    std::vector<fs::path> earlier;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path() != file && !IsStillBeingWritten(entry.path()))
+            earlier.push_back(entry.path());
+    }
+    for (const fs::path& entry : earlier) fs::remove_all(entry, error);
 }
 
 void Store(const fs::path& file, const ContentHash& hash, HttpResponse& response) {
@@ -44,8 +71,7 @@ void Store(const fs::path& file, const ContentHash& hash, HttpResponse& response
         response = {response.status, "the download does not match its hash"};
         return;
     }
-    std::error_code ignored;
-    fs::remove_all(file.parent_path(), ignored);  // Earlier versions.
+    RemoveEarlierVersions(file);
     // A full disk is logged there. The caller still gets its bytes, and `Contains` stays false.
     std::ignore = core::WriteFileAtomically(file, response.body);
 }
@@ -58,9 +84,7 @@ void StorePartial(const fs::path& file, const ContentHash& hash, const fs::path&
         if (!digest || FromBytes(*digest) != hash) {
             response = {response.status, "the download does not match its hash"};
         } else {
-            for (const auto& earlier : fs::directory_iterator(file.parent_path(), error)) {
-                if (earlier.path() != partial) fs::remove_all(earlier.path(), error);
-            }
+            RemoveEarlierVersions(file);
             fs::rename(partial, file, error);
             // As for a full disk in `Store`: the request succeeded, but `Contains` stays false.
             if (error) core::LogError("Cannot write {}: {}", file.string(), error.message());
