@@ -54,6 +54,9 @@ TEST(HashTable, SkipsFaultyLinesAndLetsTheLaterFileNameWin) {
     QD::CONST::ResourcePath = "host/aos";
     EXPECT_EQ(QD::CONST::GetResourcePath(QD::ResourceExtType::SD, "Unit.x"), "host/aos/b/unit.sd");
     EXPECT_EQ(QD::CONST::GetResourcePath(QD::ResourceExtType::None, "Unit"), "host/aos/");
+    // The most that a download of each may bring.
+    EXPECT_EQ(CiDataLoader::GetFileSize("Unit.SD"), 12u);
+    EXPECT_EQ(CiDataLoader::GetFileSize("short.sd"), std::nullopt);
 }
 
 using DataLoader = ShellTest;

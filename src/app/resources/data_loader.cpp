@@ -9,8 +9,13 @@ using QD::LoaderState;
 
 namespace {
 
-/// From file name to path, both in lower case.
-std::map<std::string, std::string> filePathContainer;
+struct ListedFile {
+    std::string path;
+    size_t size = 0;
+};
+
+/// By file name; the names and paths are in lower case.
+std::map<std::string, ListedFile> filePathContainer;
 
 std::optional<std::string> FirstFileWith(const engine::Bundle& bundle, std::string_view part) {
     for (const std::string& file : bundle.Files()) {
@@ -25,19 +30,26 @@ void CiDataLoader::SetFileInfo(const HashTable& fileInfo) {
     filePathContainer.clear();
     for (const auto& entry : fileInfo) {
         const std::string path = core::ToLower(entry.first);
-        filePathContainer[FileNameOf(path)] = path;
+        filePathContainer[FileNameOf(path)] = {path, static_cast<size_t>(entry.second.Size)};
     }
 }
 
 std::string CiDataLoader::GetFilePath(std::string_view fileNameWithExtention) {
     const auto found = filePathContainer.find(core::ToLower(fileNameWithExtention));
-    return found == filePathContainer.end() ? "" : found->second;
+    return found == filePathContainer.end() ? "" : found->second.path;
+}
+
+std::optional<size_t> CiDataLoader::GetFileSize(std::string_view fileNameWithExtention) {
+    const auto found = filePathContainer.find(core::ToLower(fileNameWithExtention));
+    if (found == filePathContainer.end()) return std::nullopt;
+    return found->second.size;
 }
 
 engine::HttpRequest::Ptr CiDataLoader::Request(QD::ResourceExtType type, std::string_view name) {
-    return engine::DownloadCache::Fetch(
-        QD::CONST::GetResourcePath(type, name),
-        CiHashContainer::Get(QD::CONST::GetHashTableName(type, name)));
+    const std::string listed = QD::CONST::GetHashTableName(type, name);
+    return engine::DownloadCache::Fetch(QD::CONST::GetResourcePath(type, name),
+                                        CiHashContainer::Get(listed),
+                                        GetFileSize(listed).value_or(0));
 }
 
 std::shared_ptr<engine::Bundle> CiDataLoader::Open(core::ByteSpan file,

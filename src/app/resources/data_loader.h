@@ -18,6 +18,9 @@ public:
     static void SetFileInfo(const HashTable& fileInfo);
     /// The path that the hash table lists for a file name; empty when there is none.
     static std::string GetFilePath(std::string_view fileNameWithExtention);
+    /// The size in bytes that the hash table lists for a file name, the most that its download
+    /// may bring; nothing when it lists none.
+    static std::optional<size_t> GetFileSize(std::string_view fileNameWithExtention);
 
     /// Opens the bundle of that name and takes the asset of the same name out of it: a template,
     /// unless `T` is another kind of asset.
@@ -40,7 +43,9 @@ public:
     static void Dispose() { current_.reset(); }
 
     // The steps of a load, for loaders that want the whole bundle.
-    /// The file at its current version, through the download cache.
+    /// The file at its current version, through the download cache. A body beyond the listed
+    /// size ends the transfer, and one of a file that the hash table does not list, which could not
+    /// match its hash, ends it at its first byte.
     static engine::HttpRequest::Ptr Request(QD::ResourceExtType type, std::string_view name);
     /// The bundle in those bytes or, if that is an envelope, the one that it holds under
     /// `resourceName`. Throws `core::Error`.

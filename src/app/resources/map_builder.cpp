@@ -33,7 +33,9 @@ Routine CiMapBuilder::Build(QD::ResourceExtType type, std::string mapName,
 Routine CiMapBuilder::Build(std::string path, std::string mapName,
                             std::optional<ProgressRange> range) {
     const std::string address = QD::CONST::GetResourcePath(QD::ResourceExtType::None, path);
-    co_await BuildFrom(engine::HttpRequest::Get(address), address, mapName, range);
+    // An address that the hash table does not list names no file, and takes no body.
+    const size_t listed = CiDataLoader::GetFileSize(path).value_or(0);
+    co_await BuildFrom(engine::HttpRequest::Get(address, {}, listed), address, mapName, range);
 }
 
 Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string address,

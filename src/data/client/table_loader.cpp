@@ -254,7 +254,10 @@ void CiTableLoader::Load(const std::string& fileName, const TableParser& parser)
 engine::Routine CiTableLoader::Load(std::string fileName, std::string languageCode) {
     const std::string url =
         QD::CONST::ResourcePath + core::ToLower(fileName) + "_" + languageCode + ".json";
-    const auto download = engine::HttpRequest::Get(url);
+    // Fetched by its address rather than through the hash table, which may not list it.
+    const auto download = engine::HttpRequest::Get(
+        url, {},
+        CiDataLoader::GetFileSize(FileNameOf(url)).value_or(engine::HttpRequest::kLargestBody));
     co_await download->Finished();
     if (!download->Response().Ok()) co_return;
     co_await engine::NextFrame();
