@@ -20,9 +20,9 @@ constexpr int kMaxNicknameLength = 12;
 bool IsLetterOrDigit(char32_t c) {
     const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
     return within('0', '9') || within('A', 'Z') || within('a', 'z') ||
-           (within(0xC0, 0x24F) && c != 0xD7 && c != 0xF7) ||   // accented Latin letters
-           within(0x1100, 0x11FF) || within(0x3131, 0x318E) ||  // Hangul letters
-           within(0xAC00, 0xD7A3);                              // Hangul syllables
+           (within(0xC0, 0x24F) && c != 0xD7 && c != 0xF7) ||  // accented Latin letters
+           (within(0x3131, 0x318E) && c != 0x3164) ||          // Hangul letters, not the blank
+           within(0xAC00, 0xD7A3);                             // Hangul syllables
 }
 
 void OnProfile(Account& me, const C_G_PLAYER_INFO& request, G_C_PLAYER_INFO& reply) {

@@ -177,16 +177,18 @@ void TTool::PointOutTheWay() {
     if (!shaking_) StartRoutine(Shake(way));
 }
 
-// The shake is added to where the thing is, so that it may be moved meanwhile; it stops where it
-// is put elsewhere.
+// The shake is around where the thing is, and around where it is put if it is moved meanwhile;
+// it stops where it is put elsewhere.
 engine::Routine TTool::Shake(engine::Ref<engine::Object> way) {
     shaking_ = true;
     const engine::Object* parent = way->Parent();
     const float start = engine::Time::Unscaled();
-    float shift = 0;
+    engine::Vec3 rest = way->LocalPosition();
+    engine::Vec3 shaken = rest;
     const auto move = [&](float to) {
-        way->SetLocalPosition(way->LocalPosition() + engine::Vec3(to - shift, 0, 0));
-        shift = to;
+        if (way->LocalPosition() != shaken) rest = way->LocalPosition();
+        shaken = rest + engine::Vec3(to, 0, 0);
+        way->SetLocalPosition(shaken);
     };
     for (float t = 0; t < kShakeSeconds; t = engine::Time::Unscaled() - start) {
         move(kShakeReach * std::sin(t * kShakeSpeed) * (1 - t / kShakeSeconds));

@@ -219,7 +219,9 @@ TEST(SandboxTutorial, RefusesANicknameThatTheHintExcludes) {
                 MESSAGE(C_G_TUTORIAL_EVENT, m.nTutoID = 4, m.strNickName = nickname))
             .sError;
     };
-    for (const char* refused : {"Nova Ray!", "Nova Ray", "Ann_1", "사령관님!"})
+    // The last two look blank: a Hangul filler, and the fillers that begin and end a syllable.
+    for (const char* refused :
+         {"Nova Ray!", "Nova Ray", "Ann_1", "사령관님!", "\u3164\u3164", "\u115F\u1160"})
         EXPECT_EQ(name(refused), ErrorNum::INVALID_STRING) << refused;
     EXPECT_EQ(name("N"), ErrorNum::INVALID_NICKNAME_SIZE);
     EXPECT_THAT(OpenSteps(bot), testing::Contains(4));
