@@ -26,6 +26,8 @@ struct SandboxOptions {
 };
 
 class SandboxProcess {
+    static constexpr std::chrono::seconds kLongestPortWait{20};
+
 public:
     /// The parts of a stored account that tests look at.
     struct Account : NetworkLib::CNetObjTypeBase {
@@ -50,17 +52,23 @@ public:
         Start();
     }
 
-    /// After `Kill`, on the same ports and with the same accounts.
+    /// After `Kill`, on the same ports and with the same accounts. A port that `Kill` gave back may
+    /// meanwhile be the local end of another program's connection, which soon ends; until then
+    /// the sandbox cannot listen on it and stops, and it is started again.
     void Start() {
-        std::filesystem::remove(SettingsFile());
         const auto given = folder_ / "given.yaml";
         if (!core::WriteFileAtomically(given, settings_.ToYaml())) throw core::Error("no settings");
-        process_.emplace(std::vector<std::string>{core::BuildFolder() / "bin/queenfall-sandbox",
-                                                  "--control", "--seed=1", "--settings", given,
-                                                  "--data", folder_, "--preset", preset_});
-        if (!Eventually([&] { return exists(SettingsFile()) || process_->ExitStatus(); }) ||
-            process_->ExitStatus()) {
-            throw core::Error("the sandbox did not start");
+        const auto deadline = std::chrono::steady_clock::now() + kLongestPortWait;
+        for (;;) {
+            std::filesystem::remove(SettingsFile());
+            process_.emplace(std::vector<std::string>{core::BuildFolder() / "bin/queenfall-sandbox",
+                                                      "--control", "--seed=1", "--settings", given,
+                                                      "--data", folder_, "--preset", preset_});
+            if (!Eventually([&] { return exists(SettingsFile()) || process_->ExitStatus(); }))
+                throw core::Error("the sandbox did not start");
+            if (!process_->ExitStatus()) break;
+            if (std::chrono::steady_clock::now() > deadline)
+                throw core::Error("the sandbox did not start");
         }
         settings_ = core::Settings::Load(SettingsFile());
     }
