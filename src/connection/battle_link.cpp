@@ -221,6 +221,8 @@ void CCltNet::SubRecvProc(const PacketPtr& packet) {
             const auto load = std::static_pointer_cast<PVP_C_MATCH_LOAD_START>(packet);
             if (succeeded) LoadStart(load->LoadStart, load->bReplay, *load);
             if (load->sError != ErrorNum::SUCCESS) break;
+            // The next battle on one login starts here, and its result is a new one.
+            if (!load->bReplay) m_bResultTaken = false;
             m_MgrReplayFile.SetLoadStartPacket(load);
             m_GameMode = GAME_MODE{load->LoadStart.bGameMode};
             break;

@@ -133,7 +133,8 @@ private:
     NetworkLib::SUB m_LastSendPacket = 0;
     NetworkLib::SUB m_LastRecvPacket = 0;
     /// Whether this battle's result has come. An end that comes again after it, as the answer to
-    /// a lost end, overwrites the id above, so it is kept apart; a login or restart clears it.
+    /// a lost end, overwrites the id above, so it is kept apart; a login, restart or the load of
+    /// the next battle clears it.
     bool m_bResultTaken = false;
     NetDefine::GAME_MODE m_GameMode{};
     PVPServer::CMgrReplayFile m_MgrReplayFile;

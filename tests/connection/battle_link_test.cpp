@@ -150,6 +150,18 @@ TEST_F(BattleLink, RepeatsALostRequestOrAsksForTheMissingEnd) {
     }
 }
 
+TEST_F(BattleLink, TakesTheResultOfEachBattleOnOneLogin) {
+    Load(GAME_MODE::SINGLE);
+    EXPECT_TRUE(Take(PVP_C_MATCH_RESULT()));
+    // The next battle comes without a new login.
+    Take(PVP_C_MATCH_START_NEXT());
+    PVP_C_MATCH_LOAD_START next;
+    next.LoadStart.bGameMode = ToInt(GAME_MODE::SINGLE);
+    Take(next);
+    EXPECT_TRUE(Take(PVP_C_MATCH_RESULT())) << "the next battle has a result of its own";
+    EXPECT_FALSE(Take(PVP_C_MATCH_RESULT())) << "and only one";
+}
+
 TEST_F(BattleLink, FailsALoadThatTheTablesCannotBuild) {
     const core::LogCapture log;
     PVP_C_MATCH_LOAD_START load;
