@@ -1,4 +1,5 @@
 // Cubes, goods, the lab and the store.
+#include "app/game_manager.h"
 #include "engine/render/texture.h"
 #include "handlers/game_handlers.h"
 #include "lobby/shop/cube_result.h"
@@ -264,6 +265,24 @@ TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     Tap("LabTab/Refresh");
     Confirm();
     RunUntil("the new offers", [&] { return !Sees("Sold out"); });
+}
+
+TEST_F(Shop, ARecipeThatIsWithdrawnWhileAskedAboutIsNotBought) {
+    EnterLobby();
+    OpenShop();
+    Tap("Tabs/Lab");
+    Tap("bt_Create");
+    WaitFor("NL_YN");
+    // The shop's contents come again, as at the cube reset, and the row now offers nothing.
+    G_C_SHOP_ENTER reset;
+    reset.listLab.AddNew().nRefID = 0;
+    Receive(reset);
+    RunFor(0.5);
+    Confirm();
+    RunFor(0.5);
+    EXPECT_FALSE(IsVisible("NL_YN"));
+    EXPECT_THAT(sandbox.Requests("C_G_SHOP_BUY_LAB"), IsEmpty());
+    EXPECT_FALSE(MeGM::ResponseWait()->object().IsActiveInHierarchy());
 }
 
 TEST_F(Shop, DiamondsFromTheStoreArriveByMailOnce) {

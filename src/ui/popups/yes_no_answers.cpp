@@ -138,6 +138,9 @@ bool NL_YN::ConfirmPurchase() {
             break;
         case Q_LAB_CREATE: {
             const auto row = param1.As<engine::Ref<IH_Lab>>();
+            // The shop's list can be filled again while the question is open, and a row that was
+            // cleared by it no longer offers anything.
+            if (!row || !row->NetData || !row->LocalData) break;
             if (RequireDiamonds(row->LocalData->needItemCount))
                 Await(Proxy::Request_C_G_SHOP_BUY_LAB, row->NetData->nRefID);
             break;
