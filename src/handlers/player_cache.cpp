@@ -32,13 +32,19 @@ std::vector<std::shared_ptr<DiStage>> NormalStages() {
     return stages;
 }
 
-void AppendUnplayed(const DiStage& row) {
+/// False, and nothing added, for a stage whose sheet names no chapter: it cannot be entered.
+bool AppendUnplayed(const DiStage& row) {
+    if (!row.parent) {
+        core::LogError("[에러] : 챕터가 없는 스테이지 : {}", row.refID);
+        return false;
+    }
     const auto stage = New<CChapterInfo>();
     stage->nChapter = row.parent->refID;
     stage->nStage = row.refID;
     NiStub_G2C::SetInvenStage(stage, /*sort=*/true);
     NiStub_G2C::NextChapter = stage->nChapter;
     NiStub_G2C::NextStage = stage->nStage;
+    return true;
 }
 
 }  // namespace
@@ -192,12 +198,13 @@ void NiStub_G2C::SortInvenStage() {
 
 void NiStub_G2C::RefreshNextStage() {
     if (StageInven.empty()) {
-        if (const auto first = GetFirstStage()) return AppendUnplayed(*first);
+        if (const auto first = GetFirstStage()) return static_cast<void>(AppendUnplayed(*first));
         return core::LogError("[에러] : Stage 정보를 담은 컨테이너에 문제가 있음..");
     }
     const auto last = StageInven.back();
     if (!last->oiChapterIdx.IsEmpty()) {
-        if (const auto next = GetNextStage(last->nStage)) return AppendUnplayed(*next);
+        const auto next = GetNextStage(last->nStage);
+        if (next && AppendUnplayed(*next)) return;
     }
     NextChapter = last->nChapter;
     NextStage = last->nStage;

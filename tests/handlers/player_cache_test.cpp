@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/log.h"
 #include "data/client/card_records.h"
 #include "data/client/stage_records.h"
 #include "handlers/game_handlers.h"
@@ -106,6 +107,26 @@ TEST_F(PlayerCache, EndsItsStagesWithTheOneToPlayNext) {
         EXPECT_EQ(std::tuple(Cache::NextChapter, Cache::NextStage), std::tuple(next / 10, next));
         EXPECT_EQ(Cache::StageInven.size(), records);
         EXPECT_EQ(Cache::StageInven.back()->nStage, next);
+    }
+}
+
+TEST_F(PlayerCache, OffersNoStageWhoseSheetNamesNoChapter) {
+    for (const int orphan : {11, 21}) {
+        SCOPED_TRACE(orphan);
+        Cache::Clear();
+        Cache::NextChapter = Cache::NextStage = 0;
+        CiContainer<DiStage>::Get(orphan)->parent = nullptr;
+        const auto played = New<CChapterInfo>();
+        played->oiChapterIdx = Id(1);
+        played->nChapter = 1;
+        played->nStage = 12;
+        if (orphan == 21) Cache::SetInvenStage(played, /*sort=*/true);
+        const core::LogCapture log;
+        Cache::RefreshNextStage();
+        EXPECT_EQ(log.Errors().size(), 1);
+        // Without a stage before it nothing is next; otherwise the last one played stays next.
+        EXPECT_EQ(Cache::NextStage, orphan == 21 ? 12 : 0);
+        EXPECT_EQ(Cache::StageInven.size(), orphan == 21 ? 1u : 0u);
     }
 }
 
