@@ -1,4 +1,5 @@
 #include "platform/demo/demo_screen.h"
+#include "platform/demo/web_helper.h"
 #include "platform/desktop/desktop_account_sdk.h"
 #include "tests/platform/platform_test_base.h"
 #include "toolkit/text/markup.h"
@@ -73,6 +74,27 @@ TEST_F(DemoScreen, BoundsItsLogEvenWithoutSeparators) {
     for (int i = 0; i < 10; ++i) Screen().PrintLog(std::string(5000, 'x'));
     EXPECT_THAT(Log(), testing::EndsWith(std::string(2975, 'x') + ".... The log is too long."));
     EXPECT_LT(Log().size(), 16'000u);
+}
+
+// The stamp stays hidden, as in every other line of the log.
+TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
+    Open();
+    const struct {
+        std::string body, logged;
+    } replies[] = {
+        {"502 Bad Gateway", " Billing verify result : 502 Bad Gateway"},
+        {R"({"stamp_token":"s1","error_code":0})",
+         R"( BillingVerify successed : {"stamp_token":"***","error_code":0})"},
+        {R"({"error_code":7,"error":"expired"})",
+         " Failed to verify with error: expired code: 7 description:  stamp token: "},
+    };
+    for (const auto& [body, logged] : replies) {
+        engine::HttpResponse response{.status = engine::HttpResponse::kOk};
+        response.body = core::ToBytes(body);
+        for (const auto& subscriber : std::vector(WWWHelper::Instance()->OnHttpRequest))
+            subscriber(0, response);
+        EXPECT_THAT(Log(), testing::EndsWith(logged));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The overlay's widgets and the manager's masks, with the game's own overlay.
 #include "tutorial/widgets/widgets.h"
 
+#include "app/developer/tutorial_tester.h"
 #include "app/layers.h"
 #include "net/protocol/game/tutorial_messages.h"
 #include "tests/ui/lobby_test_base.h"
@@ -244,6 +245,18 @@ TEST_F(Manager, AScenarioWithoutItsDataStopsAndLeavesInputOpen) {
         EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("holds no cards")));
         log.Clear();
     }
+}
+
+// A finished account would be answered with a restart, so the tester asks the server for nothing.
+TEST_F(Manager, TheTestersSpacePlaysTheOpeningAndAStopsIt) {
+    Build("{Tester_TUO: }");
+    RunFrames();
+    Type(" ");
+    EXPECT_EQ(manager.CurrentNetID, Index::OPENING);
+    EXPECT_THAT(TakeSent(), testing::IsEmpty());
+    Type("a");
+    EXPECT_FALSE(manager.IsPlaying);
+    EXPECT_THAT(TakeSent(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/developer/tutorial_tester.h"
 
-#include "connection/game_proxy.h"
 #include "engine/input/input.h"
 #include "engine/templates/schema.h"
 #include "tutorial/tutorial_manager.h"
@@ -21,8 +20,8 @@ REGISTER_COMPONENT(Tester_TUO);
 void Tester_TUO::Update() {
     // Letters arrive only while something is being typed.
     if (!engine::Input::TypingAt()) engine::Input::SetTypingAt(engine::Vec2(0));
+    // Nothing is asked of the server: a finished account would be answered with a restart.
     if (WasTyped(" ")) {
-        NiProxy_C2G::Request_C_G_OPENING_TUTORIAL();
         TUTO::TManager::Instance()->PlayTutorial(NetDefine::TUTORIAL_INDEX::OPENING, nullptr);
     } else if (WasTyped("a")) {
         TUTO::TManager::Instance()->StopTutorial();

@@ -1,5 +1,6 @@
 // Lets a developer try the tutorial's overlay from the scene "TutorialTest". Once logged in, Space
-// starts the opening scenario afresh, and A stops it and hides every widget and effect.
+// starts the opening scenario afresh, without asking the server for its battle, and A stops it and
+// hides every widget and effect.
 #pragma once
 
 #include "engine/engine.h"

@@ -86,7 +86,7 @@ private:
     /// Sends the next waiting transaction; each reply sends the one after it.
     void VerifyIfNeed();
     void OnHttpRequest(const std::string& error, const std::string& body);
-    void PrintVerification(const VPA::JsonValue& reply);
+    void PrintVerification(const std::string& body);
 
     engine::Ref<engine::Object> webShopDialog;
     engine::Ref<toolkit::Label> webShopTitle;

@@ -170,20 +170,22 @@ void VPASDKDemo::VerifyIfNeed() {
 
 void VPASDKDemo::OnHttpRequest(const std::string& error, const std::string& body) {
     if (error.empty()) {
-        PrintVerification(JsonValue::Parse(body));
+        PrintVerification(body);
     } else {
         PrintLog("\r\n\r\n Billing verify failed : " + error);
     }
     VerifyIfNeed();
 }
 
-void VPASDKDemo::PrintVerification(const JsonValue& reply) {
-    PrintLog("\r\n\r\n Billing verify result : " + reply.ToMaskedString());
+void VPASDKDemo::PrintVerification(const std::string& body) {
+    const JsonValue reply = JsonValue::Parse(body);
+    // A body that is not JSON holds no member to hide, and shows as it came.
+    const std::string shown = reply.IsNull() ? body : reply.ToMaskedString();
+    PrintLog("\r\n\r\n Billing verify result : " + shown);
     if (!reply.IsObject()) return core::LogInfo("onHttpRequest exception:the reply is not JSON");
     const bool has_stamp = !reply["stamp_token"].AsText().empty();
     const int code = reply["error_code"].AsInt();
-    if (has_stamp && code == 0)
-        return PrintLog("\r\n\r\n BillingVerify successed : " + reply.ToMaskedString());
+    if (has_stamp && code == 0) return PrintLog("\r\n\r\n BillingVerify successed : " + shown);
     const std::string failure = fmt::format(
         "\r\n Failed to verify with error: {} code: {} description: {} stamp token: {}",
         reply["error"].AsText(), code, reply["error_description"].AsText(), has_stamp ? "***" : "");
