@@ -344,6 +344,20 @@ TEST_F(Shop, ABannersOfferIsGoneOnceItIsBought) {
     RunUntil("the banner to go", [&] { return IsVisible("NL_YN") && !Sees("$9.99"); });
 }
 
+TEST_F(Shop, TheCubesTabKeepsItsScrollPlaceAcrossTabs) {
+    EnterLobby();
+    OpenShop();
+    WaitForText("$9.99");
+    Drag(PointAt({0, -600}), PointAt({0, 500}));
+    RunFor(1);
+    const engine::Vec2 scrolled = PointOf("wg_Banner");
+    Tap("Tabs/Gold");
+    Tap("Tabs/Cubes");
+    RunFor(0.5);
+    Capture("back_on_cubes");
+    EXPECT_EQ(PointOf("wg_Banner"), scrolled);
+}
+
 TEST_F(Shop, EachPlaceShowsItsRunningBannerOfTheSmallestPriority) {
     EnterLobby();
     OpenShop();

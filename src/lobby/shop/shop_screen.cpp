@@ -84,7 +84,6 @@ void LH_Shop::SelectTab(int tab) {
     CurrentTab = tab;
     engine::ActivateOnly(panelList, tab);
     go_DecoCube->SetActive(tab < kLabTab);
-    if (tab == kCubeTab) Reposition_Cube();
 }
 
 void LH_Shop::SetBanner(const List<CBanner>& banners) {

@@ -38,6 +38,7 @@ public:
 
     /// Shows, for each place, the running banner with the smallest priority number.
     void SetBanner(const NetworkLib::List<Protocol::CGamePacket::CBanner>& banners);
+    /// Lays the cubes tab out again, hidden or not, and scrolls it back to its start.
     void Reposition_Cube();
     void SetGoldInfo(const Protocol::CGamePacket::CShopGoodsList& list);
     void SetCashInfo(const Protocol::CGamePacket::CShopGoodsList& list);
@@ -80,6 +81,7 @@ private:
     void Update() override;
     void OnDisable() override { go_InputBlock->SetActive(false); }
 
+    /// Only shows and hides panels, so that each tab keeps its scroll place.
     void SelectTab(int tab);
     void FillGoods(GoodsRows& rows, toolkit::Grid& grid, IH_ShopGoods::Type type,
                    const Protocol::CGamePacket::CShopGoodsList& list);
