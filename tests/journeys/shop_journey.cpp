@@ -15,6 +15,7 @@ using Protocol::ErrorNum;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int kBronzeCube = 14200, kFirstGoldOffer = 14220, kFirstBannerOffer = 14260;
@@ -487,6 +488,18 @@ TEST_F(Shop, ACubeWithoutAnEffectAndWithTooManyCardsShowsThoseThatFit) {
     RunFor(1);
     EXPECT_THAT(Texts("LH_ShopResult"), Contains("Guaranteed").Times(16));
     OpenAllAndClose();
+}
+
+TEST_F(Shop, APreviewHeadsEveryGradeAndSaysWhatItGuarantees) {
+    EnterLobby();
+    OpenShop();
+    // The bronze cube holds no epic card and guarantees nothing.
+    Tap("CubeOffer");
+    WaitFor("LH_ShopUnit/lb_Name");
+    EXPECT_TRUE(IsVisible("LH_ShopUnit/lb_Gold") && IsVisible("LH_ShopUnit/lb_Silver"));
+    Capture("bronze_cube");
+    EXPECT_THAT(Texts("LH_ShopUnit"),
+                IsSupersetOf({"Epic cards", "Rare or better for sure", "x0"}));
 }
 
 TEST_F(Shop, APreviewBuysOnlyTheCubeThatItShows) {

@@ -94,8 +94,6 @@ void LH_ShopUnit::SetData(const CiCubeContainer::List& contents) {
         }
         FillList(cells, card_ids, grid.object(), std::mem_fn(&IH_ShopR::SetData), it_Card.get());
         grid.Reposition();
-        // An empty group takes its header with it.
-        grid.object().Parent()->SetActive(!card_ids.empty());
     };
     fill_group(3, goldList, *gd_Gold);
     fill_group(2, silverList, *gd_Silver);
