@@ -147,6 +147,31 @@ TEST_F(Mail, AnOverfullBoxShowsTheHundredThatStayLongestAndTitlesThatAreNoIds) {
     EXPECT_THAT(WaitFor("Reward(Clone)").Parent()->Children(), SizeIs(100));
 }
 
+TEST_F(Mail, AFullNotesTabCountsItsRowsUntilANoteIsDropped) {
+    AllowError("메일 개수 초과");
+    Tap("Mail");
+    Tap("Notes");
+    WaitFor("Note(Clone)");
+    Capture("before");
+    Protocol::CGamePacket::G_C_POST_FRIEND_ENTER box;
+    for (int minutes = 1; minutes <= 120; ++minutes) {
+        auto& note = box.listPostFriend.AddNew();
+        note.PostIdx = ObjectId::GenerateNewId();
+        note.strTitle = fmt::format("Note {}", minutes);
+        note.dtRecvTime = core::Clock::Now().AddMinutes(-minutes);
+    }
+    NiStub_G2C::Dispatch(box.kName, NetworkLib::ToJsonString(box));
+    WaitForText("100/100");
+
+    // The count is the list's again once a note has gone.
+    Protocol::CGamePacket::G_C_POST_FRIEND_DELETE deleted;
+    deleted.PostIdx = box.listPostFriend[0]->PostIdx;
+    NiStub_G2C::Dispatch(deleted.kName, NetworkLib::ToJsonString(deleted));
+    WaitForText("119/100");
+    Capture("dropped");
+    EXPECT_FALSE(Sees("Note 1]"));
+}
+
 TEST_F(Mail, NotesAreReadAsWrittenAndDeleted) {
     Seed("friends", "notes", {Note(1, "Good game"), Note(26, "300010"), Note(3, "Join us")});
     Tap("Mail");

@@ -126,7 +126,8 @@ void LH_Mail::Fill(Tab tab, std::vector<engine::Ref<Row>>& rows, const Row& orig
     FillList(
         rows, shown, gdMails.at(tab)->object(),
         [](Row& row, const auto& mail) { row.SetData(mail); }, &original);
-    RefreshTab();
+    // A full notes tab counts the rows that it shows; the other tabs count their whole list.
+    RefreshTab(core::Count(tab == kNotes ? shown : mails));
 }
 
 void LH_Mail::SetCashPostList(const CashList& packet) {
@@ -207,16 +208,14 @@ void LH_Mail::Delete_MsgMailAll() {
 int LH_Mail::MailCount(int tab) const {
     if (tab == kPurchases && CashPostPacket) return core::Count(CashPostPacket->listPostCash);
     if (tab == kRewards && RewardPostPacket) return core::Count(RewardPostPacket->listPostReward);
-    // Of the notes, only those that have a row count.
-    return tab == kNotes
-               ? std::ranges::count_if(msgMails, [](const auto& row) { return !!row->NetData; })
-               : 0;
+    if (tab == kNotes && FriendPostPacket) return core::Count(FriendPostPacket->listPostFriend);
+    return 0;
 }
 
-void LH_Mail::RefreshTab() {
+void LH_Mail::RefreshTab(int count) {
     gdMails.at(currentIdx)->Reposition();
     svMails.at(currentIdx)->ResetPosition();
-    SetCountText(MailCount(currentIdx), MaxMailCount);
+    SetCountText(count, MaxMailCount);
     RefreshButtonState();
 }
 

@@ -68,9 +68,11 @@ private:
 
     template <typename Row>
     void Fill(Tab tab, std::vector<engine::Ref<Row>>& rows, const Row& original, const auto& mails);
+    /// The mails in the tab's last list, shown or not.
     int MailCount(int tab) const;
     /// Lays out the selected tab after its list has changed, and updates its count and button.
-    void RefreshTab();
+    void RefreshTab(int count);
+    void RefreshTab() { RefreshTab(MailCount(currentIdx)); }
     void RefreshButtonState();
     void SetCountText(int count, int maxCount);
     void RefreshAllNotice();
