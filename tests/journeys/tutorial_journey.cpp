@@ -66,7 +66,10 @@ protected:
     /// From the title screen to the end of the last lesson.
     void PlayEveryLesson() {
         LogIn();
-        for (const Lesson lesson : kFirstLessons) Follow(lesson);
+        for (const Lesson lesson : kFirstLessons) {
+            Follow(lesson);
+            if (lesson == OPENING) ExpectEachFreezeLetGoOnce();
+        }
         EXPECT_EQ(sandbox.Stored().user.strNickName, kNickname);
         // The second win has shown the level-up popup, while the rest of the interface was shut.
         EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 2);
@@ -77,6 +80,18 @@ protected:
     }
 
 private:
+    /// The opening freezes the battle at each of its pauses, and lets it go once after each, as
+    /// the room's answers tell.
+    void ExpectEachFreezeLetGoOnce() {
+        RunUntil("the next lesson", [] { return Manager().CurrentNetID == SUMMON; });
+        std::string pauses;
+        for (const std::string& line : log.Lines()) {
+            if (!core::Contains(line, "PVP_C_TUTORIAL_PAUSE")) continue;
+            pauses += core::Contains(line, "PAUSE_OTHTER_CREATE") ? 'F' : 'S';
+        }
+        EXPECT_EQ(pauses, "FSFSFSFSFS");
+    }
+
     void Look(Lesson lesson, const std::string& move) override {
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.

@@ -305,6 +305,20 @@ TEST_F(LessonsForAVeteran, OneWithoutItsCardOrStageStopsAndFreesTheInterface) {
     expect_stop(AUTO_GAME, event, "a record");
 }
 
+TEST_F(LessonsForAVeteran, AnEmptyFreeCubeStillLeadsToTheFirstMatch) {
+    EnterLobby();
+    Protocol::CGamePacket::G_C_TUTORIAL_EVENT event;
+    event.nTutoID = ToInt(SUMMON);
+    sandbox.Push(event);
+    Follow(SUMMON, "E_1");
+    PointOf("io_Box");
+    RunFrames(2);
+    Capture("empty_cube");
+    EXPECT_FALSE(IsVisible("LH_ShopResult/bt_OpenAll"));
+    Follow(SUMMON);
+    EXPECT_EQ(Manager().CurrentNetID, PVP_1_WIN);
+}
+
 TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {
     BeginWith({CREATE_NICK});
     Follow(CREATE_NICK, "A_8");

@@ -236,9 +236,10 @@ TEST_F(Manager, StoppingAScenarioPutsItsWindowsBackOnTheirLayer) {
     EXPECT_EQ(popup.layer, own_layer);
 }
 
+// The free cube goes on without cards, to lead to the first match.
 TEST_F(Manager, AScenarioWithoutItsDataStopsAndLeavesInputOpen) {
     const auto empty = NetworkLib::New<Protocol::CGamePacket::G_C_TUTORIAL_EVENT>();
-    for (const Index index : {Index::SUMMON, Index::PVP_1_CUBE_OPEN, Index::PVP_2_CUBE_OPEN}) {
+    for (const Index index : {Index::PVP_1_CUBE_OPEN, Index::PVP_2_CUBE_OPEN}) {
         manager.PlayTutorial(index, empty);
         RunFrames();
         EXPECT_FALSE(manager.IsPlaying || manager.IsBlocked);

@@ -47,9 +47,20 @@ BiUnit* WatchedUnit::IfAlive() const {
 void BattleLesson::Exit() {
     TBase::Exit();
     BiFOW::IsBlocked = false;
+    const bool was_frozen = std::exchange(is_frozen_, false);
     if (!IsBattleOn()) return;
-    Resume();
+    if (was_frozen) Resume();
     UnlockCamera();
+}
+
+void BattleLesson::Freeze() {
+    is_frozen_ = true;
+    TManager::GamePause(NetDefine::TUTORIAL_PAUSE::PAUSE_OTHTER_CREATE);
+}
+
+void BattleLesson::Resume() {
+    is_frozen_ = false;
+    TManager::GamePause(NetDefine::TUTORIAL_PAUSE::START);
 }
 
 BiHeadQuarter& BattleLesson::MySide() { return Existing(BiBattleInfo::MyHQ()); }

@@ -32,8 +32,10 @@ protected:
     using Dragged = TU_Scene::Dragged;
 
     /// Units, energy and the opponent stand still, while cards can still be played.
-    static void Freeze() { TManager::GamePause(NetDefine::TUTORIAL_PAUSE::PAUSE_OTHTER_CREATE); }
-    static void Resume() { TManager::GamePause(NetDefine::TUTORIAL_PAUSE::START); }
+    static void Freeze();
+    static void Resume();
+    /// The opponent's script has frozen the battle, and the lesson lets it go.
+    static void TakeOverFreeze() { is_frozen_ = true; }
     static bool IsBattleOn() { return BiBattleInfo::BattleStatus == BiBattleInfo::STATUS::PLAY; }
 
     // These throw when the battle has gone.
@@ -74,6 +76,10 @@ protected:
     static void HideDrag();
 
 private:
+    /// Whether the battle stands still at the lesson's word, so that a lesson that ends early lets
+    /// it go, and one that has let it go already does not ask again.
+    static inline bool is_frozen_ = false;
+
     // The handlers of the field and of the spot, during `DropOnSpot`
     static void area_dragover(const Dragged& dragged);
     static void dest_dragover(const Dragged& dragged);

@@ -22,13 +22,14 @@ CubeLesson::Cards CubeLesson::Required(const Cards& cards) {
     return cards;
 }
 
-Routine CubeLesson::OfferSkip() {
+Routine CubeLesson::OfferSkip(bool has_cards) {
     const auto result = LH_ShopResult::Instance();
     TTool::Show_PressThis(kSkipButton, kButtonSize, [result] {
         TTool::Click_PressThis(CiSoundMgr::kNext);
         result->OnClick_Skip();
     });
-    while (!result->bt_OpenAll->object().IsActiveInHierarchy()) co_await NextFrame();
+    const toolkit::Button& way_on = has_cards ? *result->bt_OpenAll : *result->bt_OK;
+    while (!way_on.object().IsActiveInHierarchy()) co_await NextFrame();
 }
 
 Routine CubeLesson::OpenAll() {

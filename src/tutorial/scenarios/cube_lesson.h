@@ -18,8 +18,9 @@ protected:
 
     /// Throws for an empty cube, whose result would never offer to open its cards.
     static Cards Required(const Cards& cards);
-    /// Points at the result's skip button for as long as the cube's effect plays.
-    static Routine OfferSkip();
+    /// Points at the result's skip button for as long as the cube's effect plays, until the
+    /// result offers to open its cards or, for an empty cube, to close.
+    static Routine OfferSkip(bool has_cards = true);
     /// Flips every card. The player closes the presentation of each new one.
     Routine OpenAll();
     /// Closes that many windows from the top, one a frame.

@@ -25,7 +25,7 @@ class FreeCube : public CubeLesson {
 REGISTER_SCENARIO(FreeCube, SUMMON);
 
 Routine FreeCube::run() {
-    const Cards cards = Required(Manager().NetData ? Manager().NetData->listCard : Cards());
+    const Cards cards = Manager().NetData ? Manager().NetData->listCard : Cards();
     co_await AwaitHomeScreen();
     co_await Step("A_1", Talk(kTextReinforce));
     co_await Step("B_1", PressThis(kShopButton));
@@ -33,8 +33,11 @@ Routine FreeCube::run() {
 
     co_await Step("C_1", PressThis(kFreeCube));
     co_await Step("C_3", OpenCube(cards));
-    co_await Step("C_5", PressThis(kOpenAllButton));
-    co_await Step("C_7", OpenAll());
+    // An empty cube has no card to turn over, and offers to close at once.
+    if (!cards.empty()) {
+        co_await Step("C_5", PressThis(kOpenAllButton));
+        co_await Step("C_7", OpenAll());
+    }
 
     co_await Step("E_1", PressThis(kCloseButton));
     co_await Step("E_3", ReturnHome());
@@ -61,7 +64,7 @@ Routine FreeCube::OpenCube(Cards cards) {
     LH_ShopResult::Instance()->Reveal({reply, new_cards});
     CiAnalyzer::Analyzer_Cube_Open();
     co_await NextFrame();
-    co_await OfferSkip();
+    co_await OfferSkip(!cards.empty());
 }
 
 Routine FreeCube::ReturnHome() {

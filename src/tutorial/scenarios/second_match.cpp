@@ -86,6 +86,7 @@ Routine PVP_2::대전2시작대기() {
         if (!IsBattleOn()) throw core::Error("the opponent's script has not paused the lesson");
         co_await NextFrame();
     }
+    TakeOverFreeze();
     co_await NextFrame();
 }
 
