@@ -1,6 +1,8 @@
 #include "tutorial/scenarios/walkthrough.h"
 
+#include "app/constants.h"
 #include "app/game_manager.h"
+#include "app/options.h"
 #include "tests/toolkit/ui_test_base.h"
 #include "ui/popups/yes_no_popup.h"
 
@@ -59,6 +61,7 @@ TEST_F(Walkthrough, EachTapOnNextOrOnTheLitTargetAdvancesOneScene) {
 }
 
 TEST_F(Walkthrough, TheBackKeyAsksWhetherToQuitAndNoGoesOn) {
+    QD::OPTION::INFO::Language = QD::CONST::Lang_English;
     ui.SetActive(false);
     const auto& training = *engine::Instantiate("scenes/Training").GetInChildren<PH_Tutorial>();
     RunFrames(3);
@@ -67,6 +70,8 @@ TEST_F(Walkthrough, TheBackKeyAsksWhetherToQuitAndNoGoesOn) {
     EXPECT_EQ(NL_YN::Instance()->openType, NL_YN::Q_QUIT_APPLICATION);
     Capture("walkthrough/back");
     EXPECT_FALSE(log.Contains("[TextNotFound]"));
+    // In the walkthrough's language, whichever the player has chosen.
+    EXPECT_THAT(toolkit::VisibleTexts(), testing::Contains("게임을 종료할까요?"));
 
     Tap("No");
     EXPECT_FALSE(NL_YN::IfActive());

@@ -1,15 +1,20 @@
 #include "app/scenes/training_scene.h"
 
+#include "app/constants.h"
 #include "app/game_manager.h"
 #include "app/options.h"
+#include "data/client/text_container.h"
+#include "data/table/table_text.h"
 #include "engine/templates/schema.h"
 #include "ui/curtain.h"
 
 REGISTER_COMPONENT(SH_Training);
 
 void SH_Training::OnStart() {
-    // The question's texts are the built-in ones of the saved language.
     QD::OPTION::Load();
-    MeGM::PrepareDefaultText();
+    // The walkthrough speaks Korean alone, so the question whether to quit is asked in Korean too,
+    // from the built-in texts, whatever language the player has chosen.
+    const std::string texts = std::string("text/text_default_") + QD::CONST::Lang_Korean;
+    CiTextContainer::AddTable(PVPServer::DecodeTableText(engine::BuiltIn().Read(texts)));
     MeGM::DarkCurtain()->Off();
 }
