@@ -58,14 +58,14 @@ int StarsIn(const Account& me, int chapter) {
 }
 
 /// Gold and experience, and the stage's card by chance while today's drops last. Null for no card.
-Shared<CInvenCardInfo> GrantWin(Account& me, CChapterInfo& record, bool card_is_certain) {
+Shared<CInvenCardInfo> GrantWin(Account& me, CChapterInfo& record, WinTerms terms) {
     const CRefPveReward& reward = RewardOf({record.nChapter, record.nStage});
     GainGoods(me, ToInt(GOODS_TYPE::GOLD), reward.m_nGold);
-    GainExperience(me, reward.m_nExp);
+    GainExperience(me, reward.m_nExp, terms.levels_give_energy);
     Raise(me, Deed{ACHIEVE_MISSION_TYPE::PVE});
 
     const bool is_lucky =
-        card_is_certain || core::Random::Shared().Next(kPercent) < reward.m_nDropPer;
+        terms.card_is_certain || core::Random::Shared().Next(kPercent) < reward.m_nDropPer;
     if (!is_lucky || record.bDropDayCount == 0 || reward.m_nUnitID == 0) return nullptr;
     --record.bDropDayCount;
     return AsGain(*GainCard(me, reward.m_nUnitID, 1));
@@ -86,7 +86,7 @@ void SettleStage(StagePlace place, Account& me, PVP_C_MATCH_RESULT& result) {
     const size_t cards_before = me.cards.size();
     CChapterInfo& record =
         RecordStars(me, place, std::max(1, result.bStar1 + result.bStar2 + result.bStar3));
-    if (const auto card = GrantWin(me, record, is_first_win))
+    if (const auto card = GrantWin(me, record, {.card_is_certain = is_first_win}))
         DescribeCard(*card, result.RewardCardInfo);
     result.bNewCard = me.cards.size() > cards_before;
     result.ulGold = RewardOf(place).m_nGold;
@@ -232,13 +232,12 @@ void StartStageBattle(const Account& account, MatchPlan plan) {
 }
 
 void PlayAutomatically(Account& account, ObjectId stage_record, int runs, G_C_SINGLE_AUTO_REG& into,
-                       bool card_is_certain) {
+                       WinTerms terms) {
     CChapterInfo& record = RecordById(account, stage_record);
     const CUserInfo& user = account.user;
     for (int i = 0; i < runs; ++i) {
         CAutoGame& run = into.listAutoGame.AddNew();
-        if (const auto card = GrantWin(account, record, card_is_certain))
-            run.listCardInfo.push_back(card);
+        if (const auto card = GrantWin(account, record, terms)) run.listCardInfo.push_back(card);
         into.ulGold = run.ulGold = user.ulGold;
         into.sLevel = run.sLevel = user.sLevel;
         into.nExp = run.nExp = user.nExp;

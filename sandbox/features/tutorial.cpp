@@ -89,7 +89,8 @@ void OnStep(Account& me, const C_G_TUTORIAL_EVENT& request, G_C_TUTORIAL_EVENT& 
         case Step::CREATE_NICK: Rename(me, reply.strNickName = request.strNickName); break;
         case Step::AUTO_GAME:
             PlayAutomatically(me, reply.oiChapterIdx = request.oiChapterIdx, 1,
-                              *reply.SingleAutoReg, /*card_is_certain=*/true);
+                              *reply.SingleAutoReg,
+                              {.card_is_certain = true, .levels_give_energy = false});
             break;
         case Step::PVP_1_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kFirstLessonCube); break;
         case Step::PVP_2_CUBE_OPEN: reply.listCubeCard = OpenCubeItem(me, kSecondLessonCube); break;

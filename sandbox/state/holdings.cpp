@@ -70,10 +70,13 @@ Shared<CInvenCardInfo> AsGain(const CInvenCardAddInfo& added) {
     return gain;
 }
 
-void GainExperience(Account& account, int experience) {
+void GainExperience(Account& account, int experience, bool with_energy) {
     auto& levels = Table<CTableLvExp>();
     const int16_t level = levels.LevelByExp(account.user.nExp += experience);
-    GainGoods(account, ToInt(GOODS_TYPE::PVE_ACTION), levels.GetGainAP(account.user.sLevel, level));
+    if (with_energy) {
+        GainGoods(account, ToInt(GOODS_TYPE::PVE_ACTION),
+                  levels.GetGainAP(account.user.sLevel, level));
+    }
     account.user.sLevel = level;
 }
 

@@ -13,8 +13,8 @@ Shared<CInvenItemInfo> GainItem(Account& account, int item_id, int count);
 /// The form of cubes and battles, whose count is the copies gained.
 Shared<CInvenCardInfo> AsGain(const CInvenCardAddInfo& added);
 
-/// A level reached also gives its energy.
-void GainExperience(Account& account, int experience);
+/// A level reached also gives its energy, unless `with_energy` is false.
+void GainExperience(Account& account, int experience, bool with_energy = true);
 
 /// Refuses a player who has too little, and any currency but gold and diamonds.
 Shared<CPayInfo> Pay(Account& account, MONEY_KIND currency, int price);

@@ -9,6 +9,7 @@
 #include "lobby/campaign/stage_screen.h"
 #include "net/protocol/game_messages.h"
 #include "tests/journeys/battle_steps.h"
+#include "toolkit/controls/button.h"
 
 namespace {
 
@@ -100,10 +101,31 @@ protected:
     }
 
     void WatchAutoBattles() {
+        AwaitAutoResults();
+        CloseAutoResults();
+    }
+
+    /// From the moment the dialog opens, unless its presentation is already under way.
+    void AwaitAutoResults(bool from_the_opening = true) {
         WaitFor("LH_DlgAuto");
+        if (from_the_opening) {
+            EXPECT_FALSE(IsVisible("LH_DlgAuto/OK"));
+        }
         Press(engine::Key::Back);
+        // OK comes with the results, but closes the dialog only once they have all been told.
+        RunUntil("OK", [&] {
+            return IsVisible("LH_DlgAuto/OK") &&
+                   WaitFor("LH_DlgAuto/OK").Get<toolkit::Button>()->GetState() !=
+                       toolkit::Button::State::Disabled;
+        });
+        EXPECT_FALSE(LH_DlgAuto::Instance()->IsProcessed);
+        TapAt(PointAt({0, -445}));
+        EXPECT_TRUE(IsVisible("LH_DlgAuto"));
         RunUntil("the results", [] { return LH_DlgAuto::Instance()->IsProcessed; });
         Capture("results");
+    }
+
+    void CloseAutoResults() {
         TapAt(PointAt({0, -445}));
         EXPECT_FALSE(IsVisible("LH_DlgAuto"));
     }
@@ -156,11 +178,16 @@ TEST_F(VeteranCampaign, FiveRunsNeedTheEnergyForAllOfThem) {
     WaitForText("The auto battles have stopped.\nCode: NOT_ENOUGH_DAY_ITEM");
 }
 
+// The run lands on the first point of the next level, whose bar stays empty.
 TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {
     EnterLobby();
-    int start = 0, span = 0;
-    CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(20, start, span);
-    sandbox.Patch(fmt::format(R"({{"user": {{"sLevel": 20, "nExp": {}}}}})", start + span - 1));
+    const auto& levels = CSingleton<PVPServer::CTableLvExp>::Instance();
+    int start = 0, span = 0, next_span = 0;
+    levels.ExpByLevel(20, start, span);
+    levels.ExpByLevel(21, start, next_span);
+    // What a win of the first stage gives, by the sample tables, which the game server alone reads.
+    constexpr int kGained = 20;
+    sandbox.Patch(fmt::format(R"({{"user": {{"sLevel": 20, "nExp": {}}}}})", start - kGained));
     Quit();
     OpenFirstChapter();
     Tap("Stage1");
@@ -169,7 +196,12 @@ TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {
     RunFor(1);
     Capture("level_up");
     Tap("LH_DlgLvUp/OK");
-    WatchAutoBattles();
+    AwaitAutoResults(/*from_the_opening=*/false);
+    // Both are shares of the level on show.
+    EXPECT_THAT(Texts("LH_DlgAuto"), Contains("0.00%"));
+    EXPECT_THAT(Texts("LH_DlgAuto"),
+                Contains(fmt::format("+{:.2f}%", 100.f * kGained / next_span)));
+    CloseAutoResults();
     EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 21);
 }
 

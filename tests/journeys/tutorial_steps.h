@@ -71,8 +71,14 @@ protected:
 
         Tap("LH_Main/bt_Mission");
         for (const int stage : {1, 2, 3}) WinStage(stage);
+        const int level = NiStub_G2C::MyLevel_RP.Value();
+        const std::string energy = core::ToString(NiStub_G2C::MyEnergy_RP.Value());
         Follow(Lesson::AUTO_GAME);
         EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), sandbox.Stored().user.ulGold);
+        // The free run gains a level, and leaves the energy as it was on both sides.
+        EXPECT_GT(NiStub_G2C::MyLevel_RP.Value(), level);
+        EXPECT_EQ(energy_announced_, (std::pair{energy, energy}));
+        EXPECT_EQ(NiStub_G2C::MyEnergy_RP.Value(), sandbox.Stored().energy);
     }
 
     /// From the chapter map, and back to it.
@@ -96,8 +102,11 @@ protected:
     bool CloseAnnouncement() {
         for (const char* button : {"LH_EnhanceResult/Take", "LH_DlgLvUp/OK"}) {
             if (!CanTouch(button)) continue;
-            if (std::string_view(button) == "LH_DlgLvUp/OK")
+            if (std::string_view(button) == "LH_DlgLvUp/OK") {
                 Capture(fmt::format("level_up_{}", NiStub_G2C::MyLevel_RP.Value()));
+                energy_announced_ = {Texts("LH_DlgLvUp/lb_AP1").at(0),
+                                     Texts("LH_DlgLvUp/lb_AP2").at(0)};
+            }
             Tap(button);
             return true;
         }
@@ -114,6 +123,9 @@ protected:
             EXPECT_NE(window->object().layer, QD::kTutorialUiLayer) << window->object().name;
         }
     }
+
+    /// Before and after, by the last level-up notice.
+    std::pair<std::string, std::string> energy_announced_;
 
     /// Called when the overlay waits for the player, before the move is made.
     virtual void Look(Lesson, const std::string& /*move*/) {}

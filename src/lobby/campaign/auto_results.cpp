@@ -65,6 +65,7 @@ void LH_DlgAuto::Show(const Args& args) {
     beforeExp = args.Get<int>(1);
     getCoin = args.Get<uint64_t>(2);
     received = args.Get<Shared<G_C_SINGLE_AUTO_REG>>(3);
+    levelsGiveEnergy = args.Get(5, true);
 
     lb_Count->SetText(SB::Make(kTextRunsFought, received->listAutoGame.size()));
     lb_Title->SetText(SB::Make(kTextResultTitle, received->sCount));
@@ -72,6 +73,8 @@ void LH_DlgAuto::Show(const Args& args) {
     lb_GainExp->SetText("");
     ShowExp(LevelSpan(beforeLv).ShareOf(beforeExp));
     go_Coin->SetActive(false);
+    bt_OK->SetEnabled(false);
+    for (const auto& button : {bt_OK, bt_Close}) button->object().SetActive(false);
     FillTiles();
 
     NIWindow::Show(args);
@@ -124,8 +127,6 @@ Routine LH_DlgAuto::Present() {
         isBlockWindow = locked;
         IsProcessed = !locked;
         go_InputBlock->SetActive(locked);
-        bt_OK->SetEnabled(!locked);
-        bt_Close->SetEnabled(!locked);
     };
     lock(true);
     co_await update_fx();
@@ -151,6 +152,10 @@ Routine LH_DlgAuto::update_result() {
     }
     wg_Root->SetAlpha(1);
     wg_Scene->object().SetActive(false);
+    // Seen from here on; the input block and `Hide` keep them from closing the dialog before the
+    // routine has ended.
+    for (const auto& button : {bt_OK, bt_Close}) button->object().SetActive(true);
+    bt_OK->SetEnabled(true);
 }
 
 Routine LH_DlgAuto::winAction() {
@@ -173,7 +178,9 @@ Routine LH_DlgAuto::OpenTiles() {
 Routine LH_DlgAuto::RaiseExp() {
     const int final_exp = NiStub_G2C::MyEXP_RP.Value();
     const int final_level = NiStub_G2C::MyLevel_RP.Value();
-    int energy = NiStub_G2C::MyEnergy_RP.Value() - Levels().GetGainAP(beforeLv, final_level);
+    const auto granted = [this](int energy) { return levelsGiveEnergy ? energy : 0; };
+    int energy =
+        NiStub_G2C::MyEnergy_RP.Value() - granted(Levels().GetGainAP(beforeLv, final_level));
 
     for (int level = beforeLv; level <= final_level; ++level) {
         const LevelSpan current(level);
@@ -181,27 +188,32 @@ Routine LH_DlgAuto::RaiseExp() {
                             std::min(final_exp, current.End()));
         if (level == final_level) break;
 
-        const int new_limit = Levels().EnergyByLevel(level + 1);
+        const int gift = granted(Levels().EnergyByLevel(level + 1));
         lb_Level->SetText(core::ToString(level + 1));
-        LH_DlgLvUp::Announce(level, energy, energy + new_limit);
+        LH_DlgLvUp::Announce(level, energy, energy + gift);
         while (LH_DlgLvUp::IfActive()) co_await NextFrame();
-        energy += new_limit;
+        energy += gift;
     }
 }
 
-/// At a full bar each second.
+/// At a full bar each second. The gain is a share of the level that the bar shows, so a level
+/// reached on its very first point still tells it, in its own size, beside its empty bar.
 Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
     const LevelSpan current(level);
     const float goal = current.ShareOf(to_exp);
     const float gained_below =
         current.HasRoom() ? 1.f * (current.start - beforeExp) / current.size : -1;
+    const auto show_gain = [&](float share) {
+        lb_GainExp->SetText(SB::Make("+{0:F2}%", (gained_below + share) * 100));
+    };
     float share = current.ShareOf(from_exp);
     ShowExp(share);
+    if (level > beforeLv && current.HasRoom()) show_gain(share);
     while (share < goal) {
         co_await NextFrame();
         share = std::min(share + Time::UnscaledDelta(), goal);
         ShowExp(share);
-        lb_GainExp->SetText(SB::Make("+{0:F2}%", (gained_below + share) * 100));
+        show_gain(share);
     }
 }
 

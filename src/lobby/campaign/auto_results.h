@@ -18,7 +18,8 @@ class IH_GetA;
 class LH_DlgAuto : public Window<LH_DlgAuto> {
 public:
     /// Takes the level and the experience before the runs, the gold gained, and the reply, which
-    /// the player cache has taken in already.
+    /// the player cache has taken in already; then the ids of the cards new to the player, and
+    /// whether the levels gained have added their energy to the cached energy (true when left out).
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
     void OnTap_OK() { Hide(); }
@@ -66,4 +67,6 @@ private:
     int16_t beforeLv = 0;
     int beforeExp = 0;
     uint64_t getCoin = 0;
+    /// False for runs that leave the energy alone, whatever levels they gain.
+    bool levelsGiveEnergy = true;
 };

@@ -161,8 +161,10 @@ Routine AutoGame::무료_연출() {
     co_await NextFrame();
 }
 
-// Unlike an ordinary run, it costs no energy and is not reported to analytics.
+// Unlike an ordinary run, it is not reported to analytics and leaves the energy alone: it costs
+// none, and the game server grants none for the levels that it gains.
 Routine AutoGame::자동전투_진행() {
+    constexpr bool kLevelsGiveEnergy = false;
     const auto run = Manager().NetData->SingleAutoReg;
     const int level_before = NiStub_G2C::MyLevel_RP.Value();
     const int exp_before = NiStub_G2C::MyEXP_RP.Value();
@@ -186,7 +188,7 @@ Routine AutoGame::자동전투_진행() {
     LendToOverlay(LH_DlgLvUp::Instance());
     LendToOverlay(LH_EnhanceResult::Instance());
     co_await NextFrame();
-    results->Show({level_before, exp_before, gold_gained, run, new_cards});
+    results->Show({level_before, exp_before, gold_gained, run, new_cards, kLevelsGiveEnergy});
     co_await NextFrame();
 
     stage->bDropDayCount = run->bDropDayCount;
