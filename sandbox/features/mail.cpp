@@ -160,9 +160,15 @@ void SendMail(Account& account, Mailbox box, Letter letter,
     for (const auto& [kind, id, count] : attachments) {
         if (kind == ITEM_BASE::NONE) continue;
         const bool is_cube = kind == ITEM_BASE::ITEM && IsCubeItem(id);
-        if (!is_cube && !shared) shared = new_mail(box);
-        CPostItemInfo& attached =
-            (is_cube ? new_mail(Mailbox::Purchases) : shared)->attachments.AddNew();
+        Mail* mail = nullptr;
+        if (is_cube) {
+            mail = new_mail(Mailbox::Purchases);
+        } else if (box == Mailbox::Rewards) {
+            mail = new_mail(box);
+        } else {
+            mail = shared ? shared : (shared = new_mail(box));
+        }
+        CPostItemInfo& attached = mail->attachments.AddNew();
         attached.bGoodsType = static_cast<uint8_t>(kind);
         attached.nRefID = id;
         attached.nQuantity = count;

@@ -23,7 +23,9 @@ struct Attachment {
 };
 
 /// The client can open a cube only from a purchase mail that holds nothing else, so each cube goes
-/// into such a mail of its own.
+/// into such a mail of its own. A reward mail's row shows the amount of its first attachment only,
+/// so each reward comes in a mail of its own too; the rest of a purchase shares one mail, which its
+/// row shows as one package.
 void SendMail(Account& account, Mailbox box, Letter letter,
               const std::vector<Attachment>& attachments);
 bool IsMailboxFull(const Account& account, Mailbox box);

@@ -5,6 +5,8 @@
 #include "handlers/game_handlers.h"
 #include "net/protocol/game/mail_messages.h"
 #include "tests/journeys/journey.h"
+#include "toolkit/widgets/sprite.h"
+#include "ui/ui_constants.h"
 
 namespace {
 
@@ -56,12 +58,22 @@ TEST_F(Mail, TheWelcomeGiftIsReadAndTakenOnce) {
     Tap("Rewards");
     EXPECT_THAT(sandbox.Requests("C_G_POST_REWARD_ENTER"), SizeIs(1));
 
-    Tap("Reward(Clone)");
+    // A row shows the amount of one reward only, so each comes in a mail of its own.
+    for (const auto& [row, amount] :
+         {std::pair{"Reward(Clone)", "x2000"}, {"Reward(Clone)#1", "x100"}}) {
+        EXPECT_THAT(Texts(row), testing::Contains(amount)) << row;
+        const engine::Object* icon = WaitFor(row).Find("Icon");
+        ASSERT_TRUE(icon) << row;
+        EXPECT_NE(icon->Get<toolkit::Sprite>()->Name(), QD::UI::IC_Package1) << row;
+    }
+    EXPECT_TRUE(Sees("2/100"));
+
+    const engine::Object& gold_mail = WaitFor("Reward(Clone)");
+    Tap(gold_mail);
     WaitForText("Your Queen awaits");
     Capture("letter");
-    EXPECT_THAT(Texts("LH_DlgMail"), IsSupersetOf({"Fleet Command", "x2000", "x100"}));
-    EXPECT_FALSE(IsVisible("Reward(Clone)/sp_New"));
-    WaitUntilGone("go_Reward_New");
+    EXPECT_THAT(Texts("LH_DlgMail"), IsSupersetOf({"Fleet Command", "x2000"}));
+    EXPECT_FALSE(gold_mail.Find("sp_New")->IsActiveInHierarchy());
 
     sandbox.FailNext("C_G_POST_REWARD_RECV", Protocol::ErrorNum::NOT_EXIST_POST);
     Tap("LH_DlgMail/Take");
@@ -69,8 +81,8 @@ TEST_F(Mail, TheWelcomeGiftIsReadAndTakenOnce) {
     Tap("LH_DlgMail/Take");
     WaitFor("LH_GetBox");
     Capture("taken");
-    EXPECT_FALSE(IsVisible("LH_DlgMail") || IsVisible("Reward(Clone)"));
-    EXPECT_TRUE(Sees("0/100"));
+    EXPECT_FALSE(IsVisible("LH_DlgMail") || IsVisible("Reward(Clone)#1"));
+    EXPECT_TRUE(Sees("1/100"));
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold + 2000);
     EXPECT_EQ(sandbox.Stored().user.ulGold, gold + 2000);
 }
@@ -122,12 +134,14 @@ TEST_F(Mail, ACubeStaysOutOfTakeAllAndOpensWhenTaken) {
 
 TEST_F(Mail, RewardsAreTakenAllAtOnce) {
     const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
+    const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
     Tap("Mail");
     Tap("Rewards");
     Tap("LH_Mail/All");
     Tap("NL_YN/Yes");
     Tap("LH_GetBox/OK");
     EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold + 2000);
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 100);
     EXPECT_FALSE(IsVisible("Reward(Clone)"));
 }
 
