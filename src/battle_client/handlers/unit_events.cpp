@@ -125,20 +125,18 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
-/// Unit indices start at 1. A reward that a kill has earned carries no attack, so its record names
-/// the unit only outside it, and has no position.
-bool IsReward(const PUnitSkill& skill) { return skill.UnitAttack.UnitInfo.nUnitIdx == 0; }
-
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
     for (const auto& skill : message.arrUnitSkill) {
         const PUnitAttack& attack = skill->UnitAttack;
-        const bool is_reward = IsReward(*skill);
-        const auto caster = is_reward ? BiBattleInfo::GetUnit(skill->nUnitIdx) : UnitOf(attack);
+        // An ability that kills have earned is reported without hits, and there is nothing of it
+        // to play.
+        if (attack.arrAttackDemage.IsNull()) continue;
+        const auto caster = UnitOf(attack);
         if (!caster) {
             DealAtOnce(attack, &BiUnit::Damage);
             continue;
         }
-        const engine::Vec3 place = is_reward ? caster->object().Position() : PlaceOf(attack);
+        const engine::Vec3 place = PlaceOf(attack);
         caster->StopMove(place, false);
         if (const auto target = BiBattleInfo::GetUnit(attack.nUnitIdxTarget)) {
             caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, *target,
