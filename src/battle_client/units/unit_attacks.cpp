@@ -71,7 +71,9 @@ void BiUnit::BeginAttack(Vec3 pos, BiUnit* target, DamageListPtr damage, uint8_t
     currentState = UNIT_STATE::ATTACK;
     nextState = static_cast<NetDefine::UNIT_SUB_CMD>(ownerState);
     UnitData->animator->SetInteger("ChooseState", ownerState);
-    LetGoOfProjectile();
+    // A looping shot in flight goes on, and while it does the next "Fire" launches none; only a
+    // skill's shot that was never fired is given up.
+    if (const auto held = HeldProjectile(); !held || !held->IsFired()) LetGoOfProjectile();
     ManualProcessDamage();
     SetTargetEnemy(target);
     dmgList = std::move(damage);
