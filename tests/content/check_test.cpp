@@ -106,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
               "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
-              "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"}),
+              "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"},
+        // Some enumerations are unsigned 16-bit numbers, and the battle refuses any other.
+        Fault{"MoveTypeOutOfRange", "tables/Card/Unit.csv", ",8,0,3,1,1,0.8,",
+              ",8,0,3,70000,1,0.8,",
+              "sheet Unit, row 1: column moveType: \"70000\" is not a number from 0 to 65535"},
+        Fault{"NegativeAbilityEffect", "tables/Card/Ability.csv", ",51|200,", ",-1|200,",
+              "sheet Ability, row 1: column effectIDs: \"-1\" is not a number from 0 to 65535"}),
     [](const auto& fault) { return std::string(fault.param.name); });
 
 }  // namespace

@@ -51,6 +51,19 @@ TEST(TableLoaderTest, ABadRowIsNamedAndKeepsTheRowsBeforeIt) {
     }
 }
 
+TEST(TableRowTest, AnUnsigned16BitEnumerationRefusesWhatDoesNotFit) {
+    const std::string column = "moveType";
+    for (const auto& [text, value] : {std::pair{"0", 0}, {"65535", 65535}, {" 3 ", 3}}) {
+        const NetDefine::MOVE_TYPE read = TableCell(column, text).Unsigned16();
+        EXPECT_EQ(ToInt(read), value);
+    }
+    for (const char* text : {"-1", "65536", "70000", "x", ""}) {
+        EXPECT_THAT([&] { TableCell(column, text).Unsigned16(); },
+                    ThrowsMessage<core::ParseError>(HasSubstr("column moveType")))
+            << text;
+    }
+}
+
 TEST(CardTableTest, ReadsASkillsBuffsByPosition) {
     const std::string start =
         "Skill,refID,equipCost,useCost,useCostAdd,useCooldown,activeType,useMethod,useArea,Grade,"

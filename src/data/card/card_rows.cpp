@@ -24,16 +24,15 @@ void PlayableCardRow::SetRawData(const TableRow& values) {
     m_sEquipCost = values["equipCost"];
     m_sUseCost = values["useCost"];
     m_fUseCooldown = values["useCooldown"];
-    m_ActiveType = values["activeType"].Part(0);
+    m_ActiveType = values["activeType"].Part(0).Unsigned16();
     m_fActiveValue = values["activeType"].Part(1);
-    m_UseMethod = values["useMethod"].Part(0);
+    m_UseMethod = values["useMethod"].Part(0).Unsigned16();
     m_strUseValue = values["useMethod"].Part(1).Text();
     m_btAreaIdx = values["useArea"];
     m_sGrade = values["Grade"];
     m_bEnchantType = values["enchantType"];
     m_sAvailability = values["Availability"];
     m_nTeamType = values["teamType"];
-    m_AttackType = values["attackType"];
     m_TargetUnitType = values["targetUnitType"];
 }
 
@@ -41,13 +40,13 @@ void CRefAbility::SetRawData(const TableRow& values) {
     CRefCard::SetRawData(values);
     m_AbilityConditionID = values["useCondition"].Part(0);
     m_nAbilityConditionValue = values["useCondition"].Part(1);
-    m_ApplyType = values["applyType"].Part(0);
+    m_ApplyType = values["applyType"].Part(0).Unsigned16();
     m_strApplyValue = values["applyType"].Part(1).Text();
     m_fDuration = values["duration"];
 
     const std::vector<TableCell> effects = values["effectIDs"].Parts();
     for (size_t i = 0; i < effects.size(); ++i) {
-        if (!m_dicEffect.TryAdd(effects[i], values["effectValues"].Part(i)))
+        if (!m_dicEffect.TryAdd(effects[i].Unsigned16(), values["effectValues"].Part(i)))
             effects[i].Fail("occurs twice");
     }
     std::tie(m_AbilityEffectID, m_nAbilityEffectValue) = *m_dicEffect.begin();
@@ -69,9 +68,10 @@ void CRefUnit::SetRawData(const TableRow& values) {
     m_fRangeTransform = values["rangeTransform"];
     m_fRangeMin = values["rangeMin"];
     m_fRangeMax = values["rangeMax"];
-    m_AttackAction = values["attackAction"];
-    m_MoveType = values["moveType"];
-    m_BattleType = values["battleType"];
+    m_AttackAction = values["attackAction"].Unsigned16();
+    m_AttackType = values["attackType"].Unsigned16();
+    m_MoveType = values["moveType"].Unsigned16();
+    m_BattleType = values["battleType"].Unsigned16();
     m_fAtkSpd = values["atkSpd"];
     m_fSkillSpd = values["skillSpd"];
     m_fMovSpd = values["movSpd"];
@@ -113,6 +113,7 @@ void CRefSkill::SetRawData(const TableRow& values) {
     m_sUseCostAdd = values["useCostAdd"];
     m_fDuration = values["duration"];
     m_bNeedGrade = values["needGrade"];
+    m_AttackType = values["attackType"];
     if (!values.Has("effectIDs")) return;
 
     m_EffectType = values["effectIDs"];

@@ -39,6 +39,7 @@ struct PlayableCardRow : CRefCard {
     int16_t m_sAvailability = 0;
     /// The side, layers and kinds of unit that it acts on.
     int m_nTeamType = 0;
+    /// Each kind reads its own, since a unit's column holds only unsigned 16-bit numbers.
     NetDefine::MOVE_TYPE m_AttackType{};
     NetDefine::UNIT_TYPE m_TargetUnitType{};
 };

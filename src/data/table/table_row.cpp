@@ -6,6 +6,11 @@
 
 namespace PVPServer {
 
+TableCell TableCell::Unsigned16() const {
+    if (!core::TryParse<uint16_t>(text_)) Fail("is not a number from 0 to 65535");
+    return *this;
+}
+
 std::vector<TableCell> TableCell::Parts(char separator) const {
     std::vector<TableCell> parts;
     for (size_t start = 0; start <= text_.size();) {

@@ -17,8 +17,8 @@ class TableCell {
 public:
     TableCell(std::string_view column, std::string_view text) : column_(column), text_(text) {}
 
-    /// A number has to fit its type. An enumeration is any integer, cut to its width, and a flag
-    /// any integer but 0.
+    /// A number has to fit its type. An enumeration is any integer, cut to its width, unless it is
+    /// read through `Unsigned16`, and a flag any integer but 0.
     template <typename T>
     T As() const {
         if constexpr (std::is_same_v<T, bool>) {
@@ -35,6 +35,10 @@ public:
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     operator T() const { return As<T>(); }
     std::string Text() const { return std::string(text_); }
+
+    /// The same cell, for the enumeration columns whose numbers are unsigned 16-bit: any other
+    /// fails the row.
+    TableCell Unsigned16() const;
 
     std::vector<TableCell> Parts(char separator = '|') const;
     TableCell Part(size_t index, char separator = '|') const;
