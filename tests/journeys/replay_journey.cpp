@@ -98,9 +98,12 @@ TEST_F(Replay, TheClockAndTheRecordingKeepInStepAtEverySpeed) {
     EXPECT_THAT(Texts("User_Winner"), Contains("Computer"));
     Capture("result");
 
-    // Watching saves nothing.
+    // Watching saves nothing, and the music comes back with the lobby.
     Tap("go_ExitBtn");
+    RunFrames();
+    EXPECT_TRUE(IsMusicMuted());
     WaitForLobby();
+    EXPECT_FALSE(IsMusicMuted());
     EXPECT_THAT(core::FilesUnder(QD::CONST::ReplayDataPath()), testing::SizeIs(1));
     EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
 }

@@ -1,7 +1,6 @@
 #include "battle_hud/replay/replay_dialogs.h"
 
 #include "app/game_manager.h"
-#include "app/options.h"
 #include "app/sound_manager.h"
 #include "battle_client/battle_info.h"
 #include "battle_hud/replay/replay_client.h"
@@ -78,10 +77,8 @@ engine::Routine DH_ReplayResult::RevealInTurn() {
     go_RetryBtn->SetActive(true);
 }
 
-void DH_ReplayResult::OnClick_OK() {
-    QD::OPTION::ApplyBGM();
-    BiReplayClient::Instance()->Exit();
-}
+// The music stays off through the curtain: the lobby turns it back on as it opens.
+void DH_ReplayResult::OnClick_OK() { BiReplayClient::Instance()->Exit(); }
 
 // The restart hides the dialog. Without an answer it is the only way on.
 void DH_ReplayResult::OnClick_Replay() {
