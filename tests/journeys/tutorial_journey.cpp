@@ -9,6 +9,8 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/window.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
 
@@ -92,7 +94,28 @@ private:
         EXPECT_EQ(pauses, "FSFSFSFSFS");
     }
 
+    /// The strike's hint glides from the card across the adviser's box, and leaves its words clear.
+    void ExpectTheWordsClearOfTheHint(const std::string& move) {
+        const engine::Object& hand = *Tools().ao_Circle->object().Find("sp_Circle");
+        const Rect box = AreaOf(Tools().tb_Explain->wg_This);
+        const auto is_on_box = [&] { return box.Contains(PointAt(Vec2(hand.LocalPosition()))); };
+        RunUntil("the hint below the box", [&] { return !is_on_box(); });
+        const engine::Image clear = GameWindow().Capture();
+        RunUntil("the hint on the box", is_on_box);
+        Capture(move + "_across");
+        const engine::Image crossed = GameWindow().Capture();
+        int covered = 0;
+        for (int x = int(box.min.x); x < int(box.max.x); ++x) {
+            for (int y = int(box.min.y); y < int(box.max.y); ++y) {
+                const int row = clear.size.y - 1 - y;
+                covered += clear.At(x, row) != crossed.At(x, row);
+            }
+        }
+        EXPECT_EQ(covered, 0) << "pixels of the box";
+    }
+
     void Look(Lesson lesson, const std::string& move) override {
+        if (lesson == OPENING && Step() == "H_3") ExpectTheWordsClearOfTheHint(move);
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
         if (is_framed) {
