@@ -371,4 +371,26 @@ TEST_F(Clans, AMissionWithoutAGoalHasAnEmptyBarAndReloadsOnlyWhenItRunsOut) {
     EXPECT_FALSE(MeGM::IsBlocked());
 }
 
+TEST_F(Clans, TheMissionHelpStaysOpenThroughATabChangeAndTheReloadAtTheMissionsEnd) {
+    OpenScreen();
+    JoinClan("Open Hangar");
+    Tap("MissionHelp");
+    Tap("tg_Member");
+    WaitFor("gr_Member");
+    Tap("tg_Info");
+    WaitFor("gr_Info");
+    EXPECT_TRUE(IsVisible("go_ClanMissionInfo"));
+
+    G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
+    entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(1);
+    Inject(entry);
+    const size_t entries = sandbox.Requests("C_G_CLAN_ENTER").size();
+    RunFor(3);
+    ASSERT_EQ(sandbox.Requests("C_G_CLAN_ENTER").size(), entries + 1);
+    EXPECT_TRUE(IsVisible("go_ClanMissionInfo"));
+    Capture("help_after_reload");
+    Tap("go_ClanMissionInfo");
+    EXPECT_FALSE(IsVisible("go_ClanMissionInfo"));
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ void GH_ClanInfo::Clear(bool deactive) {
         label->SetText("");
     for (const auto& badge : joinConditions) badge->object().SetActive(false);
     go_MasterFunc->SetActive(false);
-    go_ClanMissionInfo->SetActive(false);
+    // The mission help stays as the player left it, through tab changes and reloads alike.
     ClearMission();
     if (deactive) object().SetActive(false);
 }
