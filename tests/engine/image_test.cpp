@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <fmt/core.h>
 
 #include "core/error.h"
 #include "core/files.h"
+#include "tests/support/cpu_time.h"
 
 namespace engine {
 namespace {
@@ -57,6 +61,54 @@ core::Bytes JpegClaiming(uint16_t width, uint16_t height) {
     return file;
 }
 
+/// The most memory that the process has held so far, in bytes.
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} << 10;
+}
+
+/// Entropy-coded data of zero bits only, padded with ones to a whole byte.
+void PutZeroBits(core::Bytes& file, size_t bits) {
+    file.insert(file.end(), (bits + 7) / 8, 0);
+    if (bits % 8 != 0) file.back() = 0xFF >> bits % 8;
+}
+
+/// A grey progressive JPEG of a side that is a multiple of 8: a scan of the blocks' mean values,
+/// and then scans of their other coefficients that end every block at once, in runs of 2^14
+/// blocks. Such scans cost a few bytes each and a pass over the whole picture each.
+/// `before_scan` goes ahead of each scan after the first.
+core::Bytes ProgressiveJpeg(int side, int scans, const core::Bytes& before_scan = {}) {
+    constexpr size_t kRunOfBlocks = 1 << 14;
+    const size_t blocks = static_cast<size_t>(side / 8) * (side / 8);
+    core::Bytes file = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    file.insert(file.end(), 64, 1);  // Every coefficient quantised by 1.
+    const uint8_t high = side >> 8, low = side & 0xFF;
+    file.insert(file.end(), {0xFF, 0xC2, 0, 11, 8, high, low, high, low, 1, 1, 0x11, 0});
+    // One code of one bit in each table: no difference for a mean, a run of 2^14 ended blocks.
+    for (const uint8_t table_and_symbol : {0x00, 0x1E}) {
+        file.insert(file.end(), {0xFF, 0xC4, 0, 20, static_cast<uint8_t>(table_and_symbol & 0xF0)});
+        file.insert(file.end(), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        file.push_back(static_cast<uint8_t>(table_and_symbol << 4));
+    }
+    file.insert(file.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 0, 0, 0});
+    PutZeroBits(file, blocks);
+    for (int scan = 1; scan < scans; ++scan) {
+        file.insert(file.end(), before_scan.begin(), before_scan.end());
+        file.insert(file.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 1, 63, 0});
+        PutZeroBits(file, (blocks + kRunOfBlocks - 1) / kRunOfBlocks * 15);
+    }
+    file.insert(file.end(), {0xFF, 0xD9});
+    return file;
+}
+
+/// An SVG file that draws the same shape again and again.
+core::Bytes RepeatedSvg(int side, int times, std::string_view shape) {
+    std::string svg = fmt::format("<svg width='{0}' height='{0}'>", side);
+    for (int i = 0; i < times; ++i) svg += shape;
+    return core::ToBytes(svg + "</svg>");
+}
+
 constexpr auto kPng = ImageFormat::Png;
 constexpr auto kJpeg = ImageFormat::Jpeg;
 constexpr auto kSvg = ImageFormat::Svg;
@@ -105,6 +157,70 @@ TEST(Pictures, AreRefusedBeforeDecodingWhenTooLargeOrUnexpected) {
         EXPECT_THAT([&] { Image::Decode(file, expected); },
                     testing::ThrowsMessage<core::ParseError>(HasSubstr(why)))
             << why;
+    }
+}
+
+TEST(Pictures, ThatAskForSecondsOfDecodingAreRefusedAtOnce) {
+    // Each takes seconds of decoding today, and the first and last over a hundred megabytes.
+    std::string dashes =
+        "<svg width='4096' height='4096'><path stroke='#fff' "
+        "stroke-dasharray='0.01' d='";
+    for (int line = 0; line < 3; ++line) dashes += "M0 0L4096 4096M4096 0L0 4096";
+    dashes += "'/></svg>";
+    const std::tuple<core::Bytes, ImageFormat, const char*> cases[] = {
+        {ProgressiveJpeg(4096, 2'000), kJpeg, "2000 scans, and at most 64"},
+        {RepeatedSvg(4096, 50, "<rect width='4096' height='4096' fill='#f00'/>"), kSvg,
+         "50 shapes over 4096 x 4096 pixels"},
+        {core::ToBytes(dashes), kSvg, "dashes a stroke"},
+    };
+    for (const auto& [file, format, why] : cases) {
+        std::string refusal;
+        const int64_t memory_before = PeakMemory();
+        const auto time = CpuTimeOf([&] {
+            try {
+                Image::Decode(file, {format});
+            } catch (const core::ParseError& error) {
+                refusal = error.what();
+            }
+        });
+        EXPECT_THAT(refusal, HasSubstr(why));
+        EXPECT_LT(time, std::chrono::milliseconds(200)) << why;
+        EXPECT_LT(PeakMemory() - memory_before, int64_t{32} << 20) << why;
+    }
+}
+
+TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
+    // A picture at a bound is drawn; what the decoder skips is not counted, and what it would
+    // draw is counted wherever it hides.
+    const core::Bytes junk = core::ToBytes("junk");
+    core::Bytes comment = {0xFF, 0xFE, 0, 202};
+    for (int i = 0; i < 100; ++i) comment.insert(comment.end(), {0xFF, 0xDA});
+    const std::string skipped =
+        "<?xml version='1.0'?><!-- a comment --><g><linearGradient><stop/></linearGradient></g>"
+        "<rectangle/><path style='stroke-dasharray: none' d='M0 0h1'/>";
+    const std::tuple<core::Bytes, ImageFormat, const char*> cases[] = {
+        {ProgressiveJpeg(64, 64), kJpeg, nullptr},
+        {ProgressiveJpeg(64, 2, comment), kJpeg, nullptr},
+        {ProgressiveJpeg(64, 65), kJpeg, "65 scans"},
+        {ProgressiveJpeg(64, 65, junk), kJpeg, "65 scans"},
+        {RepeatedSvg(1000, 50, "<circle r='1'/>" + skipped), kSvg, nullptr},
+        {RepeatedSvg(1000, 101, "<circle r='1'/>"), kSvg, "101 shapes"},
+        {RepeatedSvg(1000, 51, "<circle r='1'/>< \n line/>"), kSvg, "102 shapes"},
+        {RepeatedSvg(8, 1, "<line stroke-dasharray='1 1'/>"), kSvg, "dashes"},
+        {RepeatedSvg(8, 1, "<line style='stroke-dasharray :1'/>"), kSvg, "dashes"},
+    };
+    for (const auto& [file, format, why] : cases) {
+        if (why) {
+            EXPECT_THAT([&] { Image::Decode(file, {format}); },
+                        testing::ThrowsMessage<core::ParseError>(HasSubstr(why)))
+                << why;
+            continue;
+        }
+        const Image image = Image::Decode(file, {format});
+        EXPECT_EQ(image.size, format == kJpeg ? glm::ivec2(64) : glm::ivec2(1000));
+        if (format == kJpeg) {
+            EXPECT_EQ(image.At(30, 40), glm::u8vec4(128, 128, 128, 255));
+        }
     }
 }
 

@@ -88,6 +88,32 @@ glm::ivec2 JpegSize(core::ByteSpan file) {
     Refuse("the JPEG file gives no size");
 }
 
+/// Every start-of-scan marker up to the end of the picture. The walk skips what the decoder skips:
+/// segments by their length, and between them any bytes that are not a marker, so that no scan it
+/// would decode goes uncounted.
+int JpegScans(core::ByteSpan file) {
+    constexpr uint8_t kStuffed = 0x00, kTemporary = 0x01, kFirstRestart = 0xD0, kLastRestart = 0xD7,
+                      kStart = 0xD8, kEnd = 0xD9, kStartOfScan = 0xDA, kFill = 0xFF;
+    int scans = 0;
+    size_t at = 2;
+    while (at + 1 < file.size()) {
+        const uint8_t marker = file[at + 1];
+        if (file[at] != 0xFF || marker == kFill) {
+            ++at;
+            continue;
+        }
+        if (marker == kEnd) break;
+        if (marker == kStuffed || marker == kTemporary || marker == kStart ||
+            (marker >= kFirstRestart && marker <= kLastRestart) || at + 4 > file.size()) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan) ++scans;
+        at += 2 + std::max<size_t>(BigEndian(file, at + 2, 2), 2);
+    }
+    return scans;
+}
+
 /// The value of one attribute of a tag, which ends at its '>'.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view wanted) {
     constexpr std::string_view kBlank = " \t\r\n";
@@ -130,6 +156,54 @@ glm::ivec2 SvgSize(core::ByteSpan file) {
     return {SvgSide(tag, "width"), SvgSide(tag, "height")};
 }
 
+/// The elements that draw, as the parser finds them: a '<', blanks perhaps, and the name of a
+/// shape. Any that stands in an attribute, a comment or a definition is counted too, which errs on
+/// the safe side.
+int64_t SvgShapes(std::string_view text) {
+    static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
+                                                   "line", "polyline", "polygon"};
+    int64_t shapes = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        at = text.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string_view::npos) break;
+        const std::string_view name = text.substr(at, text.find_first_of(" \t\r\n/>", at) - at);
+        if (std::ranges::find(kShapes, name) != std::end(kShapes)) ++shapes;
+    }
+    return shapes;
+}
+
+/// Whether some stroke is dashed. A stroke is cut into its dashes before anything is clipped, so
+/// that a line of a few bytes may become millions of them.
+bool SvgDashes(std::string_view text) {
+    constexpr std::string_view kDashes = "stroke-dasharray";
+    for (size_t at = text.find(kDashes); at != std::string_view::npos;
+         at = text.find(kDashes, at)) {
+        at = text.find_first_not_of(" \t\r\n=:'\"", at + kDashes.size());
+        if (at == std::string_view::npos || !text.substr(at).starts_with("none")) return true;
+    }
+    return false;
+}
+
+/// The work that decoding asks for beyond the pixels themselves, refused before it is done.
+void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
+    if (format == ImageFormat::Jpeg) {
+        // Each scan of a progressive picture is a pass over every block of the picture.
+        if (const int scans = JpegScans(file); scans > Image::kMostJpegScans)
+            Refuse(fmt::format("the JPEG file has {} scans, and at most {} are taken", scans,
+                               Image::kMostJpegScans));
+    } else if (format == ImageFormat::Svg) {
+        // Each shape may cover the whole picture.
+        const std::string_view text = SvgText(file);
+        const int64_t shapes = SvgShapes(text);
+        if (shapes * size.x * size.y > Image::kMostSvgWork)
+            Refuse(
+                fmt::format("the SVG file draws {} shapes over {} x {} pixels, and at most {} "
+                            "million pixels are drawn in all",
+                            shapes, size.x, size.y, Image::kMostSvgWork / 1'000'000));
+        if (SvgDashes(text)) Refuse("the SVG file dashes a stroke");
+    }
+}
+
 glm::ivec2 SizeOf(core::ByteSpan file, ImageFormat format) {
     switch (format) {
         case ImageFormat::Png: return PngSize(file);
@@ -149,6 +223,7 @@ Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expe
     if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide)
         Refuse(fmt::format("it is {} x {} pixels, and at most {} a side are taken", size.x, size.y,
                            kLargestSide));
+    CheckWork(file, *format, size);
 
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), core::Count(file));
     // Drawn at the size that was checked, whatever the file says further on.

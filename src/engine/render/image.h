@@ -17,6 +17,12 @@ enum class ImageFormat { Png, Jpeg, Svg };
 struct Image {
     /// Wider or taller than this is refused before decoding.
     static constexpr int kLargestSide = 4096;
+    /// More scans than this in a JPEG file are refused before decoding. Each costs a pass over the
+    /// whole picture; an encoder writes one, or about ten when progressive.
+    static constexpr int kMostJpegScans = 64;
+    /// An SVG file's shapes times the pixels it is drawn at may not pass this, since each shape may
+    /// cover the whole picture. A dashed stroke is refused.
+    static constexpr int64_t kMostSvgWork = 100'000'000;
 
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
@@ -26,8 +32,9 @@ struct Image {
         : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
     /// Reads a picture in one of the expected formats, after its size, as its header gives it, is
-    /// found no larger than `kLargestSide`. An SVG is drawn at the size of its root's `width` and
-    /// `height`, which have to be given in pixels. Throws `core::ParseError`.
+    /// found no larger than `kLargestSide`, and the work it asks for within the bounds above. An
+    /// SVG is drawn at the size of its root's `width` and `height`, which have to be given in
+    /// pixels. Throws `core::ParseError`.
     static Image Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected);
     /// Creates the folder too. A failure is logged.
     bool SavePng(const std::filesystem::path& file) const;
