@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/core.h>
+
+#include <optional>
+
 #include "core/log.h"
 #include "engine/engine.h"
 #include "engine/templates/schema.h"
@@ -46,6 +50,41 @@ SDL_RWops* Reader(const core::Bytes& file) {
     return SDL_RWFromConstMem(file.data(), core::Count(file));
 }
 
+uint32_t LittleEndian(const core::Bytes& file, size_t at, size_t bytes) {
+    uint32_t value = 0;
+    for (size_t i = bytes; i-- > 0;) value = value << 8 | file[at + i];
+    return value;
+}
+
+/// What a WAV file's format chunk says of its samples.
+struct WavFormat {
+    uint32_t rate = 0;
+    uint32_t channels = 0;
+    /// As stored, before decoding: 4 for ADPCM, 8 for A-law and up to 32 for plain samples.
+    uint32_t bits = 0;
+};
+
+/// The first format chunk, found as the decoder finds it: the chunks follow the RIFF header one
+/// after another, each padded to an even length.
+std::optional<WavFormat> FormatOf(const core::Bytes& file) {
+    constexpr size_t kRiffHeader = 12, kChunkHeader = 8, kFormatFields = 16;
+    if (file.size() < kRiffHeader || core::AsText(core::ByteSpan(file).first(4)) != "RIFF" ||
+        core::AsText(core::ByteSpan(file).subspan(8, 4)) != "WAVE")
+        return std::nullopt;
+    for (size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
+        const size_t length = LittleEndian(file, at + 4, 4);
+        if (core::AsText(core::ByteSpan(file).subspan(at, 4)) == "fmt ") {
+            if (length < kFormatFields || at + kChunkHeader + kFormatFields > file.size()) break;
+            const size_t fields = at + kChunkHeader;
+            return WavFormat{.rate = LittleEndian(file, fields + 4, 4),
+                             .channels = LittleEndian(file, fields + 2, 2),
+                             .bits = LittleEndian(file, fields + 14, 2)};
+        }
+        at += kChunkHeader + length + length % 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
@@ -75,6 +114,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& assets, const std::strin
 
 AudioClip::AudioClip(std::string name, core::Bytes wav)
     : name_(std::move(name)), wav_(std::move(wav)) {
+    CheckSize();
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -84,6 +124,28 @@ AudioClip::AudioClip(std::string name, core::Bytes wav)
     SDL_FreeWAV(data);
     const int frame_size = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     length_ = static_cast<float>(size / frame_size) / static_cast<float>(format.freq);
+}
+
+void AudioClip::CheckSize() const {
+    const std::optional<WavFormat> format = FormatOf(wav_);
+    if (!format || format->rate == 0 || format->channels == 0 || format->bits == 0)
+        throw core::ParseError("the sound " + name_ + " is no WAV file");
+    // Bounds from the file's size rather than from its data chunk, since no sample takes fewer
+    // bits than the header says, and the decoder reads no more than the file holds. A decoded
+    // sample takes four bytes at most; the mixer's take four a frame at its own rate.
+    const double frames = static_cast<double>(wav_.size()) * 8 / (format->bits * format->channels);
+    const double seconds = frames / format->rate;
+    const double decoded = frames * format->channels * 4;
+    if (seconds > kLongestSeconds) {
+        throw core::ParseError(
+            fmt::format("the sound {} may last {:.0f} seconds, and at most {} are taken", name_,
+                        seconds, kLongestSeconds));
+    }
+    if (decoded > kLargestDecoded) {
+        throw core::ParseError(
+            fmt::format("the sound {} may decode to {:.0f} MiB, and at most {} are taken", name_,
+                        decoded / (1 << 20), kLargestDecoded >> 20));
+    }
 }
 
 Mix_Chunk* AudioClip::Samples() {

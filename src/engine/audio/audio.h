@@ -24,9 +24,14 @@ public:
 
 class AudioClip {
 public:
+    /// A clip that may last longer, or decode to more bytes, is refused before it is decoded. The
+    /// longest music lasts under a minute; the mixer holds 192,000 bytes a second of any clip.
+    static constexpr int kLongestSeconds = 300;
+    static constexpr size_t kLargestDecoded = size_t{64} << 20;
+
     /// Reads "sounds/<name>.wav".
     static std::shared_ptr<AudioClip> Load(AssetSource& assets, const std::string& name);
-    /// Throws `core::ParseError` when the bytes are no WAV file.
+    /// Throws `core::ParseError` when the bytes are no WAV file, or one beyond the bounds above.
     AudioClip(std::string name, core::Bytes wav);
 
     const std::string& Name() const { return name_; }
@@ -36,6 +41,8 @@ public:
 private:
     friend class AudioSource;
 
+    /// From the header, as the most that the samples could come to.
+    void CheckSize() const;
     /// Converted to the device's format on first use. Null when that fails.
     Mix_Chunk* Samples();
 

@@ -1,0 +1,100 @@
+#include "engine/audio/audio.h"
+
+#include <sys/resource.h>
+
+#include "core/error.h"
+#include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint16_t kPlain = 1, kImaAdpcm = 0x11;
+
+/// The most memory that the process has held so far, in bytes.
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} << 10;
+}
+
+/// A silent WAV file of a format chunk and `data_bytes` of samples.
+core::Bytes Wav(uint16_t coding, uint32_t rate, uint16_t channels, uint16_t bits,
+                size_t data_bytes) {
+    core::Bytes file;
+    const auto put = [&](size_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file.push_back(value >> 8 * i & 0xFF);
+    };
+    const auto tag = [&](std::string_view text) {
+        file.insert(file.end(), text.begin(), text.end());
+    };
+    const int block = std::max(1, channels * bits / 8);
+    tag("RIFF");
+    put(36 + data_bytes, 4);
+    tag("WAVEfmt ");
+    put(16, 4);
+    for (const auto& [value, bytes] : {std::pair<size_t, int>{coding, 2},
+                                       {channels, 2},
+                                       {rate, 4},
+                                       {rate * block, 4},
+                                       {block, 2},
+                                       {bits, 2}})
+        put(value, bytes);
+    tag("data");
+    put(data_bytes, 4);
+    file.resize(file.size() + data_bytes, bits == 8 ? 0x80 : 0);
+    return file;
+}
+
+class Sounds : public WorldTest {};
+
+TEST_F(Sounds, ThatWouldFillGigabytesAreRefusedBeforeTheyAreDecoded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice device;
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    // Two hours of silence in a file that packs into a few hundred bytes; played, it would take
+    // gigabytes on its way to the mixer.
+    core::ArchiveFiles files;
+    files["sounds/long.wav"] = Wav(kPlain, 8000, 1, 8, size_t{60} << 20);
+    SetBuiltIn(std::make_shared<Bundle>(std::move(files)));
+
+    std::string refusal;
+    const int64_t memory_before = PeakMemory();
+    const auto time = CpuTimeOf([&] {
+        try {
+            Build("audio: {clip: long, play_on_enable: true}");
+        } catch (const core::ParseError& error) {
+            refusal = error.what();
+        }
+    });
+    EXPECT_THAT(refusal, HasSubstr("long may last 7864 seconds, and at most 300"));
+    EXPECT_LT(time, std::chrono::milliseconds(200));
+    // The file itself is read once.
+    EXPECT_LT(PeakMemory() - memory_before, int64_t{128} << 20);
+}
+
+TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
+    // The longest music, each bound, and the rate and the coding that the length depends on.
+    constexpr size_t kNineMiB = size_t{9} << 20;
+    const std::tuple<core::Bytes, const char*, float> cases[] = {
+        {Wav(kPlain, 32000, 1, 16, 42 * 64000), nullptr, 42},
+        {Wav(kPlain, 8000, 1, 8, 299 * 8000), nullptr, 299},
+        {Wav(kPlain, 48000, 2, 16, kNineMiB), nullptr, kNineMiB / 192000.0f},
+        {Wav(kPlain, 8000, 1, 8, 301 * 8000), "may last 301 seconds", 0},
+        {Wav(kPlain, 1, 1, 8, 400), "may last 444 seconds", 0},
+        {Wav(kImaAdpcm, 48000, 2, 4, kNineMiB), "may decode to 72 MiB, and at most 64", 0},
+    };
+    for (const auto& [file, why, seconds] : cases) {
+        if (why) {
+            EXPECT_THAT([&] { AudioClip("clip", file); },
+                        testing::ThrowsMessage<core::ParseError>(HasSubstr(why)));
+        } else {
+            EXPECT_NEAR(AudioClip("clip", file).Length(), seconds, 0.01f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
