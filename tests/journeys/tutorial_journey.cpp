@@ -116,6 +116,12 @@ private:
 
     void Look(Lesson lesson, const std::string& move) override {
         if (lesson == OPENING && Step() == "H_3") ExpectTheWordsClearOfTheHint(move);
+        // The adviser speaks of the arrow only while it is shown.
+        for (const std::string& words : Texts("TU_Tools")) {
+            const bool is_of_arrow =
+                core::Contains(core::ToLower(words), "arrow") || core::Contains(words, "화살표");
+            EXPECT_TRUE(!is_of_arrow || Tools().ao_Screen->object().IsActive()) << move;
+        }
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
         if (is_framed) {
