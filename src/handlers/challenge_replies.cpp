@@ -44,7 +44,7 @@ void ReceiveGoods(const CGoodsAddInfo& goods) {
         case NetDefine::GOODS_TYPE::DIA: return ShowGain({LH_GetItem::DIA, goods.nAddGoods});
         case NetDefine::GOODS_TYPE::PVE_ACTION:
             return ShowGain({LH_GetItem::ACTIONPOINT, goods.nAddGoods});
-        default: return LH_Challenge::Instance()->RewardResult();
+        default: return;
     }
 }
 
@@ -66,7 +66,7 @@ void Response_G_C_CHALLENGE_REWARD(G_C_CHALLENGE_REWARD& reply) {
         case NetDefine::ITEM_BASE::GOODS: return ReceiveGoods(*reply.Goods);
         case NetDefine::ITEM_BASE::ITEM: return ReceiveCube(reply.listCubeCard);
         case NetDefine::ITEM_BASE::CARD: return ReceiveCard(*reply.Card);
-        default: return LH_Challenge::Instance()->RewardResult();
+        default: return;
     }
 }
 REGISTER_REPLY(G_C_CHALLENGE_REWARD, .tag = "[Web] : Response_G_C_CHALLENGE_REWARD = ");

@@ -1,11 +1,16 @@
 // A challenge from its entry to its reward.
+#include "app/game_manager.h"
+#include "data/reward/challenge_table.h"
+#include "data/table/singleton.h"
 #include "handlers/game_handlers.h"
 #include "list_items/cards/challenge_cell.h"
 #include "lobby/challenge/challenge_deck_edit.h"
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
+#include "toolkit/widgets/sprite.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/text_builder.h"
+#include "ui/ui_constants.h"
 #include "ui/widgets/toggles.h"
 
 namespace {
@@ -214,6 +219,61 @@ TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     const int before = CardCopies();
     collect(9);
     EXPECT_EQ(CardCopies(), before + 1);
+}
+
+TEST_F(ChallengeJourney, ARewardOfAKindThatItCannotShowChangesAndShowsNothing) {
+    EnterLobby();
+    OpenRun(6, 3);
+    const uint64_t gold = NiStub_G2C::MyGold_RP.Value(), diamonds = NiStub_G2C::MyCash_RP.Value();
+    const int energy = NiStub_G2C::MyEnergy_RP.Value();
+    const size_t entries = sandbox.Requests("C_G_CHALLENGE_ENTER").size();
+    struct Case {
+        int reward_type, goods_type;
+    };
+    for (const Case& reward : {Case{3, 0}, Case{3, 14009}, Case{0, 14000}, Case{7, 14000}}) {
+        SCOPED_TRACE(testing::Message() << reward.reward_type << " " << reward.goods_type);
+        MeGM::ResponseWait()->Show();
+        NiStub_G2C::Dispatch(
+            "G_C_CHALLENGE_REWARD",
+            ToJsonString(MESSAGE(G_C_CHALLENGE_REWARD, m.nRewardType = reward.reward_type,
+                                 m.Goods->nGoodsType = reward.goods_type, m.Goods->ulGoods = 7,
+                                 m.Goods->nAddGoods = 7)));
+        RunFor(1);
+        EXPECT_FALSE(MeGM::ResponseWait()->object().IsActive());
+        EXPECT_FALSE(IsVisible("LH_GetItem"));
+        EXPECT_TRUE(CanTouch("LH_Challenge/Collect"));
+    }
+    EXPECT_EQ(sandbox.Requests("C_G_CHALLENGE_ENTER").size(), entries);
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), gold);
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds);
+    EXPECT_EQ(NiStub_G2C::MyEnergy_RP.Value(), energy);
+}
+
+TEST_F(ChallengeJourney, ATopRewardOfNoKnownKindKeepsTheRowsIconAndCountsNothing) {
+    EnterLobby();
+    auto& step =
+        CSingleton<PVPServer::CTableChallenge>::Instance().Find(kClassic)->m_listProvideItem.back();
+    const BattleServer::ChallengeRewardItem kept = step;
+    const auto open_list = [&] {
+        Tap("LH_Main/bt_Challenge");
+        WaitFor("LH_Challenge/lb_Title");
+        return WaitFor("sp_RewardIcon").Get<toolkit::Sprite>()->Name();
+    };
+    // Gold, whose icon is that of no other kind.
+    step.m_RewardType = NetDefine::ITEM_BASE::GOODS;
+    step.m_nProvideItem = 14000;
+    const std::string gold = open_list();
+    ASSERT_EQ(gold, QD::UI::CURRENCY_Gold);
+    Press(engine::Key::Back);
+
+    for (const int kind : {0, 7}) {
+        step.m_RewardType = NetDefine::ITEM_BASE{kind};
+        EXPECT_EQ(open_list(), gold) << kind;
+        EXPECT_THAT(Texts("IH_Challenge(Clone)"), testing::Contains("x0")) << kind;
+        Capture("kind_" + std::to_string(kind));
+        Press(engine::Key::Back);
+    }
+    step = kept;
 }
 
 }  // namespace

@@ -31,17 +31,30 @@ int GoodsType(int goods_id) {
 
 }  // namespace
 
-std::string RewardKindSprite(const ChallengeRewardItem& step) {
-    if (step.m_RewardType != ITEM_BASE::GOODS) return QD::UI::IC_CardRandom;
+std::optional<std::string> RewardKindSprite(const ChallengeRewardItem& step) {
+    switch (step.m_RewardType) {
+        case ITEM_BASE::CARD:
+        case ITEM_BASE::ITEM: return QD::UI::IC_CardRandom;
+        case ITEM_BASE::GOODS: break;
+        default: return {};
+    }
     const int goods = GoodsType(step.m_nProvideItem);
-    return goods == kGold ? QD::UI::CURRENCY_Gold : goods == kDiamonds ? QD::UI::CURRENCY_Cash : "";
+    if (goods == kGold) return QD::UI::CURRENCY_Gold;
+    if (goods == kDiamonds) return QD::UI::CURRENCY_Cash;
+    return {};
 }
 
-int RewardAmount(const ChallengeRewardItem& step) {
-    if (step.m_RewardType != ITEM_BASE::ITEM) return step.m_nProvideQuantity;
+std::optional<int> RewardAmount(const ChallengeRewardItem& step) {
+    switch (step.m_RewardType) {
+        case ITEM_BASE::CARD:
+        case ITEM_BASE::GOODS: return step.m_nProvideQuantity;
+        case ITEM_BASE::ITEM: break;
+        default: return {};
+    }
     const auto cube =
         CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(step.m_nProvideItem);
-    return cube ? cube->m_nCount : 0;
+    if (!cube) return {};
+    return cube->m_nCount;
 }
 
 void ShowRewardInfo(ITEM_BASE kind, int item_id, int goods_text_id) {

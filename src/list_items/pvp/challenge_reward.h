@@ -1,6 +1,7 @@
 // How a reward step of a challenge is shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -32,9 +33,11 @@ private:
     NetDefine::ITEM_BASE type{};
 };
 
-/// The small picture of its currency, or that of any card.
-std::string RewardKindSprite(const BattleServer::ChallengeRewardItem& step);
-/// For a cube, the number of its cards.
-int RewardAmount(const BattleServer::ChallengeRewardItem& step);
+/// The small picture of its currency, or that of any card. None for a kind or a currency that
+/// has no picture: the sprite keeps the one it had.
+std::optional<std::string> RewardKindSprite(const BattleServer::ChallengeRewardItem& step);
+/// For a cube, the number of its cards. None for a kind that has no amount, or a cube that the
+/// table lacks.
+std::optional<int> RewardAmount(const BattleServer::ChallengeRewardItem& step);
 /// Opens the card or the cube's contents. A currency gets the text with that id.
 void ShowRewardInfo(NetDefine::ITEM_BASE kind, int item_id, int goods_text_id);

@@ -41,8 +41,8 @@ void IH_Challenge::SetData(NetworkLib::Shared<Protocol::CGamePacket::CChallengeM
     lb_Title->SetTextId(row->m_nNameIndex);
     lb_Win->SetText(QD::SB::Make(kTextWins, row->m_nRequireWinCount));
     const auto& prize = row->m_listProvideItem.back();
-    sp_RewardIcon->SetName(RewardKindSprite(prize));
-    it_Item->SetItem(prize.m_RewardType, prize.m_nProvideItem, RewardAmount(prize));
+    if (const auto sprite = RewardKindSprite(prize)) sp_RewardIcon->SetName(*sprite);
+    it_Item->SetItem(prize.m_RewardType, prize.m_nProvideItem, RewardAmount(prize).value_or(0));
     go_Cost->SetActive(cData->nCost > 0);
     go_Free->SetActive(cData->nCost <= 0);
     lb_Cost->SetText(core::ToString(cData->nCost));

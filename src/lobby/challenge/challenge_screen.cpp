@@ -145,8 +145,8 @@ void LH_Challenge::SetRewardInfo(int wins, bool running) {
 }
 
 void LH_Challenge::SetRewardItem(toolkit::Sprite& icon, toolkit::Label& count, const Step& step) {
-    icon.SetName(RewardKindSprite(step));
-    count.SetText(core::ToString(RewardAmount(step)));
+    if (const auto sprite = RewardKindSprite(step)) icon.SetName(*sprite);
+    if (const auto amount = RewardAmount(step)) count.SetText(core::ToString(*amount));
 }
 
 void LH_Challenge::OnClick_Deck() { LH_Deck::Instance()->Show(); }
