@@ -227,7 +227,6 @@ void Match::Retry(Seat& seat) {
         Require(plan_.mode < GAME_MODE::PVP && started_, ErrorNum::INVALID_GAME_PROC);
         if (plan_.admit) plan_.admit(Accounts::Get(seat.player));
         started_ = settled_ = false;
-        retried_ = true;
         seat.reported = {C_PVP_MATCH_REG::kSub};
         seat.endings.clear();
         seat.result = nullptr;
@@ -303,7 +302,7 @@ void Match::Settle(TEAM winner, const C_PVP_MATCH_RESULT& claim) {
         result.bStar1 = claim.bStar1;
         result.bStar2 = claim.bStar2;
         result.bStar3 = claim.bStar3;
-        if (!retried_) result.strReplayFileName = key_.ToString();
+        if (plan_.IsRecorded()) result.strReplayFileName = key_.ToString();
         if (plan_.settle) plan_.settle(Accounts::Get(seat.player), result);
         DescribeStanding(seat.player, seat.team, result.ResultInfo);
     }

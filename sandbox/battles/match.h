@@ -25,6 +25,9 @@ struct MatchPlan {
 
     /// Whether the simulation runs here. Otherwise it runs in the one client.
     bool IsHosted() const { return mode >= GAME_MODE::PVP && pvp_mode == PVP_MODE::NORMAL; }
+    /// Whether its players keep a replay: the arena's records list its matches, ranked, friendly
+    /// and challenges, and no stage, practice or training.
+    bool IsRecorded() const { return mode >= GAME_MODE::PVP; }
 };
 
 /// A real player's place in a match. It outlasts their link.
@@ -94,7 +97,6 @@ private:
     std::unique_ptr<HostedRoom> room_;
     bool started_ = false;
     bool settled_ = false;
-    bool retried_ = false;
     Timer give_up_waiting_;
 };
 

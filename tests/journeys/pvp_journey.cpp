@@ -391,6 +391,9 @@ TEST_F(EmptyArena, AMatchAgainstAPlayerSurvivesACutAndEarnsACubeAndFame) {
 
 TEST_F(Arena, AMatchIsRecordedAndItsReplayNamesTheSameWinner) {
     OpenHub();
+    const auto replays = QD::CONST::ReplayDataPath();
+    for (int file = 0; file < 25; ++file)
+        ASSERT_TRUE(core::WriteFileAtomically(replays / ("old" + std::to_string(file)), "old"));
     const int points = NiStub_G2C::UserInfo->nPvpPoint;
     Tap("Match");
     WaitFor("go_PVP");
@@ -403,6 +406,16 @@ TEST_F(Arena, AMatchIsRecordedAndItsReplayNamesTheSameWinner) {
     LeaveBy("DH_PVP/bt_Exit");
     const bool won = NiStub_G2C::UserInfo->nPvpPoint > points;
     Capture("after");
+    // The oldest make room for it, one a frame.
+    RunUntil("the replay", [&] {
+        const auto files = core::FilesUnder(replays);
+        return !std::ranges::all_of(files,
+                                    [](const auto& file) { return file.starts_with("old"); });
+    });
+    EXPECT_THAT(core::FilesUnder(replays), SizeIs(20));
+    for (const auto& file : core::FilesUnder(replays)) {
+        if (file.starts_with("old")) std::filesystem::remove(replays / file);
+    }
 
     Tap("RecordTab");
     WaitFor("gr_Record/Watch");

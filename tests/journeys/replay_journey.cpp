@@ -7,8 +7,10 @@
 #include "battle_client/units/unit.h"
 #include "battle_fx/unit_display.h"
 #include "battle_hud/replay/replay_client.h"
+#include "connection/battle_link.h"
 #include "connection/battle_proxy.h"
 #include "connection/game_proxy.h"
+#include "connection/network_manager.h"
 #include "data/client/stage_records.h"
 #include "data/client/text_container.h"
 #include "tests/journeys/battle_steps.h"
@@ -20,7 +22,9 @@ using testing::Contains;
 
 constexpr int kChapter = 210001, kStage = 250101;
 
-/// Saves the first seconds of a stage, which the player, who is blue, then gives up.
+/// Saves the first seconds of a stage, which the player, who is blue, then gives up. A stage is
+/// not kept as a match is, but its script plays the same every time, so its recording is kept here
+/// as the battle client keeps a match's, under the battle's id.
 class Replay : public BattleJourney {
 protected:
     static constexpr float kRecordedSeconds = 20;
@@ -31,12 +35,14 @@ protected:
         WaitForPlay();
         PlayUnitsUntil([] { return BiBattleInfo::BattleElapsedTime > kRecordedSeconds; });
         NiProxy_C2PVP::Send_C_PVP_MATCH_END();
+        WaitFor("DH_PVE/Home");
+        const auto recorded = CiNetworkMgr::socketClient->GetZipEncryptReplayJsonData();
         LeaveBy("DH_PVE/Home");
-        const auto saved = [] {
-            std::vector files = core::FilesUnder(QD::CONST::ReplayDataPath());
-            return files.empty() ? "" : QD::CONST::ReplayDataPath() / files.front();
-        };
-        EXPECT_TRUE(Eventually([&] { return !!recording_.GetReplayTeamInfo(file_ = saved()); }));
+        const auto unnamed = QD::CONST::ReplayDataPath() / "unnamed";
+        EXPECT_TRUE(recorded && core::WriteFileAtomically(unnamed, *recorded));
+        EXPECT_TRUE(recording_.GetReplayTeamInfo(unnamed));
+        file_ = QD::CONST::ReplayDataPath() / Start().oiGameID.ToString();
+        std::filesystem::rename(unnamed, file_);
         Tap("LH_Main/bt_PVP");
         Tap("RecordTab");
     }

@@ -51,7 +51,7 @@ TEST(SandboxStage, CostsEnergyPaysOnceAndOpensTheNext) {
 
     const auto result = line.Claim(kWin, 2);
     line.Send(MESSAGE(C_PVP_MATCH_RESULT, m.bGameResult = kWin));
-    EXPECT_EQ(result.strReplayFileName, start.nGameKey.ToString());
+    EXPECT_EQ(result.strReplayFileName, "") << "the arena's records list matches alone";
     EXPECT_EQ(result.ChapterInfo.bStarScore, 2);
     EXPECT_EQ(result.ResultInfo.sActionPve, before.energy - kStageCost);
 
@@ -96,7 +96,9 @@ TEST(SandboxPvp, ALonePlayerBeatsTheComputerAndOpensTheCubeEarly) {
     const CSingleLoadStart battle = line.Load();
     EXPECT_TRUE(battle.bLocalBattleServer);
     EXPECT_EQ(battle.arrMatchTeamInfo[1]->nHQEnergy, 300);
-    EXPECT_GT(line.Claim(kWin).ResultInfo.nPvpPoint, 1200);
+    const auto result = line.Claim(kWin);
+    EXPECT_GT(result.ResultInfo.nPvpPoint, 1200);
+    EXPECT_EQ(result.strReplayFileName, start.nGameKey.ToString());
 
     const auto cube = bot.Ask<G_C_PVP_ENTER>(C_G_PVP_ENTER{}).listRewardItem[0];
     bot.Ask<G_C_PVP_ACTIVATE_REWARD>(
