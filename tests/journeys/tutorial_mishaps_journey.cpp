@@ -49,6 +49,18 @@ protected:
         Press(engine::Key::Back);
         Tap("NL_YN/Yes");
     }
+
+    /// Stops the lesson where it holds the battle frozen.
+    void ExpectAStopToLetTheBattleGo(Lesson lesson, std::string_view step) {
+        Follow(lesson, step);
+        RunFor(1);
+        const auto energy = BiBattleInfo::MyHQ()->GetQueenEnergy();
+        RunFor(2);
+        ASSERT_EQ(BiBattleInfo::MyHQ()->GetQueenEnergy(), energy) << "the battle runs";
+        Manager().StopTutorial();
+        RunFor(2);
+        EXPECT_GT(BiBattleInfo::MyHQ()->GetQueenEnergy(), energy) << "the battle stays frozen";
+    }
 };
 
 TEST_F(TutorialMishaps, ATapOnTypingTextContinuesOnceAndStrayTouchesDoNothing) {
@@ -151,6 +163,17 @@ TEST_F(TutorialMishaps, AFallenUnitIsNotFollowedWhenItsViewIsUsedAgain) {
     Follow(PVP_1_WIN, "R_1");
     ASSERT_THAT(BiBattleInfo::MyHQ()->spawnedUnitList, testing::Contains(view));
     EXPECT_FALSE(scout.IfAlive());
+}
+
+TEST_F(TutorialMishaps, AnOpeningStoppedEarlyLetsItsBattleGo) {
+    LogIn();
+    ExpectAStopToLetTheBattleGo(OPENING, "D_1");
+}
+
+// There the opponent's script has frozen the battle, and the lesson was to let it go.
+TEST_F(TutorialMishaps, ASecondMatchStoppedEarlyLetsItsBattleGo) {
+    BeginWith({PVP_2_WIN});
+    ExpectAStopToLetTheBattleGo(PVP_2_WIN, "E_1");
 }
 
 TEST_F(TutorialMishaps, ALostMatchIsNotReportedAndItsLessonIsRepeated) {
