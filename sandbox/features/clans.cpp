@@ -114,7 +114,9 @@ Shared<CClanMission> DescribeMission(const Account& me, const Clan& clan) {
         ToInt(MissionOf(me).rewarded           ? CLAN_MISSION_STATE::DONE
               : mission->nPoint < kMissionWins ? CLAN_MISSION_STATE::PART
                                                : CLAN_MISSION_STATE::RECEIVE);
-    mission->nRewardNum = mission->nRewardMaxNum = mission->nCurRewardCnt = 1;
+    // One cube a member, and the next mission brings another.
+    mission->nRewardNum = MissionOf(me).rewarded ? 1 : 0;
+    mission->nRewardMaxNum = mission->nCurRewardCnt = 1;
     mission->bCurRewardType = mission->bNextRewardType = ToInt(ITEM_BASE::ITEM);
     mission->nCurRewardRefID = mission->nNextRewardRefID = kMissionCube;
     return mission;
