@@ -39,6 +39,15 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Objects name sources relative to the checkout, so that the compiler cache may hand one checkout's
+# object to another without sending an assertion message or a debugger into the wrong checkout.
+# Debug information takes the checkout as its working folder, and the build folder as a folder in it.
+cmake_path(RELATIVE_PATH PROJECT_BINARY_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR}
+           OUTPUT_VARIABLE build_folder)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                    -fdebug-prefix-map=${PROJECT_BINARY_DIR}=.
+                    -fdebug-prefix-map=${PROJECT_BINARY_DIR}/=${build_folder}/)
+
 # These settings let precompiled headers be cached, and checkouts side by side share the cache.
 find_program(CCACHE ccache)
 if(CCACHE)
