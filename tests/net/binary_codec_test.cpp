@@ -135,11 +135,14 @@ TEST(BinaryCodec, FactoriesKnowExactlyTheirIds) {
     }
     EXPECT_EQ(requests, 81);
     EXPECT_EQ(answers, 80);
-    EXPECT_EQ(Family().GetPacketSvrToClt(128)->Name(), "PVP_C_TEST_PING");
+    const PacketPtr ping = Family().GetPacketSvrToClt(128);
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(ping->Name(), "PVP_C_TEST_PING");
     EXPECT_FALSE(Family().GetPacketSvrToClt(275));
     EXPECT_EQ(CreateByName("PVP_C_MATCH_STAR_COND")->GetSUB(), 275);
-    EXPECT_EQ(CDummyPacket::Family().GetPacketCltToSvr(10005)->As<CDummyPacket::C_D_CMD>()->nSup,
-              -1);
+    const PacketPtr command = CDummyPacket::Family().GetPacketCltToSvr(10005);
+    ASSERT_TRUE(command && command->As<CDummyPacket::C_D_CMD>());
+    EXPECT_EQ(command->As<CDummyPacket::C_D_CMD>()->nSup, -1);
     EXPECT_FALSE(CDummyPacket::Family().GetPacketSvrToClt(10004));
 }
 

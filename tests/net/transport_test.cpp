@@ -23,7 +23,14 @@ struct Peer : CClient {
     void OnInitCryptCallBack() override { ready = true; }
     void OnDisconnected() override { ++disconnects; }
     void ProcessPacket(const PacketPtr& packet) override {
-        if (packet->As<C_PVP_EMOTION_CHAT>()->nEmotion == in_order) ++in_order;
+        const auto* chat = packet->As<C_PVP_EMOTION_CHAT>();
+        if (!chat) {
+            ++others;
+            ADD_FAILURE() << "the family made " << packet->Name() << " of a frame with the id of "
+                          << C_PVP_EMOTION_CHAT::kName;
+        } else if (chat->nEmotion == in_order) {
+            ++in_order;
+        }
     }
     bool Say(int number) {
         C_PVP_EMOTION_CHAT message;
@@ -34,6 +41,8 @@ struct Peer : CClient {
     std::atomic<bool> ready = false;
     std::atomic<int> disconnects = 0;
     std::atomic<int> in_order = 0;
+    /// Messages of another class, after which the wait for the rest ends.
+    std::atomic<int> others = 0;
 };
 
 SocketPtr ConnectTo(int port) {
@@ -72,8 +81,10 @@ struct Link : testing::Test {
     void ExpectMessagesBothWays() {
         constexpr int kCount = 25;
         for (int i = 0; i < kCount; ++i) ASSERT_TRUE(client->Say(i) && server->Say(i));
-        EXPECT_TRUE(
-            Eventually([&] { return client->in_order == kCount && server->in_order == kCount; }));
+        EXPECT_TRUE(Eventually([&] {
+            return (client->in_order == kCount && server->in_order == kCount) || client->others ||
+                   server->others;
+        }));
         EXPECT_EQ(client->disconnects + server->disconnects, 0);
     }
 
@@ -163,7 +174,7 @@ TEST(Server, HandsAcceptedSocketsToItsClients) {
     const auto client = std::make_shared<Peer>();
     client->InitClient(ConnectTo(port), false, false);
     client->Say(0);
-    EXPECT_TRUE(Eventually([&] { return server.peer->in_order == 1; }));
+    EXPECT_TRUE(Eventually([&] { return server.peer->in_order == 1 || server.peer->others; }));
 }
 
 TEST(Cipher, UsesTheXorOfBothEndsPairsInTurn) {
