@@ -95,16 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
               "hit",
               "tables/ProjectileDataList.csv: row P_Bullet, column _ProjName: p_bullet.yaml in "
               "p_bullet.sd has no DiSetProj,"},
-        Fault{"PictureThatIsASprite", "tables/Info/Cards.csv", "card_marine,picture_marine",
-              "card_marine,card_marine",
-              "tables/Info: row 110001, column largeIconName: card_marine names the bundle "
-              "card_marine, which is missing"},
+        Fault{
+            "PictureThatIsASprite", "tables/Info/Cards.csv", "card_marine,picture_marine",
+            "card_marine,card_marine",
+            "tables/Info/Cards.csv: row 110001, column largeIconName: card_marine names the bundle "
+            "card_marine, which is missing"},
         Fault{"PictureOfAModel", "tables/Info/Cards.csv", "card_marine,picture_marine",
               "card_marine,effectpack",
-              "tables/Info: row 110001, column largeIconName: the bundle effectpack holds no "
+              "tables/Info/Cards.csv: row 110001, column largeIconName: the bundle effectpack "
+              "holds no "
               "picture effectpack"},
+        // The details repeat figures of the unit, which UnitInfo.csv has to agree with.
         Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
-              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice"},
+              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice the movSpd "
+              "of the unit in Unit.csv, 7.2"},
+        Fault{"HpShownWrongly", "tables/Card/UnitInfo.csv", "0,0,110,16,", "0,0,999,16,",
+              "tables/Card/UnitInfo.csv: row 110001, column hp: 999 is not the hp of the unit in "
+              "Unit.csv, 110"},
+        // 85 / 2 is 42.5, which the sample rounds to 42.
+        Fault{"DpsRoundedUp", "tables/Card/UnitInfo.csv", ",85,0,2,42,", ",85,0,2,43,",
+              "tables/Card/UnitInfo.csv: row 110004, column dps: 43 is not the att × atkCnt / "
+              "atkSpd"},
+        Fault{"AttackTypeOfAUnitThatDoesNotAttack", "tables/Card/UnitInfo.csv", "15,0,0,0,0",
+              "15,0,0,3,0",
+              "tables/Card/UnitInfo.csv: row 110013, column attackType: 3 is not the attackType, "
+              "or 0 where att is 0"},
+        Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510999,",
+              "tables/Info/Cards.csv: row 110001, column explainID: no file under texts/ holds "
+              "the text 510999"},
+        Fault{"NoStageName", "tables/PVE_Stage/Chapter1.csv", ",260101,250101,", ",260101,259999,",
+              "tables/PVE_Stage/Chapter1.csv: row 250101, column nameIdx: no file under texts/ "
+              "holds the text 259999"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
               "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"},
         // Some enumerations are unsigned 16-bit numbers, and the battle refuses any other.

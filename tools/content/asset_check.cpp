@@ -84,7 +84,8 @@ public:
 
     /// A card's large picture, which the game downloads as a bundle of its own.
     void FindPicture(int row, const std::string& name) {
-        const Reporter report{*this, "Info", std::to_string(row), "largeIconName"};
+        const std::string file = SheetFile(baked_, "Info", row);
+        const Reporter report{*this, file, std::to_string(row), "largeIconName"};
         if (name.empty()) return report("names nothing, and the card has no picture without it");
         const std::string bundle = QD::CONST::GetHashTableName(ResourceExtType::CARD, name);
         const auto found = baked_.bundles.find(bundle);

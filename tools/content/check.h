@@ -18,6 +18,10 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
 /// name. It is null where it failed to load.
 using BundleTemplates = std::map<std::string, std::shared_ptr<engine::Template>>;
 
+/// The file under tables/ that holds the row of that id in a text of several sheets, such as
+/// "Info/Cards.csv" of "Info"; `file` itself when no sheet holds it.
+std::string SheetFile(const Baked& baked, std::string_view file, int id);
+
 // The parts of `Check`, in order; each adds to `problems`. The last two run with the built-in
 // files as the game will have them.
 void CheckTables(const Baked& baked, std::vector<std::string>& problems);

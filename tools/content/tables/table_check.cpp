@@ -1,6 +1,9 @@
 // Loads the tables as the game and as a server do, and looks for rows that either would miss.
 #include <fmt/core.h>
 
+#include <ranges>
+
+#include "core/numeric.h"
 #include "core/text.h"
 #include "data/card/card_tables.h"
 #include "data/client/calculator.h"
@@ -12,6 +15,7 @@
 #include "data/item/manufacture_tables.h"
 #include "data/progression/enhance_table.h"
 #include "data/stage/stage_table.h"
+#include "data/table/table_text.h"
 #include "data/table_pack.h"
 #include "tools/content/check.h"
 
@@ -28,20 +32,30 @@ const T& Table() {
 
 bool HasText(int id) { return CiTextContainer::Get(id) != CiTextContainer::notfounderror; }
 
-void CheckShown(int id, Problems& problems) {
-    const auto info = CiContainer<DiInfo>::Get(id);
-    if (!info) return problems.push_back(fmt::format("tables/Info: no row for {}", id));
-    for (const int text : {id, info->explainID}) {
-        if (!HasText(text))
-            problems.push_back(fmt::format("tables/Info: {} lacks the text {}", id, text));
-    }
+/// Names a column of a row that gives a text id which no file under texts/ holds.
+void CheckText(std::string_view file, int row, std::string_view column, int text,
+               Problems& problems) {
+    if (HasText(text)) return;
+    problems.push_back(
+        fmt::format("tables/{}: row {}, column {}: no file under texts/ holds the "
+                    "text {}",
+                    file, row, column, text));
 }
 
-void CheckCard(const DiCard& card, Problems& problems) {
+void CheckShown(const Baked& baked, int id, Problems& problems) {
+    const auto info = CiContainer<DiInfo>::Get(id);
+    if (!info) return problems.push_back(fmt::format("tables/Info: no row for {}", id));
+    const std::string file = SheetFile(baked, "Info", id);
+    // Its name is the text with its own id.
+    CheckText(file, id, "refID", id, problems);
+    CheckText(file, id, "explainID", info->explainID, problems);
+}
+
+void CheckCard(const Baked& baked, const DiCard& card, Problems& problems) {
     const auto report = [&](std::string_view what) {
         problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
     };
-    CheckShown(card.refID, problems);
+    CheckShown(baked, card.refID, problems);
     for (int level = 0; level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {
@@ -53,22 +67,55 @@ void CheckCard(const DiCard& card, Problems& problems) {
         report("has a grade without a Decomposition row");
 }
 
-/// The details show twice the speed that the unit moves at, as a word.
-void CheckShownSpeed(const DiUnit& unit, Problems& problems) {
+/// The details show figures of the unit's row that they do not read from it, as `UnitInfo.csv`
+/// repeats them. A unit that does no damage shows no attack speed, damage or layers that it hits.
+void CheckShownFigures(const DiUnit& unit, Problems& problems) {
     const auto info = CiContainer<DiCardInfo>::Get(unit.refID);
     if (!info) return;
-    // A value of 0 is not kept.
-    const auto found = info->valueDic.find(DiCardInfo::VALUE_TYPE::MOVSPD);
-    const std::string shown = found == info->valueDic.end() ? "0" : found->second;
-    const auto speed = core::TryParse<float>(shown);
-    if (speed && std::abs(*speed - 2 * unit.movSpd) < 0.01f) return;
-    problems.push_back(
-        fmt::format("tables/Card/UnitInfo.csv: row {}, column movSpd: {} is not twice the movSpd "
-                    "of the unit, {}",
-                    unit.refID, shown, unit.movSpd));
+    using enum DiCardInfo::VALUE_TYPE;
+    const bool attacks = unit.att != 0;
+    // An atkSpd such as 1.2 is not exact in binary, and would put a quotient of 37.5 just below it.
+    constexpr double kDecimals = 1000;
+    const double damage =
+        attacks && unit.atkSpd > 0 ? double(unit.att) * unit.atkCnt / double(unit.atkSpd) : 0;
+    const auto dps = static_cast<float>(core::Round(std::round(damage * kDecimals) / kDecimals));
+    struct Figure {
+        std::string_view column;
+        DiCardInfo::VALUE_TYPE type;
+        float expected;
+        /// What `expected` is, as Unit.csv gives it.
+        std::string_view of;
+    };
+    const Figure figures[] = {
+        {"cooldown", COOLDOWN_UNIT, unit.useCooldown, "the useCooldown"},
+        {"hp", HP, static_cast<float>(unit.hp), "the hp"},
+        {"att", ATTPOINT, static_cast<float>(unit.att), "the att"},
+        {"atkSpd", ATKSPD, attacks ? unit.atkSpd : 0, "the atkSpd, or 0 where att is 0"},
+        {"dps", DPS, dps, "the att × atkCnt / atkSpd, rounded half to even, or 0 where att is 0"},
+        {"def", DEF, static_cast<float>(unit.def), "the def"},
+        {"pierce", PIERCE, static_cast<float>(unit.pierce), "the pierce"},
+        {"sight", SIGHT, unit.sight, "the sight"},
+        {"range", RANGE, unit.rangeMax, "the rangeMax"},
+        // It picks the word shown, from "Slow" at 5 to "Very fast" at 12.
+        {"movSpd", MOVSPD, 2 * unit.movSpd, "twice the movSpd"},
+        {"attackType", ATTACKTYPE, attacks ? static_cast<float>(unit.attackType) : 0,
+         "the attackType, or 0 where att is 0"},
+    };
+    constexpr float kTolerance = 0.01f;
+    for (const Figure& figure : figures) {
+        // A value of 0 is not kept.
+        const auto found = info->valueDic.find(figure.type);
+        const std::string shown = found == info->valueDic.end() ? "0" : found->second;
+        const auto value = core::TryParse<float>(shown);
+        if (value && std::abs(*value - figure.expected) < kTolerance) continue;
+        problems.push_back(
+            fmt::format("tables/Card/UnitInfo.csv: row {}, column {}: {} is not {} of the unit "
+                        "in Unit.csv, {}",
+                        unit.refID, figure.column, shown, figure.of, figure.expected));
+    }
 }
 
-void CheckStage(const DiStage& stage, Problems& problems) {
+void CheckStage(const Baked& baked, const DiStage& stage, Problems& problems) {
     const auto report = [&](std::string_view what) {
         problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what));
     };
@@ -78,9 +125,10 @@ void CheckStage(const DiStage& stage, Problems& problems) {
     for (const int card : stage.enemyList) {
         if (!CiContainer<DiCard>::Get(card)) report(fmt::format("plays the unknown card {}", card));
     }
-    for (const int text : {stage.nameIdx, stage.explainIdx, stage.summaryIdx}) {
-        if (!HasText(text)) report(fmt::format("lacks the text {}", text));
-    }
+    const std::string file = SheetFile(baked, "PVE_Stage", stage.refID);
+    CheckText(file, stage.refID, "nameIdx", stage.nameIdx, problems);
+    CheckText(file, stage.refID, "explainIdx", stage.explainIdx, problems);
+    CheckText(file, stage.refID, "summaryIdx", stage.summaryIdx, problems);
 }
 
 /// The game takes the first text whose name contains that of a script file or a map.
@@ -108,18 +156,38 @@ void CheckTables(const Baked& baked, Problems& problems) {
     if (!Table<CTableQueen>().m_refDefaultQueen)
         problems.push_back("tables/Card: no Queen is the default");
     for (const auto& card : CiContainer<DiCard>::GetValues()) {
-        CheckCard(*card, problems);
-        if (const auto* unit = dynamic_cast<const DiUnit*>(card.get()))
-            CheckShownSpeed(*unit, problems);
+        CheckCard(baked, *card, problems);
+        // A Queen's row is in Queen.csv.
+        if (card->type == DiCard::Type::Unit)
+            CheckShownFigures(dynamic_cast<const DiUnit&>(*card), problems);
     }
-    for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(*stage, problems);
+    for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(baked, *stage, problems);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
         CheckFoundOnce(chapter->m_strAiName, baked.table_pack, problems);
     for (const std::string& map : Table<CTableMap>().dicMap().Keys())
         CheckFoundOnce(map, baked.table_pack, problems);
-    for (const int id : Table<CTableItem_Goods>().dicItemGoods().Keys()) CheckShown(id, problems);
-    for (const int id : Table<CTableItem_Item>().dicItemItem().Keys()) CheckShown(id, problems);
-    for (const int id : Table<CTableItem_Shop>().dicItemShop().Keys()) CheckShown(id, problems);
+    for (const int id : Table<CTableItem_Goods>().dicItemGoods().Keys())
+        CheckShown(baked, id, problems);
+    for (const int id : Table<CTableItem_Item>().dicItemItem().Keys())
+        CheckShown(baked, id, problems);
+    for (const int id : Table<CTableItem_Shop>().dicItemShop().Keys())
+        CheckShown(baked, id, problems);
+}
+
+std::string SheetFile(const Baked& baked, std::string_view file, int id) {
+    const auto text = baked.table_pack.find(std::string(file) + ".ccs");
+    if (text == baked.table_pack.end()) return std::string(file);
+    const std::string key = std::to_string(id);
+    for (const auto& records : PVPServer::SplitSheets(PVPServer::DecodeTableText(text->second))) {
+        // A record starts with its sheet's name, then its id.
+        const auto has_id = [&](const std::string& record) {
+            const std::vector<std::string> fields = core::Split(record, ",");
+            return fields.size() > 1 && fields[1] == key;
+        };
+        if (std::ranges::any_of(records | std::views::drop(1), has_id))
+            return fmt::format("{}/{}.csv", file, records[0].substr(0, records[0].find(',')));
+    }
+    return std::string(file);
 }
 
 }  // namespace content
