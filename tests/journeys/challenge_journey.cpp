@@ -64,6 +64,10 @@ TEST_F(ChallengeJourney, IsEnteredPlayedWithTheEditedDeckAndRewarded) {
     Capture("1 list");
     Tap("LH_Challenge/lb_Title");
     Capture("2 entry");
+    Tap("LH_ChallengeInfo/Reward");
+    WaitFor("LH_ShopUnit");
+    Capture("2 top reward");
+    Press(engine::Key::Back);
     Tap("LH_ChallengeInfo/Start");
     WaitFor("LH_Challenge/Battle");
     Capture("3 running");
