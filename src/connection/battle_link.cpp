@@ -44,7 +44,7 @@ void FillMatchLogin(C_PVP_LOGIN_PVP& login) {
 }  // namespace
 
 CCltNet::CCltNet(std::function<core::TimeSpan()> now)
-    : CClient(std::make_shared<Family>(), "", 0, "pvp"), m_Reconnector(std::move(now)) {
+    : CClient(std::make_shared<Family>(), "", 0, "pvp"), now_(now), m_Reconnector(std::move(now)) {
     LastLossPacketReset();
 }
 
@@ -63,6 +63,7 @@ void CCltNet::Connect(const std::string& host, int port, deleCallBack on_result)
     ConnectInfo.strIP = host;
     ConnectInfo.iPort = port;
     m_pUserConnectCallBack = std::move(on_result);
+    connect_started_ = now_();
     Socket::Connect(
         host, port, [self = Self(), attempt = attempt_](SocketPtr socket, std::string error) {
             PostTo(self, [=](CCltNet& link) { link.OnSocketConnected(attempt, socket, error); });
@@ -272,10 +273,24 @@ void CCltNet::CheckNeedReconnect() {
     if (m_bLogin && m_Reconnector.IsReconnectPopup()) AddPacketToQ(New<C_C_RECONNECT_POPUP>());
 }
 
-bool CCltNet::TakeLostLogin() {
+void CCltNet::CheckConnectTime() {
+    if (!connect_started_ || !(IsConnecting() || IsLoginAwaited())) return;
+    if (now_() - *connect_started_ < core::TimeSpan::FromSeconds(kConnectSeconds)) return;
+    connect_started_.reset();
+    core::LogWarning("[Net] : the battle server did not answer the connect in time");
+    const auto on_result = std::exchange(m_pUserConnectCallBack, nullptr);
+    Disconnect();
+    if (on_result) on_result(ErrorNum::FAIL_CONNECT);
+}
+
+bool CCltNet::IsLoginAwaited() const {
     const bool is_login =
         m_nResponsePacket == PVP_C_LOGIN_SINGLE::kSub || m_nResponsePacket == PVP_C_LOGIN_PVP::kSub;
-    return is_login && !IsAlive() && std::exchange(m_bResponseWait, false);
+    return is_login && m_bResponseWait;
+}
+
+bool CCltNet::TakeLostLogin() {
+    return IsLoginAwaited() && !IsAlive() && std::exchange(m_bResponseWait, false);
 }
 
 bool CCltNet::ReconnectPvp(deleCallBack on_result) {

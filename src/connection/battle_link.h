@@ -22,7 +22,11 @@ public:
     using deleCallBack = std::function<void(Protocol::ErrorNum)>;
     using LoadStartMessage = NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START>;
 
-    /// `now` measures how long the server has been silent.
+    /// Seconds from `Connect` to the end of the key exchange and, for a login, to its answer. A
+    /// slow mobile link takes a few round trips of a second or two.
+    static constexpr float kConnectSeconds = 20;
+
+    /// `now` measures how long the server has been silent, and how long a connect takes.
     explicit CCltNet(std::function<core::TimeSpan()> now = core::Clock::RealElapsed);
 
     /// Forgets the last battle, before the next connect.
@@ -51,6 +55,9 @@ public:
 
     /// Queues `C_C_RECONNECT_POPUP` when the server has been silent too long. Once a frame.
     void CheckNeedReconnect();
+    /// Drops a connect, or a login, that has gone on for `kConnectSeconds`: a connect under way
+    /// calls back with `FAIL_CONNECT`, and a login counts as lost (`TakeLostLogin`). Once a frame.
+    void CheckConnectTime();
     /// True, once, when the socket was lost before the login's answer: too early to reconnect.
     bool TakeLostLogin();
     /// False when not logged in.
@@ -101,6 +108,7 @@ private:
     void ProcessPacket(const NetworkLib::PacketPtr& packet) override;
 
     std::weak_ptr<CCltNet> Self();
+    bool IsLoginAwaited() const;
     void OnSocketConnected(int attempt, const NetworkLib::SocketPtr& socket,
                            const std::string& error);
     void EndKeyExchange(Protocol::ErrorNum result);
@@ -121,8 +129,10 @@ private:
 
     deleCallBack m_pUserConnectCallBack;
     std::function<void()> m_UserDisconnectedCallBack;
+    const std::function<core::TimeSpan()> now_;
     /// Tells the connect under way from those that were given up.
     int attempt_ = 0;
+    std::optional<core::TimeSpan> connect_started_;
     bool exchanging_keys_ = false;
 
     bool m_bResponseWait = false;

@@ -86,9 +86,9 @@ void OnReconnect(const std::string&) { NiStub_Chat2C::JoinChannel(); }
 void OnReconnectAttempt(const std::string&) { core::LogInfo("reconnect_attempt chat : "); }
 
 template <typename T>
-void Listen(auto handler, bool vital = false) {
-    ReplyRoute::To<T>(handler, {.own_log = true, .own_errors = true, .vital = vital})
-        .AttachTo(*CiNetworkMgr::chatClient);
+void Listen(auto handler, ReplyOptions options = {}) {
+    options.own_log = options.own_errors = true;
+    ReplyRoute::To<T>(handler, options).AttachTo(*CiNetworkMgr::chatClient);
 }
 
 }  // namespace
@@ -98,10 +98,10 @@ void NiStub_Chat2C::Init() {
     CiNetworkMgr::chatClient->SetEventOn("reconnect", OnReconnect);
     CiNetworkMgr::chatClient->SetEventOn("reconnect_attempt", OnReconnectAttempt);
     Listen<CHAT_C_PUB_CONNECT>(Response_CHAT_C_PUB_CONNECT);
-    Listen<CHAT_C_PUB_DISCONNECT>(Response_CHAT_C_PUB_DISCONNECT, /*vital=*/true);
-    Listen<CHAT_C_KEEP_ALIVE>(Response_CHAT_C_KEEP_ALIVE);
+    Listen<CHAT_C_PUB_DISCONNECT>(Response_CHAT_C_PUB_DISCONNECT, {.vital = true});
+    Listen<CHAT_C_KEEP_ALIVE>(Response_CHAT_C_KEEP_ALIVE, {.pushed = true});
     Listen<CHAT_C_MESSAGE_SEND>(Response_CHAT_C_MESSAGE_SEND);
-    Listen<CHAT_C_CHANGE_CHANNEL>(Response_CHAT_C_CHANGE_CHANNEL, /*vital=*/true);
+    Listen<CHAT_C_CHANGE_CHANNEL>(Response_CHAT_C_CHANGE_CHANNEL, {.vital = true});
     Listen<CHAT_C_CLAN_MESSAGE_SEND>(Response_CHAT_C_CLAN_MESSAGE_SEND);
     Listen<CHAT_C_CLAN_MESSAGE_RECV>(Response_CHAT_C_CLAN_MESSAGE_RECV);
     Listen<CHAT_C_CLAN_UPDATE>(Response_CHAT_C_CLAN_UPDATE);

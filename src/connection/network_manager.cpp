@@ -115,6 +115,7 @@ void CiNetworkMgr::Update() {
     while (const auto link = socketClient) {
         const PacketPtr packet = link->GetPacketFromQ();
         if (!packet) {
+            link->CheckConnectTime();
             if (link->TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
             return link->CheckNeedReconnect();
         }

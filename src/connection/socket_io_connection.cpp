@@ -1,18 +1,26 @@
 #include "connection/socket_io_connection.h"
 
+#include "app/game_manager.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "engine/services/socket_io_client.h"
 #include "net/packet/json_form.h"
+#include "ui/wait_indicator.h"
 
 namespace CltNet {
+namespace {
 
 using engine::SocketIoClient;
 
+bool IsPlayerWaiting() { return MeGM::Instance() && MeGM::ResponseWait()->object().IsActive(); }
+
+}  // namespace
+
 void SocketIoConnection::Create(const std::string& url) {
     Close();
-    awaited_.clear();
-    engine::SocketIoOptions options{.reconnection_attempts = reconnection_attempts_};
+    watches_.clear();
+    engine::SocketIoOptions options{.reconnection_attempts = reconnection_attempts_,
+                                    .answer_timeout = answer_timeout};
     options.engine_io_version =
         core::Settings::Current().Integer("socket_io.engine_io_version", options.engine_io_version);
     m_Manager = SocketIoClient::Create(url, options);
@@ -33,18 +41,32 @@ void SocketIoConnection::SetEventOn(std::string_view event, Callback callback) {
     if (m_Manager) m_Manager->On(std::string(event), std::move(callback));
 }
 
-void SocketIoConnection::SetLossHandler(std::string_view reply, std::function<void()> on_lost) {
-    bool& awaited = awaited_[std::string(SocketIoClient::SubjectOf(reply))];
-    SetEventOn(reply, [&awaited](auto&) { awaited = false; });
-    SetEventOn("disconnect", [&awaited, on_lost = std::move(on_lost)](auto&) {
-        if (std::exchange(awaited, false)) on_lost();
+void SocketIoConnection::SetUnansweredHandler(std::string_view reply,
+                                              std::function<void()> on_unanswered, bool vital) {
+    Watch& watch = watches_[std::string(SocketIoClient::SubjectOf(reply))];
+    watch.on_unanswered = std::move(on_unanswered);
+    SetEventOn(reply, [&watch](auto&) { watch.awaited = false; });
+    if (!vital) return;
+    SetEventOn("disconnect", [&watch](auto&) {
+        if (std::exchange(watch.awaited, false)) watch.on_unanswered();
     });
 }
 
 void SocketIoConnection::SendPacket(NetworkLib::CPacketUnit& message) {
-    const auto watched = awaited_.find(std::string(SocketIoClient::SubjectOf(message.Name())));
-    if (watched != awaited_.end()) watched->second = true;
-    if (m_Manager) m_Manager->Emit(std::string(message.Name()), ToJsonString(message));
+    if (!m_Manager) return;
+    std::function<void()> on_unanswered;
+    const auto watched = watches_.find(std::string(SocketIoClient::SubjectOf(message.Name())));
+    if (watched != watches_.end()) {
+        Watch& watch = watched->second;
+        watch.awaited = true;
+        // Other requests have no time limit: a player who does not wait can go on.
+        if (IsPlayerWaiting()) {
+            on_unanswered = [&watch] {
+                if (std::exchange(watch.awaited, false)) watch.on_unanswered();
+            };
+        }
+    }
+    m_Manager->Emit(std::string(message.Name()), ToJsonString(message), std::move(on_unanswered));
 }
 
 std::string SocketIoConnection::ToJsonString(const NetworkLib::CPacketUnit& message) {

@@ -7,11 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/socket_io_client.h"
 #include "net/packet/packet_unit.h"
-
-namespace engine {
-class SocketIoClient;
-}
 
 namespace CltNet {
 
@@ -29,11 +26,18 @@ public:
     bool IsOpen() const;
 
     void SetEventOn(std::string_view event, Callback callback);
-    /// Calls `on_lost` when the link breaks between a request and that reply to it, which then
-    /// never comes. Call it before the reply's own `SetEventOn`.
-    void SetLossHandler(std::string_view reply, std::function<void()> on_lost);
+    /// Calls `on_unanswered` when a request that the player waits for behind the wait indicator has
+    /// gone without this reply for `answer_timeout`; the link is then dropped and reconnects. A
+    /// `vital` reply is also given up when the link breaks between the request and the reply, which
+    /// then never comes. Call it before the reply's own `SetEventOn`.
+    void SetUnansweredHandler(std::string_view reply, std::function<void()> on_unanswered,
+                              bool vital);
     /// Dropped before `Create`, and held while the connection is opening.
     virtual void SendPacket(NetworkLib::CPacketUnit& message);
+
+    /// For the connections created from now on. Tests shorten it.
+    static inline std::chrono::milliseconds answer_timeout =
+        engine::SocketIoOptions{}.answer_timeout;
 
     static std::string ToJsonString(const NetworkLib::CPacketUnit& message);
     /// Throws `core::ParseError` for a text that is not such a message. A null record in a list
@@ -55,8 +59,13 @@ private:
     const int reconnection_attempts_;
     const std::string error_tag_;
     std::shared_ptr<engine::SocketIoClient> m_Manager;
-    /// The replies that are watched for loss, by subject, and whether each is awaited now.
-    std::map<std::string, bool> awaited_;
+    struct Watch {
+        std::function<void()> on_unanswered;
+        /// Whether a request waits for it now.
+        bool awaited = false;
+    };
+    /// The replies that are watched, by subject.
+    std::map<std::string, Watch> watches_;
 };
 
 class CCltSocketIONet_Chat : public SocketIoConnection {

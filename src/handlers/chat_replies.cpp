@@ -51,7 +51,7 @@ void Response_G_C_NOTICE(G_C_NOTICE& reply) {
     if (lobby && lobby->object().IsActiveInHierarchy()) NUNotice::RefreshAll(reply.listNotice);
     NiProxy_C2G::Request_C_G_Notice(NUNotice::GetNoticeListFromDic());
 }
-REGISTER_REPLY(G_C_NOTICE);
+REGISTER_REPLY(G_C_NOTICE, .pushed = true);
 
 void Response_G_C_CHAT_CLAN_UPDATE_REQ(G_C_CHAT_CLAN_UPDATE_REQ& reply) {
     NiProxy_C2Chat::Request_C_CHAT_CLAN_UPDATE(reply.NewClanIdx);

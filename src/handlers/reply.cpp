@@ -29,8 +29,10 @@ std::string FatalErrorText(Protocol::ErrorNum error) {
 }  // namespace
 
 void ReplyRoute::WatchForLoss(CltNet::SocketIoConnection& connection) const {
-    if (options_.vital || options_.fatal)
-        connection.SetLossHandler(Event(), [route = *this] { route.Deliver(route.NoAnswer()); });
+    if (options_.pushed) return;
+    connection.SetUnansweredHandler(
+        Event(), [route = *this] { route.Deliver(route.NoAnswer()); },
+        options_.vital || options_.fatal);
 }
 
 void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {

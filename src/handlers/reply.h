@@ -33,6 +33,8 @@ struct ReplyOptions {
     /// The game cannot go on without an answer, so one that is lost with the link counts as a
     /// failure. Every fatal reply is vital.
     bool vital = false;
+    /// The server sends it unasked, so a request of its name, which answers it, waits for nothing.
+    bool pushed = false;
     /// Logged before the error's name, in place of "[Web] : NAME = ".
     std::string_view tag;
     /// What to log after the error's name. Use `LOG_DETAILS`.
@@ -50,6 +52,8 @@ public:
     }
 
     std::string_view Event() const { return options_.event; }
+    /// A reply that is overdue, or lost with the link when it is vital, counts as the error
+    /// `NOT_RESPONSE_PACKET`.
     void WatchForLoss(CltNet::SocketIoConnection& connection) const;
     /// Watches for its loss too.
     void AttachTo(CltNet::SocketIoConnection& connection) const;

@@ -105,6 +105,39 @@ TEST_F(BattleLink, FailsWhenRefusedOrDroppedBeforeTheKeys) {
     EXPECT_EQ(Connect(rude->Port()), ErrorNum::FAIL_CONNECT);
 }
 
+TEST_F(BattleLink, GivesUpAConnectOrALoginThatTheServerLeavesUnanswered) {
+    /// Whether `going_on` holds just before the limit.
+    const auto wait_out_the_limit = [&](const std::function<bool()>& going_on) {
+        clock.AdvanceSeconds(CltNet::CCltNet::kConnectSeconds - 1);
+        link->CheckConnectTime();
+        const bool went_on = going_on();
+        clock.AdvanceSeconds(1);
+        link->CheckConnectTime();
+        return went_on;
+    };
+    // It holds the connection open and never sends its keys.
+    const auto kept = std::make_shared<SocketPtr>();
+    const auto held = std::make_shared<std::atomic<bool>>(false);
+    const auto mute = Listener::Open("127.0.0.1", 0, 1, [kept, held](SocketPtr socket, auto) {
+        *kept = std::move(socket);
+        *held = true;
+    });
+    std::optional<ErrorNum> result;
+    link->Connect("localhost", mute->Port(), [&](ErrorNum error) { result = error; });
+    ASSERT_TRUE(Eventually([&] { return held->load(); }));
+    EXPECT_TRUE(wait_out_the_limit([&] { return link->IsConnecting(); }));
+    EXPECT_EQ(result, ErrorNum::FAIL_CONNECT);
+
+    for (const bool answered : {true, false}) {
+        ConnectToServer();
+        link->SendPacket(New<C_PVP_LOGIN_SINGLE>());
+        if (answered) Take(PVP_C_LOGIN_SINGLE());
+        EXPECT_TRUE(wait_out_the_limit([&] { return link->IsAlive(); }));
+        EXPECT_EQ(link->TakeLostLogin(), !answered);
+        EXPECT_EQ(link->IsAlive(), answered);
+    }
+}
+
 TEST_F(BattleLink, ProposesAReconnectAfterSilenceOnlyWhenLoggedIn) {
     ConnectToServer();
     PVP_C_LOGIN_SINGLE refused;

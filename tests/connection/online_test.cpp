@@ -163,6 +163,39 @@ TEST_F(Online, ReconnectsACutGameLinkWithItsQueryValues) {
     }
 }
 
+/// For the connections made while it lives.
+struct ShortAnswerTimeout {
+    static constexpr std::chrono::milliseconds kTimeout{500};
+    ShortAnswerTimeout()
+        : usual(std::exchange(CltNet::SocketIoConnection::answer_timeout, kTimeout)) {}
+    ~ShortAnswerTimeout() { CltNet::SocketIoConnection::answer_timeout = usual; }
+    std::chrono::milliseconds usual;
+};
+
+TEST_F(Online, LetsThePlayerGoOnWhenAWaitedForReplyNeverComes) {
+    const ShortAnswerTimeout short_answer_timeout;
+    LogIn();
+    const auto reconnections = std::make_shared<int>();
+    CiNetworkMgr::webClient->SetEventOn("reconnect", [reconnections](auto&) { ++*reconnections; });
+    // Unwatched, a request may take its time.
+    sandbox.FailNext("C_G_INVEN_ITEM", "silence");
+    NiProxy_C2G::Request_C_G_INVEN_ITEM();
+    std::this_thread::sleep_for(2 * ShortAnswerTimeout::kTimeout);
+    EnterLobby();
+    EXPECT_EQ(*reconnections, 0);
+
+    sandbox.FailNext("C_G_SHOP_ENTER", "silence");
+    MeGM::ResponseWait()->Show();
+    const auto asked = std::chrono::steady_clock::now();
+    NiProxy_C2G::Request_C_G_SHOP_ENTER();
+    ASSERT_TRUE(Eventually([] { return !IsWaiting(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, ShortAnswerTimeout::kTimeout);
+    EXPECT_TRUE(NL_Simple::IfActive());
+    EXPECT_TRUE(log.Contains("G_C_SHOP_ENTER = NOT_RESPONSE_PACKET"));
+    ASSERT_TRUE(Eventually([&] { return *reconnections == 1; }));
+    EnterLobby();
+}
+
 TEST_F(Online, KeepsTheLastHundredChatLines) {
     LogIn();
     for (int line = 1; line <= 101; ++line) Say(std::to_string(line));

@@ -17,10 +17,12 @@ const std::string kPatientPingTimeout = "60000";
 
 /// A client that writes down its connection events and the server's.
 struct Recorder {
-    Recorder(const std::string& url, int version, int attempts = 3)
+    Recorder(const std::string& url, int version, int attempts = 3,
+             std::chrono::milliseconds answer_timeout = 60s)
         : client(SocketIoClient::Create(url, {.engine_io_version = version,
                                               .reconnection_attempts = attempts,
                                               .timeout = 60s,
+                                              .answer_timeout = answer_timeout,
                                               .reconnection_delay = 1ms})) {
         for (const char* event :
              {"connecting", "connect", "disconnect", "error", "reconnect_attempt", "reconnecting",
@@ -126,6 +128,37 @@ TEST_P(StockServer, CanBeDroppedInsideAHandlerAndStillSendsItsLastEvent) {
 
     ASSERT_TRUE(witness.Hears("told"));
     EXPECT_THAT(peer.heard["echo"], ElementsAre("first"));
+}
+
+TEST_P(StockServer, DropsTheLinkWhenAnEventGoesUnansweredOnly) {
+    constexpr auto kAnswerTimeout = 300ms;
+    Recorder asker(server.Url(), GetParam(), /*attempts=*/3, kAnswerTimeout);
+    ASSERT_TRUE(asker.Hears("key"));
+    std::vector<std::string> given_up;
+    const auto ask = [&](const std::string& event) {
+        asker.client->Emit(event, event, [&given_up, event] { given_up.push_back(event); });
+    };
+    const auto reconnects = [&] { return std::ranges::count(asker.events, "reconnect"); };
+    const auto asked = std::chrono::steady_clock::now();
+    ask("echo");
+    ask("never_answered");
+    ask("echo");
+    ASSERT_TRUE(Eventually([&] { return reconnects() == 1; }));
+
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, kAnswerTimeout);
+    EXPECT_THAT(given_up, ElementsAre("never_answered"));
+    EXPECT_EQ(asker.heard["echo"].size(), 2);
+    EXPECT_THAT(asker.events,
+                ElementsAre("connecting", "connect", "disconnect", "reconnect_attempt",
+                            "reconnecting", "connect", "reconnect"));
+    // Answered questions and heartbeats keep a link up for longer than one time-out.
+    for (int question = 0; question < 4; ++question) {
+        ask("echo");
+        std::this_thread::sleep_for(kAnswerTimeout / 2);
+        ASSERT_TRUE(asker.Hears("echo", 3 + question));
+    }
+    EXPECT_EQ(reconnects(), 1);
+    EXPECT_EQ(given_up.size(), 1);
 }
 
 TEST(SocketIoClient, NoticesASilentServer) {

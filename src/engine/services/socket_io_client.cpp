@@ -62,13 +62,14 @@ void SocketIoClient::Open() {
     StartLink(milliseconds(0));
 }
 
-void SocketIoClient::Emit(std::string event, std::string argument) {
+void SocketIoClient::Emit(std::string event, std::string argument,
+                          std::function<void()> on_unanswered) {
     if (state_ != State::Closed) unanswered[this].push_back(event);
     auto packet = SocketIoPacket::Event(std::move(event), std::move(argument));
     if (state_ == State::Open) {
-        link_->Send(packet);
+        Send(packet, std::move(on_unanswered));
     } else if (state_ != State::Closed) {
-        held_.push_back(std::move(packet));
+        held_.push_back({std::move(packet), std::move(on_unanswered)});
     }
 }
 
@@ -102,8 +103,47 @@ void SocketIoClient::StartLink(milliseconds delay) {
         {HandshakeUrl(), options_.engine_io_version, delay, options_.timeout}, listener_);
 }
 
+void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered) {
+    link_->Send(packet);
+    if (!on_unanswered) return;
+    questions_.push_back({std::string(SubjectOf(packet.text)),
+                          std::chrono::steady_clock::now() + options_.answer_timeout,
+                          std::move(on_unanswered)});
+    if (questions_.size() == 1) WatchOldestQuestion();
+}
+
+void SocketIoClient::RetireQuestion(std::string_view answer) {
+    const auto question = std::ranges::find(questions_, SubjectOf(answer), &Question::subject);
+    if (question == questions_.end()) return;
+    const bool was_oldest = question == questions_.begin();
+    questions_.erase(question);
+    if (was_oldest) WatchOldestQuestion();
+}
+
+void SocketIoClient::WatchOldestQuestion() {
+    if (questions_.empty()) return link_->ExpectAnswerWithin(std::nullopt);
+    const auto left =
+        std::chrono::ceil<milliseconds>(questions_.front().due - std::chrono::steady_clock::now());
+    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)));
+}
+
+void SocketIoClient::GiveUpOverdueQuestions() {
+    // An answer may have come just before the link gave up, so only those due are given up.
+    std::vector<std::function<void()>> overdue;
+    const auto now = std::chrono::steady_clock::now();
+    for (Question& question : questions_) {
+        if (question.due <= now) overdue.push_back(std::move(question.on_unanswered));
+    }
+    questions_.clear();
+    for (const auto& on_unanswered : overdue) {
+        if (state_ == State::Closed) return;
+        on_unanswered();
+    }
+}
+
 void SocketIoClient::DropLink() {
     unanswered.erase(this);
+    questions_.clear();
     listener_.reset();
     if (const auto link = std::exchange(link_, nullptr)) link->Close();
 }
@@ -137,6 +177,7 @@ void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
         case SocketIoPacket::Type::Event:
             if (IsConnectionEvent(packet.text)) return;
             RetireAnswered(unanswered[this], packet.text);
+            RetireQuestion(packet.text);
             return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
         case SocketIoPacket::Type::Disconnect: return CloseWith("disconnect");
         default: return OnLost(packet.text);
@@ -152,7 +193,7 @@ void SocketIoClient::OnTryBegun() {
 void SocketIoClient::OnConnected() {
     const int attempts = std::exchange(attempts_, 0);
     SetState(State::Open);
-    for (const auto& packet : std::exchange(held_, {})) link_->Send(packet);
+    for (auto& held : std::exchange(held_, {})) Send(held.packet, std::move(held.on_unanswered));
     Raise("connect");
     if (attempts > 0) Raise("reconnect", std::to_string(attempts));
 }
@@ -160,6 +201,9 @@ void SocketIoClient::OnConnected() {
 void SocketIoClient::OnLost(const std::string& reason) {
     const bool was_open = state_ == State::Open;
     SetState(State::Reconnecting);
+    // What they emit waits for the next link.
+    if (reason == kNoAnswer) GiveUpOverdueQuestions();
+    if (state_ == State::Closed) return;
     Raise(was_open ? "disconnect" : "error", reason);
     if (state_ == State::Closed) return;
     if (attempts_ >= options_.reconnection_attempts) return CloseWith("reconnect_failed");

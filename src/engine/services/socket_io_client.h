@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +21,11 @@ struct SocketIoOptions {
     int engine_io_version = 4;
     /// Tries after a loss or a failed first connect, before giving up.
     int reconnection_attempts = 3;
+    /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
+    /// For an event that awaits an answer, from when it leaves. A slow but working mobile link
+    /// brings the few kilobytes of an answer well within it.
+    std::chrono::milliseconds answer_timeout{30'000};
     /// The pause before a try doubles from the first value up to the second.
     std::chrono::milliseconds reconnection_delay{1000};
     std::chrono::milliseconds reconnection_delay_max{5000};
@@ -37,6 +42,7 @@ struct SocketIoOptions {
 class SocketIoClient : public std::enable_shared_from_this<SocketIoClient> {
 public:
     enum class State { Initial, Opening, Open, Reconnecting, Closed };
+    static constexpr std::string_view kNoAnswer = "no answer";
     /// Gets the event's first argument, or an empty text.
     using Handler = std::function<void(const std::string& argument)>;
 
@@ -50,7 +56,11 @@ public:
 
     void Open();
     /// Held until the connection is open, and dropped once it is closed.
-    void Emit(std::string event, std::string argument);
+    ///
+    /// With `on_unanswered`, the event awaits an answer: an event of the same subject. When none
+    /// has come within `answer_timeout`, `on_unanswered` is called and the link counts as lost, as
+    /// when its heartbeat stops: "disconnect" with the reason `kNoAnswer`, and a reconnection.
+    void Emit(std::string event, std::string argument, std::function<void()> on_unanswered = {});
     /// What was emitted on the open connection still leaves. No handler is called afterwards.
     void Close();
 
@@ -66,7 +76,24 @@ public:
     static void Shutdown();
 
 private:
+    /// An event that awaits its answer.
+    struct Question {
+        std::string subject;
+        std::chrono::steady_clock::time_point due;
+        std::function<void()> on_unanswered;
+    };
+    struct HeldEvent {
+        core::SocketIoPacket packet;
+        std::function<void()> on_unanswered;
+    };
+
     SocketIoClient(std::string url, SocketIoOptions options);
+
+    void Send(const core::SocketIoPacket& packet, std::function<void()> on_unanswered);
+    void RetireQuestion(std::string_view answer);
+    /// Tells the link when the oldest question is due.
+    void WatchOldestQuestion();
+    void GiveUpOverdueQuestions();
 
     void StartLink(std::chrono::milliseconds delay);
     void DropLink();
@@ -85,7 +112,9 @@ private:
     const SocketIoOptions options_;
     core::UrlFields query_;
     std::map<std::string, std::vector<Handler>> handlers_;
-    std::vector<core::SocketIoPacket> held_;
+    std::vector<HeldEvent> held_;
+    /// Those sent on the present link, oldest first.
+    std::deque<Question> questions_;
     State state_ = State::Initial;
     int attempts_ = 0;
     std::shared_ptr<SocketIoLink> link_;

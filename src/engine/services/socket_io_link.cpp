@@ -1,6 +1,7 @@
 #include "engine/services/socket_io_link.h"
 
 #include "core/main_thread.h"
+#include "engine/services/socket_io_client.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,17 @@ std::shared_ptr<SocketIoLink> SocketIoLink::Start(Plan plan, std::weak_ptr<Liste
 void SocketIoLink::Send(const SocketIoPacket& packet) {
     SocketThread::Post([self = shared_from_this(), frame = packet.Encode()]() mutable {
         if (self->socket_) self->socket_->Send(std::move(frame));
+    });
+}
+
+void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay) {
+    SocketThread::Post([self = shared_from_this(), delay] {
+        if (!self->socket_) return;
+        self->answer_deadline_ =
+            delay ? SocketThread::After(
+                        *delay,
+                        [self = self.get()] { self->Fail(std::string(SocketIoClient::kNoAnswer)); })
+                  : nullptr;
     });
 }
 
@@ -98,6 +110,7 @@ void SocketIoLink::End(SocketIoPacket last) {
 void SocketIoLink::Release() {
     deadline_.reset();
     next_ping_.reset();
+    answer_deadline_.reset();
     if (const auto socket = std::exchange(socket_, nullptr)) socket->Close();
 }
 

@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
 
     void Send(const core::SocketIoPacket& packet);
+    /// The link fails with `SocketIoClient::kNoAnswer` once `delay` has passed, unless this is
+    /// called again first. None cancels it.
+    void ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay);
     /// Has to be called, also after a loss.
     void Close();
 
@@ -48,6 +51,7 @@ private:
     std::chrono::milliseconds ping_interval_{}, ping_timeout_{};
     SocketThread::Timer deadline_;
     SocketThread::Timer next_ping_;
+    SocketThread::Timer answer_deadline_;
 };
 
 }  // namespace engine
