@@ -46,6 +46,29 @@ TEST_F(Http, GetsFilesAndReportsFailures) {
     }
 }
 
+TEST_F(Http, GivesUpATransferThatItsSizeDoesNotExplain) {
+    using namespace std::chrono_literals;
+    const struct QuickPace {
+        QuickPace()
+            : usual(std::exchange(HttpRequest::pace, {.lead = 200ms, .slowest_rate = 1000})) {}
+        ~QuickPace() { HttpRequest::pace = usual; }
+        HttpPace usual;
+    } quick_pace;
+    // The trickle would take a hundred seconds for the thousand bytes that it lists.
+    const std::string trickle = server.Url() + "/trickle";
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse held = Finish(HttpRequest::Get(trickle));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(held.error, "the transfer took longer than 1.2 s");
+    EXPECT_TRUE(held.body.empty());
+    const auto partial = folder.Path() / "partial";
+    EXPECT_EQ(Finish(HttpRequest::Download(trickle, partial, 2000, {})).error,
+              "the transfer took longer than 1.2 s")
+        << "the smaller of the listed and the announced size";
+
+    EXPECT_EQ(Finish(HttpRequest::Get(file)).Text(), "0123456789");
+}
+
 TEST_F(Http, PostsAFormAndCallsBackWithoutAHandle) {
     std::string answer;
     HttpRequest::PostForm(server.Url() + "/form", {{"b", "1 + 1&"}, {"a", "한글"}},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/cipher.h"
@@ -33,6 +34,12 @@ bool IsLoopback(const std::string& address) {
 }
 
 }  // namespace
+
+std::chrono::milliseconds HttpPace::LimitFor(size_t body_size) const {
+    const double seconds = static_cast<double>(body_size) / slowest_rate;
+    return lead +
+           std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
 
 /// One request's options and the answer so far. It belongs to one thread at a time.
 class HttpTransfer {
@@ -91,7 +98,11 @@ public:
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), "", std::move(download_)};
         const bool written = !file_ || std::fclose(file_.release()) == 0;
-        if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
+        if (too_slow_) {
+            response.error = fmt::format("the transfer took longer than {:g} s",
+                                         std::chrono::duration<double>(limit_).count());
+            response.body = {};
+        } else if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = fmt::format("the body is larger than {} bytes", largest_);
             response.body = {};
         } else if (!written || write_failed_) {
@@ -128,10 +139,31 @@ private:
     static int OnProgress(void* transfer, curl_off_t total, curl_off_t now, curl_off_t,
                           curl_off_t) {
         constexpr int kGoOn = 0, kAbort = 1;
-        const auto progress = static_cast<HttpTransfer*>(transfer)->progress_.lock();
+        HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
+        const auto progress = self.progress_.lock();
         if (!progress) return kAbort;
         if (total > 0) *progress = static_cast<float>(now) / static_cast<float>(total);
+        if (self.IsOverdue(total)) {
+            self.too_slow_ = true;
+            return kAbort;
+        }
         return kGoOn;
+    }
+
+    /// The time counts from when the request has its connection, since requests to one host
+    /// queue for a few connections.
+    bool IsOverdue(curl_off_t announced) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!left_) {
+            curl_off_t waited = 0;
+            curl_easy_getinfo(Handle(), CURLINFO_PRETRANSFER_TIME_T, &waited);
+            if (waited == 0 && announced <= 0) return false;
+            left_ = now;
+        }
+        const size_t body_size =
+            announced > 0 ? std::min(largest_, static_cast<size_t>(announced)) : largest_;
+        limit_ = pace_.LimitFor(body_size);
+        return now - *left_ > limit_;
     }
 
     std::string upload_;
@@ -140,6 +172,10 @@ private:
     size_t received_ = 0;
     bool too_large_ = false;
     bool write_failed_ = false;
+    const HttpPace pace_ = HttpRequest::pace;
+    std::optional<std::chrono::steady_clock::time_point> left_;
+    std::chrono::milliseconds limit_{};
+    bool too_slow_ = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};

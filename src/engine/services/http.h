@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,18 @@ struct ObjectStoreKey {
     std::string secret;
 };
 
+/// How long a transfer may take, from when its request leaves: `lead`, and the time that its body
+/// takes at `slowest_rate`. The body's size is the most that the caller allows, or the smaller
+/// length that the server announces. A slow but working mobile link moves tens of kilobytes a
+/// second; a host that trickles a few bytes a second is given up.
+struct HttpPace {
+    std::chrono::milliseconds lead{30'000};
+    /// Bytes a second.
+    double slowest_rate = 4096;
+
+    std::chrono::milliseconds LimitFor(size_t body_size) const;
+};
+
 /// Speaks only HTTP and HTTPS, verifies certificates and follows redirects. A request with a
 /// callback always runs to its end; one without is cancelled when its last pointer goes.
 ///
@@ -47,7 +60,7 @@ public:
     static constexpr size_t kLargestBody = size_t{512} << 20;
 
     /// A body that passes `largest` bytes, or that the server announces as larger, ends the
-    /// transfer with an error and is dropped.
+    /// transfer with an error and is dropped, and so does one that takes longer than `pace` allows.
     static Ptr Get(const std::string& url, Callback done = {}, size_t largest = kLargestBody);
     /// As `Get`, but the body is written to `file` as it arrives and `HttpResponse::body` stays
     /// empty. The file is left as the transfer ended, for the caller to keep or remove.
@@ -63,6 +76,9 @@ public:
     static Ptr Completed(HttpResponse response);
 
     static bool AnyPending();
+
+    /// For the requests started from now on. Tests quicken it.
+    static inline HttpPace pace;
 
     bool IsDone() const { return done_; }
     /// For a routine, which has to hold the request while it waits.

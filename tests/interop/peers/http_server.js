@@ -38,6 +38,11 @@ const routes = {
     response.writeHead(200).on("drain", more);
     more();
   },
+  // Ten bytes a second of a listed thousand.
+  "/trickle": (request, response) => {
+    response.writeHead(200, { "Content-Length": 1000 });
+    const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
+  },
   "/announced": (request, response) => {
     response.writeHead(200, { "Content-Length": 400 << 20 }).write("0123456789");
   },
