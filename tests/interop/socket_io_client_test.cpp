@@ -18,11 +18,12 @@ const std::string kPatientPingTimeout = "60000";
 /// A client that writes down its connection events and the server's.
 struct Recorder {
     Recorder(const std::string& url, int version, int attempts = 3,
-             std::chrono::milliseconds answer_timeout = 60s)
+             std::chrono::milliseconds answer_timeout = 60s, size_t largest_backlog = 64 << 20)
         : client(SocketIoClient::Create(url, {.engine_io_version = version,
                                               .reconnection_attempts = attempts,
                                               .timeout = 60s,
                                               .answer_timeout = answer_timeout,
+                                              .largest_backlog = largest_backlog,
                                               .reconnection_delay = 1ms})) {
         for (const char* event :
              {"connecting", "connect", "disconnect", "error", "reconnect_attempt", "reconnecting",
@@ -159,6 +160,29 @@ TEST_P(StockServer, DropsTheLinkWhenAnEventGoesUnansweredOnly) {
     }
     EXPECT_EQ(reconnects(), 1);
     EXPECT_EQ(given_up.size(), 1);
+}
+
+TEST_P(StockServer, DropsALinkWhoseEventsPileUpFasterThanTheGameTakesThem) {
+    constexpr size_t kEventSize = 100'000, kLargestBacklog = 3 * kEventSize;
+    Recorder busy(server.Url(), GetParam(), /*attempts=*/3, 60s, kLargestBacklog);
+    ASSERT_TRUE(busy.Hears("key"));
+    const auto flood = [&](int events) {
+        for (int event = 0; event < events; ++event)
+            busy.client->Emit("flood", std::to_string(kEventSize));
+    };
+    const auto reconnects = [&] { return std::ranges::count(busy.events, "reconnect"); };
+    flood(10);
+    // The game is busy elsewhere while they all arrive.
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(Eventually([&] { return reconnects() == 1; }));
+    EXPECT_EQ(busy.heard["echo"].size(), 2) << "what fitted was taken, and nothing after it";
+
+    // Taken as they come, they are no burden.
+    for (size_t taken = 3; taken <= 12; ++taken) {
+        flood(1);
+        ASSERT_TRUE(busy.Hears("echo", taken));
+    }
+    EXPECT_EQ(reconnects(), 1);
 }
 
 TEST(SocketIoClient, NoticesASilentServer) {

@@ -26,6 +26,10 @@ struct SocketIoOptions {
     /// For an event that awaits an answer, from when it leaves. A slow but working mobile link
     /// brings the few kilobytes of an answer well within it.
     std::chrono::milliseconds answer_timeout{30'000};
+    /// The most bytes of received events that may wait for the main thread, each counted with
+    /// `kEventCost` more. A link that would pass it counts as lost, since the game cannot keep up
+    /// with it. A server's answers and news come to a few kilobytes at a time.
+    size_t largest_backlog = size_t{8} << 20;
     /// The pause before a try doubles from the first value up to the second.
     std::chrono::milliseconds reconnection_delay{1000};
     std::chrono::milliseconds reconnection_delay_max{5000};

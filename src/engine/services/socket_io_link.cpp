@@ -69,7 +69,12 @@ void SocketIoLink::OnFrame(const std::string& frame) {
             if (std::exchange(connected_, true)) return;
             ExpectSignOfLife();
             return Report(std::move(*packet));
-        case Type::Event: return Report(std::move(*packet));
+        case Type::Event: {
+            const size_t weight = frame.size() + kEventCost;
+            if (*backlog_ + weight > plan_.largest_backlog)
+                return Fail("too far behind the server");
+            return Report(std::move(*packet), weight);
+        }
         case Type::Close: return Fail("closed by the server");
         case Type::Disconnect:
         case Type::Error: return End(std::move(*packet));
@@ -114,10 +119,13 @@ void SocketIoLink::Release() {
     if (const auto socket = std::exchange(socket_, nullptr)) socket->Close();
 }
 
-void SocketIoLink::Report(SocketIoPacket packet) {
-    core::MainThread::Post([listener = listener_, packet = std::move(packet)] {
-        if (const auto callback = listener.lock()) (*callback)(packet);
-    });
+void SocketIoLink::Report(SocketIoPacket packet, size_t weight) {
+    *backlog_ += weight;
+    core::MainThread::Post(
+        [listener = listener_, packet = std::move(packet), backlog = backlog_, weight] {
+            *backlog -= weight;
+            if (const auto callback = listener.lock()) (*callback)(packet);
+        });
 }
 
 }  // namespace engine

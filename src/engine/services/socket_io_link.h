@@ -1,6 +1,8 @@
 // One try at a Socket.IO connection, from the handshake to its loss.
 #pragma once
 
+#include <atomic>
+
 #include "core/socket_io_packet.h"
 #include "engine/services/web_socket.h"
 
@@ -16,7 +18,11 @@ public:
         int engine_io_version = 0;
         /// The pause before the try, and the time that it may take.
         std::chrono::milliseconds delay{}, timeout{};
+        /// In bytes, as `SocketIoOptions::largest_backlog`.
+        size_t largest_backlog = 0;
     };
+    /// What an event weighs in the backlog besides its bytes: the work of handing it over.
+    static constexpr size_t kEventCost = 256;
 
     /// Gets `Open` when the try begins, `Connect` when it succeeds, and each `Event`. The last one
     /// is `Disconnect` if the server ended the session, or else `Error` with the reason.
@@ -42,7 +48,7 @@ private:
     void Fail(const std::string& reason);
     void End(core::SocketIoPacket last);
     void Release();
-    void Report(core::SocketIoPacket packet);
+    void Report(core::SocketIoPacket packet, size_t weight = 0);
 
     Plan plan_;
     std::weak_ptr<Listener> listener_;
@@ -52,6 +58,8 @@ private:
     SocketThread::Timer deadline_;
     SocketThread::Timer next_ping_;
     SocketThread::Timer answer_deadline_;
+    /// The weight of the reports that the main thread has not taken yet.
+    std::shared_ptr<std::atomic<size_t>> backlog_ = std::make_shared<std::atomic<size_t>>();
 };
 
 }  // namespace engine
