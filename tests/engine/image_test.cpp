@@ -206,6 +206,7 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
         {RepeatedSvg(1000, 50, "<circle r='1'/>" + skipped), kSvg, nullptr},
         {RepeatedSvg(1000, 101, "<circle r='1'/>"), kSvg, "101 shapes"},
         {RepeatedSvg(1000, 51, "<circle r='1'/>< \n line/>"), kSvg, "102 shapes"},
+        {RepeatedSvg(1000, 34, "<circle\fr='1'/><\vline/><rect\vwidth='1'/>"), kSvg, "102 shapes"},
         {RepeatedSvg(8, 1, "<line stroke-dasharray='1 1'/>"), kSvg, "dashes"},
         {RepeatedSvg(8, 1, "<line style='stroke-dasharray :1'/>"), kSvg, "dashes"},
     };

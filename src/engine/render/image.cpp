@@ -157,16 +157,18 @@ glm::ivec2 SvgSize(core::ByteSpan file) {
 }
 
 /// The elements that draw, as the parser finds them: a '<', blanks perhaps, and the name of a
-/// shape. Any that stands in an attribute, a comment or a definition is counted too, which errs on
-/// the safe side.
+/// shape. Blanks are all six that C's isspace takes, as the parser's are, form feed and vertical
+/// tab too. Any shape that stands in an attribute, a comment or a definition is counted too, which
+/// errs on the safe side.
 int64_t SvgShapes(std::string_view text) {
     static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
                                                    "line", "polyline", "polygon"};
+    constexpr std::string_view kBlanks = " \t\n\v\f\r", kEnds = " \t\n\v\f\r/>";
     int64_t shapes = 0;
     for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
-        at = text.find_first_not_of(" \t\r\n", at + 1);
+        at = text.find_first_not_of(kBlanks, at + 1);
         if (at == std::string_view::npos) break;
-        const std::string_view name = text.substr(at, text.find_first_of(" \t\r\n/>", at) - at);
+        const std::string_view name = text.substr(at, text.find_first_of(kEnds, at) - at);
         if (std::ranges::find(kShapes, name) != std::end(kShapes)) ++shapes;
     }
     return shapes;
