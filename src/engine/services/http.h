@@ -36,12 +36,12 @@ struct ObjectStoreKey {
 
 /// How long a transfer may take, from when its request leaves: `lead`, and the time that its body
 /// takes at `slowest_rate`. The body's size is the most that the caller allows, or the smaller
-/// length that the server announces. A slow but working mobile link moves tens of kilobytes a
-/// second; a host that trickles a few bytes a second is given up.
+/// length that the server announces. A host that trickles a few bytes a second is given up, while
+/// a slow mobile link of 64 kbit/s that the eight transfers to one host share stays within it.
 struct HttpPace {
     std::chrono::milliseconds lead{30'000};
     /// Bytes a second.
-    double slowest_rate = 4096;
+    double slowest_rate = 1024;
 
     std::chrono::milliseconds LimitFor(size_t body_size) const;
 };
