@@ -378,7 +378,8 @@ TEST_F(Clans, TheMissionHelpStaysOpenThroughATabChangeAndTheReloadAtTheMissionsE
     Tap("tg_Member");
     WaitFor("gr_Member");
     Tap("tg_Info");
-    WaitFor("gr_Info");
+    // The tab's answer, which the injected one must follow.
+    WaitForText("Open Hangar");
     EXPECT_TRUE(IsVisible("go_ClanMissionInfo"));
 
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
