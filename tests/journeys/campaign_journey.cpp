@@ -182,12 +182,12 @@ TEST_F(VeteranCampaign, FiveRunsNeedTheEnergyForAllOfThem) {
 TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {
     EnterLobby();
     const auto& levels = CSingleton<PVPServer::CTableLvExp>::Instance();
-    int start = 0, span = 0, next_span = 0;
+    int start = 0, span = 0;
     levels.ExpByLevel(20, start, span);
-    levels.ExpByLevel(21, start, next_span);
     // What a win of the first stage gives, by the sample tables, which the game server alone reads.
     constexpr int kGained = 20;
-    sandbox.Patch(fmt::format(R"({{"user": {{"sLevel": 20, "nExp": {}}}}})", start - kGained));
+    sandbox.Patch(
+        fmt::format(R"({{"user": {{"sLevel": 20, "nExp": {}}}}})", start + span - kGained));
     Quit();
     OpenFirstChapter();
     Tap("Stage1");
@@ -197,10 +197,9 @@ TEST_F(VeteranCampaign, ALevelGainedInAutoBattlesIsAnnounced) {
     Capture("level_up");
     Tap("LH_DlgLvUp/OK");
     AwaitAutoResults(/*from_the_opening=*/false);
-    // Both are shares of the level on show.
+    // The new level's bar has not moved, so the gain stays a share of the level below.
     EXPECT_THAT(Texts("LH_DlgAuto"), Contains("0.00%"));
-    EXPECT_THAT(Texts("LH_DlgAuto"),
-                Contains(fmt::format("+{:.2f}%", 100.f * kGained / next_span)));
+    EXPECT_THAT(Texts("LH_DlgAuto"), Contains(fmt::format("+{:.2f}%", 100.f * kGained / span)));
     CloseAutoResults();
     EXPECT_EQ(NiStub_G2C::MyLevel_RP.Value(), 21);
 }

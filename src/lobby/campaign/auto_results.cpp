@@ -196,8 +196,8 @@ Routine LH_DlgAuto::RaiseExp() {
     }
 }
 
-/// At a full bar each second. The gain is a share of the level that the bar shows, so a level
-/// reached on its very first point still tells it, in its own size, beside its empty bar.
+/// At a full bar each second. The gain is restated as a share of each level that the bar grows
+/// in; a level reached on its very first point leaves it as the level below ended it.
 Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
     const LevelSpan current(level);
     const float goal = current.ShareOf(to_exp);
@@ -208,7 +208,6 @@ Routine LH_DlgAuto::FillExpBar(int level, int from_exp, int to_exp) {
     };
     float share = current.ShareOf(from_exp);
     ShowExp(share);
-    if (level > beforeLv && current.HasRoom()) show_gain(share);
     while (share < goal) {
         co_await NextFrame();
         share = std::min(share + Time::UnscaledDelta(), goal);
