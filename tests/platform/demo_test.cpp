@@ -76,7 +76,7 @@ TEST_F(DemoScreen, BoundsItsLogEvenWithoutSeparators) {
     EXPECT_LT(Log().size(), 16'000u);
 }
 
-// The stamp stays hidden, as in every other line of the log.
+// The stamp stays hidden, as in every other line of the log, also in a reply that is not JSON.
 TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
     Open();
     const struct {
@@ -85,8 +85,13 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         {"502 Bad Gateway", " Billing verify result : 502 Bad Gateway"},
         {R"({"stamp_token":"s1","error_code":0})",
          R"( BillingVerify successed : {"stamp_token":"***","error_code":0})"},
-        {R"({"error_code":7,"error":"expired"})",
-         " Failed to verify with error: expired code: 7 description:  stamp token: "},
+        {R"({ "error_code": 7, "error": "expired" })",
+         R"( Billing verify result : { "error_code": 7, "error": "expired" })"
+         "\r\n Failed to verify with error: expired code: 7 description:  stamp token: "},
+        {R"({"error_code":0, "stamp_token" : "s\"2", "product_id":"p)",
+         R"( Billing verify result : {"error_code":0, "stamp_token" : "***", "product_id":"p)"},
+        {"400 Bad request: product_id=p&stamp_token=s3 refused",
+         " Billing verify result : 400 Bad request: product_id=p&stamp_token=*** refused"},
     };
     for (const auto& [body, logged] : replies) {
         engine::HttpResponse response{.status = engine::HttpResponse::kOk};

@@ -179,8 +179,13 @@ void VPASDKDemo::OnHttpRequest(const std::string& error, const std::string& body
 
 void VPASDKDemo::PrintVerification(const std::string& body) {
     const JsonValue reply = JsonValue::Parse(body);
-    // A body that is not JSON holds no member to hide, and shows as it came.
-    const std::string shown = reply.IsNull() ? body : reply.ToMaskedString();
+    // The body as it came, but for the purchase stamp and the like, which no log shows.
+    std::string shown = body;
+    if (reply.IsNull()) {
+        shown = VPA::MaskSecretsInText(body);
+    } else if (reply.ToMaskedString() != reply.ToString()) {
+        shown = reply.ToMaskedString();
+    }
     PrintLog("\r\n\r\n Billing verify result : " + shown);
     if (!reply.IsObject()) return core::LogInfo("onHttpRequest exception:the reply is not JSON");
     const bool has_stamp = !reply["stamp_token"].AsText().empty();

@@ -1,5 +1,7 @@
 #include "platform/sdk/json_value.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "core/parse.h"
@@ -93,5 +95,60 @@ std::string JsonValue::ToMaskedString() const {
 }
 
 std::string QuoteJson(std::string_view text) { return Dump(Json(text)); }
+
+std::string MaskSecretsInText(std::string_view text) {
+    std::string masked;
+    size_t at = 0;
+    const auto skip_space = [&](size_t from) {
+        while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from]))) ++from;
+        return from;
+    };
+    // Past a quoted text that starts at `from`, also when its closing quote is missing.
+    const auto past_quoted = [&](size_t from) {
+        for (++from; from < text.size() && text[from] != '"'; ++from) from += text[from] == '\\';
+        return std::min(from + 1, text.size());
+    };
+    const auto is_name = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+    };
+    while (at < text.size()) {
+        size_t end = at + 1, value = 0;
+        std::string_view name;
+        if (text[at] == '"') {
+            // A member's name, or any other quoted text, which is kept whole.
+            end = past_quoted(at);
+            const size_t colon = skip_space(end);
+            if (colon < text.size() && text[colon] == ':') {
+                name = text.substr(at + 1, end - at - 2);
+                value = skip_space(colon + 1);
+            }
+        } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
+            // A form field.
+            while (end < text.size() && is_name(text[end])) ++end;
+            if (end < text.size() && text[end] == '=') {
+                name = text.substr(at, end - at);
+                value = end + 1;
+            }
+        }
+        if (!name.empty() && IsSecret(name)) {
+            masked.append(text.substr(at, value - at));
+            size_t past = value;
+            if (past < text.size() && text[past] == '"') {
+                past = past_quoted(past);
+            } else {
+                while (past < text.size() &&
+                       !std::isspace(static_cast<unsigned char>(text[past])) &&
+                       std::string_view(",}]&").find(text[past]) == std::string_view::npos)
+                    ++past;
+            }
+            masked += text[at] == '"' ? R"("***")" : "***";
+            at = past;
+        } else {
+            masked.append(text.substr(at, end - at));
+            at = end;
+        }
+    }
+    return masked;
+}
 
 }  // namespace VPA
