@@ -1,17 +1,18 @@
 #include "core/archive.h"
 
+#include <fmt/core.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/error.h"
 
 namespace core {
 namespace {
 
-constexpr uint64_t kLargestExpansion = uint64_t{512} << 20;
 constexpr uint64_t kFirstRead = uint64_t{64} << 10;
 /// Noon on 1 January 2001: any fixed date keeps the bytes repeatable.
 constexpr time_t kEntryTime = 978'350'400;
@@ -54,6 +55,26 @@ Bytes ReadEntry(zip_file_t& file, const zip_stat_t& entry) {
     throw ParseError(std::string(entry.name) + " is damaged");
 }
 
+/// The files as the archive declares them. A file's data may not go beyond its declared size
+/// (`ReadEntry`), so an archive that would expand beyond its limits is refused before anything
+/// is unpacked.
+std::vector<zip_stat_t> Entries(zip_t& zip, const ArchiveLimits& limits) {
+    std::vector<zip_stat_t> entries;
+    uint64_t total = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(&zip, 0); ++index) {
+        zip_stat_t& entry = entries.emplace_back();
+        if (zip_stat_index(&zip, index, 0, &entry) != 0) throw ParseError("the archive is damaged");
+        if (entry.size > limits.file) {
+            throw ParseError(
+                fmt::format("{} expands beyond {} MiB", entry.name, limits.file >> 20));
+        }
+        total += entry.size;
+        if (total > limits.total)
+            throw ParseError(fmt::format("the archive expands beyond {} MiB", limits.total >> 20));
+    }
+    return entries;
+}
+
 void Require(bool succeeded) {
     if (!succeeded) throw Error("writing an archive failed");
 }
@@ -90,23 +111,16 @@ Bytes WriteArchive(const ArchiveFiles& files) {
     return archive;
 }
 
-ArchiveFiles ReadArchive(ByteSpan archive) {
+ArchiveFiles ReadArchive(ByteSpan archive, ArchiveLimits limits) {
     if (archive.empty()) throw ParseError("not a ZIP archive");
     const Source source = SourceOver(archive);
     const Zip zip = Open(source, ZIP_RDONLY);
     ArchiveFiles files;
-    uint64_t room = kLargestExpansion;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(zip.get(), index, 0, &entry) != 0 || entry.size > room) {
-            throw ParseError("the archive is damaged or too large");
-        }
+    for (const zip_stat_t& entry : Entries(*zip, limits)) {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-            zip_fopen_index(zip.get(), index, 0), &zip_fclose);
+            zip_fopen_index(zip.get(), entry.index, 0), &zip_fclose);
         if (!file) throw ParseError(std::string(entry.name) + " is damaged");
-        Bytes contents = ReadEntry(*file, entry);
-        room -= contents.size();
-        files[entry.name] = std::move(contents);
+        files[entry.name] = ReadEntry(*file, entry);
     }
     return files;
 }

@@ -2,6 +2,8 @@
 #include "app/resources/data_loader.h"
 #include "core/encryptor.h"
 #include "tests/app/shell_test_base.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace {
 
@@ -78,6 +80,23 @@ TEST_F(DataLoader, OpensPlainBundlesAndEnvelopesAndEndsABadOneWithAnError) {
         const auto asset = CiDataLoader::CurrentObject();
         EXPECT_EQ(asset ? asset->Root().tag : "", loads ? "loaded" : "");
         EXPECT_EQ(log.Errors().empty(), loads);
+        log.Clear();
+    }
+}
+
+TEST_F(DataLoader, RefusesABundleThatWouldExpandBeyondWhatContentNeedsAtOnce) {
+    // Half a gigabyte of zeros in a few kilobytes, plain and sealed in an envelope.
+    const core::Bytes bomb = ExpandingArchive(100, 5 << 20);
+    const core::Bytes sealed = PatchTool::Encryptor::EncryptByteArray(bomb).value();
+    for (const core::Bytes& file : {bomb, core::WriteArchive({{"crate.bytes", sealed}})}) {
+        ASSERT_TRUE(core::WriteFileAtomically(home.Path() / "bundle", file));
+        const int64_t before = PeakMemory();
+        EXPECT_LT(CpuTimeOf([&] { CiDataLoader::Load(home.Path() / "bundle", "Crate"); }),
+                  std::chrono::milliseconds(100));
+        EXPECT_LT(PeakMemory() - before, int64_t{16} << 20);
+        EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error);
+        EXPECT_THAT(log.Errors(),
+                    testing::ElementsAre(testing::HasSubstr("expands beyond 32 MiB")));
         log.Clear();
     }
 }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "core/archive.h"
 #include "core/cipher.h"
@@ -8,18 +7,12 @@
 #include "core/files.h"
 #include "core/settings.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace core {
 namespace {
 
 using testing::ThrowsMessage;
-
-/// The most memory that the process has held so far, in bytes.
-int64_t PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return int64_t{usage.ru_maxrss} << 10;
-}
 
 /// Sets the uncompressed size of the archive's one entry, in its local and central headers.
 void DeclareSize(Bytes& archive, uint32_t size) {
@@ -61,11 +54,35 @@ TEST(Archive, TakesMemoryAsTheDataArrivesAndRefusesASizeThatDoesNotFit) {
         Bytes lying = small;
         DeclareSize(lying, declared);
         const int64_t before = PeakMemory();
-        EXPECT_THAT([&] { ReadArchive(lying); },
-                    ThrowsMessage<ParseError>(testing::HasSubstr("damaged")))
+        EXPECT_THAT(
+            [&] { ReadArchive(lying, {.file = uint64_t{1} << 30, .total = uint64_t{1} << 30}); },
+            ThrowsMessage<ParseError>(testing::HasSubstr("damaged")))
             << declared;
         EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << declared;
     }
+}
+
+TEST(Archive, RefusesOneBeyondItsLimitsBeforeUnpackingIt) {
+    const ArchiveLimits limits;
+    const std::pair<Bytes, std::string> beyond[] = {
+        // Half a gigabyte in a few kilobytes.
+        {ExpandingArchive(100, 5 << 20), "the archive expands beyond 32 MiB"},
+        {ExpandingArchive(1, limits.file + 1), "0 expands beyond 8 MiB"},
+    };
+    for (const auto& [archive, refusal] : beyond) {
+        const int64_t before = PeakMemory();
+        const auto read = CpuTimeOf([&] {
+            EXPECT_THAT([&] { ReadArchive(archive); }, ThrowsMessage<ParseError>(refusal));
+        });
+        EXPECT_LT(read, std::chrono::milliseconds(100)) << refusal;
+        EXPECT_LT(PeakMemory() - before, int64_t{16} << 20) << refusal;
+    }
+
+    const ArchiveFiles within = ReadArchive(ExpandingArchive(4, limits.file));
+    ASSERT_EQ(within.size(), 4u);
+    EXPECT_EQ(within.at("3"), Bytes(limits.file));
+    const Bytes large = ExpandingArchive(1, limits.file + 1);
+    EXPECT_EQ(ReadArchive(large, {.file = limits.file + 1}).at("0").size(), limits.file + 1);
 }
 
 TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {

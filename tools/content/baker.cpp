@@ -14,6 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFingerprintEntry = "fingerprint";
+/// The cache is the build's own, and holds the built-in sounds, which no content server sends.
+constexpr core::ArchiveLimits kCacheLimits{.file = uint64_t{512} << 20,
+                                           .total = uint64_t{512} << 20};
 
 std::vector<Baker>& Bakers() {
     static std::vector<Baker> bakers;
@@ -60,7 +63,8 @@ void Merge(core::ArchiveFiles flat, Baked& into) {
 
 std::optional<core::ArchiveFiles> Cached(const fs::path& file, const core::Bytes& fingerprint) {
     try {
-        core::ArchiveFiles flat = core::ReadArchive(core::ReadFile(file).value_or(core::Bytes()));
+        core::ArchiveFiles flat =
+            core::ReadArchive(core::ReadFile(file).value_or(core::Bytes()), kCacheLimits);
         if (flat[kFingerprintEntry] == fingerprint) return flat;
     } catch (const core::ParseError&) {
         // Missing or damaged, so it is baked again.

@@ -1,0 +1,81 @@
+#include "tests/support/hostile_input.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/compression.h"
+
+namespace {
+
+/// The CRC-32 of ZIP archives.
+uint32_t Crc32(core::ByteSpan bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t byte = 0; byte < entries.size(); ++byte) {
+            uint32_t crc = byte;
+            for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+            entries[byte] = crc;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0xFFFFFFFF;
+    for (const uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+/// Little-endian, as ZIP archives have them.
+void Put(core::Bytes& into, uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte)
+        into.push_back(static_cast<uint8_t>(value >> (8 * byte)));
+}
+
+}  // namespace
+
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} << 10;
+}
+
+core::Bytes ExpandingArchive(int files, uint32_t size) {
+    constexpr uint32_t kLocalHeader = 0x04034B50, kCentralHeader = 0x02014B50, kEnd = 0x06054B50;
+    constexpr uint32_t kBZip2 = 12, kVersion = 46;
+    const core::Bytes zeros(size);
+    const uint32_t crc = Crc32(zeros);
+    const core::Bytes stream = core::BZip2Compress(zeros, 1);
+
+    // The fields that a file's local and central headers share, from its version on.
+    const auto common = [&](core::Bytes& into, const std::string& name) {
+        for (const uint32_t field : {kVersion, 0u, kBZip2, 0u, 0u}) Put(into, field, 2);
+        for (const uint32_t field : {crc, static_cast<uint32_t>(stream.size()), size})
+            Put(into, field, 4);
+        Put(into, static_cast<uint32_t>(name.size()), 2);
+        Put(into, 0, 2);
+    };
+    core::Bytes archive, directory;
+    for (int file = 0; file < files; ++file) {
+        const std::string name = std::to_string(file);
+        Put(directory, kCentralHeader, 4);
+        Put(directory, kVersion, 2);
+        common(directory, name);
+        for (const int bytes : {2, 2, 2, 4}) Put(directory, 0, bytes);
+        Put(directory, static_cast<uint32_t>(archive.size()), 4);
+        directory.insert(directory.end(), name.begin(), name.end());
+
+        Put(archive, kLocalHeader, 4);
+        common(archive, name);
+        archive.insert(archive.end(), name.begin(), name.end());
+        archive.insert(archive.end(), stream.begin(), stream.end());
+    }
+    const auto directory_at = static_cast<uint32_t>(archive.size());
+    archive.insert(archive.end(), directory.begin(), directory.end());
+    Put(archive, kEnd, 4);
+    Put(archive, 0, 2);
+    Put(archive, 0, 2);
+    Put(archive, static_cast<uint32_t>(files), 2);
+    Put(archive, static_cast<uint32_t>(files), 2);
+    Put(archive, static_cast<uint32_t>(directory.size()), 4);
+    Put(archive, directory_at, 4);
+    Put(archive, 0, 2);
+    return archive;
+}

@@ -1,0 +1,18 @@
+// Small inputs that stand for a great deal, and what reading them costs in memory, for tests that
+// bound the cost of hostile input.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/bytes.h"
+
+/// The most memory that the process has held so far, in bytes. It only grows, so a test that
+/// compares it before and after some work sees what the work added to the peak.
+int64_t PeakMemory();
+
+/// A ZIP archive of `files` files of `size` zero bytes each, every one a BZip2 stream of a few
+/// dozen bytes: half a gigabyte fits in a few kilobytes. The archive is sound, checksums included.
+core::Bytes ExpandingArchive(int files, uint32_t size);
