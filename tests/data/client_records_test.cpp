@@ -14,8 +14,10 @@
 #include "data/client/stage_records.h"
 #include "data/client/table_loader.h"
 #include "data/client/text_container.h"
+#include "data/table/text_table.h"
 #include "engine/services/device.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace {
 
@@ -129,6 +131,28 @@ TEST_F(ClientRecordsTest, ATextTableReadsItsSheetsInTheirOrderAndAWideOneAtOnce)
     EXPECT_LT(CpuTimeOf([&] { CiTextContainer::AddTable(sheets); }), std::chrono::seconds(1));
     EXPECT_EQ(CiTextContainer::Get(3), "1");
     EXPECT_EQ(CiTextContainer::Get(4), "wide");
+}
+
+TEST_F(ClientRecordsTest, ATextTableBeyondAnyRealOneIsRefusedAndOneWithinReadAtOnce) {
+    // Entries as small as they come, which cost the most beside their text.
+    const auto table_of = [](size_t size) {
+        std::string table = R"({"NewDataSet":{"Text":[{"refid":"1","text":""})";
+        const std::string entry = R"(,{"refid":"2","text":"a"})";
+        while (table.size() + entry.size() + 3 <= size) table += entry;
+        table += "]}}";
+        return table + std::string(size - table.size(), ' ');
+    };
+    const std::string within = table_of(PVPServer::kLargestTextTable);
+    const std::string beyond = within + std::string(1, ' ');
+    const int64_t before = PeakMemory();
+    const auto read = CpuTimeOf([&] {
+        EXPECT_THROW(CiTextContainer::AddTable(beyond), core::ParseError);
+        EXPECT_EQ(CiTextContainer::Get(2), "[TextNotFound]");
+        CiTextContainer::AddTable(within);
+    });
+    EXPECT_EQ(CiTextContainer::Get(2), "a");
+    EXPECT_LT(read, std::chrono::seconds(1));
+    EXPECT_LT(PeakMemory() - before, int64_t{100} << 20);
 }
 
 TEST_F(ClientRecordsTest, ALooseFileGoesToItsParserAndAMissingOneIsLogged) {

@@ -15,6 +15,7 @@
 #include "data/reward/challenge_table.h"
 #include "data/reward/pvp_reward_tables.h"
 #include "data/stage/stage_table.h"
+#include "data/table/text_table.h"
 #include "data/table_pack.h"
 #include "tools/content/pack.h"
 #include "tools/content/tables/table_sources.h"
@@ -91,6 +92,11 @@ TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
         {replace("PVE_Chapter.ccs", ",Chapter2,", ",Nowhere,"), "Nowhere"},
         {[&] { texts.erase("AI_Chapter1.ccs"); }, "AI_Chapter1.ccs is missing"},
         {[&] { texts.erase("Stage_02.ccs"); }, "Stage_02.ccs is missing"},
+        {[&] {
+             for (const char* language : {"text_en", "text_ko"})
+                 texts[language].resize(kLargestTextTable + 1, ' ');
+         },
+         "bytes, more than"},
     };
     const core::ArchiveFiles sound = texts;
     for (const auto& [damage, reason] : cases) {
