@@ -1,5 +1,6 @@
 // A challenge from its entry to its reward.
 #include "app/game_manager.h"
+#include "data/item/item_tables.h"
 #include "data/reward/challenge_table.h"
 #include "data/table/singleton.h"
 #include "handlers/game_handlers.h"
@@ -253,8 +254,11 @@ TEST_F(ChallengeJourney, ARewardOfAKindThatItCannotShowChangesAndShowsNothing) {
     EXPECT_EQ(NiStub_G2C::MyEnergy_RP.Value(), energy);
 }
 
-TEST_F(ChallengeJourney, ATopRewardOfNoKnownKindKeepsTheRowsIconAndCountsNothing) {
+TEST_F(ChallengeJourney, ATopRewardOfNoKnownKindOrAMissingCubeKeepsTheRowsIcon) {
+    constexpr int kNoCube = 14499;
+    AllowError("TryGetValue( nRefID, out refItem ) 14499");
     EnterLobby();
+    ASSERT_FALSE(CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(kNoCube));
     auto& step =
         CSingleton<PVPServer::CTableChallenge>::Instance().Find(kClassic)->m_listProvideItem.back();
     const BattleServer::ChallengeRewardItem kept = step;
@@ -268,6 +272,14 @@ TEST_F(ChallengeJourney, ATopRewardOfNoKnownKindKeepsTheRowsIconAndCountsNothing
     step.m_nProvideItem = 14000;
     const std::string gold = open_list();
     ASSERT_EQ(gold, QD::UI::CURRENCY_Gold);
+    const std::vector<std::string> gold_row = Texts("IH_Challenge(Clone)");
+    Press(engine::Key::Back);
+
+    // A cube that the item table lacks: the row keeps its reward and counts no cards.
+    step.m_RewardType = NetDefine::ITEM_BASE::ITEM;
+    step.m_nProvideItem = kNoCube;
+    EXPECT_EQ(open_list(), gold);
+    EXPECT_EQ(Texts("IH_Challenge(Clone)"), gold_row);
     Press(engine::Key::Back);
 
     for (const int kind : {0, 7}) {

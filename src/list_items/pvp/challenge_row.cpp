@@ -41,8 +41,12 @@ void IH_Challenge::SetData(NetworkLib::Shared<Protocol::CGamePacket::CChallengeM
     lb_Title->SetTextId(row->m_nNameIndex);
     lb_Win->SetText(QD::SB::Make(kTextWins, row->m_nRequireWinCount));
     const auto& prize = row->m_listProvideItem.back();
+    const auto amount = RewardAmount(prize);
+    // A cube that the item table lacks has no cards to count: the reward and the cost stay as
+    // they were.
+    if (prize.m_RewardType == NetDefine::ITEM_BASE::ITEM && !amount) return;
     if (const auto sprite = RewardKindSprite(prize)) sp_RewardIcon->SetName(*sprite);
-    it_Item->SetItem(prize.m_RewardType, prize.m_nProvideItem, RewardAmount(prize).value_or(0));
+    it_Item->SetItem(prize.m_RewardType, prize.m_nProvideItem, amount.value_or(0));
     go_Cost->SetActive(cData->nCost > 0);
     go_Free->SetActive(cData->nCost <= 0);
     lb_Cost->SetText(core::ToString(cData->nCost));
