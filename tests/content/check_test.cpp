@@ -107,19 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
               "picture effectpack"},
         // The details repeat figures of the unit, which UnitInfo.csv has to agree with.
         Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
-              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 is not twice the movSpd "
-              "of the unit in Unit.csv, 7.2"},
+              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 where Unit.csv calls for "
+              "7.2 (twice its movSpd)"},
         Fault{"HpShownWrongly", "tables/Card/UnitInfo.csv", "0,0,110,16,", "0,0,999,16,",
-              "tables/Card/UnitInfo.csv: row 110001, column hp: 999 is not the hp of the unit in "
-              "Unit.csv, 110"},
+              "tables/Card/UnitInfo.csv: row 110001, column hp: 999 where Unit.csv calls for 110 "
+              "(its hp)"},
         // 85 / 2 is 42.5, which the sample rounds to 42.
         Fault{"DpsRoundedUp", "tables/Card/UnitInfo.csv", ",85,0,2,42,", ",85,0,2,43,",
-              "tables/Card/UnitInfo.csv: row 110004, column dps: 43 is not the att × atkCnt / "
-              "atkSpd"},
+              "tables/Card/UnitInfo.csv: row 110004, column dps: 43 where Unit.csv calls for 42 "
+              "(att × atkCnt / atkSpd rounded half to even"},
         Fault{"AttackTypeOfAUnitThatDoesNotAttack", "tables/Card/UnitInfo.csv", "15,0,0,0,0",
               "15,0,0,3,0",
-              "tables/Card/UnitInfo.csv: row 110013, column attackType: 3 is not the attackType, "
-              "or 0 where att is 0"},
+              "tables/Card/UnitInfo.csv: row 110013, column attackType: 3 where Unit.csv calls "
+              "for 0 (its attackType, or 0 where att is 0)"},
         Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510999,",
               "tables/Info/Cards.csv: row 110001, column explainID: no file under texts/ holds "
               "the text 510999"},

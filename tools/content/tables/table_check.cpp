@@ -87,19 +87,19 @@ void CheckShownFigures(const DiUnit& unit, Problems& problems) {
         std::string_view of;
     };
     const Figure figures[] = {
-        {"cooldown", COOLDOWN_UNIT, unit.useCooldown, "the useCooldown"},
-        {"hp", HP, static_cast<float>(unit.hp), "the hp"},
-        {"att", ATTPOINT, static_cast<float>(unit.att), "the att"},
-        {"atkSpd", ATKSPD, attacks ? unit.atkSpd : 0, "the atkSpd, or 0 where att is 0"},
-        {"dps", DPS, dps, "the att × atkCnt / atkSpd, rounded half to even, or 0 where att is 0"},
-        {"def", DEF, static_cast<float>(unit.def), "the def"},
-        {"pierce", PIERCE, static_cast<float>(unit.pierce), "the pierce"},
-        {"sight", SIGHT, unit.sight, "the sight"},
-        {"range", RANGE, unit.rangeMax, "the rangeMax"},
+        {"cooldown", COOLDOWN_UNIT, unit.useCooldown, "its useCooldown"},
+        {"hp", HP, static_cast<float>(unit.hp), "its hp"},
+        {"att", ATTPOINT, static_cast<float>(unit.att), "its att"},
+        {"atkSpd", ATKSPD, attacks ? unit.atkSpd : 0, "its atkSpd, or 0 where att is 0"},
+        {"dps", DPS, dps, "att × atkCnt / atkSpd rounded half to even, or 0 where att is 0"},
+        {"def", DEF, static_cast<float>(unit.def), "its def"},
+        {"pierce", PIERCE, static_cast<float>(unit.pierce), "its pierce"},
+        {"sight", SIGHT, unit.sight, "its sight"},
+        {"range", RANGE, unit.rangeMax, "its rangeMax"},
         // It picks the word shown, from "Slow" at 5 to "Very fast" at 12.
-        {"movSpd", MOVSPD, 2 * unit.movSpd, "twice the movSpd"},
+        {"movSpd", MOVSPD, 2 * unit.movSpd, "twice its movSpd"},
         {"attackType", ATTACKTYPE, attacks ? static_cast<float>(unit.attackType) : 0,
-         "the attackType, or 0 where att is 0"},
+         "its attackType, or 0 where att is 0"},
     };
     constexpr float kTolerance = 0.01f;
     for (const Figure& figure : figures) {
@@ -108,10 +108,9 @@ void CheckShownFigures(const DiUnit& unit, Problems& problems) {
         const std::string shown = found == info->valueDic.end() ? "0" : found->second;
         const auto value = core::TryParse<float>(shown);
         if (value && std::abs(*value - figure.expected) < kTolerance) continue;
-        problems.push_back(
-            fmt::format("tables/Card/UnitInfo.csv: row {}, column {}: {} is not {} of the unit "
-                        "in Unit.csv, {}",
-                        unit.refID, figure.column, shown, figure.of, figure.expected));
+        problems.push_back(fmt::format(
+            "tables/Card/UnitInfo.csv: row {}, column {}: {} where Unit.csv calls for {} ({})",
+            unit.refID, figure.column, shown, figure.expected, figure.of));
     }
 }
 
