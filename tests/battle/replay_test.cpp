@@ -7,6 +7,8 @@
 #include "net/packet/json_form.h"
 #include "net/packet/serialize.h"
 #include "tests/battle/arena.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace {
 
@@ -156,7 +158,7 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
         return WithBody(core::AsBytes(body + core::Join(std::vector(lines, line), "")));
     };
     bad.push_back(crowds(1, CMgrReplayFile::kMaxLineSize / 3));
-    bad.push_back(crowds(10, CMgrReplayFile::kMaxRecords / 10));
+    bad.push_back(crowds(10, CMgrReplayFile::kMaxValues / 10));
     for (const char* players : {"null", "[{}]", "[{},null]"}) bad.push_back(WithPlayers(players));
 
     CMgrReplayFile reader;
@@ -173,6 +175,35 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
     for (size_t i = 0; i < bad.size(); ++i) {
         EXPECT_FALSE(reader.GetReplayTeamInfo(Save(bad[i]))) << i;
         EXPECT_EQ(state(), loaded) << i;
+    }
+}
+
+TEST_F(ReplayTest, AFileOfMoreThanABattleCanRecordIsRefusedAtOnce) {
+    const std::string body = BodyByStockTools();
+    // Lines that differ, which BZip2 packs much faster than a repeated one.
+    std::string plays = body, wide = body;
+    for (size_t play = 0; play < CMgrReplayFile::kMaxMessages; ++play) {
+        plays += fmt::format(R"({{"_t":"PVP_C_MATCH_USE_SLOT","_d":{{"packetSequence":{}}}}})"
+                             "\r\n",
+                             play);
+    }
+    // Lines of unknown members, each of which is a value, within the bound on a line.
+    for (size_t member = 0; member <= CMgrReplayFile::kMaxValues;) {
+        std::string line = R"({"_t":"PVP_C_MATCH_END","_d":{"_":0)";
+        while (line.size() + 20 < CMgrReplayFile::kMaxLineSize)
+            line += fmt::format(R"(,"{:x}":0)", member++);
+        wide += line + "}}\r\n";
+    }
+
+    CMgrReplayFile reader;
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(file)));
+    for (const auto& [text, what] : {std::pair(plays, "card plays"), {wide, "wide messages"}}) {
+        const auto saved = Save(WithBody(core::AsBytes(text)));
+        const int64_t before = PeakMemory();
+        const auto read = CpuTimeOf([&] { EXPECT_FALSE(reader.GetReplayTeamInfo(saved)) << what; });
+        EXPECT_LT(read, std::chrono::seconds(1)) << what;
+        EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << what;
+        EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played)) << what;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "battle/replay/replay_file.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/cipher.h"
 #include "core/compression.h"
 #include "core/files.h"
+#include "core/json_bounds.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -67,18 +70,24 @@ ReplayInfo Summarize(const ObjectId& game, const PVP_C_MATCH_RESULT& result) {
     return summary;
 }
 
-/// At any depth.
-size_t CountArrayElements(const nlohmann::json& value) {
-    if (!value.is_structured()) return 0;
-    size_t count = value.is_array() ? value.size() : 0;
-    for (const nlohmann::json& inner : value) count += CountArrayElements(inner);
-    return count;
+/// Refuses a text that holds more than one battle can record, before any of it is parsed. Lines
+/// are measured together: a malformed one, whose brackets do not match, fails once it is parsed.
+void RequireWithinOneBattle(std::string_view text) {
+    // Beside its messages, a body starts with the replay's id and the load-start.
+    if (std::cmp_greater(std::ranges::count(text, '\n'), CMgrReplayFile::kMaxMessages + 2))
+        throw core::ParseError("it holds more messages than a battle can record");
+    switch (core::MeasureJson(text, {.values = CMgrReplayFile::kMaxValues})) {
+        case core::JsonExcess::Depth: throw core::ParseError("it is nested too deeply");
+        case core::JsonExcess::Values:
+            throw core::ParseError("it holds more values than a battle can record");
+        case core::JsonExcess::None: break;
+    }
 }
 
 /// Hands out the JSON objects of a text, one per line. Lines that hold none are passed over.
 class ObjectLines {
 public:
-    explicit ObjectLines(std::string_view text) : rest_(text) {}
+    explicit ObjectLines(std::string_view text) : rest_(text) { RequireWithinOneBattle(text); }
 
     std::optional<nlohmann::json> Next() {
         while (!rest_.empty()) {
@@ -88,9 +97,6 @@ public:
             if (line.size() > CMgrReplayFile::kMaxLineSize)
                 throw core::ParseError("a line is too long");
             nlohmann::json value = ParseJson(line);
-            records_ += 1 + CountArrayElements(value);
-            if (records_ > CMgrReplayFile::kMaxRecords)
-                throw core::ParseError("it holds too many records");
             if (value.is_object()) return value;
         }
         return std::nullopt;
@@ -120,7 +126,6 @@ public:
 
 private:
     std::string_view rest_;
-    size_t records_ = 0;
 };
 
 PacketPtr ReadMessage(const nlohmann::json& line) {

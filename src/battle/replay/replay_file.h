@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/room/battle_room.h"
 #include "battle/types.h"
 #include "core/bytes.h"
 #include "net/protocol/battle/match_messages.h"
@@ -29,11 +30,17 @@ class CMgrReplayFile {
 public:
     static constexpr int FILE_VALID = 0x0C05E1C6;
     static constexpr int kVersion = 1;
-    /// The most that a body may expand to. A long battle between large armies takes a tenth of it.
-    static constexpr size_t kMaxBodySize = size_t{128} << 20;
-    /// A parsed text can take a hundred times its size, so these bound what is built from a file:
-    /// the bytes of one line, and all its lines and array elements together.
-    static constexpr size_t kMaxLineSize = size_t{1} << 20, kMaxRecords = 500'000;
+    // A file is refused beyond what one battle can record in the longest time that a room runs,
+    // twenty minutes of ticks, so that a stranger's file is read in a second or two. A battle
+    // sends at most ten event messages a tick, and a heavy one, where neither Queen falls, averages
+    // under three and records 370,000 values in the five minutes of a match. Each object, object
+    // member and array element is a value.
+    static constexpr size_t kMaxMessages = size_t{BattleServer::CBattleRoom::kMaxUpdates} * 10;
+    static constexpr size_t kMaxValues = 2'000'000;
+    /// The most that a body may expand to: about sixteen bytes a value.
+    static constexpr size_t kMaxBodySize = size_t{32} << 20;
+    /// A parsed line can take a hundred times its size.
+    static constexpr size_t kMaxLineSize = size_t{1} << 20;
 
     /// Starts a new recording.
     void SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> packet);

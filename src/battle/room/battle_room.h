@@ -20,6 +20,9 @@ enum class GAME_STATE { NONE = 0, START = 1, END = 2 };
 /// take it themselves; any other use from beside a ticking thread holds `Lock()`.
 class CBattleRoom {
 public:
+    /// Twenty minutes of ticks, after which a room ends itself, whatever the state of its battle.
+    static constexpr uint32_t kMaxUpdates = 12'000;
+
     using deleCallBack = std::function<void(PVPServer::CConnection& ConRed, CTeam& TeamBlue)>;
 
     CBattleRoom() = default;

@@ -8,8 +8,6 @@
 namespace BattleServer {
 namespace {
 
-/// Twenty minutes of ticks.
-constexpr uint32_t kMaxUpdates = 12'000;
 constexpr int kFullUpdateMilliseconds = 500;
 
 /// Sends a list of event records, unless it is empty, as the member `array` of a new message.
