@@ -124,9 +124,12 @@ TEST_F(BattleLink, GivesUpAConnectOrALoginThatTheServerLeavesUnanswered) {
     });
     std::optional<ErrorNum> result;
     link->Connect("localhost", mute->Port(), [&](ErrorNum error) { result = error; });
-    ASSERT_TRUE(Eventually([&] { return held->load(); }));
+    // The key exchange is under way on both ends.
+    ASSERT_TRUE(Eventually([&] { return held->load() && link->IsAlive(); }));
     EXPECT_TRUE(wait_out_the_limit([&] { return link->IsConnecting(); }));
     EXPECT_EQ(result, ErrorNum::FAIL_CONNECT);
+    const PacketPtr lost = link->GetPacketFromQ();
+    EXPECT_TRUE(lost && lost->As<PVP_C_DISCONNECT>()) << "reported as a lost link";
 
     for (const bool answered : {true, false}) {
         ConnectToServer();
