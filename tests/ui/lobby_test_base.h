@@ -20,9 +20,12 @@ protected:
         void SendPacket(NetworkLib::CPacketUnit& message) override {
             names.emplace_back(message.Name());
             last_text = ToJsonString(message);
+            if (IsWaiting()) waited_for.emplace_back(message.Name());
         }
 
         std::vector<std::string> names;
+        /// Those sent while the wait indicator was up, which alone have a time limit for a reply.
+        std::vector<std::string> waited_for;
         std::string last_text;
     };
 

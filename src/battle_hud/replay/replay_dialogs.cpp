@@ -82,6 +82,6 @@ void DH_ReplayResult::OnClick_OK() { BiReplayClient::Instance()->Exit(); }
 
 // The restart hides the dialog. Without an answer it is the only way on.
 void DH_ReplayResult::OnClick_Replay() {
-    NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
     MeGM::ResponseWait()->Show(/*silent=*/true);
+    NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);
 }

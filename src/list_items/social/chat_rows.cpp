@@ -131,8 +131,8 @@ void IH_OtherChat::OnClick_Profile() {
     screen.PopupClear();
     screen.CurPopupChat = was_open ? nullptr : this;
     if (was_open) return;
-    NiProxy_C2G::Request_C_G_FRIEND_CHECK(user->oiUserIdx);
     MeGM::ResponseWait()->Show();
+    NiProxy_C2G::Request_C_G_FRIEND_CHECK(user->oiUserIdx);
 }
 
 void IH_OtherChat::OnClick_FrRequest() {

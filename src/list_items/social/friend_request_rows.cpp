@@ -84,6 +84,7 @@ bool IH_Accept::IDCheckAndDelete(ObjectId ID) {
 }
 
 void IH_Accept::Answer(bool accept) {
+    MeGM::ResponseWait()->Show();
     if (_opentype == opentype::Clan) {
         NiProxy_C2G::Request_C_G_CLAN_REQ_RESULT(clan_data->UserIdx, accept);
     } else if (accept) {
@@ -91,5 +92,4 @@ void IH_Accept::Answer(bool accept) {
     } else {
         NiProxy_C2G::Request_C_G_FRIEND_REQ_CANCEL(fr_data->UserIdx);
     }
-    MeGM::ResponseWait()->Show();
 }

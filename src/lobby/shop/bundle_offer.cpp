@@ -66,7 +66,7 @@ void LH_ShopBundleEvent::OnClick_Buy() {
     if (type == IH_ShopGoods::Type::Gold)
         return NL_YN::Instance()->Show(
             {NL_YN::Q_SHOP_BUY_GOLD, localData->m_nRefID, localData->m_nBuyPrice});
+    MeGM::ResponseWait()->Show();
     NiProxy_C2G::Request_C_G_SHOP_CHECK_CASH_PURCHASABLE(localData->m_strPID_AOS,
                                                          localData->m_nRefID, ObjectId());
-    MeGM::ResponseWait()->Show();
 }

@@ -212,8 +212,8 @@ void LH_Chat::OnSubmit_Channel(const std::string& text) {
     if (channel <= 0) return;
     if (channel == NiStub_G2C::ChatServerInfo->nChatChannel)
         return AddString(StringType::Warrnnig, SB::Make(kTextSameChannel));
-    NiProxy_C2G::Request_C_G_CHAT_SERVER_INFO(channel);
     MeGM::ResponseWait()->Show();
+    NiProxy_C2G::Request_C_G_CHAT_SERVER_INFO(channel);
 }
 
 void LH_Chat::OnChange_Input() {

@@ -175,8 +175,8 @@ void LH_Friend::SetFriendReq(const G_C_FRIEND_REQ_ENTER& packet) {
 
 void LH_Friend::OnSubmit_Search() {
     sv_FriendReq->GetPanel().SetAlpha(0);
-    NiProxy_C2G::Request_C_G_FRIEND_REQ_SEARCH(IDinput->Text());
     MeGM::ResponseWait()->Show();
+    NiProxy_C2G::Request_C_G_FRIEND_REQ_SEARCH(IDinput->Text());
 }
 
 void LH_Friend::SetFriendSearch(const G_C_FRIEND_REQ_SEARCH& packet) {

@@ -142,8 +142,8 @@ void LH_Info::OnClick_FriendRefuse() {
 }
 
 void LH_Info::OnClick_Fight() {
-    NiProxy_C2G::Request_C_G_FRIEND_MATCH_REQ_FROM(NetData->UserIdx);
     MeGM::ResponseWait()->Show();
+    NiProxy_C2G::Request_C_G_FRIEND_MATCH_REQ_FROM(NetData->UserIdx);
 }
 
 void LH_Info::OnClick_Promote() {
