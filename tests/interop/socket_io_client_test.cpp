@@ -158,6 +158,11 @@ TEST_P(StockServer, DropsTheLinkWhenAnEventGoesUnansweredOnly) {
         std::this_thread::sleep_for(kAnswerTimeout / 2);
         ASSERT_TRUE(asker.Hears("echo", 3 + question));
     }
+    // An answer that came in time counts, however long the game takes to get to it.
+    ask("echo");
+    std::this_thread::sleep_for(3 * kAnswerTimeout);
+    ASSERT_TRUE(asker.Hears("echo", 7));
+    EXPECT_EQ(std::ranges::count(asker.events, "disconnect"), 1);
     EXPECT_EQ(reconnects(), 1);
     EXPECT_EQ(given_up.size(), 1);
 }

@@ -125,7 +125,14 @@ void SocketIoClient::WatchOldestQuestion() {
     if (questions_.empty()) return link_->ExpectAnswerWithin(std::nullopt);
     const auto left =
         std::chrono::ceil<milliseconds>(questions_.front().due - std::chrono::steady_clock::now());
-    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)));
+    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), [this] { OnAnswerDue(); });
+}
+
+void SocketIoClient::OnAnswerDue() {
+    if (state_ != State::Open || questions_.empty()) return;
+    if (questions_.front().due > std::chrono::steady_clock::now()) return WatchOldestQuestion();
+    // The next link replaces this one.
+    OnLost(std::string(kNoAnswer));
 }
 
 void SocketIoClient::GiveUpOverdueQuestions() {

@@ -97,6 +97,8 @@ private:
     void RetireQuestion(std::string_view answer);
     /// Tells the link when the oldest question is due.
     void WatchOldestQuestion();
+    /// The link counts as lost when the oldest question is still unanswered.
+    void OnAnswerDue();
     void GiveUpOverdueQuestions();
 
     void StartLink(std::chrono::milliseconds delay);

@@ -1,7 +1,6 @@
 #include "engine/services/socket_io_link.h"
 
 #include "core/main_thread.h"
-#include "engine/services/socket_io_client.h"
 
 namespace engine {
 namespace {
@@ -33,14 +32,16 @@ void SocketIoLink::Send(const SocketIoPacket& packet) {
     });
 }
 
-void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay) {
-    SocketThread::Post([self = shared_from_this(), delay] {
+void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
+                                      std::function<void()> on_due) {
+    SocketThread::Post([self = shared_from_this(), delay, on_due = std::move(on_due)] {
         if (!self->socket_) return;
-        self->answer_deadline_ =
-            delay ? SocketThread::After(
-                        *delay,
-                        [self = self.get()] { self->Fail(std::string(SocketIoClient::kNoAnswer)); })
-                  : nullptr;
+        if (!delay) return self->answer_deadline_.reset();
+        self->answer_deadline_ = SocketThread::After(*delay, [listener = self->listener_, on_due] {
+            core::MainThread::Post([listener, on_due] {
+                if (listener.lock()) on_due();
+            });
+        });
     });
 }
 
