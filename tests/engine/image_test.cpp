@@ -109,6 +109,15 @@ core::Bytes RepeatedSvg(int side, int times, std::string_view shape) {
     return core::ToBytes(svg + "</svg>");
 }
 
+/// One stroked path of `subpaths` pieces, with the root's and the path's attributes given.
+core::Bytes OnePath(std::string_view root, std::string_view path, std::string_view subpath,
+                    int subpaths) {
+    std::string d;
+    for (int i = 0; i < subpaths; ++i) d += subpath;
+    return core::ToBytes(fmt::format(
+        "<svg {}><path fill='none' stroke='#fff' {} d='M0 0{}'/></svg>", root, path, d));
+}
+
 constexpr auto kPng = ImageFormat::Png;
 constexpr auto kJpeg = ImageFormat::Jpeg;
 constexpr auto kSvg = ImageFormat::Svg;
@@ -160,18 +169,47 @@ TEST(Pictures, AreRefusedBeforeDecodingWhenTooLargeOrUnexpected) {
     }
 }
 
+const std::string kCanvas = "width='4096' height='4096'";
+
 TEST(Pictures, ThatAskForSecondsOfDecodingAreRefusedAtOnce) {
-    // Each takes seconds of decoding today, and the first and last over a hundred megabytes.
+    // Each takes from half a second to seconds of decoding today, and several over a hundred
+    // megabytes.
     std::string dashes =
         "<svg width='4096' height='4096'><path stroke='#fff' "
         "stroke-dasharray='0.01' d='";
     for (int line = 0; line < 3; ++line) dashes += "M0 0L4096 4096M4096 0L0 4096";
     dashes += "'/></svg>";
+    std::string edges;
+    for (int i = 0; i < 1'000; ++i) edges += "V4096h1V0h1";
     const std::tuple<core::Bytes, ImageFormat, const char*> cases[] = {
         {ProgressiveJpeg(4096, 2'000), kJpeg, "2000 scans, and at most 64"},
         {RepeatedSvg(4096, 50, "<rect width='4096' height='4096' fill='#f00'/>"), kSvg,
          "50 shapes over 4096 x 4096 pixels"},
         {core::ToBytes(dashes), kSvg, "dashes a stroke"},
+        // One path whose round joins or caps are cut into thousands of lines each, because its
+        // stroke is millions of pixels wide, as given or as scaled; and one whose edges cross
+        // every row.
+        {OnePath(kCanvas, "stroke-width='8e6' stroke-linejoin='round'", "L4096 4096L0 4096", 230),
+         kSvg, "outlines ask for"},
+        {OnePath(kCanvas, "style='fill:none;stroke-width:\f8e6;stroke-linejoin:round'",
+                 "L4096 4096L0 4096", 230),
+         kSvg, "outlines ask for"},
+        {OnePath(kCanvas, "stroke-width='8e6' stroke-linecap='round'", "M0 0h1", 680), kSvg,
+         "outlines ask for"},
+        {OnePath(kCanvas + " viewBox='0 0 0.001 0.001'", "stroke-width='2' stroke-linejoin='round'",
+                 "L4096 4096L0 4096", 300),
+         kSvg, "outlines ask for"},
+        {OnePath(kCanvas + " width='0.001' height='0.001'",
+                 "stroke-width='2' stroke-linejoin='round'", "L4096 4096L0 4096", 300),
+         kSvg, "outlines ask for"},
+        {OnePath(kCanvas, "transform='scale(1e5)' stroke-width='8' stroke-linejoin='round'",
+                 "L4096 4096L0 4096", 300),
+         kSvg, "outlines ask for"},
+        {OnePath("width='64' height='64'", "stroke-width='83333in' stroke-linejoin='round'",
+                 "L4096 4096L0 4096", 230),
+         kSvg, "outlines ask for"},
+        {RepeatedSvg(4096, 1, "<path fill='#fff' d='M0 0" + edges + "'/>"), kSvg,
+         "outlines ask for"},
     };
     for (const auto& [file, format, why] : cases) {
         std::string refusal;
@@ -190,6 +228,8 @@ TEST(Pictures, ThatAskForSecondsOfDecodingAreRefusedAtOnce) {
 }
 
 TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
+    const std::string kSide1000 = "width='1000' height='1000'", kRound = " stroke-linejoin='round'",
+                      kTurns = "l9 9l-9 9";
     // A picture at a bound is drawn; what the decoder skips is not counted, and what it would
     // draw is counted wherever it hides.
     const core::Bytes junk = core::ToBytes("junk");
@@ -207,6 +247,20 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
         {RepeatedSvg(1000, 101, "<circle r='1'/>"), kSvg, "101 shapes"},
         {RepeatedSvg(1000, 51, "<circle r='1'/>< \n line/>"), kSvg, "102 shapes"},
         {RepeatedSvg(1000, 34, "<circle\fr='1'/><\vline/><rect\vwidth='1'/>"), kSvg, "102 shapes"},
+        // Round joins are drawn where the stroke's width is bounded, and refused where the file
+        // could scale it without bound or give the parser another root size.
+        {OnePath(kSide1000, kRound, kTurns, 150), kSvg, nullptr},
+        {OnePath(kSide1000 + " width='1000'", "stroke-width='40'" + kRound, kTurns, 150), kSvg,
+         nullptr},
+        {OnePath(kSide1000, "transform='rotate(30 9 9) scale(.5, 2)'" + kRound, kTurns, 150), kSvg,
+         nullptr},
+        {OnePath(kSide1000, "transform='skewX(89.99)'" + kRound, kTurns, 150), kSvg, "outlines"},
+        {OnePath(kSide1000, "transform='scale(1e3) scale()'" + kRound, kTurns, 150), kSvg,
+         "outlines"},
+        {OnePath(kSide1000, "style='stroke-width:1%'" + kRound, kTurns, 150), kSvg, "outlines"},
+        {OnePath("width=' 1000' height='1000'", kRound, kTurns, 150), kSvg, "outlines"},
+        {OnePath(kSide1000 + "><svg width='1' height='1'", kRound, kTurns, 150), kSvg, "outlines"},
+        {OnePath(kSide1000, "stroke-width='4e9'" + kRound, kTurns, 150), kSvg, "outlines"},
         {RepeatedSvg(8, 1, "<line stroke-dasharray='1 1'/>"), kSvg, "dashes"},
         {RepeatedSvg(8, 1, "<line style='stroke-dasharray :1'/>"), kSvg, "dashes"},
     };

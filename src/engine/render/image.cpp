@@ -5,9 +5,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/error.h"
 #include "core/log.h"
@@ -186,6 +193,246 @@ bool SvgDashes(std::string_view text) {
     return false;
 }
 
+/// The six blanks of C's isspace, which the parser takes wherever it skips blanks.
+constexpr std::string_view kCBlanks = " \t\n\v\f\r";
+
+bool IsCBlank(char c) { return kCBlanks.find(c) != std::string_view::npos; }
+
+/// The attributes of a tag, split as the parser splits them: a name runs to a blank or '=', its
+/// value is whatever follows the next quote, up to the same quote again, and the parser keeps no
+/// more than about 127 of them.
+std::vector<std::pair<std::string_view, std::string_view>> ParserAttributes(std::string_view tag) {
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    size_t at = 0;
+    while (at < tag.size()) {
+        while (at < tag.size() && IsCBlank(tag[at])) ++at;
+        if (at == tag.size() || tag[at] == '/') break;
+        const size_t name = at;
+        while (at < tag.size() && !IsCBlank(tag[at]) && tag[at] != '=') ++at;
+        const size_t name_end = at;
+        at = tag.find_first_of("\"'", at);
+        if (at == std::string_view::npos) break;
+        const size_t close = std::min(tag.find(tag[at], at + 1), tag.size());
+        attributes.emplace_back(tag.substr(name, name_end - name),
+                                tag.substr(at + 1, close - at - 1));
+        at = close + 1;
+    }
+    return attributes;
+}
+
+/// The number that starts at `at`, as large as the parser could read it, and where it ends: a
+/// negative exponent is dropped, since the parser may cut a long number short before it.
+std::pair<double, size_t> LargestReading(std::string_view text, size_t at) {
+    constexpr int kLargestExponent = 400;
+    const auto is_digit = [&](size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    const size_t start = at;
+    while (is_digit(at)) ++at;
+    if (at < text.size() && text[at] == '.') ++at;
+    while (is_digit(at)) ++at;
+    double value = std::strtod(std::string(text.substr(start, at - start)).c_str(), nullptr);
+    if (at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E') && text[at + 1] != 'm' &&
+        text[at + 1] != 'x') {
+        ++at;
+        const bool negative = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        int exponent = 0;
+        for (; is_digit(at); ++at)
+            exponent = std::min(kLargestExponent, exponent * 10 + (text[at] - '0'));
+        if (!negative) value *= std::pow(10.0, exponent);
+    }
+    return {value, at};
+}
+
+bool StartsNumber(std::string_view text, size_t at) {
+    const auto is_digit = [&](size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    return is_digit(at) || (at < text.size() && text[at] == '.' && is_digit(at + 1));
+}
+
+/// Calls `read(from, to)` over the values of every `name` in the text, as an attribute, in a style
+/// or anywhere else: each is taken on to the second quote after the name, where its value ends at
+/// the latest. Each stretch of the text is searched and read once.
+template <typename Read>
+void ForEachValue(std::string_view text, std::string_view name, Read read) {
+    // The next quote at or after a place, kept from one name to the next.
+    const auto quote_from = [&](size_t from, size_t& found) {
+        if (found == std::string_view::npos || found < from)
+            found = std::min(text.find_first_of("\"'", from), text.size());
+        return found;
+    };
+    size_t read_to = 0, opening = std::string_view::npos, closing = std::string_view::npos;
+    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        const size_t first = quote_from(at + name.size(), opening);
+        const size_t end = first == text.size() ? first : quote_from(first + 1, closing);
+        const size_t from = std::max(read_to, at + name.size());
+        if (from < end) read(from, end);
+        read_to = std::max(read_to, end);
+    }
+}
+
+/// The widest stroke that the file may give, in its own units times the largest of theirs (an
+/// inch, 96 pixels), or nothing where a percentage may stand: the largest number in the value of
+/// any "stroke-width". A stroke is 1 wide where no width is given.
+std::optional<double> WidestSvgStroke(std::string_view text) {
+    constexpr double kLargestUnit = 96;
+    double widest = 1;
+    bool percent = false;
+    ForEachValue(text, "stroke-width", [&](size_t from, size_t end) {
+        for (size_t i = from; i < end;) {
+            if (!StartsNumber(text, i)) {
+                ++i;
+                continue;
+            }
+            auto [value, after] = LargestReading(text, i);
+            i = after;
+            if (i < text.size() && text[i] == '%') percent = true;
+            if (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
+                value *= kLargestUnit;
+            widest = std::max(widest, value);
+        }
+    });
+    if (percent) return std::nullopt;
+    return widest;
+}
+
+/// How much every `transform` in the file together may widen a stroke, or nothing where that is
+/// not bounded. The parser widens it by the mean length of the rows of their product, which is at
+/// most the product of their largest stretches: 1 for a rotation or a move, and for a `scale` at
+/// most the largest number in its value. A `matrix` or a skew is not bounded here, nor a scale
+/// given no number before its ')', which the parser would take from whatever its memory held.
+std::optional<double> SvgTransformScale(std::string_view text) {
+    constexpr std::string_view kScale = "scale";
+    double product = 1;
+    bool bounded = true;
+    ForEachValue(text, "transform", [&](size_t from, size_t end) {
+        const std::string_view value = text.substr(from, end - from);
+        if (value.find("matrix") != std::string_view::npos ||
+            value.find("skew") != std::string_view::npos) {
+            bounded = false;
+            return;
+        }
+        int scales = 0;
+        bool waiting = false;  // For the number of a scale.
+        double largest = 1;
+        for (size_t i = 0; i < value.size();) {
+            if (value.substr(i).starts_with(kScale)) {
+                ++scales;
+                waiting = true;
+                i += kScale.size();
+            } else if (StartsNumber(value, i)) {
+                const auto [number, after] = LargestReading(value, i);
+                largest = std::max(largest, number);
+                waiting = false;
+                i = after;
+            } else {
+                if (value[i] == ')' && waiting) bounded = false;
+                ++i;
+            }
+        }
+        if (waiting) bounded = false;
+        product *= std::pow(largest, scales);
+    });
+    if (!bounded) return std::nullopt;
+    return product;
+}
+
+/// How much larger than its drawn size the rasterizer may draw a stroke width that the file gives,
+/// or nothing where that cannot be bounded. The root's `width` and `height` scale the drawing to
+/// the checked size, so that a root of 0.001 pixels is drawn a thousand times larger; the picture
+/// is taken as unbounded if the parser might read another root size than the one read here (from
+/// a second `svg` element, a root that is not the first element, a size in units, with blanks
+/// before it or past the hundredth attribute; of a size given twice the parser takes the last, and
+/// so does the scale here), or if the file has a `viewBox`, a `font-size`, a style sheet or a
+/// transform whose widening is not bounded.
+std::optional<double> SvgMagnification(std::string_view text, glm::ivec2 size) {
+    for (const std::string_view magnifier : {"viewBox", "font-size"}) {
+        if (text.find(magnifier) != std::string_view::npos) return std::nullopt;
+    }
+    constexpr std::string_view kEnds = " \t\n\v\f\r/>";
+    int roots = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        at = text.find_first_not_of(kCBlanks, at + 1);
+        if (at == std::string_view::npos) break;
+        const std::string_view name = text.substr(at, text.find_first_of(kEnds, at) - at);
+        // A style sheet may apply one value to any number of elements.
+        if (name == "style") return std::nullopt;
+        if (name == "svg") ++roots;
+    }
+    if (roots != 1) return std::nullopt;
+
+    // The parser's tags run from a '<' outside a tag to the next '>', quotes or not; those that
+    // open with '?' or '!' are skipped.
+    std::string_view root;
+    for (size_t at = text.find('<'); at != std::string_view::npos;) {
+        const size_t end = text.find('>', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view tag = text.substr(at + 1, end - at - 1);
+        const size_t name = tag.find_first_not_of(kCBlanks);
+        if (name != std::string_view::npos && tag[name] != '?' && tag[name] != '!') {
+            root = tag.substr(name);
+            break;
+        }
+        at = text.find('<', end);
+    }
+    const size_t name_end = std::min(root.find_first_of(kCBlanks), root.size());
+    if (root.substr(0, name_end) != "svg") return std::nullopt;
+
+    constexpr size_t kMostRootAttributes = 100, kLongestSide = 32;
+    const auto attributes = ParserAttributes(root.substr(std::min(name_end + 1, root.size())));
+    if (attributes.size() > kMostRootAttributes) return std::nullopt;
+    std::optional<std::string_view> width, height;
+    for (const auto& [name, value] : attributes) {
+        if (name == "width") width = value;
+        if (name == "height") height = value;
+    }
+    const auto pixels = [&](std::optional<std::string_view> value) -> std::optional<float> {
+        if (!value || value->empty() || value->size() > kLongestSide ||
+            !(std::isdigit(static_cast<unsigned char>(value->front())) || value->front() == '.'))
+            return std::nullopt;
+        std::string_view number = *value;
+        if (number.ends_with("px")) number.remove_suffix(2);
+        const auto parsed = core::TryParse<float>(number);
+        return parsed && *parsed > 0 ? parsed : std::nullopt;
+    };
+    const std::optional<float> drawn_width = pixels(width), drawn_height = pixels(height);
+    if (!drawn_width || !drawn_height) return std::nullopt;
+    const std::optional<double> transforms = SvgTransformScale(text);
+    if (!transforms) return std::nullopt;
+    return std::max(size.x / *drawn_width, size.y / *drawn_height) * *transforms;
+}
+
+/// The lines that the rasterizer cuts a round join or cap of a stroke `width` pixels wide into, or
+/// more. It keeps each within a quarter pixel of the arc, and in single precision no width gives
+/// more than 4,550; up to 2^17 pixels the count stays under 2.3 times the root of the half width,
+/// plus 2.
+int64_t RoundJoinLines(double width) {
+    constexpr double kWidestCounted = 131'072;
+    constexpr int64_t kMostLines = 4550;
+    if (!(width <= kWidestCounted)) return kMostLines;
+    return std::min<int64_t>(
+        kMostLines, static_cast<int64_t>(std::ceil(2.3 * std::sqrt(width / 2 + 0.25))) + 1);
+}
+
+/// The work of drawing the file's outlines, in units of one edge crossing every row. Any byte of
+/// the file may add a corner, a line or the start of a subpath: an edge that crosses every row, a
+/// round join or cap of many lines, each costing about six rows, and a curve of four bytes may be
+/// cut into 1,024 lines.
+int64_t SvgOutlineWork(std::string_view text, glm::ivec2 size) {
+    constexpr int64_t kRowsPerJoinLine = 6, kCurveLinesPerByte = 256;
+    constexpr int64_t kAnyWidth = std::numeric_limits<int64_t>::max();
+    // The parser stops at the first NUL.
+    const std::optional<double> magnification =
+        SvgMagnification(text.substr(0, text.find('\0')), size);
+    const std::optional<double> widest = WidestSvgStroke(text);
+    const int64_t lines = magnification && widest ? RoundJoinLines(*widest * *magnification)
+                                                  : RoundJoinLines(kAnyWidth);
+    return static_cast<int64_t>(text.size()) *
+           (size.y + kRowsPerJoinLine * lines + kCurveLinesPerByte);
+}
+
 /// The work that decoding asks for beyond the pixels themselves, refused before it is done.
 void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
     if (format == ImageFormat::Jpeg) {
@@ -203,6 +450,13 @@ void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
                             "million pixels are drawn in all",
                             shapes, size.x, size.y, Image::kMostSvgWork / 1'000'000));
         if (SvgDashes(text)) Refuse("the SVG file dashes a stroke");
+        // One outline may cross every row many times, or turn at many round corners of a stroke
+        // that some scale makes millions of pixels wide.
+        if (const int64_t work = SvgOutlineWork(text, size); work > Image::kMostSvgOutlineWork)
+            Refuse(
+                fmt::format("the SVG file's outlines ask for {} million edge rows, and at most "
+                            "{} million are drawn",
+                            work / 1'000'000, Image::kMostSvgOutlineWork / 1'000'000));
     }
 }
 

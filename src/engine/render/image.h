@@ -23,6 +23,11 @@ struct Image {
     /// An SVG file's shapes times the pixels it is drawn at may not pass this, since each shape may
     /// cover the whole picture. A dashed stroke is refused.
     static constexpr int64_t kMostSvgWork = 100'000'000;
+    /// An SVG file's outlines may not ask for more than this, counted in edges that cross every row
+    /// of the picture: each byte of the file counts as the rows, six times the lines of a round
+    /// join as wide as the widest stroke that the file could give, scaled by anything that could
+    /// scale it, and 256 lines of a cut curve.
+    static constexpr int64_t kMostSvgOutlineWork = 25'000'000;
 
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
