@@ -6,6 +6,7 @@
 #include "core/build_info.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "data/table/text_table.h"
 
 namespace {
 
@@ -135,5 +136,32 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NegativeAbilityEffect", "tables/Card/Ability.csv", ",51|200,", ",-1|200,",
               "sheet Ability, row 1: column effectIDs: \"-1\" is not a number from 0 to 65535"}),
     [](const auto& fault) { return std::string(fault.param.name); });
+
+TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {
+    const core::ArchiveLimits limits;
+    // Noise, which packing cannot shrink.
+    const auto noise = [](uint64_t size) {
+        core::Bytes bytes(size);
+        uint32_t state = 1;
+        for (auto& byte : bytes)
+            byte = static_cast<uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+        return bytes;
+    };
+    content::Baked baked;
+    baked.bundles["fits.sd"] = {{"a", noise(limits.file / 2)}, {"b", core::Bytes(limits.file)}};
+    baked.bundles["wide.sd"] = {{"wide", core::Bytes(limits.file + 1)}};
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        baked.bundles["many.sd"][name] = core::Bytes(limits.total / 5 + 1);
+    baked.bundles["noise.sd"] = {{"a", noise(limits.file / 2)}, {"b", noise(limits.file / 2)}};
+    baked.table_pack["text_en"] = core::Bytes(PVPServer::kLargestTextTable + 1, ' ');
+    std::vector<std::string> problems;
+    content::CheckSizes(baked, problems);
+    EXPECT_THAT(problems,
+                testing::UnorderedElementsAre(
+                    testing::StartsWith("wide.sd: wide takes 8388609 bytes, more than the 8 MiB"),
+                    testing::StartsWith("many.sd: its files take 33554435 bytes"),
+                    testing::StartsWith("noise.sd: sealed it takes"),
+                    testing::StartsWith("ccs.pak: text_en takes 4194305 bytes")));
+}
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tools/content/check.h"
 
+#include <fmt/core.h>
+
 #include "core/log.h"
+#include "data/table/text_table.h"
 #include "engine/assets/assets.h"
 
 namespace content {
@@ -21,11 +24,52 @@ public:
     ~BakedBuiltIn() { engine::SetBuiltIn(nullptr); }
 };
 
+/// What sealing adds to a packed bundle: the cipher's padding.
+constexpr uint64_t kSealing = 16;
+
 }  // namespace
+
+void CheckSizes(const Baked& baked, std::vector<std::string>& problems) {
+    const core::ArchiveLimits limits;
+    const auto check = [&](const std::string& archive, const core::ArchiveFiles& files) {
+        uint64_t total = 0;
+        for (const auto& [name, bytes] : files) {
+            total += bytes.size();
+            if (bytes.size() > limits.file) {
+                problems.push_back(
+                    fmt::format("{}: {} takes {} bytes, more than the {} MiB of a file", archive,
+                                name, bytes.size(), limits.file >> 20));
+            }
+        }
+        if (total > limits.total) {
+            problems.push_back(
+                fmt::format("{}: its files take {} bytes, more than the {} MiB in all", archive,
+                            total, limits.total >> 20));
+        }
+        if (total > limits.total) return;
+        // Sealed, the whole is one file of the archive that is offered.
+        const uint64_t sealed = core::WriteArchive(files).size() + kSealing;
+        if (sealed > limits.file) {
+            problems.push_back(
+                fmt::format("{}: sealed it takes {} bytes, more than the {} MiB of a file", archive,
+                            sealed, limits.file >> 20));
+        }
+    };
+    check("ccs.pak", baked.table_pack);
+    for (const auto& [name, files] : baked.bundles) check(name, files);
+    for (const auto& [name, text] : baked.table_pack) {
+        if (name.starts_with("text_") && text.size() > PVPServer::kLargestTextTable) {
+            problems.push_back(
+                fmt::format("ccs.pak: {} takes {} bytes, more than the {} MiB of a text table",
+                            name, text.size(), PVPServer::kLargestTextTable >> 20));
+        }
+    }
+}
 
 std::vector<std::string> Check(const std::filesystem::path& content, const Baked& baked) {
     std::vector<std::string> problems = baked.problems;
     if (!problems.empty()) return problems;
+    CheckSizes(baked, problems);
     CheckTables(baked, problems);
     const core::LogCapture log;
     {

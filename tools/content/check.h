@@ -22,8 +22,12 @@ using BundleTemplates = std::map<std::string, std::shared_ptr<engine::Template>>
 /// "Info/Cards.csv" of "Info"; `file` itself when no sheet holds it.
 std::string SheetFile(const Baked& baked, std::string_view file, int id);
 
-// The parts of `Check`, in order; each adds to `problems`. The last two run with the built-in
-// files as the game will have them.
+/// The bundles and the table pack, and the text tables in it, that go beyond what the game reads
+/// from a content server. Packing runs it too, so that nothing is offered that the game refuses.
+void CheckSizes(const Baked& baked, std::vector<std::string>& problems);
+
+// The parts of `Check`, in order after `CheckSizes`; each adds to `problems`. The last two run with
+// the built-in files as the game will have them.
 void CheckTables(const Baked& baked, std::vector<std::string>& problems);
 BundleTemplates CheckTemplates(const Baked& baked, std::vector<std::string>& problems);
 /// Needs the tables that `CheckTables` has loaded, and the templates of `CheckTemplates`.

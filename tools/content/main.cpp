@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
             throw core::Error(options.source.string() + " has no tables folder");
         const content::Baked baked = content::BakeAll(options.source, options.output / "cache");
         if (!pack->parsed()) return Report(content::Check(options.source, baked));
-        if (baked.problems.empty()) Write(baked, options);
-        return Report(baked.problems);
+        std::vector<std::string> problems = baked.problems;
+        if (problems.empty()) content::CheckSizes(baked, problems);
+        if (problems.empty()) Write(baked, options);
+        return Report(problems);
     });
 }

@@ -30,11 +30,13 @@ class CMgrReplayFile {
 public:
     static constexpr int FILE_VALID = 0x0C05E1C6;
     static constexpr int kVersion = 1;
-    // A file is refused beyond what one battle can record in the longest time that a room runs,
-    // twenty minutes of ticks, so that a stranger's file is read in a second or two. A battle
-    // sends at most ten event messages a tick, and a heavy one, where neither Queen falls, averages
-    // under three and records 370,000 values in the five minutes of a match. Each object, object
-    // member and array element is a value.
+    // A file is refused beyond what one battle can record, so that a stranger's file is read in a
+    // second or two. Only matches are kept as replays, and a match ends after five minutes of
+    // play, 3,000 ticks; the heaviest we could stage, where neither Queen falls, averages under
+    // three messages a tick and records 370,000 values. The messages allowed are ten a tick for
+    // all of the twenty minutes after which a room ends itself. A match kept going past its time
+    // limit, as the developer's unlimited time does, can record more, and its file is refused.
+    // Each object, object member and array element is a value.
     static constexpr size_t kMaxMessages = size_t{BattleServer::CBattleRoom::kMaxUpdates} * 10;
     static constexpr size_t kMaxValues = 2'000'000;
     /// The most that a body may expand to: about sixteen bytes a value.
