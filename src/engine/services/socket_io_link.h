@@ -32,9 +32,9 @@ public:
     static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
 
     void Send(const core::SocketIoPacket& packet);
-    /// Hands `on_due` to the main thread once `delay` has passed, unless this is called again first,
-    /// after the events that came before. So an answer that came in time is taken first, even when
-    /// the main thread was busy. None cancels it.
+    /// Hands `on_due` to the main thread once `delay` has passed, unless this is called again
+    /// first, after the events that came before. So an answer that came in time is taken first,
+    /// even when the main thread was busy. None cancels it.
     void ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
                             std::function<void()> on_due = {});
     /// Has to be called, also after a loss.
