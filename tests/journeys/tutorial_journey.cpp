@@ -8,6 +8,7 @@
 #include "battle_hud/card_slot.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/progression/level_table.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/window.h"
@@ -114,8 +115,27 @@ private:
         EXPECT_EQ(covered, 0) << "pixels of the box";
     }
 
+    /// The free run's result gives the bar and the gain as shares of the level that the run ends
+    /// in, and that level's bar has moved.
+    void ExpectTheGainOfTheLevelShown() {
+        int start = 0, span = 0;
+        CSingleton<PVPServer::CTableLvExp>::Instance().ExpByLevel(NiStub_G2C::MyLevel_RP.Value(),
+                                                                  start, span);
+        const int exp = NiStub_G2C::MyEXP_RP.Value();
+        EXPECT_GT(exp, start) << "the run ends on the first point of a level";
+        const auto share = [&](int points) { return 100.f * static_cast<float>(points) / span; };
+        EXPECT_THAT(Texts("LH_DlgAuto/lb_Percent"),
+                    testing::ElementsAre(fmt::format("{:.2f}%", share(exp - start))));
+        EXPECT_THAT(Texts("LH_DlgAuto/lb_GainExp"),
+                    testing::ElementsAre(fmt::format("+{:.2f}%", share(exp - exp_before_run_))));
+    }
+
     void Look(Lesson lesson, const std::string& move) override {
         if (lesson == OPENING && Step() == "H_3") ExpectTheWordsClearOfTheHint(move);
+        if (lesson == AUTO_GAME && Step() == "한번진행_누르기_표시")
+            exp_before_run_ = NiStub_G2C::MyEXP_RP.Value();
+        if (lesson == AUTO_GAME && Step() == "자동진행_확인_누르기_표시")
+            ExpectTheGainOfTheLevelShown();
         // The adviser speaks of the arrow only while it is shown.
         for (const std::string& words : Texts("TU_Tools")) {
             const bool is_of_arrow =
@@ -157,6 +177,7 @@ private:
     }
 
     std::set<const Target*> targets_seen_;
+    int exp_before_run_ = 0;
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedThroughEveryLessonOnce) {
