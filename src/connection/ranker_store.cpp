@@ -27,6 +27,10 @@ std::string CAwsS3::GetFileUrl(ObjectId replay) {
     return strReplayUrl.value_or(BucketUrl()) + replay.ToString();
 }
 
+engine::HttpRequest::Ptr CAwsS3::Download(ObjectId replay) {
+    return engine::HttpRequest::Get(GetFileUrl(replay), {}, kLargestReplay);
+}
+
 void CAwsS3::GetFile(ObjectId replay, const delegateCallBack& callback) {
     auto response = engine::HttpRequest::GetBlocking(GetFileUrl(replay));
     callback(replay, response.Ok() ? std::optional(std::move(response.body)) : std::nullopt,

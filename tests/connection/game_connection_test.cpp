@@ -6,6 +6,8 @@
 #include "net/packet/json_form.h"
 #include "net/protocol/battle/match_messages.h"
 #include "net/protocol/game_messages.h"
+#include "tests/interop/node_server.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -62,6 +64,33 @@ TEST(GameConnection, TakesTheReplayAddressOnlyFromASuccessfulList) {
     list.sError = Protocol::ErrorNum::FAIL_AUTH;
     Decoded(list);
     EXPECT_EQ(CltNet::CAwsS3::GetFileUrl(Id(0xAB)), "http://store/ab0000000000000000000000");
+}
+
+TEST(GameConnection, GivesUpAReplayThatIsLargerOrSlowerThanAReplayCanBe) {
+    using namespace std::chrono_literals;
+    using CltNet::CAwsS3;
+    using engine::HttpRequest;
+    NodeServer server{"http_server.js", {"the secret"}};
+    const auto usual_address = std::exchange(CAwsS3::strReplayUrl, server.Url() + "/replays/");
+    const auto fetch = [](uint8_t replay) {
+        const auto request = CAwsS3::Download(Id(replay));
+        EXPECT_TRUE(Eventually([&] { return request->IsDone(); }));
+        return request->Response();
+    };
+    EXPECT_EQ(fetch(3).body.size(), 100'000u);
+    EXPECT_EQ(fetch(2).error, "the body is larger than 524288 bytes");
+
+    // A quarter of a second for the largest replay, where the most that a body may expand to
+    // would have sixteen.
+    const auto usual_pace = std::exchange(
+        HttpRequest::pace, {.lead = 200ms, .slowest_rate = 4.0 * CAwsS3::kLargestReplay});
+    const auto started = std::chrono::steady_clock::now();
+    const auto trickled = fetch(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(trickled.error, "the transfer took longer than 0.45 s");
+    EXPECT_TRUE(trickled.body.empty());
+    HttpRequest::pace = usual_pace;
+    CAwsS3::strReplayUrl = usual_address;
 }
 
 TEST(GameConnection, SpendsTheLastResultOnALobbyEntryThatIsDropped) {

@@ -3,7 +3,6 @@
 #include "app/constants.h"
 #include "app/game_manager.h"
 #include "app/options.h"
-#include "battle/replay/replay_file.h"
 #include "connection/ranker_store.h"
 #include "core/clock.h"
 #include "core/files.h"
@@ -25,9 +24,6 @@ constexpr int kTextViews = 130032, kTextDownloadFailed = 180066;
 
 /// A download is given up after this many frames without progress.
 constexpr int kMostStalledFrames = 500;
-/// A packed replay is not larger than the body that it holds, which a reader would refuse beyond
-/// this. The bound also sets how long the download may take.
-constexpr size_t kLargestReplayFile = PVPServer::CMgrReplayFile::kMaxBodySize;
 
 std::string OutcomeText(bool left_won) {
     const auto color = [](bool won) { return won ? "[FFA312FF]" : "[FFFFFFFF]"; };
@@ -95,8 +91,7 @@ void IH_RankerRecord::OnClick_Watch() {
 }
 
 engine::Routine IH_RankerRecord::download_replay(std::filesystem::path copy) {
-    const auto request =
-        engine::HttpRequest::Get(CltNet::CAwsS3::GetFileUrl(replay_), {}, kLargestReplayFile);
+    const auto request = CltNet::CAwsS3::Download(replay_);
     float progress = 0;
     for (int stalled = 0; !request->IsDone() && stalled < kMostStalledFrames;) {
         stalled =

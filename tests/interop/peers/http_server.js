@@ -43,6 +43,15 @@ const routes = {
     response.writeHead(200, { "Content-Length": 1000 });
     const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
   },
+  // A replay store: one that trickles without a length, one larger than a replay, one of 100 KB.
+  "/replays/010000000000000000000000": (request, response) => {
+    response.writeHead(200);
+    const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
+  },
+  "/replays/020000000000000000000000": (request, response) => {
+    response.writeHead(200, { "Content-Length": (512 << 10) + 1 }).write("0123456789");
+  },
+  "/replays/030000000000000000000000": (request, response) => response.end(Buffer.alloc(100000, "r")),
   "/announced": (request, response) => {
     response.writeHead(200, { "Content-Length": 400 << 20 }).write("0123456789");
   },
