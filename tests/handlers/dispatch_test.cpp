@@ -1,6 +1,12 @@
 #include "battle_hud/global_notice.h"
+#include "core/socket_io_packet.h"
+#include "engine/services/socket_io_client.h"
+#include "engine/services/socket_io_link.h"
 #include "net/protocol/game/account_messages.h"
+#include "net/protocol/game/replay_messages.h"
 #include "tests/connection/client_test_base.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 #include "toolkit/query.h"
 #include "ui/popups/ok_popup.h"
 #include "ui/popups/simple_popup.h"
@@ -64,6 +70,52 @@ TEST_F(ReplyDispatch, SurvivesAHandlerThatClosesItsConnection) {
     Receive(reply);
     EXPECT_EQ(CiNetworkMgr::webClient, nullptr);
     EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
+}
+
+TEST_F(ReplyDispatch, RunsTheLargestBacklogThatALinkKeepsInAFrame) {
+    // A hall-of-fame list near the largest message that a link takes, whose cost is its reading,
+    // and an empty notice, whose cost is its handling: as many of either as one link's backlog
+    // holds, all run in one frame.
+    G_C_REPLAY_RANKER_LIST hall_of_fame;
+    for (int row = 0; row < 1'500; ++row) {
+        const auto side = [&](int team) {
+            auto player = NetworkLib::New<ReplayUserInfo>();
+            player->strNickName = "Player" + std::to_string(row * 2 + team);
+            player->strClanName = "Clan" + std::to_string(row);
+            player->nPvpPoint = 1'000 + row;
+            return player;
+        };
+        auto replay = NetworkLib::New<ReplayInfo>();
+        replay->nViewCount = row;
+        replay->arrUserInfo = {side(0), side(1)};
+        hall_of_fame.listReplayInfo.push_back(replay);
+    }
+    G_C_NOTICE notice;
+    const auto frame_of = [](const NetworkLib::CPacketUnit& message) {
+        return core::SocketIoPacket::Event(std::string(message.Name()),
+                                           NetworkLib::ToJsonString(message))
+            .Encode();
+    };
+    for (const std::string& frame : {frame_of(hall_of_fame), frame_of(notice)}) {
+        ASSERT_LT(frame.size(), size_t{1} << 20) << "a link takes no larger message";
+        const size_t weight = frame.size() + engine::SocketIoLink::kEventCost;
+        const size_t events = engine::SocketIoOptions{}.largest_backlog / weight;
+        const std::string kind = frame.substr(0, 40);
+        log.Clear();
+
+        const int64_t before = PeakMemory();
+        // The link's thread decodes the frames, and they wait for the main thread.
+        std::vector<core::SocketIoPacket> backlog;
+        for (size_t event = 0; event < events; ++event)
+            backlog.push_back(*core::SocketIoPacket::Decode(frame));
+        const auto frame_time = CpuTimeOf([&] {
+            for (const auto& packet : std::exchange(backlog, {}))
+                NiStub_G2C::Dispatch(packet.text, packet.arguments.front());
+        });
+        EXPECT_LT(frame_time, std::chrono::seconds(2)) << events << " of " << kind;
+        EXPECT_LT(PeakMemory() - before, int64_t{200} << 20) << events << " of " << kind;
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(ClientTest, TheBannerKeepsAHigherPriorityAndExpiresDuringAPause) {
