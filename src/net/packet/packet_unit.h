@@ -81,9 +81,10 @@ private:
     bool disposed = false;
 };
 
-/// A family and an id as a type. Each message defines a function of its own on it, so that a
-/// second message with the same family and id fails to compile, naming both.
-template <SUP Family, SUB Id>
+/// An id as a type. Each message defines a function of its own on it in its family's namespace, so
+/// that a second message of the family with the same id fails to compile, naming both. A family's
+/// requests and replies share its ids, so a reply that repeats its request's id fails too.
+template <SUB Id>
 struct MessageId {};
 
 /// Gives a message class its family and id. `Base` may hold members that several messages share.
@@ -98,11 +99,10 @@ struct Message : Base {
 }  // namespace NetworkLib
 
 /// Names a message's class and lists its members in wire order, inherited ones included.
-#define NET_MESSAGE(Type, ...)                                  \
-    static constexpr std::string_view kName = #Type;            \
-    std::string_view Name() const override { return kName; }    \
-    friend constexpr std::string_view TheOnlyMessageWithThisId( \
-        NetworkLib::MessageId<kSup, kSub>) {                    \
-        return #Type;                                           \
-    }                                                           \
+#define NET_MESSAGE(Type, ...)                                                                \
+    static constexpr std::string_view kName = #Type;                                          \
+    std::string_view Name() const override { return kName; }                                  \
+    friend constexpr std::string_view TheOnlyMessageWithThisId(NetworkLib::MessageId<kSub>) { \
+        return #Type;                                                                         \
+    }                                                                                         \
     NET_RECORD(Type, __VA_ARGS__)
