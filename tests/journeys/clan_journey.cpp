@@ -377,9 +377,11 @@ TEST_F(Clans, TheMissionHelpStaysOpenThroughATabChangeAndTheReloadAtTheMissionsE
     Tap("MissionHelp");
     Tap("tg_Member");
     WaitFor("gr_Member");
+    // The tab's answer, which the injected one must follow. Its name is on screen before the
+    // answer comes, and a push meanwhile lets the frames run on without it.
+    const G_C_CLAN_ENTER* shown = LH_Clan::Instance()->NetData.get();
     Tap("tg_Info");
-    // The tab's answer, which the injected one must follow.
-    WaitForText("Open Hangar");
+    RunUntil("the tab's answer", [&] { return LH_Clan::Instance()->NetData.get() != shown; });
     EXPECT_TRUE(IsVisible("go_ClanMissionInfo"));
 
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
