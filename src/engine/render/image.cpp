@@ -163,6 +163,23 @@ glm::ivec2 SvgSize(core::ByteSpan file) {
     return {SvgSide(tag, "width"), SvgSide(tag, "height")};
 }
 
+/// The six blanks of C's isspace, which the parser takes wherever it skips blanks.
+constexpr std::string_view kCBlanks = " \t\n\v\f\r";
+
+bool IsCBlank(char c) { return kCBlanks.find(c) != std::string_view::npos; }
+
+/// Calls `visit` with the name after every '<' and any blanks, as the parser reads an element's
+/// name; in attributes, comments and definitions too.
+template <typename Visit>
+void ForEachElementName(std::string_view text, Visit visit) {
+    constexpr std::string_view kEnds = " \t\n\v\f\r/>";
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        at = text.find_first_not_of(kCBlanks, at + 1);
+        if (at == std::string_view::npos) break;
+        visit(text.substr(at, text.find_first_of(kEnds, at) - at));
+    }
+}
+
 /// The elements that draw, as the parser finds them: a '<', blanks perhaps, and the name of a
 /// shape. Blanks are all six that C's isspace takes, as the parser's are, form feed and vertical
 /// tab too. Any shape that stands in an attribute, a comment or a definition is counted too, which
@@ -170,14 +187,10 @@ glm::ivec2 SvgSize(core::ByteSpan file) {
 int64_t SvgShapes(std::string_view text) {
     static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
                                                    "line", "polyline", "polygon"};
-    constexpr std::string_view kBlanks = " \t\n\v\f\r", kEnds = " \t\n\v\f\r/>";
     int64_t shapes = 0;
-    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
-        at = text.find_first_not_of(kBlanks, at + 1);
-        if (at == std::string_view::npos) break;
-        const std::string_view name = text.substr(at, text.find_first_of(kEnds, at) - at);
+    ForEachElementName(text, [&](std::string_view name) {
         if (std::ranges::find(kShapes, name) != std::end(kShapes)) ++shapes;
-    }
+    });
     return shapes;
 }
 
@@ -192,11 +205,6 @@ bool SvgDashes(std::string_view text) {
     }
     return false;
 }
-
-/// The six blanks of C's isspace, which the parser takes wherever it skips blanks.
-constexpr std::string_view kCBlanks = " \t\n\v\f\r";
-
-bool IsCBlank(char c) { return kCBlanks.find(c) != std::string_view::npos; }
 
 /// The attributes of a tag, split as the parser splits them: a name runs to a blank or '=', its
 /// value is whatever follows the next quote, up to the same quote again, and the parser keeps no
@@ -351,17 +359,14 @@ std::optional<double> SvgMagnification(std::string_view text, glm::ivec2 size) {
     for (const std::string_view magnifier : {"viewBox", "font-size"}) {
         if (text.find(magnifier) != std::string_view::npos) return std::nullopt;
     }
-    constexpr std::string_view kEnds = " \t\n\v\f\r/>";
     int roots = 0;
-    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
-        at = text.find_first_not_of(kCBlanks, at + 1);
-        if (at == std::string_view::npos) break;
-        const std::string_view name = text.substr(at, text.find_first_of(kEnds, at) - at);
-        // A style sheet may apply one value to any number of elements.
-        if (name == "style") return std::nullopt;
-        if (name == "svg") ++roots;
-    }
-    if (roots != 1) return std::nullopt;
+    // A style sheet may apply one value to any number of elements.
+    bool styled = false;
+    ForEachElementName(text, [&](std::string_view name) {
+        styled = styled || name == "style";
+        roots += name == "svg";
+    });
+    if (styled || roots != 1) return std::nullopt;
 
     // The parser's tags run from a '<' outside a tag to the next '>', quotes or not; those that
     // open with '?' or '!' are skipped.
