@@ -1,0 +1,58 @@
+// The work that one load of outside data may cost, counted as it goes, so that a file that stays
+// within every size limit still cannot ask for hours or gigabytes through repeats, shared children
+// or nested copies.
+//
+// A load (a bundle, the table pack, a picture, a template, a sound) opens a budget for as long as
+// it runs; every loop whose trip count comes from the data calls `ChargeWork` with what one trip
+// produces or visits (a copied entry, a vertex, a sampled pixel, a node, a decoded sample). Budgets
+// nest: a picture's budget inside a bundle's charges both, so each holds on its own. When any open
+// budget is spent, `ChargeWork` throws `WorkSpent`, a `ParseError`, and the load fails the way a
+// damaged file does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+
+namespace core {
+
+/// Thrown when a load has used up its budget. It names the load.
+struct WorkSpent : ParseError {
+    using ParseError::ParseError;
+};
+
+/// A budget of work units for one load, current on this thread while it lives. It is made on the
+/// stack of the function that runs the load and must be destroyed on the thread that made it, in
+/// the reverse order of opening.
+class WorkBudget {
+public:
+    /// Opens `units` of work for the load `what` ("bundle units.bundle", "the table pack").
+    WorkBudget(std::string_view what, uint64_t units);
+    ~WorkBudget();
+    WorkBudget(const WorkBudget&) = delete;
+    WorkBudget& operator=(const WorkBudget&) = delete;
+
+    uint64_t Spent() const { return spent_; }
+    uint64_t Units() const { return units_; }
+    const std::string& What() const { return what_; }
+
+private:
+    friend void ChargeWork(uint64_t units);
+
+    std::string what_;
+    uint64_t units_;
+    uint64_t spent_ = 0;
+    WorkBudget* outer_;
+};
+
+/// Charges `units` to every budget open on this thread, innermost first, and throws `WorkSpent`
+/// naming the first one that they overspend. With no budget open it costs nothing: a loader of
+/// outside data opens one before it decodes.
+void ChargeWork(uint64_t units);
+
+/// The innermost budget open on this thread, or null.
+const WorkBudget* CurrentWorkBudget();
+
+}  // namespace core

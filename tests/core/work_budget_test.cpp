@@ -1,0 +1,57 @@
+#include "core/work_budget.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace core {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(WorkBudget, ChargesEveryOpenLoadAndNamesTheOneOverspent) {
+    WorkBudget bundle("bundle units.bundle", 100);
+    {
+        WorkBudget picture("picture a.svg", 10);
+        EXPECT_EQ(CurrentWorkBudget(), &picture);
+        ChargeWork(6);
+        EXPECT_EQ(picture.Spent(), 6u);
+        EXPECT_EQ(bundle.Spent(), 6u);
+        try {
+            ChargeWork(5);
+            FAIL() << "the picture's budget was overspent";
+        } catch (const WorkSpent& error) {
+            EXPECT_THAT(error.what(), HasSubstr("picture a.svg"));
+        }
+        // A spent budget stays spent, so a loader that goes on after the error still stops.
+        EXPECT_THROW(ChargeWork(1), WorkSpent);
+    }
+    EXPECT_EQ(CurrentWorkBudget(), &bundle);
+    EXPECT_EQ(bundle.Spent(), 6u);
+    // Each picture may stay within its own budget while the bundle's runs out.
+    for (int i = 0; i < 9; ++i) {
+        WorkBudget picture("picture", 10);
+        ChargeWork(10);
+    }
+    WorkBudget last("picture z.svg", 10);
+    try {
+        ChargeWork(10);
+        FAIL() << "the bundle's budget was overspent";
+    } catch (const WorkSpent& error) {
+        EXPECT_THAT(error.what(), HasSubstr("bundle units.bundle"));
+    }
+}
+
+TEST(WorkBudget, CountsNothingWithNoLoadOpenAndCannotBeWrappedRound) {
+    ChargeWork(std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(CurrentWorkBudget(), nullptr);
+
+    WorkBudget load("load", 1000);
+    ChargeWork(999);
+    EXPECT_THROW(ChargeWork(std::numeric_limits<uint64_t>::max()), WorkSpent);
+    EXPECT_EQ(load.Spent(), load.Units());
+}
+
+}  // namespace
+}  // namespace core
