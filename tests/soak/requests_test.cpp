@@ -86,7 +86,13 @@ TEST(BattleRequests, AreAllAnsweredOrKnowinglyLeftAlone) {
     BattleLine line(player.Next<G_C_PVP_CONNECT_START>());
     for (const std::string& request : requests) {
         // It would end the session that the others are sent in.
-        if (request != "C_PVP_LOGOUT") line.Send(CreateByName(request));
+        if (request == "C_PVP_LOGOUT") continue;
+        if (const PacketPtr message = CreateByName(request)) {
+            line.Send(message);
+        } else {
+            ADD_FAILURE() << request << " is in neither list of "
+                          << "src/net/protocol/battle_messages.cpp, so no battle server reads it";
+        }
     }
     // The client never sends this one, so nothing answers it but the refusal.
     line.Send(C_PVP_TEST1{});
