@@ -85,9 +85,24 @@ function(queenfall_tests folder)
 endfunction()
 
 # tests/journeys/<name>_journey.cpp becomes the program tests/<name>_journey, with the ctest label
-# <name>. The folder's other sources are shared by all of them.
+# <name>. The harness's sources, listed here, are shared by all of them. Any other source of the
+# folder is refused: its tests would run in every journey program, and under no label of their own.
+set(QUEENFALL_JOURNEY_HARNESS journey.cpp partner.cpp)
+
 function(queenfall_journeys)
   cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
+  queenfall_glob(sources tests/journeys)
+  foreach(source ${sources})
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/journeys
+               OUTPUT_VARIABLE name)
+    if(NOT name MATCHES "_journey\\.cpp$" AND NOT name IN_LIST QUEENFALL_JOURNEY_HARNESS)
+      string(REGEX REPLACE "\\.cpp$" "_journey.cpp" renamed ${name})
+      message(FATAL_ERROR "tests/journeys/${name}: a journey's name ends in _journey.cpp, as in "
+                          "${renamed}, which becomes a program and a label of its own. A source "
+                          "that every journey shares goes into QUEENFALL_JOURNEY_HARNESS in "
+                          "cmake/Targets.cmake.")
+    endif()
+  endforeach()
   queenfall_layer(journey_harness MODE test FOLDERS tests/journeys EXCLUDE "_journey.cpp$"
                   USES ${ARG_USES})
   file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*_journey.cpp)
