@@ -287,6 +287,13 @@ TEST_F(DeckJourney, TheCollectionIsSortedAndFilteredWithTheDecksCardsLast) {
         listed += list(is_skill).size();
     }
     EXPECT_EQ(listed, NiStub_G2C::CardInven.size());
+
+    // A unit whose ability makes its role: its word must not be the one that names skill cards.
+    constexpr int kFrostWalker = 110016;
+    Select([](auto& cell) { return cell.LocalData->refID == kFrostWalker; });
+    Tap("gd_Have/Details");
+    RunFor(0.5);
+    Capture("unit_role");
 }
 
 class MissingCard : public Journey {

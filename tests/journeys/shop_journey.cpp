@@ -256,6 +256,8 @@ TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     OpenShop();
     Tap("Tabs/Lab");
     Tap("bt_Create");
+    WaitFor("NL_YN");
+    Capture("lab_question");
     Confirm();
     WaitFor("LH_GetItem");
     Press(engine::Key::Back);
