@@ -92,6 +92,17 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
          R"( Billing verify result : {"error_code":0, "stamp_token" : "***", "product_id":"p)"},
         {"400 Bad request: product_id=p&stamp_token=s3 refused",
          " Billing verify result : 400 Bad request: product_id=p&stamp_token=*** refused"},
+        {"error_code: 7\nstamp_token: s3\n",
+         " Billing verify result : error_code: 7\nstamp_token: ***\n"},
+        {"stamp_token = s3; product_id = p",
+         " Billing verify result : stamp_token = ***; product_id = p"},
+        {"<reply><stamp_token> s3 </stamp_token><email>a@b</email></reply>",
+         " Billing verify result : "
+         "<reply><stamp_token>***</stamp_token><email>***</email></reply>"},
+        {"{'error_code': 0, 'stamp_token' : 's\\'3', 'product_id': 'p'",
+         " Billing verify result : {'error_code': 0, 'stamp_token' : '***', 'product_id': 'p'"},
+        {"can't verify: stamp_token='s3'",
+         " Billing verify result : can't verify: stamp_token='***'"},
     };
     for (const auto& [body, logged] : replies) {
         engine::HttpResponse response{.status = engine::HttpResponse::kOk};

@@ -96,6 +96,9 @@ std::string JsonValue::ToMaskedString() const {
 
 std::string QuoteJson(std::string_view text) { return Dump(Json(text)); }
 
+// A secret's name is a word, or a text in double or single quotes, followed by ":" or "=" and
+// its value; or the name of an XML element, whose text is its value. A quoted text that is no
+// name is read through, so that an apostrophe in prose cannot hide what follows it.
 std::string MaskSecretsInText(std::string_view text) {
     std::string masked;
     size_t at = 0;
@@ -105,48 +108,64 @@ std::string MaskSecretsInText(std::string_view text) {
     };
     // Past a quoted text that starts at `from`, also when its closing quote is missing.
     const auto past_quoted = [&](size_t from) {
-        for (++from; from < text.size() && text[from] != '"'; ++from) from += text[from] == '\\';
+        const char quote = text[from];
+        for (++from; from < text.size() && text[from] != quote; ++from) from += text[from] == '\\';
         return std::min(from + 1, text.size());
     };
     const auto is_name = [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
     };
+    const auto past_name = [&](size_t from) {
+        while (from < text.size() && is_name(text[from])) ++from;
+        return from;
+    };
+    const auto is_quote = [](char c) { return c == '"' || c == '\''; };
     while (at < text.size()) {
         size_t end = at + 1, value = 0;
         std::string_view name;
-        if (text[at] == '"') {
-            // A member's name, or any other quoted text, which is kept whole.
-            end = past_quoted(at);
-            const size_t colon = skip_space(end);
-            if (colon < text.size() && text[colon] == ':') {
-                name = text.substr(at + 1, end - at - 2);
-                value = skip_space(colon + 1);
+        bool is_element = false;
+        if (is_quote(text[at])) {
+            const size_t closed = past_quoted(at);
+            const size_t separator = skip_space(closed);
+            if (separator < text.size() && (text[separator] == ':' || text[separator] == '=')) {
+                name = text.substr(at + 1, closed - at - 2);
+                value = skip_space(separator + 1);
+            }
+        } else if (text[at] == '<') {
+            const size_t closed = past_name(at + 1);
+            if (closed < text.size() && text[closed] == '>') {
+                name = text.substr(at + 1, closed - at - 1);
+                value = closed + 1;
+                is_element = true;
             }
         } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
-            // A form field.
-            while (end < text.size() && is_name(text[end])) ++end;
-            if (end < text.size() && text[end] == '=') {
+            end = past_name(at);
+            const size_t separator = skip_space(end);
+            if (separator < text.size() && (text[separator] == ':' || text[separator] == '=')) {
                 name = text.substr(at, end - at);
-                value = end + 1;
+                value = skip_space(separator + 1);
             }
         }
-        if (!name.empty() && IsSecret(name)) {
-            masked.append(text.substr(at, value - at));
-            size_t past = value;
-            if (past < text.size() && text[past] == '"') {
-                past = past_quoted(past);
-            } else {
-                while (past < text.size() &&
-                       !std::isspace(static_cast<unsigned char>(text[past])) &&
-                       std::string_view(",}]&").find(text[past]) == std::string_view::npos)
-                    ++past;
-            }
-            masked += text[at] == '"' ? R"("***")" : "***";
-            at = past;
-        } else {
+        if (name.empty() || !IsSecret(name)) {
             masked.append(text.substr(at, end - at));
             at = end;
+            continue;
         }
+        masked.append(text.substr(at, value - at));
+        size_t past = value;
+        if (is_element) {
+            past = std::min(text.find('<', value), text.size());
+            masked += "***";
+        } else if (past < text.size() && is_quote(text[past])) {
+            past = past_quoted(past);
+            masked.append(1, text[value]).append("***").append(1, text[value]);
+        } else {
+            while (past < text.size() && !std::isspace(static_cast<unsigned char>(text[past])) &&
+                   std::string_view(",;}]&<>\"'").find(text[past]) == std::string_view::npos)
+                ++past;
+            masked += text[at] == '"' ? R"("***")" : "***";
+        }
+        at = past;
     }
     return masked;
 }

@@ -45,9 +45,9 @@ private:
 /// The text as a JSON string, quotes included.
 std::string QuoteJson(std::string_view text);
 
-/// A text as it came, but with the values of its secret JSON members and form fields hidden as
-/// `ToMaskedString` hides them, for a text that does not read as JSON: a cut or garbled reply, or
-/// a page that repeats the fields of a request.
+/// A text as it came, but with the values of its secret members hidden as `ToMaskedString` hides
+/// them, for a text that does not read as JSON: a cut or garbled reply, a page that repeats the
+/// fields of a request, lines of "name: value" or "name = value", quoted either way, or XML.
 std::string MaskSecretsInText(std::string_view text);
 
 }  // namespace VPA
