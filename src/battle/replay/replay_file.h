@@ -31,12 +31,14 @@ public:
     static constexpr int FILE_VALID = 0x0C05E1C6;
     static constexpr int kVersion = 1;
     // A file is refused beyond what one battle can record, so that a stranger's file is read in a
-    // second or two. Only matches are kept as replays, and a match ends after five minutes of
-    // play, 3,000 ticks; the heaviest we could stage, where neither Queen falls, averages under
-    // three messages a tick and records 370,000 values. The messages allowed are ten a tick for
-    // all of the twenty minutes after which a room ends itself. A match kept going past its time
-    // limit, as the developer's unlimited time does, can record more, and its file is refused.
-    // Each object, object member and array element is a value.
+    // second or two. The client keeps the replay of any battle whose result names one; which
+    // battles those are is the battle server's choice, and the sandbox names one only for
+    // matches. A match ends after five minutes of play, 3,000 ticks; the heaviest we could stage,
+    // where neither Queen falls, averages under three messages a tick and records 370,000
+    // values, a rate at which even the twenty minutes after which any room ends itself would
+    // record 1,500,000. The messages allowed are ten a tick for all of those twenty minutes. A
+    // match kept going past its time limit, as the developer's unlimited time does, can record
+    // more, and its file is refused. Each object, object member and array element is a value.
     static constexpr size_t kMaxMessages = size_t{BattleServer::CBattleRoom::kMaxUpdates} * 10;
     static constexpr size_t kMaxValues = 2'000'000;
     /// The most that a body may expand to: about sixteen bytes a value.
