@@ -18,6 +18,8 @@ struct Fault {
     const char* from;
     const char* to;
     const char* report;
+    /// Nothing else is named: all that would follow from the fault is noise.
+    bool alone = false;
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -25,7 +27,7 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 class ContentCheckTest : public testing::TestWithParam<Fault> {};
 
 TEST_P(ContentCheckTest, NamesTheFault) {
-    const auto& [name, file, from, to, report] = GetParam();
+    const auto& [name, file, from, to, report, alone] = GetParam();
     const core::TemporaryFolder copy;
     // All that the game loads: a template whose sound is missing would not load at all.
     for (const char* folder : {"tables", "texts", "resources", "bundles", "sounds"}) {
@@ -44,8 +46,13 @@ TEST_P(ContentCheckTest, NamesTheFault) {
     } else {
         ASSERT_TRUE(std::filesystem::remove(path));
     }
-    EXPECT_THAT(content::Check(copy.Path(), content::BakeAll(copy.Path(), cache)),
-                testing::Contains(testing::HasSubstr(report)));
+    const std::vector<std::string> problems =
+        content::Check(copy.Path(), content::BakeAll(copy.Path(), cache));
+    if (alone) {
+        EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(report)));
+    } else {
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(report)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
               "15,0,0,3,0",
               "tables/Card/UnitInfo.csv: row 110013, column attackType: 3 where Unit.csv calls "
               "for 0 (its attackType, or 0 where att is 0)"},
+        // A card has a row in each table that shows it, and the grade of its own in those that
+        // repeat it.
+        Fault{"NoDetails", "tables/Card/UnitInfo.csv",
+              "\n110001,2,0,0,0,0,0,110,16,0,0.8,20,0,0,15,8,7.2,3,0", "",
+              "tables/Card/UnitInfo.csv: no row for 110001"},
+        Fault{
+            "EnhanceOfAnotherGrade", "tables/Enhance/Enhance.csv", "11000105,110001,5,1",
+            "11000105,110001,5,2",
+            "tables/Enhance/Enhance.csv: a row of 110001 has the Grade 2, but Card/Unit.csv gives "
+            "the card the Grade 1"},
+        Fault{"CubeOfAnotherGrade", "tables/Summon/Summon.csv", "\n1,110001,1,1", "\n1,110001,1,3",
+              "tables/Summon/Summon.csv: a row of 110001 has the Grade 3"},
+        Fault{"GuaranteedCardOfAnotherGrade", "tables/Summon/Fix.csv", "\n4,110004,2,2",
+              "\n4,110004,2,1", "tables/Summon/Fix.csv: a row of 110004 has the Grade 1"},
+        // Tables that do not load leave nothing to look texts and cards up in.
+        Fault{"CardTwice", "tables/Card/Unit.csv", "\n110002,", "\n110001,",
+              "Card.ccs: sheet Unit, row 2: the id 110001 occurs twice", true},
         Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510999,",
               "tables/Info/Cards.csv: row 110001, column explainID: no file under texts/ holds "
               "the text 510999"},

@@ -70,7 +70,7 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
     std::vector<std::string> problems = baked.problems;
     if (!problems.empty()) return problems;
     CheckSizes(baked, problems);
-    CheckTables(baked, problems);
+    if (!CheckTables(baked, problems)) return problems;
     const core::LogCapture log;
     {
         const BakedBuiltIn built_in(content, baked);

@@ -28,7 +28,9 @@ void CheckSizes(const Baked& baked, std::vector<std::string>& problems);
 
 // The parts of `Check`, in order after `CheckSizes`; each adds to `problems`. The last two run with
 // the built-in files as the game will have them.
-void CheckTables(const Baked& baked, std::vector<std::string>& problems);
+/// False when the tables do not load at all, as the game would then refuse them: the texts and
+/// records that the later parts look things up in are missing, and all they found would be noise.
+bool CheckTables(const Baked& baked, std::vector<std::string>& problems);
 BundleTemplates CheckTemplates(const Baked& baked, std::vector<std::string>& problems);
 /// Needs the tables that `CheckTables` has loaded, and the templates of `CheckTemplates`.
 void CheckAssets(const Baked& baked, const BundleTemplates& templates,

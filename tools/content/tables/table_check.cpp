@@ -2,17 +2,20 @@
 #include <fmt/core.h>
 
 #include <ranges>
+#include <set>
 
 #include "core/numeric.h"
 #include "core/text.h"
 #include "data/card/card_tables.h"
 #include "data/client/calculator.h"
+#include "data/client/cubes.h"
 #include "data/client/info_records.h"
 #include "data/client/stage_records.h"
 #include "data/client/table_loader.h"
 #include "data/client/text_container.h"
 #include "data/item/item_tables.h"
 #include "data/item/manufacture_tables.h"
+#include "data/item/summon_tables.h"
 #include "data/progression/enhance_table.h"
 #include "data/stage/stage_table.h"
 #include "data/table/table_text.h"
@@ -51,11 +54,26 @@ void CheckShown(const Baked& baked, int id, Problems& problems) {
     CheckText(file, id, "explainID", info->explainID, problems);
 }
 
+/// The sheet of the card's own row.
+std::string_view CardFile(const DiCard& card) {
+    switch (card.type) {
+        case DiCard::Type::Queen: return "Card/Queen.csv";
+        case DiCard::Type::Skill: return "Card/Skill.csv";
+        default: return "Card/Unit.csv";
+    }
+}
+
 void CheckCard(const Baked& baked, const DiCard& card, Problems& problems) {
     const auto report = [&](std::string_view what) {
         problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
     };
     CheckShown(baked, card.refID, problems);
+    if (!CiContainer<DiCardInfo>::Get(card.refID)) {
+        problems.push_back(fmt::format(
+            "tables/{}: no row for {}, whose details would be empty",
+            card.type == DiCard::Type::Skill ? "Card/SkillInfo.csv" : "Card/UnitInfo.csv",
+            card.refID));
+    }
     for (int level = 0; level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {
@@ -71,6 +89,7 @@ void CheckCard(const Baked& baked, const DiCard& card, Problems& problems) {
 /// repeats them. A unit that does no damage shows no attack speed, damage or layers that it hits.
 void CheckShownFigures(const DiUnit& unit, Problems& problems) {
     const auto info = CiContainer<DiCardInfo>::Get(unit.refID);
+    // One that is missing is named with the card.
     if (!info) return;
     using enum DiCardInfo::VALUE_TYPE;
     const bool attacks = unit.att != 0;
@@ -114,6 +133,30 @@ void CheckShownFigures(const DiUnit& unit, Problems& problems) {
     }
 }
 
+/// The enhancement and cube tables repeat the grade of a card, and enhancing costs what theirs
+/// calls for. Each table and card is named once, however many of its rows differ.
+void CheckRepeatedGrades(Problems& problems) {
+    std::set<std::pair<std::string_view, int>> named;
+    const auto compare = [&](std::string_view file, int id, int grade) {
+        const auto card = CiContainer<DiCard>::Get(id);
+        if (!card || card->grade == grade || !named.emplace(file, id).second) return;
+        problems.push_back(fmt::format(
+            "tables/{}: a row of {} has the Grade {}, but {} gives the card the Grade {}", file, id,
+            grade, CardFile(*card), card->grade));
+    };
+    for (const auto& [id, row] : Table<CTableEnhance>().dicEnhance())
+        compare("Enhance/Enhance.csv", row->m_nRefCardID, row->m_sGrade);
+    using enum DiCube::CubeType;
+    for (int type = static_cast<int>(Bronze_1); type <= static_cast<int>(PVP_Gold_1); ++type) {
+        for (const auto& row : CiCubeContainer::Get(static_cast<DiCube::CubeType>(type)))
+            compare("Summon/Summon.csv", row->refID, row->grade);
+    }
+    for (const auto& [type, pool] : Table<CTableSummonFix>().dicSummonAll()) {
+        for (const auto& row : pool->m_listSummon)
+            compare("Summon/Fix.csv", row->m_nRefUnitID, row->m_nGrade);
+    }
+}
+
 void CheckStage(const Baked& baked, const DiStage& stage, Problems& problems) {
     const auto report = [&](std::string_view what) {
         problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what));
@@ -140,7 +183,7 @@ void CheckFoundOnce(const std::string& part, const core::ArchiveFiles& texts, Pr
 
 }  // namespace
 
-void CheckTables(const Baked& baked, Problems& problems) {
+bool CheckTables(const Baked& baked, Problems& problems) {
     const core::LogCapture log;
     try {
         LoadReferenceTables(baked.table_pack);
@@ -148,7 +191,8 @@ void CheckTables(const Baked& baked, Problems& problems) {
         CiTableLoader::ReadTexts(baked.table_pack);
         CiTableLoader::Link(baked.table_pack);
     } catch (const core::Error& error) {
-        return problems.push_back(fmt::format("tables: {}", error.what()));
+        problems.push_back(fmt::format("tables: {}", error.what()));
+        return false;
     }
     for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
 
@@ -160,6 +204,7 @@ void CheckTables(const Baked& baked, Problems& problems) {
         if (card->type == DiCard::Type::Unit)
             CheckShownFigures(dynamic_cast<const DiUnit&>(*card), problems);
     }
+    CheckRepeatedGrades(problems);
     for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(baked, *stage, problems);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
         CheckFoundOnce(chapter->m_strAiName, baked.table_pack, problems);
@@ -171,6 +216,7 @@ void CheckTables(const Baked& baked, Problems& problems) {
         CheckShown(baked, id, problems);
     for (const int id : Table<CTableItem_Shop>().dicItemShop().Keys())
         CheckShown(baked, id, problems);
+    return true;
 }
 
 std::string SheetFile(const Baked& baked, std::string_view file, int id) {
