@@ -20,7 +20,7 @@ constexpr int kMonthsPerYear = 12;
 struct LadderState : CNetObjTypeBase {
     static constexpr char kKey[] = "ladder";
     List<CPvpRewardItem> cubes;
-    /// A season's reward is for those who played in it, once.
+    /// A season's reward is for those who played in it, once it has ended, and once.
     int season_played = 0;
     int season_rewarded = 0;
     NET_RECORD(LadderState, cubes, season_played, season_rewarded);
@@ -38,7 +38,7 @@ DateTime SeasonEnd() {
 
 bool HasSeasonReward(const Account& me) {
     const auto& ladder = me.State<LadderState>();
-    return ladder.season_played > ladder.season_rewarded;
+    return ladder.season_played > ladder.season_rewarded && ladder.season_played < Season();
 }
 
 const CRefPvpReward& LeagueRow(const Account& me) {
@@ -121,7 +121,8 @@ void OnOpenCube(Account& me, const C_G_PVP_REWARD& request, G_C_PVP_REWARD& repl
 
 void OnSeasonReward(Account& me, const C_G_PVP_SEASON_REWARD&, G_C_PVP_SEASON_REWARD&) {
     Require(HasSeasonReward(me), ErrorNum::NOT_EXIST_REWARD);
-    me.State<LadderState>().season_rewarded = Season();
+    auto& ladder = me.State<LadderState>();
+    ladder.season_rewarded = ladder.season_played;
     const auto& row = Required(Table<CTablePVPSeasonReward>().Find(LeagueRow(me).m_nSeasonRewardID),
                                ErrorNum::NOT_EXIST_REWARD);
     SendMail(me, Mailbox::Rewards, Letter::SeasonReward,

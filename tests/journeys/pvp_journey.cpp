@@ -154,9 +154,16 @@ TEST_F(EmptyArena, ShowsItsTabsAndCancelsASearch) {
 
 TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
     EnterLobby();
-    sandbox.Patch(R"({"season_played": 1})", "", "ladder");
     Tap("LH_Main/bt_PVP");
     Tap("RankingTab");
+    const std::string season = Texts("lb_Season").at(0).substr(std::string_view("Season ").size());
+    sandbox.Patch(R"({"season_played": )" + season + "}", "", "ladder");
+    Tap("GetReward");
+    WaitForText("There is no season reward to collect.");
+    Capture("season_running");
+    Tap("NL_Simple/OK");
+
+    sandbox.Patch(R"({"season_played": 1})", "", "ladder");
     Tap("GetReward");
     ExpectPopup("Your season reward is in the mailbox.");
     Tap("GetReward");

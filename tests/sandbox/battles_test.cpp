@@ -113,6 +113,20 @@ TEST(SandboxPvp, ALonePlayerBeatsTheComputerAndOpensTheCubeEarly) {
     EXPECT_TRUE(opened.listRewardItem.empty());
 }
 
+TEST(SandboxPvp, ASeasonsRewardWaitsForTheSeasonToEndAndIsPaidOnce) {
+    const SandboxProcess sandbox;
+    Bot bot(sandbox, "ann");
+    BattleLine line(Search(bot));
+    line.Load();
+    line.Claim(kWin);
+    const C_G_PVP_SEASON_REWARD collect;
+    EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
+    constexpr int kLongestMonth = 31 * 24 * 3600;
+    sandbox.AdvanceSeconds(kLongestMonth);
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
+}
+
 TEST(SandboxPvp, TwoPlayersFightInOneRoomWhichIsRecorded) {
     const SandboxProcess sandbox({.settings = {{"sandbox.search_ms", "600000"}}});
     Bot ann(sandbox, "ann"), bob(sandbox, "bob");
