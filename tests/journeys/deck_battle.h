@@ -1,6 +1,8 @@
 // A battle with a deck of the journey's choice, and a look into the simulation behind it.
 #pragma once
 
+#include <optional>
+
 #include "battle/session/battle.h"
 #include "battle_client/units/unit.h"
 #include "connection/battle_handlers.h"
@@ -17,13 +19,15 @@ protected:
 
     DeckBattle() : BattleJourney({.preset = "veteran"}) {}
 
-    /// The player's cards, by id, fill the first deck in place of its own.
-    void ChooseDeck(const std::vector<int>& deck) {
+    /// The player's cards, by id, fill the first deck in place of its own, at their own
+    /// enhancement level or at `level`.
+    void ChooseDeck(const std::vector<int>& deck, std::optional<uint8_t> level = {}) {
         auto cards = sandbox.Stored().cards;
         std::vector<std::string> records;
         for (const auto& card : cards) {
             const auto slot = std::ranges::find(deck, card->nRefID);
             card->sDeck[0] = slot == deck.end() ? -1 : slot - deck.begin();
+            card->bEnhance = level.value_or(card->bEnhance);
             records.push_back(WriteJson(*card, NetworkLib::JsonForm::ReplayRecord));
         }
         sandbox.Patch("{\"cards\": [" + core::Join(records, ",") + "]}");
@@ -35,9 +39,9 @@ protected:
         NiProxy_C2G::Request_C_G_SINGLE_REG(kChapter, kStage, mode);
     }
 
-    void EnterBattleWith(const std::vector<int>& deck) {
+    void EnterBattleWith(const std::vector<int>& deck, std::optional<uint8_t> level = {}) {
         EnterLobby();
-        ChooseDeck(deck);
+        ChooseDeck(deck, level);
         RequestBattle();
         WaitForPlay();
         RunFrames();

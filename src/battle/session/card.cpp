@@ -22,9 +22,7 @@ void CCard::GameStart() {
 }
 
 int16_t CCard::Discounted(int16_t price) const {
-    const auto full = static_cast<float>(price);
-    return core::Truncate<int16_t>(
-        full + full * m_RefEnhance->m_refEnhanceCost->m_fEffectEnergyRate / -100);
+    return m_RefEnhance->m_refEnhanceCost->GetCalcCost(price);
 }
 
 void CCard::UseCooldown() {

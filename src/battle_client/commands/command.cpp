@@ -21,6 +21,10 @@ std::shared_ptr<BiCommand> BiCommand::MakeFrom(const Card& netCard, uint8_t team
     command->NetData = netCard;
     command->LocalData = record->Clone();
     CiCalculator::Enchant(netCard->bEnhance, *command->LocalData);
+    // The lobby rounds the discounted price, but the battle server truncates it, and its price
+    // is the one that a play is checked against.
+    command->LocalData->useCost =
+        static_cast<int16_t>(CiCalculator::GetBattleCost(*record, netCard->bEnhance));
     command->SetNetCost(command->LocalData->useCost);
     return command;
 }

@@ -62,7 +62,7 @@ public:
     uint8_t TeamID = 0;
     ObjectId NetID;
     int SlotID = 0;
-    /// Its own copy, with the enhancement applied.
+    /// Its own copy, with the enhancement applied and the price that the battle charges.
     std::shared_ptr<DiCard> LocalData;
     Card NetData;
     /// Something that the HUD shows has changed. The HUD clears it.

@@ -27,6 +27,11 @@ int CiCalculator::GetCost(const DiCard& localData, int enhance) {
                : localData.useCost;
 }
 
+int CiCalculator::GetBattleCost(const DiCard& localData, int enhance) {
+    const auto row = CostRow(localData, enhance);
+    return row ? row->GetCalcCost(localData.useCost) : localData.useCost;
+}
+
 float CiCalculator::GetCool(const DiCard& localData, int enhance) {
     return ReducedTime(localData.useCooldown, localData, enhance);
 }

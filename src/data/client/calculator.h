@@ -8,6 +8,8 @@ class CiCalculator {
 public:
     /// Rounded, half to even; the battle itself truncates.
     static int GetCost(const DiCard& localData, int enhance);
+    /// What a battle charges for it, truncated as the battle server does.
+    static int GetBattleCost(const DiCard& localData, int enhance);
     static float GetCool(const DiCard& localData, int enhance);
     /// The delay before the card can first be played. Throws `core::ParseError` if it is no number.
     static float GetActiveCool(const DiCard& localData, int enhance);

@@ -1,5 +1,7 @@
 #include "data/progression/enhance_table.h"
 
+#include "core/numeric.h"
+
 namespace BattleServer {
 
 void CRefEnhanceCost::SetRawData(const PVPServer::TableRow& _values) {
@@ -10,6 +12,11 @@ void CRefEnhanceCost::SetRawData(const PVPServer::TableRow& _values) {
     m_sNeedCardCount = _values["NeedCardCount"];
     m_fEffectEnergyRate = _values["EffectEnergyRate"];
     m_fReduceCoolTime = _values["ReduceCoolTime"];
+}
+
+int16_t CRefEnhanceCost::GetCalcCost(int16_t price) const {
+    const auto full = static_cast<float>(price);
+    return core::Truncate<int16_t>(full + full * m_fEffectEnergyRate / -100);
 }
 
 void CRefEnhance::SetRawData(const PVPServer::TableRow& _values) {

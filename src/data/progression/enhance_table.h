@@ -11,6 +11,8 @@ struct CRefEnhanceCost {
     float GetCalcCoolDown(float fRefCardUseCooldown) const {
         return fRefCardUseCooldown + m_fReduceCoolTime * fRefCardUseCooldown / -100;
     }
+    /// An energy price less the discount, rounded towards zero: what a battle charges.
+    int16_t GetCalcCost(int16_t price) const;
 
     int m_nRefID = 0;
     int16_t m_sGrade = 0;
