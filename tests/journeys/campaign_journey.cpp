@@ -35,6 +35,17 @@ TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
     TapAt(PointAt({-328, 0}));
     EXPECT_THAT(sandbox.Requests("C_G_SINGLE"), IsEmpty());
 
+    // The tip on the flip button goes with the next tap, wherever it lands: on the reward card,
+    // on the flip button, or on the tip.
+    for (const engine::Vec2 elsewhere : {engine::Vec2(320, 310), {446, 444}, {90, 360}}) {
+        Tap("LH_StageInfo/Flip");
+        EXPECT_TRUE(IsVisible("FlipHelp/Bubble"));
+        if (elsewhere.x == 320) Capture("flip_help");
+        TapAt(PointAt(elsewhere));
+        EXPECT_FALSE(IsVisible("FlipHelp/Bubble")) << elsewhere.x;
+        EXPECT_FALSE(IsVisible("LH_EnhanceResult")) << elsewhere.x;
+    }
+
     Tap("Deck2");
     RunFor(1);
     Drag(PointAt({-400, -586}), PointAt({400, -586}));
