@@ -18,12 +18,16 @@
 /// connections wait while the script starts, and a restarted script has the same port.
 class NodeServer {
 public:
-    NodeServer(const std::string& script, std::vector<std::string> arguments)
+    /// With a `link_rate`, what the server sends passes a link of that many bytes a second, which
+    /// all connections share.
+    NodeServer(const std::string& script, std::vector<std::string> arguments, size_t link_rate = 0)
         : command_(std::move(arguments)),
           listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const auto peers = core::SourceFolder() / "tests/interop/peers";
         if (!exists(peers / "node_modules")) throw core::Error("run scripts/setup --tests first");
         command_.insert(command_.begin(), {"node", peers / script});
+        for (char** variable = environ; *variable; ++variable) environment_.emplace_back(*variable);
+        if (link_rate > 0) environment_.push_back("LINK_RATE=" + std::to_string(link_rate));
 
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -48,14 +52,19 @@ public:
 
     void Start() {
         constexpr int kLentDescriptor = 3;
-        std::vector<char*> words;
-        for (std::string& word : command_) words.push_back(word.data());
-        words.push_back(nullptr);
+        const auto pointers_to = [](std::vector<std::string>& texts) {
+            std::vector<char*> pointers;
+            for (std::string& text : texts) pointers.push_back(text.data());
+            pointers.push_back(nullptr);
+            return pointers;
+        };
+        const std::vector<char*> words = pointers_to(command_),
+                                 variables = pointers_to(environment_);
         if ((process_ = fork()) != 0) return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(listener_, kLentDescriptor);
         fcntl(kLentDescriptor, F_SETFD, 0);
-        execvp(words[0], words.data());
+        execvpe(words[0], words.data(), variables.data());
         _exit(1);
     }
     void Kill() {
@@ -69,6 +78,7 @@ public:
 
 private:
     std::vector<std::string> command_;
+    std::vector<std::string> environment_;
     int listener_;
     int port_ = 0;
     pid_t process_ = 0;

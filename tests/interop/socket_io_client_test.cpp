@@ -198,6 +198,34 @@ TEST(SocketIoClient, NoticesASilentServer) {
     EXPECT_TRUE(peer.Reaches(SocketIoClient::State::Reconnecting));
 }
 
+TEST(SocketIoClient, GivesALongAnswerTheTimeItTakesAndGivesUpWhenTheLinkFallsSilent) {
+    // 300 KB that a link of 150 KB/s brings in two answer time-outs, as 64 kbit/s in 30 s would.
+    constexpr auto kAnswerTimeout = 1s;
+    const std::string answer_size = "300000";
+    NodeServer server("socket_io_server.js", {"socket.io", kPatientPingTimeout}, 150'000);
+    Recorder asker(server.Url(), 4, /*attempts=*/0, kAnswerTimeout);
+    ASSERT_TRUE(asker.Hears("key"));
+    int given_up = 0;
+    asker.client->On("S_C_LONG", [&](auto& text) { asker.heard["S_C_LONG"].push_back(text); });
+    const auto ask = [&] { asker.client->Emit("C_S_LONG", answer_size, [&] { ++given_up; }); };
+
+    const auto asked = std::chrono::steady_clock::now();
+    ask();
+    ASSERT_TRUE(asker.Hears("S_C_LONG"));
+    EXPECT_GT(std::chrono::steady_clock::now() - asked, 3 * kAnswerTimeout / 2);
+    EXPECT_EQ(given_up, 0);
+
+    // Broken off halfway, it is given up once nothing has come for the time-out.
+    ask();
+    std::this_thread::sleep_for(3 * kAnswerTimeout / 2);
+    EXPECT_EQ(given_up, 0);
+    server.Freeze();
+    ASSERT_TRUE(Eventually([&] { return given_up == 1; }));
+    EXPECT_EQ(asker.heard["S_C_LONG"].size(), 1);
+    EXPECT_THAT(asker.events,
+                ElementsAre("connecting", "connect", "disconnect", "reconnect_failed"));
+}
+
 TEST(SocketIoClient, NeedsATrustedCertificateForItsHost) {
     const core::TemporaryFolder folder;
     const std::string certificate = folder.Path() / "certificate.pem",

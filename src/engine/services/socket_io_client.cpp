@@ -99,9 +99,10 @@ void SocketIoClient::StartLink(milliseconds delay) {
     DropLink();
     listener_ =
         std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
-    link_ = SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay,
-                                 options_.timeout, options_.largest_backlog},
-                                listener_);
+    link_ =
+        SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay, options_.timeout,
+                             options_.largest_backlog, options_.answer_timeout},
+                            listener_);
 }
 
 void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered) {

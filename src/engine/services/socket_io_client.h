@@ -23,8 +23,9 @@ struct SocketIoOptions {
     int reconnection_attempts = 3;
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
-    /// For an event that awaits an answer, from when it leaves. A slow but working mobile link
-    /// brings the few kilobytes of an answer well within it.
+    /// For an event that awaits an answer: from when it leaves, and again from the last bytes of a
+    /// message that is still arriving. So a silent link is given up, and a slow one that is
+    /// bringing a long answer, or the messages before it, is given the time that they need.
     std::chrono::milliseconds answer_timeout{30'000};
     /// The most bytes of received events that may wait for the main thread, each counted with
     /// `kEventCost` more. A link that would pass it counts as lost, since the game cannot keep up
@@ -62,8 +63,9 @@ public:
     /// Held until the connection is open, and dropped once it is closed.
     ///
     /// With `on_unanswered`, the event awaits an answer: an event of the same subject. When none
-    /// has come within `answer_timeout`, `on_unanswered` is called and the link counts as lost, as
-    /// when its heartbeat stops: "disconnect" with the reason `kNoAnswer`, and a reconnection.
+    /// has come within `answer_timeout` (see there), `on_unanswered` is called and the link counts
+    /// as lost, as when its heartbeat stops: "disconnect" with the reason `kNoAnswer`, and a
+    /// reconnection.
     void Emit(std::string event, std::string argument, std::function<void()> on_unanswered = {});
     /// What was emitted on the open connection still leaves. No handler is called afterwards.
     void Close();

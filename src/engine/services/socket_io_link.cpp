@@ -34,15 +34,25 @@ void SocketIoLink::Send(const SocketIoPacket& packet) {
 
 void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
                                       std::function<void()> on_due) {
-    SocketThread::Post([self = shared_from_this(), delay, on_due = std::move(on_due)] {
+    SocketThread::Post([self = shared_from_this(), delay, on_due = std::move(on_due)]() mutable {
         if (!self->socket_) return;
         if (!delay) return self->answer_deadline_.reset();
-        self->answer_deadline_ = SocketThread::After(*delay, [listener = self->listener_, on_due] {
-            core::MainThread::Post([listener, on_due] {
+        self->AwaitAnswer(*delay, std::move(on_due));
+    });
+}
+
+void SocketIoLink::AwaitAnswer(std::chrono::steady_clock::duration delay,
+                               std::function<void()> on_due) {
+    answer_deadline_ = SocketThread::After(
+        std::chrono::ceil<std::chrono::milliseconds>(delay), [this, on_due = std::move(on_due)] {
+            // A slow link that is still bringing a message is not a silent one.
+            const auto quiet_since = std::chrono::steady_clock::now() - last_arrival_;
+            if (quiet_since < plan_.answer_timeout)
+                return AwaitAnswer(plan_.answer_timeout - quiet_since, on_due);
+            core::MainThread::Post([listener = listener_, on_due] {
                 if (listener.lock()) on_due();
             });
         });
-    });
 }
 
 void SocketIoLink::Close() {
@@ -55,6 +65,7 @@ void SocketIoLink::Connect() {
     if (!plan_.url) return Fail("malformed address");
     deadline_ = SocketThread::After(plan_.timeout, [this] { Fail("connection timed out"); });
     socket_ = WebSocket::Open(*plan_.url, {std::bind_front(&SocketIoLink::OnFrame, this),
+                                           std::bind_front(&SocketIoLink::OnArriving, this),
                                            std::bind_front(&SocketIoLink::Fail, this)});
 }
 
@@ -80,6 +91,11 @@ void SocketIoLink::OnFrame(const std::string& frame) {
         case Type::Disconnect:
         case Type::Error: return End(std::move(*packet));
     }
+}
+
+void SocketIoLink::OnArriving() {
+    last_arrival_ = std::chrono::steady_clock::now();
+    if (connected_) ExpectSignOfLife();
 }
 
 void SocketIoLink::OnHandshake(const SocketIoPacket& open) {

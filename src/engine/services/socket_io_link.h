@@ -20,6 +20,8 @@ public:
         std::chrono::milliseconds delay{}, timeout{};
         /// In bytes, as `SocketIoOptions::largest_backlog`.
         size_t largest_backlog = 0;
+        /// As `SocketIoOptions::answer_timeout`.
+        std::chrono::milliseconds answer_timeout{};
     };
     /// What an event weighs in the backlog besides its bytes: the work of handing it over.
     static constexpr size_t kEventCost = 256;
@@ -32,9 +34,10 @@ public:
     static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
 
     void Send(const core::SocketIoPacket& packet);
-    /// Hands `on_due` to the main thread once `delay` has passed, unless this is called again
-    /// first, after the events that came before. So an answer that came in time is taken first,
-    /// even when the main thread was busy. None cancels it.
+    /// Hands `on_due` to the main thread once `delay` has passed and, besides, `answer_timeout`
+    /// since the last bytes of a message that was still arriving, unless this is called again
+    /// first. It comes after the events that came before, so an answer that came in time is taken
+    /// first, even when the main thread was busy. None cancels it.
     void ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
                             std::function<void()> on_due = {});
     /// Has to be called, also after a loss.
@@ -43,6 +46,8 @@ public:
 private:
     void Connect();
     void OnFrame(const std::string& frame);
+    void OnArriving();
+    void AwaitAnswer(std::chrono::steady_clock::duration delay, std::function<void()> on_due);
     void OnHandshake(const core::SocketIoPacket& open);
     void SendPingLater();
     void ExpectSignOfLife();
@@ -60,6 +65,8 @@ private:
     SocketThread::Timer deadline_;
     SocketThread::Timer next_ping_;
     SocketThread::Timer answer_deadline_;
+    /// When bytes of a message that took more than one read last came.
+    std::chrono::steady_clock::time_point last_arrival_;
     /// The weight of the reports that the main thread has not taken yet.
     std::shared_ptr<std::atomic<size_t>> backlog_ = std::make_shared<std::atomic<size_t>>();
 };

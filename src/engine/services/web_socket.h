@@ -28,6 +28,9 @@ class WebSocket {
 public:
     struct Listener {
         std::function<void(const std::string& frame)> received;
+        /// Bytes of a message that takes more than one read have come: those of each read that
+        /// leaves it unfinished, and of the one that finishes it, just before `received`.
+        std::function<void()> arriving;
         /// The connection could not be made or has broken. Nothing is called after this.
         std::function<void(const std::string& reason)> lost;
     };

@@ -1,4 +1,5 @@
-// A stock Socket.IO server on the listening socket that it inherits as descriptor 3.
+// A stock Socket.IO server on the listening socket that it inherits as descriptor 3, behind the
+// link of link.js.
 //   node socket_io_server.js PACKAGE PING_TIMEOUT_MS [CERTIFICATE KEY]
 const fs = require("fs");
 const [name, pingTimeout, certificate, key] = process.argv.slice(2);
@@ -12,10 +13,12 @@ io.on("connection", (socket) => {
   socket.emit("key", socket.handshake.query.key || "");
   socket.on("echo", (text) => socket.emit("echo", text));
   socket.on("flood", (size) => socket.emit("echo", "x".repeat(Number(size))));
+  // A request and its answer, named as the game's are.
+  socket.on("C_S_LONG", (size) => socket.emit("S_C_LONG", "x".repeat(Number(size))));
   socket.on("tell_all", (text) => io.emit("told", text));
   socket.on("kick", () => socket.disconnect());
   socket.conn.on("packet", ({ type }) => {
     if (type === "ping" || type === "pong") socket.emit("beat", type);
   });
 });
-server.listen({ fd: 3 });
+require("./link").listen(server);
