@@ -14,6 +14,7 @@
 #include "engine/window.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
+#include "toolkit/widgets/label.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ constexpr Target kTargets[] = {
     {AUTO_GAME, "스테이지정보창_나가기_누르기_표시", "LH_StageInfo/Close"},
 };
 
+/// What the adviser's box of a step has to leave in view: what the step before showed.
+constexpr Target kLeftInView[] = {
+    {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
+    {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
+};
+
 class TutorialJourney : public LessonJourney {
 protected:
     /// From the title screen to the end of the last lesson.
@@ -79,7 +86,7 @@ protected:
 
         FollowTheLaterLessons();
         ExpectFreeInterface();
-        EXPECT_EQ(targets_seen_.size(), std::size(kTargets));
+        EXPECT_EQ(targets_seen_.size(), std::size(kTargets) + std::size(kLeftInView));
     }
 
 private:
@@ -150,6 +157,12 @@ private:
         }
         Capture(move);
 
+        for (const Target& shown : kLeftInView) {
+            if (shown.lesson != lesson || shown.step != Step()) continue;
+            targets_seen_.insert(&shown);
+            ExpectTextsClearOfTheBoxes(WaitFor(shown.widget), move);
+        }
+
         const Rect mark = AreaOf(is_framed ? Tools().ib_Focus->wg_Focus : Tools().io_Box->wg_This);
         for (const Target& target : kTargets) {
             if (target.lesson != lesson || target.step != Step()) continue;
@@ -167,6 +180,18 @@ private:
             const Rect frame = AreaOf(*tap_here.Get<toolkit::Widget>());
             EXPECT_TRUE(frame.Contains(widget.min) && frame.Contains(widget.max))
                 << move << " covers " << target.widget;
+        }
+    }
+
+    void ExpectTextsClearOfTheBoxes(const engine::Object& shown, const std::string& move) {
+        for (const auto& box : {Tools().tb_Character->wg_This, Tools().tb_Explain->wg_This}) {
+            if (!box->object().IsActiveInHierarchy()) continue;
+            const Rect covered = AreaOf(box);
+            for (const toolkit::Label* label : shown.GetAllInChildren<toolkit::Label>()) {
+                if (!label->object().IsActiveInHierarchy() || label->Text().empty()) continue;
+                EXPECT_TRUE(covered.Intersection(toolkit::Locate(label->object()).area).IsEmpty())
+                    << move << " covers " << label->Text();
+            }
         }
     }
 
