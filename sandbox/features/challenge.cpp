@@ -1,4 +1,5 @@
-// Challenge runs: matches until three are lost or enough are won, then one reward.
+// Challenge runs: matches until three are lost or enough are won, then the reward of the highest
+// step reached. A run that ends before its first step has nothing to pay, and ends there.
 #include "net/protocol/game/challenge_messages.h"
 #include "sandbox/features/matchmaking.h"
 #include "sandbox/servers/battle_server.h"
@@ -28,20 +29,27 @@ bool IsOver(const Run& run) {
            run.wins >= ChallengeRow(run.challenge).m_nRequireWinCount;
 }
 
-/// The highest step reached. A run without a win gets the first as a consolation.
-const ChallengeRewardItem& RewardOf(const Run& run) {
-    const auto& steps = ChallengeRow(run.challenge).m_listProvideItem;
-    const ChallengeRewardItem* reached = &steps.front();
-    for (const ChallengeRewardItem& step : steps) {
+/// The highest step reached, if any.
+const ChallengeRewardItem* RewardOf(const Run& run) {
+    const ChallengeRewardItem* reached = nullptr;
+    for (const ChallengeRewardItem& step : ChallengeRow(run.challenge).m_listProvideItem) {
         if (step.m_nProvideTime <= run.wins) reached = &step;
     }
-    return *reached;
+    return reached;
+}
+
+/// The player's run, after ending one that is over with nothing to pay.
+Run& CurrentRun(Account& me) {
+    Run& run = me.State<Run>();
+    if (run.challenge != 0 && IsOver(run) && !RewardOf(run)) run = {};
+    return run;
 }
 
 void CountMatch(Account& player, PVP_C_MATCH_RESULT& result) {
     Run& run = player.State<Run>();
     if (result.bGameResult == GAME_RESULT::WIN) ++run.wins;
     if (result.bGameResult == GAME_RESULT::LOSS) ++run.losses;
+    CurrentRun(player);
 }
 
 void StartMatch(Account& blue, Account& red) {
@@ -62,7 +70,7 @@ void StartMatch(Account& blue, Account& red) {
 }
 
 void OnEntry(Account& me, const C_G_CHALLENGE_ENTER&, G_C_CHALLENGE_ENTER& reply) {
-    reply.nProcRefID = me.State<Run>().challenge;
+    reply.nProcRefID = CurrentRun(me).challenge;
     for (const auto& [id, row] : Table<CTableChallenge>().dicChallenge()) {
         CChallengeMode& offer = reply.listChallenge.AddNew();
         offer.nRefID = id;
@@ -71,7 +79,7 @@ void OnEntry(Account& me, const C_G_CHALLENGE_ENTER&, G_C_CHALLENGE_ENTER& reply
 }
 
 void OnStartOrResume(Account& me, const C_G_CHALLENGE_PROC& request, G_C_CHALLENGE_PROC& reply) {
-    Run& run = me.State<Run>();
+    Run& run = CurrentRun(me);
     if (run.challenge == 0)
         Pay(me, MONEY_KIND::DIA, ChallengeRow(run.challenge = request.nRefID).m_nCost);
     reply.nRefID = run.challenge;
@@ -81,13 +89,13 @@ void OnStartOrResume(Account& me, const C_G_CHALLENGE_PROC& request, G_C_CHALLEN
     reply.bLeague = me.user.bLeague;
     reply.bRewardProc = IsOver(run);
     reply.sProvideTime =
-        IsOver(run) ? static_cast<int16_t>(RewardOf(run).m_nProvideTime) : kStillRunning;
+        IsOver(run) ? static_cast<int16_t>(RewardOf(run)->m_nProvideTime) : kStillRunning;
 }
 
 void OnReward(Account& me, const C_G_CHALLENGE_REWARD&, G_C_CHALLENGE_REWARD& reply) {
-    const Run run = std::exchange(me.State<Run>(), {});
-    Require(IsOver(run), ErrorNum::NOT_EXIST_REWARD);
-    const ChallengeRewardItem& step = RewardOf(run);
+    const Run run = std::exchange(CurrentRun(me), {});
+    Require(run.challenge != 0 && IsOver(run), ErrorNum::NOT_EXIST_REWARD);
+    const ChallengeRewardItem& step = *RewardOf(run);
     const Granted granted =
         Grant(me, step.m_nRewardType, step.m_nProvideItem, step.m_nProvideQuantity);
     reply.nRefID = run.challenge;
@@ -98,8 +106,9 @@ void OnReward(Account& me, const C_G_CHALLENGE_REWARD&, G_C_CHALLENGE_REWARD& re
 }
 
 void OnSearch(Account& me, const C_G_CHALLENGE_MATCH_REG&, G_C_CHALLENGE_MATCH_REG&) {
-    Require(!IsOver(me.State<Run>()), ErrorNum::EXIST_CHALLENGE_REWARD);
-    Search(me, me.State<Run>().challenge, StartMatch);
+    const Run& run = CurrentRun(me);
+    Require(!IsOver(run), ErrorNum::EXIST_CHALLENGE_REWARD);
+    Search(me, run.challenge, StartMatch);
 }
 
 void OnCancel(Account& me, const C_G_CHALLENGE_MATCH_CANCEL&, G_C_CHALLENGE_MATCH_CANCEL&) {

@@ -200,8 +200,19 @@ TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     WaitUntilGone("go_NextReward");
     EXPECT_TRUE(IsVisible("go_Reward"));
     Press(engine::Key::Back);
+    // A run that has ended before its first step is over, and the list is offered again.
+    sandbox.Patch(QD::SB::Make(R"({{"challenge": {0}, "wins": 1, "losses": 3}})", kClassic), "",
+                  "challenge");
+    Tap("LH_Main/bt_Challenge");
+    WaitFor("LH_Challenge/lb_Title");
+    EXPECT_FALSE(IsVisible("LH_Challenge/go_Detail"));
+    Capture("ended_before_a_step");
+    Press(engine::Key::Back);
     // More losses than there are marks.
-    OpenRun(1, 7);
+    OpenRun(1, 2);
+    sandbox.Push(MESSAGE(G_C_CHALLENGE_PROC, m.nRefID = kClassic, m.sWinCount = 1, m.sLossCount = 7,
+                         m.sProvideTime = 0, m.Dia->ulGoods = NiStub_G2C::MyCash_RP.Value()));
+    WaitFor("LH_Challenge/Collect");
     EXPECT_FALSE(IsVisible("go_Reward"));
     EXPECT_FALSE(IsVisible("go_NextReward"));
     Capture("no_step");

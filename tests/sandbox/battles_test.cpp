@@ -177,10 +177,7 @@ TEST(SandboxChallenge, ChargesOnceUsesTheEditedDeckAndEndsAfterThreeLosses) {
     const auto run = [&] {
         return bot.Ask<G_C_CHALLENGE_PROC>(MESSAGE(C_G_CHALLENGE_PROC, m.nRefID = offer->nRefID));
     };
-    for (int losses = 0; losses < 3; ++losses) {
-        EXPECT_EQ(run().Dia->ulGoods, bot.lobby.UserInfo->ulDia - offer->nCost);
-        EXPECT_EQ(bot.Try<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).sError,
-                  ErrorNum::NOT_EXIST_REWARD);
+    const auto lose = [&] {
         bot.Ask<G_C_CHALLENGE_MATCH_REG>(C_G_CHALLENGE_MATCH_REG{});
         BattleLine line(bot.Next<G_C_CHALLENGE_CONNECT_START>());
         const auto phase = line.Next<PVP_C_CHALLENGE_SLOT_INFO>();
@@ -190,10 +187,29 @@ TEST(SandboxChallenge, ChargesOnceUsesTheEditedDeckAndEndsAfterThreeLosses) {
         EXPECT_EQ(line.Load().arrMatchTeamInfo[0]->arrCardInfo.size(), 1);
         line.Next<PVP_C_MATCH_START>();
         line.Ask<PVP_C_MATCH_END>(C_PVP_MATCH_END{});
+    };
+    const auto is_over = [&] {
+        return bot.Ask<G_C_CHALLENGE_ENTER>(C_G_CHALLENGE_ENTER{}).nProcRefID == 0;
+    };
+    for (int losses = 0; losses < 3; ++losses) {
+        EXPECT_EQ(run().Dia->ulGoods, bot.lobby.UserInfo->ulDia - offer->nCost);
+        EXPECT_EQ(bot.Try<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).sError,
+                  ErrorNum::NOT_EXIST_REWARD);
+        lose();
     }
-    EXPECT_GE(run().sProvideTime, 0);
-    bot.Ask<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{});
-    EXPECT_EQ(bot.Ask<G_C_CHALLENGE_ENTER>(C_G_CHALLENGE_ENTER{}).nProcRefID, 0);
+    // Before its first step a run has nothing to pay, and ends with its last loss.
+    EXPECT_TRUE(is_over());
+    EXPECT_EQ(bot.Try<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).sError,
+              ErrorNum::NOT_EXIST_REWARD);
+
+    // The first step, 300 gold at two wins, waits for the player after the last loss.
+    run();
+    sandbox.Patch(R"({"wins": 2, "losses": 2})", "", "challenge");
+    lose();
+    EXPECT_FALSE(is_over());
+    EXPECT_EQ(run().sProvideTime, 2);
+    EXPECT_EQ(bot.Ask<G_C_CHALLENGE_REWARD>(C_G_CHALLENGE_REWARD{}).Goods->nAddGoods, 300);
+    EXPECT_TRUE(is_over());
 }
 
 TEST(SandboxTutorial, LeadsThroughEveryStepInOrder) {
