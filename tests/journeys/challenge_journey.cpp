@@ -218,23 +218,36 @@ TEST_F(ChallengeJourney, ShowsOnlyTheStepsThatExistAndPaysGoodsAndCards) {
     Capture("no_step");
     Press(engine::Key::Back);
 
-    const auto collect = [&](int wins) {
+    // The back key closes a reward as its button does: the run is over and the list comes back.
+    const auto collect = [&](int wins, bool by_back_key = false) {
         OpenRun(wins, 3);
         Tap("LH_Challenge/Collect");
         PointOf("LH_GetItem/OK");
         RunFor(2);
-        Capture("reward_at_" + std::to_string(wins));
-        Tap("LH_GetItem/OK");
+        if (!by_back_key) Capture("reward_at_" + std::to_string(wins));
+        by_back_key ? Press(engine::Key::Back) : Tap("LH_GetItem/OK");
         WaitFor("LH_Challenge/lb_Title");
+        if (by_back_key) Capture("closed_by_back_key");
         Press(engine::Key::Back);
     };
     const uint64_t diamonds = NiStub_G2C::MyCash_RP.Value();
     collect(6);
     EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 20);
+    collect(6, true);
+    EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), diamonds + 40);
 
     const int before = CardCopies();
     collect(9);
     EXPECT_EQ(CardCopies(), before + 1);
+
+    OpenRun(12, 0);
+    Tap("LH_Challenge/Collect");
+    Tap("LH_ShopResult/bt_OpenAll");
+    WaitFor("LH_ShopResult/bt_OK");
+    RunUntil("every card open", [] { return !MeGM::IsBlocked(); });
+    Press(engine::Key::Back);
+    WaitFor("LH_Challenge/lb_Title");
+    Capture("cube_closed_by_back_key");
 }
 
 TEST_F(ChallengeJourney, ARewardOfAKindThatItCannotShowChangesAndShowsNothing) {

@@ -31,6 +31,8 @@ public:
     /// the `PickType` comes first.
     void Reveal(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
+    /// The back key, like the close button, lets a challenge go on past its paid reward.
+    void Escape() override { OnClick_Close(); }
     /// Lets the player out of an opening whose request has failed.
     static void Abort();
 

@@ -29,11 +29,13 @@ public:
     /// Closes again at once when there is nothing to show.
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
+    /// The back key, like OK, lets a challenge go on past its paid reward.
+    void Escape() override { OnClick_OK(); }
     void OnClick_OK();
 
     static void Describe(engine::Schema<LH_GetItem>& schema);
 
-    /// A caller sets `CHALLENGE` before `Show` to have OK continue the challenge.
+    /// A caller sets `CHALLENGE` before `Show` to have OK or the back key continue the challenge.
     TYPE openType = NONE;
 
 private:
