@@ -258,6 +258,7 @@ TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     Tap("bt_Create");
     WaitFor("NL_YN");
     Capture("lab_question");
+    EXPECT_EQ(Texts("NL_YN/go_Price"), Texts("bt_Create")) << "the price that the tile shows";
     Confirm();
     WaitFor("LH_GetItem");
     Press(engine::Key::Back);

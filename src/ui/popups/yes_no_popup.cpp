@@ -153,6 +153,7 @@ void NL_YN::Describe(engine::Schema<NL_YN>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(lb_Title, lb_Yes, lb_No, sp_Frame, go_Simple, lb_Contents);
     FIELDS(go_Icon, sp_Icon, sp_Type, lb_Count, lb_Name, lb_NameBig, lb_Contents2);
+    FIELDS(go_Price, sp_Price, lb_Price);
     HANDLERS(OnClick_Yes, OnClick_No, OnClick_Close);
 }
 REGISTER_COMPONENT(NL_YN);
@@ -197,6 +198,7 @@ void NL_YN::Prepare() {
 void NL_YN::ShowIconLayout(bool with_icon) {
     go_Simple->SetActive(!with_icon);
     go_Icon->SetActive(with_icon);
+    go_Price->SetActive(false);
     sp_Frame->SetHeight(with_icon ? frameheight_Lab : frameheight_Normal);
 }
 
@@ -268,6 +270,9 @@ void NL_YN::DescribeRecipe() {
     MeGM::SetIcon(sp_Icon, row->sp_Icon);
     sp_Type->SetName(QD::UI::GetSpriteNameByCardGrade(grade));
     lb_Count->SetText(row->lb_Count->Text());
+    sp_Price->SetName(QD::UI::GetGoodsSprite(recipe.needItemID));
+    lb_Price->SetText(std::to_string(recipe.needItemCount));
+    go_Price->SetActive(true);
     DescribeProduct(
         id, QD::UI::GetColorTagByCardGrade(grade),
         makes_card

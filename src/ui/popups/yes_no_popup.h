@@ -133,6 +133,10 @@ private:
     engine::Ref<toolkit::Label> lb_Count, lb_Name, lb_NameBig, lb_Contents2;
     engine::Ref<toolkit::Sprite> sp_Frame, sp_Icon, sp_Type;
     engine::Ref<engine::Object> go_Simple, go_Icon;
+    /// What a recipe costs, as its tile in the lab says.
+    engine::Ref<engine::Object> go_Price;
+    engine::Ref<toolkit::Sprite> sp_Price;
+    engine::Ref<toolkit::Label> lb_Price;
 
     Arg param1, param2, param3;
 };
