@@ -24,10 +24,9 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
-class ContentCheckTest : public testing::TestWithParam<Fault> {};
-
-TEST_P(ContentCheckTest, NamesTheFault) {
-    const auto& [name, file, from, to, report, alone] = GetParam();
+/// What the check names in a copy of the sample with the fault put into it.
+std::vector<std::string> CheckWith(const Fault& fault) {
+    const auto& [name, file, from, to, report, alone] = fault;
     const core::TemporaryFolder copy;
     // All that the game loads: a template whose sound is missing would not load at all.
     for (const char* folder : {"tables", "texts", "resources", "bundles", "sounds"}) {
@@ -42,13 +41,20 @@ TEST_P(ContentCheckTest, NamesTheFault) {
         std::filesystem::rename(path, copy.Path() / to);
     } else if (to) {
         const std::string text = core::ReadTextFile(path).value_or(from);
-        ASSERT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
+        EXPECT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
     } else {
-        ASSERT_TRUE(std::filesystem::remove(path));
+        EXPECT_TRUE(std::filesystem::remove(path));
     }
-    const std::vector<std::string> problems =
-        content::Check(copy.Path(), content::BakeAll(copy.Path(), cache));
-    if (alone) {
+    return content::Check(copy.Path(), content::BakeAll(copy.Path(), cache));
+}
+
+class ContentCheckTest : public testing::TestWithParam<Fault> {};
+
+TEST_P(ContentCheckTest, NamesTheFault) {
+    const Fault& fault = GetParam();
+    const std::vector<std::string> problems = CheckWith(fault);
+    const char* report = fault.report;
+    if (fault.alone) {
         EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(report)));
     } else {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(report)));
@@ -73,6 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
               "system/new.yaml:1"},
         Fault{"UnknownKey", "resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"},
+        // A text that a template is given becomes a label's as it is built.
+        Fault{"UnknownTextGiven", "resources/lobby/windows/cost_popup.yaml",
+              "text: 200034, sprite: button_dark", "text: 200999, sprite: button_dark",
+              "lobby/windows/cost_popup.yaml: LH_Cost/No/Caption shows the text 200999, which no "
+              "file under texts/ holds"},
+        Fault{"WindowOutsideItsFolder", "resources/lobby/windows/where_to_obtain.yaml", nullptr,
+              "resources/lobby/where_to_obtain.yaml",
+              "lobby/where_to_obtain.yaml:5: LH_DlgWhere is a window, which the game builds only "
+              "from the templates in lobby/windows/"},
+        Fault{"NoticeLeftMain", "resources/lobby/windows/cost_popup.yaml",
+              "LH_Cost: {stackType: NOTICE}", "LH_Cost: {}",
+              "lobby/windows/cost_popup.yaml: LH_Cost lies at panel depth 114, as a notice does, "
+              "but is a main window"},
         // Each model and effect is looked for where the game will look for it.
         Fault{"MisspeltModel", "tables/Card/Unit.csv", ",U_Marine,", ",U_Marien,",
               "tables/Card/Unit.csv: row 110001, column resourceName: U_Marien names the bundle "
@@ -160,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NegativeAbilityEffect", "tables/Card/Ability.csv", ",51|200,", ",-1|200,",
               "sheet Ability, row 1: column effectIDs: \"-1\" is not a number from 0 to 65535"}),
     [](const auto& fault) { return std::string(fault.param.name); });
+
+TEST(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
+    const char* faults =
+        "children:\n"
+        "  - {lable: {text: a}}\n"
+        "  - {label: {style: bdy}}\n"
+        "  - {use: common/button, with: {txt: 1}}\n"
+        "  - {button: {on_click: OnClick_Nothing}}\n";
+    EXPECT_THAT(
+        CheckWith({"Several", "resources/system/new.yaml", "?", faults, ""}),
+        testing::UnorderedElementsAre(
+            "system/new.yaml:2: there is no component or key lable",
+            "system/new.yaml:3: there is no style bdy",
+            "system/new.yaml:4: the template has no parameter txt",
+            "system/new.yaml:5: no component here or above has the handler OnClick_Nothing"));
+}
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {
     const core::ArchiveLimits limits;

@@ -1,4 +1,5 @@
 #include "engine/templates/schema.h"
+#include "engine/templates/template_faults.h"
 #include "tests/engine/world_test_base.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ struct Templates : WorldTest {
             {{"styles.yaml", "plain: {size: 20, color: FF0000}\nbig: {style: plain, size: 40}"},
              {"loop.yaml", "use: loop"},
              {"row.yaml", "test_caption: row"},
+             {"part.yaml", "params: {on_click: OnNothing}\ntest_caption: {on_click: $on_click}"},
              {"button.yaml", R"(
 params: {caption: none, on_click: , badge: false}
 children:
@@ -97,6 +99,42 @@ TEST_F(Templates, ErrorsNameTheFileAndLine) {
     for (const auto& [yaml, expected] : cases) {
         EXPECT_THAT([&] { Build(yaml); },
                     testing::ThrowsMessage<core::ParseError>(testing::StartsWith(expected)));
+    }
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(Templates, OneLoadNamesEachFaultAndNothingThatFollowsFromOne) {
+    using testing::StartsWith;
+    const std::pair<const char*, std::vector<testing::Matcher<std::string>>> cases[] = {
+        // A part left out: what is built of the rest would lack it, and its overrides find nothing.
+        {"children:\n"
+         "  - {use: button, with: {captoin: x}}\n"
+         "  - {use: missing, override: {Text: {test_caption: {size: 1}}}}\n"
+         "  - {test_caption: {sise: 3}}",
+         {StartsWith("test.yaml:2: the template has no parameter captoin"),
+          StartsWith("test.yaml:3: there is no asset missing.yaml")}},
+        // The object whose component is unknown is not bound, and the part's own default is at
+        // fault only where it is used.
+        {"Menu:\n"
+         "children:\n"
+         "  - {test_caption: {sise: 3, size: big}, bind: title}\n"
+         "  - {NoSuch: {}, bind: title}\n"
+         "  - use: part",
+         {StartsWith("test.yaml:3: test_caption has no field sise"),
+          StartsWith("test.yaml:3: \"big\" is not"),
+          StartsWith("test.yaml:4: there is no component or key NoSuch"),
+          StartsWith("part.yaml:1: no component here or above has the handler OnNothing")}},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        try {
+            Build(yaml);
+            ADD_FAILURE() << yaml;
+        } catch (const TemplateFaults& faults) {
+            EXPECT_THAT(faults.faults, testing::UnorderedElementsAreArray(expected)) << yaml;
+            if (std::string_view(yaml).ends_with("part")) {
+                EXPECT_THAT(faults.what(), testing::HasSubstr("OnNothing (as test.yaml uses it)"));
+            }
+        }
     }
     EXPECT_EQ(World::ObjectCount(), 0);
 }

@@ -1,13 +1,19 @@
 // Loads every layout and bundle, which finds unbound fields and unknown handlers, sprites, sounds
 // and texts.
+#include <set>
+
 #include "core/text.h"
 #include "data/client/card_records.h"
 #include "data/client/info_records.h"
 #include "data/client/text_container.h"
 #include "engine/engine.h"
+#include "engine/templates/schema.h"
 #include "engine/templates/template.h"
+#include "engine/templates/template_faults.h"
 #include "toolkit/sprites/sprite_library.h"
+#include "toolkit/widgets/label.h"
 #include "tools/content/check.h"
+#include "ui/window.h"
 
 namespace content {
 namespace {
@@ -17,28 +23,99 @@ using Problems = std::vector<std::string>;
 
 /// The game loads whatever lies in these. Other templates are parts, checked where they are used.
 constexpr const char* kLayoutFolders[] = {"scenes/", "system/", "lobby/windows/", "rows/"};
+/// The game builds the windows of these, and of no other folder.
+constexpr const char* kWindowFolders[] = {"system/", "lobby/windows/"};
+/// Its windows all go on the window stack. Some system popups switch themselves on and off instead,
+/// whatever their `stackType` says.
+constexpr std::string_view kStackedWindows = "lobby/windows/";
 constexpr std::string_view kExtension = ".yaml";
+/// Where notices lie; a main window's layout puts it at 0.
+constexpr int kLowestNotice = 110;
+constexpr int kHighestNotice = 199;
 
-/// Null when it fails to load.
-std::shared_ptr<engine::Template> CheckTemplate(engine::AssetSource& assets,
-                                                const std::string& name, Problems& problems) {
-    try {
-        return assets.Load<engine::Template>(name);
-    } catch (const core::Error& error) {
-        problems.push_back(error.what());
-        return nullptr;
-    }
+bool InAny(const auto& folders, std::string_view file) {
+    return std::ranges::any_of(folders,
+                               [&](const char* folder) { return file.starts_with(folder); });
 }
 
-/// Finds the `id` of every `label`.
-void CheckTextIds(const core::Node& node, Problems& problems) {
+bool HasText(int id) { return CiTextContainer::Get(id) != CiTextContainer::notfounderror; }
+
+/// The texts named missing and the faults of templates, each once, and the templates that
+/// references such as "@lobby/shop/goods" name, which the game loads as it fills its lists.
+struct Found {
+    std::set<int> missing_texts;
+    std::set<std::string> faults;
+    std::set<std::string> referenced;
+};
+
+/// Null when it fails to load. Each fault of a template is a problem of its own, and a fault of a
+/// part that several use is named with the first.
+std::shared_ptr<engine::Template> CheckTemplate(engine::AssetSource& assets,
+                                                const std::string& name, Found& found,
+                                                Problems& problems) {
+    try {
+        return assets.Load<engine::Template>(name);
+    } catch (const engine::TemplateFaults& faults) {
+        for (const std::string& fault : faults.faults) {
+            if (found.faults.insert(fault).second) problems.push_back(faults.Placed(fault));
+        }
+    } catch (const core::Error& error) {
+        problems.push_back(error.what());
+    }
+    return nullptr;
+}
+
+/// Finds the `id` of every `label` that is written out, and the references to other templates.
+void ReadSources(const core::Node& node, Found& found, Problems& problems) {
     const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
     const auto number = id && id->IsScalar() ? core::TryParse<int>(id->scalar) : std::nullopt;
-    if (number.value_or(0) != 0 &&
-        CiTextContainer::Get(*number) == CiTextContainer::notfounderror) {
+    if (number.value_or(0) != 0 && !HasText(*number) && found.missing_texts.insert(*number).second)
         problems.push_back(id->Where() + ": there is no text " + id->scalar);
+    if (node.IsScalar() && node.scalar.starts_with('@'))
+        found.referenced.insert(node.scalar.substr(1));
+    for (const core::Node& item : node.items) ReadSources(item, found, problems);
+}
+
+/// The texts of labels as built, such as those that a template is given as parameters. It names the
+/// template being loaded, as that is where such a parameter is given.
+void CheckShownTexts(const engine::Object& object, const std::string& file, Found& found,
+                     Problems& problems) {
+    if (const auto* label = object.Get<toolkit::Label>()) {
+        const int id = label->TextId();
+        if (id != 0 && !HasText(id) && found.missing_texts.insert(id).second) {
+            problems.push_back(
+                fmt::format("{}: {} shows the text {}, which no file under texts/ holds", file,
+                            object.Path(), id));
+        }
     }
-    for (const core::Node& item : node.items) CheckTextIds(item, problems);
+    for (const engine::Object* child : object.Children())
+        CheckShownTexts(*child, file, found, problems);
+}
+
+/// A notice keeps the depth of its layout, and a main window is shown at 10 above the one below
+/// it; one laid out at a notice's depth but left a main window would cover the screens above it.
+void CheckWindow(const engine::Object& root, const std::string& file, Problems& problems) {
+    const auto* window = root.Get<NIWindow>();
+    if (!window || window->stackType != NUStack::TYPE::MAIN) return;
+    const int depth = window->Depth();
+    if (depth < kLowestNotice || depth > kHighestNotice) return;
+    problems.push_back(fmt::format(
+        "{}: {} lies at panel depth {}, as a notice does, but is a main window, which its layout "
+        "puts at 0: give it {{stackType: NOTICE}}, or its panel the depth 0",
+        file, window->Type()->name, depth));
+}
+
+/// A window's template that the game does not build is never shown, and its `Instance()` is null.
+void CheckWindowFolder(const core::Node& file_root, const std::string& file, Problems& problems) {
+    if (InAny(kWindowFolders, file) || !file_root.IsMap()) return;
+    for (const core::Node& entry : file_root.items) {
+        const engine::ComponentType* type = engine::ComponentType::Find(entry.key);
+        if (!type || !type->create || !dynamic_cast<NIWindow*>(type->create().get())) continue;
+        problems.push_back(fmt::format(
+            "{}: {} is a window, which the game builds only from the templates in lobby/windows/ "
+            "(at each lobby load) and system/ (at the start): move the file there",
+            entry.Where(), entry.key));
+    }
 }
 
 /// A card's large picture is a bundle of its own, which `CheckAssets` looks for.
@@ -61,20 +138,37 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         CheckIcons(*info, CiContainer<DiCard>::Get(info->refID) != nullptr, problems);
     for (const auto& emblem : CiContainer<DiClan>::GetValues())
         CheckIcons(*emblem, false, problems);
+    Found found;
+    std::vector<std::string> layouts;
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
-        CheckTextIds(built_in.ReadYaml(file), problems);
-        if (std::ranges::any_of(kLayoutFolders,
-                                [&](const char* folder) { return file.starts_with(folder); })) {
-            CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()), problems);
-        }
+        const core::Node& source = built_in.ReadYaml(file);
+        ReadSources(source, found, problems);
+        CheckWindowFolder(source, file, problems);
+        if (InAny(kLayoutFolders, file)) layouts.push_back(file);
+    }
+    // The layouts that refer to these load them, so that they cost little more; a fault of one is
+    // named once.
+    for (const std::string& name : found.referenced) {
+        const std::string file = name + std::string(kExtension);
+        if (!InAny(kLayoutFolders, file) && built_in.Has(file)) layouts.push_back(file);
+    }
+    for (const std::string& file : layouts) {
+        const auto loaded = CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()),
+                                          found, problems);
+        if (!loaded) continue;
+        CheckShownTexts(loaded->Root(), file, found, problems);
+        if (file.starts_with(kStackedWindows)) CheckWindow(loaded->Root(), file, problems);
     }
     BundleTemplates templates;
     for (const auto& [file, files] : baked.bundles) {
         engine::Bundle bundle(files);
         const std::string name = fs::path(file).stem();
-        if (files.contains(name + std::string(kExtension)))
-            templates[file] = CheckTemplate(bundle, name, problems);
+        if (!files.contains(name + std::string(kExtension))) continue;
+        templates[file] = CheckTemplate(bundle, name, found, problems);
+        if (templates[file])
+            CheckShownTexts(templates[file]->Root(), file + "/" + name + std::string(kExtension),
+                            found, problems);
     }
     return templates;
 }

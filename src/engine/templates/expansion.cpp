@@ -92,7 +92,7 @@ Node* FindObject(Node& object, std::string_view name) {
 
 class Expander {
 public:
-    explicit Expander(AssetSource& assets) : assets_(assets) {}
+    Expander(AssetSource& assets, TemplateFaultList& faults) : assets_(assets), faults_(faults) {}
 
     /// Counts what is about to be built `times` over, and refuses it at `at` when the whole
     /// expansion would grow too large.
@@ -100,8 +100,8 @@ public:
         built_.nodes += size.nodes * times;
         built_.bytes += size.bytes * times;
         if (built_.nodes > kMostNodes || built_.bytes > kMostTextBytes) {
-            at.Fail(core::Format("the template expands beyond {0} nodes or {1} MiB of text",
-                                 kMostNodes, kMostTextBytes >> 20));
+            Stop(at, core::Format("the template expands beyond {0} nodes or {1} MiB of text",
+                                  kMostNodes, kMostTextBytes >> 20));
         }
     }
 
@@ -112,15 +112,21 @@ public:
         Parameters parameters;
         for (const Node& parameter : declared.Entries()) parameters[parameter.key] = parameter;
         for (const Node& argument : arguments.Entries()) {
-            if (!parameters.contains(argument.key))
-                argument.Fail("the template has no parameter " + argument.key);
-            parameters[argument.key] = argument;
+            if (parameters.contains(argument.key)) {
+                parameters[argument.key] = argument;
+            } else {
+                faults_.Add(argument, "the template has no parameter " + argument.key);
+            }
         }
         if (!parameters.empty()) Substitute(file, parameters);
         return ExpandObject(std::move(file), depth);
     }
 
 private:
+    [[noreturn]] static void Stop(const Node& at, std::string_view what) {
+        throw TemplateLimit(at.Where() + ": " + std::string(what));
+    }
+
     /// Replaces "$name" by that parameter, and "${name}" inside a longer text. Unknown names stay,
     /// for an inner `repeat` to fill.
     void Substitute(Node& node, const Parameters& parameters) {
@@ -146,12 +152,12 @@ private:
 
     Node ExpandObject(Node object, int depth) {
         if (!object.IsMap()) object.Fail("an object is a map of its keys and components");
-        if (depth > kDeepestInclude) object.Fail("templates include each other without end");
-        if (++objects_ > kMostObjects) object.Fail("the template has too many objects");
+        if (depth > kDeepestInclude) Stop(object, "templates include each other without end");
+        if (++objects_ > kMostObjects) Stop(object, "the template has too many objects");
         const auto use = Take(object, "use");
         const Node arguments = Take(object, "with").value_or(Node{});
         const Node overrides = Take(object, "override").value_or(Node{});
-        if (!use && !arguments.IsNull()) arguments.Fail("with needs a use");
+        if (!use && !arguments.IsNull()) faults_.Add(arguments, "with needs a use");
 
         for (Node& entry : object.items) {
             if (entry.key == "children") {
@@ -162,15 +168,23 @@ private:
             }
         }
         if (use) {
-            const Node& file = ReadFile(*use, use->Text() + ".yaml");
-            Charge(*use, SizeOfFile(file));
-            Node included = ExpandFile(file, arguments, depth + 1);
+            const Node* file = nullptr;
+            // Without what it includes, the overrides would name objects that are not there.
+            if (!faults_.Try([&] { file = &ReadFile(*use, use->Text() + ".yaml"); })) {
+                faults_.LeftOut();
+                return object;
+            }
+            Charge(*use, SizeOfFile(*file));
+            Node included = ExpandFile(*file, arguments, depth + 1);
             MergeObjects(included, std::move(object));
             object = std::move(included);
         }
         for (const Node& changes : overrides.Entries()) {
             Node* target = FindObject(object, changes.key);
-            if (!target) changes.Fail("there is no object " + changes.key + " to override");
+            if (!target) {
+                faults_.Add(changes, "there is no object " + changes.key + " to override");
+                continue;
+            }
             Node expanded = ExpandObject(changes, depth);
             expanded.key.clear();
             MergeObjects(*target, std::move(expanded));
@@ -184,13 +198,17 @@ private:
                                        ? std::exchange(children.items, {})
                                        : std::vector{children};
         std::vector<Node> expanded;
+        // A child at fault is left out, and its siblings are still looked at.
         for (Node& child : listed) {
-            for (Node& copy : Repeated(std::move(child))) {
-                const auto condition = Take(copy, "if");
-                if (condition && (condition->Text().empty() || condition->Text() == "false"))
-                    continue;
-                expanded.push_back(ExpandObject(std::move(copy), depth));
-            }
+            const bool whole = faults_.Try([&] {
+                for (Node& copy : Repeated(std::move(child))) {
+                    const auto condition = Take(copy, "if");
+                    if (condition && (condition->Text().empty() || condition->Text() == "false"))
+                        continue;
+                    expanded.push_back(ExpandObject(std::move(copy), depth));
+                }
+            });
+            if (!whole) faults_.LeftOut();
         }
         children.kind = Node::Kind::List;
         children.items = std::move(expanded);
@@ -248,11 +266,14 @@ private:
     void ApplyStyles(Node& values, int depth) {
         const auto names = values.IsMap() ? Take(values, "style") : std::nullopt;
         if (!names) return;
-        if (depth > kDeepestInclude) names->Fail("styles include each other without end");
+        if (depth > kDeepestInclude) Stop(*names, "styles include each other without end");
         Node styled = Like(values, Node::Kind::Map);
         for (const Node& name : names->Elements()) {
             const Node* style = ReadFile(name, kStylesFile).Find(name.Text());
-            if (!style || !style->IsMap()) name.Fail("there is no style " + name.Text());
+            if (!style || !style->IsMap()) {
+                faults_.Add(name, "there is no style " + name.Text());
+                continue;
+            }
             Charge(name, SizeOfFile(*style));
             Node inherited = *style;
             ApplyStyles(inherited, depth + 1);
@@ -280,6 +301,7 @@ private:
     }
 
     AssetSource& assets_;
+    TemplateFaultList& faults_;
     int objects_ = 0;
     TreeSize built_;
     std::unordered_map<const Node*, TreeSize> file_sizes_;
@@ -287,10 +309,17 @@ private:
 
 }  // namespace
 
-Node ExpandTemplate(const Node& description, AssetSource& assets) {
-    Expander expander(assets);
+Node ExpandTemplate(const Node& description, AssetSource& assets, TemplateFaultList& faults) {
+    Expander expander(assets, faults);
     expander.Charge(description, SizeOf(description));
     return expander.ExpandFile(description, {}, 0);
+}
+
+Node ExpandTemplate(const Node& description, AssetSource& assets) {
+    TemplateFaultList faults(description);
+    Node expanded = ExpandTemplate(description, assets, faults);
+    faults.ThrowIfAny();
+    return expanded;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/templates/template.h"
 
+#include <set>
+
 #include "engine/templates/cloner.h"
 #include "engine/templates/expansion.h"
 #include "engine/templates/schema.h"
@@ -7,29 +9,41 @@
 namespace engine {
 
 /// Builds an expanded description in passes, so that a field can refer to any object or component.
+/// Each pass goes on past a fault, so that one load names them all; what a fault would leave
+/// undone is not looked at further.
 class TemplateBuilder {
 public:
-    explicit TemplateBuilder(AssetSource& assets) : assets_(assets) {}
+    TemplateBuilder(AssetSource& assets, TemplateFaultList& faults)
+        : assets_(assets), faults_(faults) {}
 
     void Build(Object& root, const Node& description) {
         CreateTree(root, description);
-        for (const auto& [component, values] : components_) {
-            Object& object = component->object();
-            component->Type()->ReadFields(component, *values,
-                                          {assets_, object, object.dependencies_});
-        }
+        for (const auto& [component, values] : components_) ReadFields(*component, *values);
         for (const auto& [object, names] : bindings_) {
-            for (const Node& name : names->Elements()) Bind(*object, name);
+            // Its binding would only miss the component that is named already.
+            if (faulty_.contains(object)) continue;
+            for (const Node& name : names->Elements())
+                faults_.Try([&, object = object] { Bind(*object, name); });
         }
-        for (const auto& [component, values] : components_) Finish(*component, *values);
+        // A step that finishes a component may rely on all that came before.
+        const bool sound = faults_.Empty();
+        for (const auto& [component, values] : components_) Finish(*component, *values, sound);
     }
 
 private:
     void CreateTree(Object& object, const Node& description) {
         for (const Node& entry : description.Entries()) {
-            if (entry.key == "children" || ReadOwnKey(object, entry)) continue;
+            if (entry.key == "children") continue;
+            // One of its own keys that is at fault is named, and is no component either.
+            bool own = true;
+            faults_.Try([&] { own = ReadOwnKey(object, entry); });
+            if (own) continue;
             const ComponentType* type = ComponentType::Find(ComponentNameOf(entry.key));
-            if (!type) entry.Fail("there is no component or key " + entry.key);
+            if (!type) {
+                faults_.Add(entry, "there is no component or key " + entry.key);
+                faulty_.insert(&object);
+                continue;
+            }
             components_.emplace_back(&object.Add(type->create()), &entry);
         }
         if (const Node* children = description.Find("children")) {
@@ -79,21 +93,44 @@ private:
         if (object.name.empty()) object.name = field;
     }
 
-    static void Finish(Component& component, const Node& values) {
+    /// Field by field, so that each one at fault is named.
+    void ReadFields(Component& component, const Node& values) {
+        const ComponentType& type = *component.Type();
+        Object& object = component.object();
+        const ReadContext context{assets_, object, object.dependencies_};
+        if (!values.IsMap()) {
+            faults_.Try([&] { type.ReadFields(&component, values, context); });
+            return;
+        }
+        for (const Node& value : values.items) {
+            Node one = Node{Node::Kind::Map, values.key, {}, {value}, values.file, values.line};
+            faults_.Try([&] { type.ReadFields(&component, one, context); });
+        }
+    }
+
+    void Finish(Component& component, const Node& values, bool sound) {
         const ComponentType& type = *component.Type();
         std::string unbound;
         for (const auto& field : type.fields) {
             if (field->IsUnbound(&component)) unbound += " " + field->name;
         }
-        if (!unbound.empty()) values.Fail(type.name + " has unbound fields:" + unbound);
-        try {
-            for (const auto& finish : type.after_reading) finish(component);
-        } catch (const core::Error& error) {
-            values.Fail(error.what());
-        }
+        if (!unbound.empty()) faults_.Add(values, type.name + " has unbound fields:" + unbound);
+        if (!sound || !unbound.empty()) return;
+        faults_.Try([&] {
+            try {
+                for (const auto& finish : type.after_reading) finish(component);
+            } catch (const core::ParseError&) {
+                throw;
+            } catch (const core::Error& error) {
+                values.Fail(error.what());
+            }
+        });
     }
 
     AssetSource& assets_;
+    TemplateFaultList& faults_;
+    /// Objects with a component that could not be made.
+    std::set<const Object*> faulty_;
     std::vector<std::pair<Component*, const Node*>> components_;
     std::vector<std::pair<Object*, const Node*>> bindings_;
 };
@@ -105,7 +142,12 @@ std::shared_ptr<Template> Template::Load(AssetSource& assets, const std::string&
 
 Template::Template(const Node& description, AssetSource& assets, const std::string& name)
     : root_(Object::CreateTemplate(name)) {
-    TemplateBuilder(assets).Build(*root_, ExpandTemplate(description, assets));
+    TemplateFaultList faults(description);
+    faults.Try([&] {
+        const Node expanded = ExpandTemplate(description, assets, faults);
+        if (faults.Whole()) TemplateBuilder(assets, faults).Build(*root_, expanded);
+    });
+    faults.ThrowIfAny();
 }
 
 Object& Template::Instantiate(Object* parent) const {
