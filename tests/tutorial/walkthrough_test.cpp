@@ -27,6 +27,7 @@ TEST_F(Walkthrough, EachTapOnNextOrOnTheLitTargetAdvancesOneScene) {
     const auto& training = *engine::Instantiate("scenes/Training").GetInChildren<PH_Tutorial>();
     RunFrames(3);
     const engine::Image clear = Capture("walkthrough/message");
+    EXPECT_FALSE(IsUp("Leave"));
 
     int targets = 0;
     for (int scene = 1; scene < 28; ++scene) {
@@ -58,6 +59,13 @@ TEST_F(Walkthrough, EachTapOnNextOrOnTheLitTargetAdvancesOneScene) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("1-1")));
     log.Clear();
     EXPECT_FALSE(IsUp("go_Bubble") || IsUp("go_Next") || IsUp("go_Arrow"));
+
+    // After it the scene says that the walkthrough is over, and offers the way out.
+    Capture("walkthrough/end");
+    EXPECT_THAT(toolkit::VisibleTexts(), testing::Contains(testing::HasSubstr("마쳤습니다")));
+    Tap("Leave");
+    ASSERT_TRUE(NL_YN::IfActive());
+    EXPECT_EQ(NL_YN::Instance()->openType, NL_YN::Q_QUIT_APPLICATION);
 }
 
 TEST_F(Walkthrough, TheBackKeyAsksWhetherToQuitAndNoGoesOn) {

@@ -6,8 +6,14 @@
 #include "data/client/text_container.h"
 #include "data/table/table_text.h"
 #include "engine/templates/schema.h"
+#include "tutorial/scenarios/walkthrough.h"
 #include "ui/curtain.h"
+#include "ui/popups/yes_no_popup.h"
 
+void SH_Training::Describe(engine::Schema<SH_Training>& schema) {
+    FIELDS(walkthrough, go_End);
+    HANDLERS(OnClick_Leave);
+}
 REGISTER_COMPONENT(SH_Training);
 
 void SH_Training::OnStart() {
@@ -18,3 +24,9 @@ void SH_Training::OnStart() {
     CiTextContainer::AddTable(PVPServer::DecodeTableText(engine::BuiltIn().Read(texts)));
     MeGM::DarkCurtain()->Off();
 }
+
+void SH_Training::Update() {
+    if (!go_End->IsActive() && walkthrough && walkthrough->HasEnded()) go_End->SetActive(true);
+}
+
+void SH_Training::OnClick_Leave() { NL_YN::Instance()->Show({NL_YN::Q_QUIT_APPLICATION}); }

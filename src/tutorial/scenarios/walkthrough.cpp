@@ -93,6 +93,8 @@ void PH_Tutorial::OnCreate() {
     go_Bubble->SetActive(false);
 }
 
+bool PH_Tutorial::HasEnded() const { return currentScene == core::Count(kScenes); }
+
 void PH_Tutorial::PlayTutorial(int last_scene) {
     currentScene = last_scene + 1;
     if (core::HasIndex(kScenes, last_scene)) StartRoutine(PlayScene(currentScene));

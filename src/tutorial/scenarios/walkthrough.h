@@ -29,6 +29,8 @@ class PH_Tutorial : public TX_Block {
 public:
     /// Starts the scene after that one, if there is one.
     void PlayTutorial(int last_scene);
+    /// Its last scene has begun, after which nothing of it answers any more.
+    bool HasEnded() const;
 
     /// Also moves the tap area there.
     void SetRect(engine::Vec2 position, engine::Vec2 size) override;
