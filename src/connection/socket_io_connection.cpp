@@ -42,9 +42,11 @@ void SocketIoConnection::SetEventOn(std::string_view event, Callback callback) {
 }
 
 void SocketIoConnection::SetUnansweredHandler(std::string_view reply,
-                                              std::function<void()> on_unanswered, bool vital) {
+                                              std::function<void()> on_unanswered, bool vital,
+                                              bool awaited) {
     Watch& watch = watches_[std::string(SocketIoClient::SubjectOf(reply))];
     watch.on_unanswered = std::move(on_unanswered);
+    watch.awaited_by_scene = awaited;
     SetEventOn(reply, [&watch](auto&) { watch.awaited = false; });
     if (!vital) return;
     SetEventOn("disconnect", [&watch](auto&) {
@@ -60,7 +62,7 @@ void SocketIoConnection::SendPacket(NetworkLib::CPacketUnit& message) {
         Watch& watch = watched->second;
         watch.awaited = true;
         // Other requests have no time limit: a player who does not wait can go on.
-        if (IsPlayerWaiting()) {
+        if (watch.awaited_by_scene || IsPlayerWaiting()) {
             on_unanswered = [&watch] {
                 if (std::exchange(watch.awaited, false)) watch.on_unanswered();
             };

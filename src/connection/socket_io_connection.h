@@ -26,12 +26,13 @@ public:
     bool IsOpen() const;
 
     void SetEventOn(std::string_view event, Callback callback);
-    /// Calls `on_unanswered` when a request that the player waits for behind the wait indicator has
-    /// gone without this reply for `answer_timeout`; the link is then dropped and reconnects. A
-    /// `vital` reply is also given up when the link breaks between the request and the reply, which
-    /// then never comes. Call it before the reply's own `SetEventOn`.
+    /// Calls `on_unanswered` when a request that the player waits for behind the wait indicator, or
+    /// any request of it when a scene `awaits` the reply, has gone without this reply for
+    /// `answer_timeout`; the link is then dropped and reconnects. A `vital` reply is also given up
+    /// when the link breaks between the request and the reply, which then never comes. Call it
+    /// before the reply's own `SetEventOn`.
     void SetUnansweredHandler(std::string_view reply, std::function<void()> on_unanswered,
-                              bool vital);
+                              bool vital, bool awaited);
     /// Dropped before `Create`, and held while the connection is opening.
     virtual void SendPacket(NetworkLib::CPacketUnit& message);
 
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<engine::SocketIoClient> m_Manager;
     struct Watch {
         std::function<void()> on_unanswered;
+        /// A scene waits for it, whether or not the wait indicator shows.
+        bool awaited_by_scene = false;
         /// Whether a request waits for it now.
         bool awaited = false;
     };

@@ -25,6 +25,8 @@ int LoginErrorText(ErrorNum error) {
         case ErrorNum::INVALID_PUB_TYPE: return 180219;
         case ErrorNum::FAIL_AUTH: return 180170;
         case ErrorNum::UNKOWN_DB_FAIL: return 189001;
+        // The gate did not answer.
+        case ErrorNum::NOT_RESPONSE_PACKET: return kTextNoAnswer;
         default: return 180000;
     }
 }

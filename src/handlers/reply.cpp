@@ -23,7 +23,9 @@ std::string DefaultTag(const CPacketUnit& reply) {
 /// The gate answers before the table of error texts is loaded.
 std::string FatalErrorText(Protocol::ErrorNum error) {
     const std::string text = CiTextContainer::GetErrorMsg(error);
-    return text == CiTextContainer::notfounderror ? CiTextContainer::Get(kTextUnknownError) : text;
+    if (text != CiTextContainer::notfounderror) return text;
+    return CiTextContainer::Get(
+        error == Protocol::ErrorNum::NOT_RESPONSE_PACKET ? kTextNoAnswer : kTextUnknownError);
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ void ReplyRoute::WatchForLoss(CltNet::SocketIoConnection& connection) const {
     if (options_.pushed) return;
     connection.SetUnansweredHandler(
         Event(), [route = *this] { route.Deliver(route.NoAnswer()); },
-        options_.vital || options_.fatal);
+        options_.vital || options_.fatal, options_.fatal);
 }
 
 void ReplyRoute::AttachTo(CltNet::SocketIoConnection& connection) const {

@@ -21,6 +21,10 @@ namespace CltNet {
 class SocketIoConnection;
 }
 
+/// What a reply that never came, or that cannot be read, tells the player. It ships with the
+/// program, since the gate may fall silent before the table pack has loaded.
+inline constexpr int kTextNoAnswer = 390008;
+
 struct ReplyOptions {
     /// The event's name, where it is not the message's.
     std::string_view event;
@@ -28,7 +32,8 @@ struct ReplyOptions {
     bool own_log = false;
     /// The handler is also called on an error, in place of the common error popup.
     bool own_errors = false;
-    /// A scene waits for this reply, so a failure ends in a popup that restarts the game.
+    /// A scene waits for this reply, so a failure ends in a popup that restarts the game. Its
+    /// request has the answer time limit even without the wait indicator.
     bool fatal = false;
     /// The game cannot go on without an answer, so one that is lost with the link counts as a
     /// failure. Every fatal reply is vital.

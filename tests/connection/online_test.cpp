@@ -10,10 +10,12 @@
 #include "connection/chat_proxy.h"
 #include "connection/game_proxy.h"
 #include "data/client/table_loader.h"
+#include "data/client/text_container.h"
 #include "net/protocol/battle_messages.h"
 #include "net/protocol/game_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/sandbox/sandbox_process.h"
+#include "toolkit/query.h"
 #include "ui/popups/ok_popup.h"
 #include "ui/popups/simple_popup.h"
 
@@ -194,6 +196,42 @@ TEST_F(Online, LetsThePlayerGoOnWhenAWaitedForReplyNeverComes) {
     EXPECT_TRUE(log.Contains("G_C_SHOP_ENTER = NOT_RESPONSE_PACKET"));
     ASSERT_TRUE(Eventually([&] { return *reconnections == 1; }));
     EnterLobby();
+}
+
+TEST_F(Online, OffersARestartWhenTheGateTheLoginOrTheLobbyEntryGoesUnanswered) {
+    const ShortAnswerTimeout short_answer_timeout;
+    // The gate may fall silent before the table pack has loaded.
+    CiTextContainer::Clear();
+    MeGM::PrepareDefaultText();
+    const auto offers_restart = [](const std::string& request) {
+        ASSERT_TRUE(Eventually([] { return NL_OK::IfActive() != nullptr; })) << request;
+        EXPECT_EQ(NL_OK::Instance()->openType, NL_OK::PACKET_ERROR);
+        EXPECT_THAT(toolkit::VisibleTexts(&NL_OK::Instance()->object()),
+                    testing::Contains("The server did not answer."))
+            << request;
+        NL_OK::Instance()->Hide();
+    };
+    for (const char* request : {"C_A_REQ_HASH_TOKEN", "C_A_LOGIN"}) {
+        sandbox.FailNext(request, "silence");
+        MeGM::ResponseWait()->SetMaintenance(true);
+        MeGM::ResponseWait()->Show();
+        CiNetworkMgr::Init();
+        offers_restart(request);
+    }
+
+    // The touch screen and the lobby send these without the wait indicator.
+    CiNetworkMgr::Init();
+    ASSERT_TRUE(Eventually([] { return CiNetworkMgr::isLogin; }));
+    const auto reconnections = std::make_shared<int>();
+    CiNetworkMgr::webClient->SetEventOn("reconnect", [reconnections](auto&) { ++*reconnections; });
+    sandbox.FailNext("C_G_LOGIN", "silence");
+    NiProxy_C2G::Request_C_G_LOGIN(QD::OPTION::INFO::ID);
+    offers_restart("C_G_LOGIN");
+    ASSERT_TRUE(Eventually([&] { return *reconnections == 1; }));
+    Await<G_C_LOGIN>([] { NiProxy_C2G::Request_C_G_LOGIN(QD::OPTION::INFO::ID); });
+    sandbox.FailNext("C_G_MAIN_ENTER", "silence");
+    NiProxy_C2G::Request_C_G_MAIN_ENTER(false);
+    offers_restart("C_G_MAIN_ENTER");
 }
 
 TEST_F(Online, KeepsTheLastHundredChatLines) {
