@@ -92,16 +92,17 @@ void CheckShownTexts(const engine::Object& object, const std::string& file, Foun
         CheckShownTexts(*child, file, found, problems);
 }
 
-/// A notice keeps the depth of its layout, and a main window is shown at 10 above the one below
-/// it; one laid out at a notice's depth but left a main window would cover the screens above it.
+/// A notice keeps the depth of its layout and lies over the screen it opens on. A main window rests
+/// at 0 in its layout and takes the place of the screen below, which the home screen hides for. One
+/// laid out at a notice's depth is meant as a notice.
 void CheckWindow(const engine::Object& root, const std::string& file, Problems& problems) {
     const auto* window = root.Get<NIWindow>();
     if (!window || window->stackType != NUStack::TYPE::MAIN) return;
     const int depth = window->Depth();
     if (depth < kLowestNotice || depth > kHighestNotice) return;
     problems.push_back(fmt::format(
-        "{}: {} lies at panel depth {}, as a notice does, but is a main window, which its layout "
-        "puts at 0: give it {{stackType: NOTICE}}, or its panel the depth 0",
+        "{}: {} lies at panel depth {}, as a notice does, but is a main window, which takes the "
+        "place of the screen below it: give it {{stackType: NOTICE}}, or its panel the depth 0",
         file, window->Type()->name, depth));
 }
 
