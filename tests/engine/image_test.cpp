@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <fmt/core.h>
 
 #include "core/error.h"
 #include "core/files.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace engine {
 namespace {
@@ -59,13 +59,6 @@ core::Bytes JpegClaiming(uint16_t width, uint16_t height) {
     }
     ADD_FAILURE() << "the encoder wrote no baseline frame";
     return file;
-}
-
-/// The most memory that the process has held so far, in bytes.
-int64_t PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return int64_t{usage.ru_maxrss} << 10;
 }
 
 /// Entropy-coded data of zero bits only, padded with ones to a whole byte.
@@ -210,6 +203,8 @@ TEST(Pictures, ThatAskForSecondsOfDecodingAreRefusedAtOnce) {
          kSvg, "outlines ask for"},
         {RepeatedSvg(4096, 1, "<path fill='#fff' d='M0 0" + edges + "'/>"), kSvg,
          "outlines ask for"},
+        // 58 KB whose edges cross each other in few rows, which takes minutes to put in order.
+        {CrossingSvg(100, 18'000, 250), kSvg, "steps to keep them in order"},
     };
     for (const auto& [file, format, why] : cases) {
         std::string refusal;
@@ -263,6 +258,10 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
         {OnePath(kSide1000, "stroke-width='4e9'" + kRound, kTurns, 150), kSvg, "outlines"},
         {RepeatedSvg(8, 1, "<line stroke-dasharray='1 1'/>"), kSvg, "dashes"},
         {RepeatedSvg(8, 1, "<line style='stroke-dasharray :1'/>"), kSvg, "dashes"},
+        // Edges that cross in few rows are counted in the data that draws them, and not in the
+        // rest of the file.
+        {CrossingSvg(1000, 560, 30), kSvg, nullptr},
+        {CrossingSvg(1000, 1'000, 60), kSvg, "steps to keep them in order"},
     };
     for (const auto& [file, format, why] : cases) {
         if (why) {
@@ -271,7 +270,9 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
                 << why;
             continue;
         }
-        const Image image = Image::Decode(file, {format});
+        Image image;
+        EXPECT_LT(CpuTimeOf([&] { image = Image::Decode(file, {format}); }),
+                  std::chrono::milliseconds(500));
         EXPECT_EQ(image.size, format == kJpeg ? glm::ivec2(64) : glm::ivec2(1000));
         if (format == kJpeg) {
             EXPECT_EQ(image.At(30, 40), glm::u8vec4(128, 128, 128, 255));

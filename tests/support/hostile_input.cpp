@@ -1,5 +1,7 @@
 #include "tests/support/hostile_input.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string_view>
 
@@ -78,4 +80,16 @@ core::Bytes ExpandingArchive(int files, uint32_t size) {
     Put(archive, directory_at, 4);
     Put(archive, 0, 2);
     return archive;
+}
+
+core::Bytes CrossingSvg(int side, int steep, int passing) {
+    std::string d = fmt::format("M{} 0V{}", side / 2, side);
+    for (int edge = 1; edge < steep; ++edge) d += edge % 2 ? " 0" : fmt::format(" {}", side);
+    d += fmt::format("M{} 0", side + 1);
+    for (int edge = 0; edge < passing; ++edge) {
+        const double y = 0.1 + 0.4 * edge;
+        d += fmt::format("L{} {:.1f} -1 {:.2f}", side + 1, y, y + 0.21);
+    }
+    return core::ToBytes(
+        fmt::format("<svg width='{0}' height='{0}'><path d='{1}'/></svg>", side, d));
 }

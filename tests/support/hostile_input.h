@@ -16,3 +16,8 @@ int64_t PeakMemory();
 /// A ZIP archive of `files` files of `size` zero bytes each, every one a BZip2 stream of a few
 /// dozen bytes: half a gigabyte fits in a few kilobytes. The archive is sound, checksums included.
 core::Bytes ExpandingArchive(int files, uint32_t size);
+
+/// An SVG picture `side` pixels square of one path: `steep` edges that stand in one column, crossed
+/// by `passing` edges that each run from one side to the other between two sample rows, so that the
+/// rasterizer moves each of those past every steep edge, one step at a time.
+core::Bytes CrossingSvg(int side, int steep, int passing);

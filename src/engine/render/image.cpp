@@ -438,6 +438,40 @@ int64_t SvgOutlineWork(std::string_view text, glm::ivec2 size) {
            (size.y + kRowsPerJoinLine * lines + kCurveLinesPerByte);
 }
 
+/// The bytes of the file that may make edges: the values of every `d` and `points` attribute, as
+/// the parser splits the attributes of every tag that it reads, and 16 for each shape, which is
+/// no more than the lines and curves of a rounded rectangle.
+int64_t SvgEdgeBytes(std::string_view text) {
+    constexpr int64_t kBytesPerShape = 16;
+    int64_t bytes = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos;) {
+        const size_t end = std::min(text.find('>', at), text.size());
+        const std::string_view tag = text.substr(at + 1, end - at - 1);
+        const size_t name = tag.find_first_not_of(kCBlanks);
+        if (name != std::string_view::npos && tag[name] != '?' && tag[name] != '!') {
+            const size_t name_end = std::min(tag.find_first_of(kCBlanks, name), tag.size());
+            for (const auto& [attribute, value] : ParserAttributes(tag.substr(name_end))) {
+                if (attribute == "d" || attribute == "points") bytes += core::Count(value);
+            }
+        }
+        at = text.find('<', end);
+    }
+    return bytes + kBytesPerShape * SvgShapes(text);
+}
+
+/// The work of keeping each sample row's edges in order, in steps along a row's edges. The
+/// rasterizer sorts the edges that cross a row, five sample rows to a pixel row, by swapping
+/// neighbours, so that an edge which passes many others from one sample row to the next costs a
+/// walk along the row for each edge that it passes; and it walks the row to put each new edge in
+/// place. Any byte that may make an edge may add one to every row, and move one across all the
+/// others in at most one sample row each; and a curve may be cut into 256 lines a byte, each put
+/// in place.
+double SvgSortWork(std::string_view text, glm::ivec2 size) {
+    constexpr double kSampleRows = 5, kCurveLinesPerByte = 256;
+    const double bytes = static_cast<double>(SvgEdgeBytes(text));
+    return bytes * bytes * (std::min(bytes, kSampleRows * size.y) + kCurveLinesPerByte);
+}
+
 /// The work that decoding asks for beyond the pixels themselves, refused before it is done.
 void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
     if (format == ImageFormat::Jpeg) {
@@ -462,6 +496,12 @@ void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
                 fmt::format("the SVG file's outlines ask for {} million edge rows, and at most "
                             "{} million are drawn",
                             work / 1'000'000, Image::kMostSvgOutlineWork / 1'000'000));
+        // Many edges in a row may pass each other in few rows.
+        if (const double work = SvgSortWork(text, size); work > Image::kMostSvgSortWork)
+            Refuse(
+                fmt::format("the SVG file's edges ask for {:.0f} billion steps to keep them in "
+                            "order, and at most {} billion are taken",
+                            work / 1e9, Image::kMostSvgSortWork / 1'000'000'000));
     }
 }
 

@@ -28,6 +28,12 @@ struct Image {
     /// join as wide as the widest stroke that the file could give, scaled by anything that could
     /// scale it, and 256 lines of a cut curve.
     static constexpr int64_t kMostSvgOutlineWork = 25'000'000;
+    /// An SVG file's edges may not ask for more than this, counted in steps along a sample row's
+    /// edges to keep them in order. Each byte of its paths' data and polygons' points, and 16 for
+    /// each shape, counts as an edge in every row that passes every other one, in as many sample
+    /// rows as there are such bytes (five to a pixel row at most), and as 256 lines of a cut curve
+    /// each put in place in such a row.
+    static constexpr int64_t kMostSvgSortWork = 20'000'000'000;
 
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;
