@@ -2,16 +2,21 @@
 
 #include <tiny_gltf.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "core/error.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNode = 64;
+/// Placing a node keeps nothing, and takes about as long as reading a few vertices.
+constexpr uint64_t kNodeWork = 128;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw core::Error("the glTF file is unusable: " + what);
@@ -28,6 +33,8 @@ std::vector<T> ReadElements(const tinygltf::Model& model, const tinygltf::Access
     const tinygltf::BufferView& view = Entry(model.bufferViews, accessor.bufferView);
     const std::vector<unsigned char>& bytes = Entry(model.buffers, view.buffer).data;
     const size_t stride = view.byteStride ? view.byteStride : sizeof(T);
+    // An accessor may be read for every node that shows its mesh.
+    core::ChargeWork(static_cast<uint64_t>(accessor.count) * sizeof(T));
     std::vector<T> elements;
     for (size_t at = view.byteOffset + accessor.byteOffset; elements.size() < accessor.count;
          at += stride) {
@@ -52,6 +59,7 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& model, int index, size_
     std::vector<uint32_t> indices;
     const auto take = [&](const auto& list) { indices.assign(list.begin(), list.end()); };
     if (index < 0) {
+        core::ChargeWork(vertex_count * sizeof(uint32_t));
         while (indices.size() < vertex_count) indices.push_back(indices.size());
         return indices;
     }
@@ -100,6 +108,7 @@ void AddPrimitive(Geometry& geometry, const tinygltf::Model& model,
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(world)));
     const glm::u8vec4 color = ToBytes(BaseColor(model, primitive.material));
 
+    core::ChargeWork(positions.size() * sizeof(Vertex));
     const uint32_t first = geometry.vertices.size();
     for (size_t i = 0; i < positions.size(); ++i) {
         geometry.vertices.push_back({world * Vec4(positions[i], 1),
@@ -110,6 +119,7 @@ void AddPrimitive(Geometry& geometry, const tinygltf::Model& model,
     std::vector<uint32_t> indices = ReadIndices(model, primitive.indices, positions.size());
     if (indices.size() % 3 != 0) Fail("a triangle is incomplete");
     if (glm::determinant(world) < 0) std::ranges::reverse(indices);
+    core::ChargeWork(indices.size() * sizeof(uint32_t));
     for (const uint32_t index : indices) {
         if (index >= positions.size()) Fail("a triangle has a corner that is no vertex");
         geometry.triangles.push_back(first + index);
@@ -119,6 +129,8 @@ void AddPrimitive(Geometry& geometry, const tinygltf::Model& model,
 void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const Mat4& parent,
              int depth) {
     if (depth > kDeepestNode) Fail("nodes contain each other");
+    // Nodes may share children, so that a short file can list a node a great many times.
+    core::ChargeWork(kNodeWork);
     const tinygltf::Node& node = Entry(model.nodes, index);
     const Mat4 world = parent * LocalMatrix(node);
     if (node.mesh >= 0) {
@@ -159,7 +171,10 @@ tinygltf::TinyGLTF SealedLoader() {
 
 }  // namespace
 
-Geometry ReadGltf(core::ByteSpan file) {
+Geometry ReadGltf(core::ByteSpan file, std::string_view name) {
+    const core::WorkBudget budget(
+        name.empty() ? std::string("a glTF model") : fmt::format("the glTF model {}", name),
+        kMostGltfWork);
     tinygltf::Model model;
     std::string error, warning;
     if (!SealedLoader().LoadBinaryFromMemory(&model, &error, &warning, file.data(), file.size()))

@@ -169,8 +169,13 @@ private:
         return glm::mat4_cast(Euler(kTurns.at(axis)));
     }
 
-    Geometry Solid(const Node& node) const {
-        if (const Node* file = node.Find("gltf")) return ReadGltf(assets_.Read(file->Text()));
+    Geometry Solid(const Node& node) {
+        if (const Node* file = node.Find("gltf")) {
+            // Each file is read once, however often it is placed.
+            auto [model, unread] = models_.try_emplace(file->Text());
+            if (unread) model->second = ReadGltf(assets_.Read(file->Text()), file->Text());
+            return model->second;
+        }
         if (const Node* size = node.Find("plane") ? node.Find("plane") : node.Find("quad")) {
             return primitives::Plane(ReadVector(*size, 2),
                                      glm::clamp(ReadPair(node, "cells", Vec2(1)), 1.0f, 256.0f));
@@ -252,6 +257,8 @@ private:
     AssetSource& assets_;
     bool detail_;
     Geometry result_;
+    /// By file name.
+    std::map<std::string, Geometry> models_;
 };
 
 }  // namespace

@@ -1,0 +1,98 @@
+// What a bundle's models and pictures may cost to load: a few hundred bytes can ask for hours of
+// shared nodes or crossing edges, and each such load is given up within a second.
+#include <fmt/format.h>
+
+#include "app/resources/data_loader.h"
+#include "core/archive.h"
+#include "tests/app/shell_test_base.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+/// A binary glTF file of nodes that each list the next one twice, down to a triangle, so that the
+/// triangle is reached two to the power of `levels` times.
+std::string DoublingGlb(int levels) {
+    std::string nodes;
+    for (int node = 0; node < levels; ++node)
+        nodes += fmt::format(R"({{"children":[{0},{0}]}},)", node + 1);
+    nodes += R"({"mesh":0})";
+    std::string json =
+        R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[)" + nodes +
+        R"(],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+        R"("buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],)"
+        R"("accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":3}]})";
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto raw = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string chunks = raw(static_cast<uint32_t>(json.size())) + "JSON" + json +
+                               raw(uint32_t{36}) + std::string("BIN\0", 4) + raw(corners);
+    return "glTF" + raw(uint32_t{2}) + raw(static_cast<uint32_t>(chunks.size() + 12)) + chunks;
+}
+
+/// A crate whose mesh is made of `shapes` and painted with the texture `skin`, if any.
+Files Crate(const std::string& shapes, const Files& more = {}) {
+    Files files = more;
+    const std::string material =
+        more.contains("skin.svg") ? ", material: {shader: Additive, _MainTex: skin}" : "";
+    files["crate.yaml"] = "mesh: {shapes: " + shapes + material + "}";
+    return files;
+}
+
+class BundleWork : public ShellTest {
+protected:
+    struct Cost {
+        std::chrono::nanoseconds time;
+        int64_t memory;
+    };
+
+    Cost Load(const Files& files) {
+        core::ArchiveFiles archive;
+        for (const auto& [name, text] : files) archive[name] = core::ToBytes(text);
+        EXPECT_TRUE(core::WriteFileAtomically(home.Path() / "bundle", core::WriteArchive(archive)));
+        const int64_t before = PeakMemory();
+        const auto time = CpuTimeOf([&] { CiDataLoader::Load(home.Path() / "bundle", "Crate"); });
+        return {time, PeakMemory() - before};
+    }
+};
+
+TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpWithinASecond) {
+    // Each of these runs for minutes to hours today, or fills the memory.
+    const std::pair<Files, const char*> cases[] = {
+        // A glTF triangle that shared nodes reach 2^40 times.
+        {Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(40)}}),
+         "the glTF model crate.glb asks for more work"},
+        // A picture whose edges cross each other in few rows.
+        {Crate("{box: 1}",
+               {{"skin.svg", std::string(core::AsText(CrossingSvg(100, 18'000, 250)))}}),
+         "steps to keep them in order"},
+    };
+    for (const auto& [bundle, why] : cases) {
+        const Cost cost = Load(bundle);
+        EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error) << why;
+        EXPECT_LT(cost.time, std::chrono::seconds(1)) << why;
+        EXPECT_LT(cost.memory, int64_t{256} << 20) << why;
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(why)));
+        log.Clear();
+    }
+}
+
+TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
+    const Files cases[] = {
+        // 400,000 vertices, in one model and in copies of a smaller one.
+        Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(17)}}),
+        Crate("{gltf: crate.glb, copies: 128}", {{"crate.glb", DoublingGlb(10)}}),
+    };
+    for (const Files& bundle : cases) {
+        const Cost cost = Load(bundle);
+        EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Done) << bundle.begin()->second;
+        EXPECT_LT(cost.time, std::chrono::seconds(2)) << bundle.begin()->second;
+        EXPECT_LT(cost.memory, int64_t{512} << 20) << bundle.begin()->second;
+    }
+}
+
+}  // namespace
