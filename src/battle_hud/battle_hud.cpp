@@ -46,7 +46,7 @@ constexpr const char* kPopupIntro = "UI_InGame_Start_Box";
 
 constexpr int kTextNotActive = 180097, kTextCoolingDown = 180098, kTextNoEnergy = 180099,
               kTextBadPlace = 180100, kTextCannotUse = 180101, kTextSkillsBlocked = 180102,
-              kTextNoUpgrade = 180103, kTextTooManyUnits = 180105, kTextNoRoom = 180106,
+              kTextNoUpgrade = 180103, kTextBattleHeld = 180105, kTextNoRoom = 180106,
               kTextNotInDeck = 180107, kTextQueenGrade = 18010;
 
 int RefusalText(BiCommand::Error reason) {
@@ -67,7 +67,8 @@ int RefusalText(NetDefine::USE_SLOT_RET reason) {
         case NOT_ENOUGH_COOLDOWN: return kTextCoolingDown;
         case INVALID_SPAWN_POSITION: return kTextBadPlace;
         case FAIL_QUEEN_UPGRADE: return kTextNoUpgrade;
-        case MAX_UNIT: return kTextTooManyUnits;
+        // The battle server answers so only while a lesson holds the whole battle.
+        case MAX_UNIT: return kTextBattleHeld;
         case BAN_SKILL_EFFECT: return kTextSkillsBlocked;
         case NOT_EXIT_CARD: return kTextNotInDeck;
         case INVALID_QUEEN_GRADE: return kTextQueenGrade;

@@ -6,6 +6,8 @@
 #include "battle_hud/mission_tracker.h"
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
+#include "connection/battle_link.h"
+#include "connection/network_manager.h"
 #include "data/client/text_container.h"
 #include "tests/journeys/battle_steps.h"
 #include "toolkit/query.h"
@@ -19,7 +21,7 @@ using Action = engine::PointerEvent::Action;
 constexpr engine::Vec2 kOwnGround{0, 100};
 constexpr int kSecondFinger = 2;
 constexpr int kTowerSlot = 4;
-constexpr int kTextNeedsPlace = 180101;
+constexpr int kTextNeedsPlace = 180101, kTextBattleHeld = 180105;
 
 class BattleHud : public BattleJourney {
 protected:
@@ -123,6 +125,25 @@ TEST_F(BattleHud, ATapWithoutEnergySaysSoAndAFreeFingerDragsTheCamera) {
     Tap("bt_Mission");
     EXPECT_TRUE(Sees("within"));
     Capture("missions");
+}
+
+// The slot lets the play go, and only the battle server knows that the battle is held.
+TEST_F(BattleHud, APlayThatTheBattleServerRefusesSaysWhy) {
+    using NetDefine::TUTORIAL_PAUSE;
+    const auto hold = [&](TUTORIAL_PAUSE pause) {
+        CiNetworkMgr::socketClient->SendTutoPause(pause);
+        RunFrames(2);
+    };
+    hold(TUTORIAL_PAUSE::PAUSE_ALL);
+    EXPECT_EQ(Deployed([&] {
+                  Tap("Slot0");
+                  RunUntil("the refusal",
+                           [&] { return Sees(CiTextContainer::Get(kTextBattleHeld)); });
+                  Capture("held");
+              }),
+              0);
+    hold(TUTORIAL_PAUSE::START);
+    EXPECT_EQ(Deployed([&] { Tap("Slot0"); }), 1);
 }
 
 TEST_F(BattleHud, ALifeBarStaysThreeSecondsAfterTheLastHitAndTheTeamBarFollows) {
