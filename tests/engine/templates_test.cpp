@@ -124,6 +124,12 @@ TEST_F(Templates, OneLoadNamesEachFaultAndNothingThatFollowsFromOne) {
           StartsWith("test.yaml:3: \"big\" is not"),
           StartsWith("test.yaml:4: there is no component or key NoSuch"),
           StartsWith("part.yaml:1: no component here or above has the handler OnNothing")}},
+        // The handler and the field that the misspelt component would declare are not named.
+        {"Menuu:\n"
+         "children:\n"
+         "  - {test_caption: {on_click: OnTap, sise: 1}, bind: title}",
+         {StartsWith("test.yaml:1: there is no component or key Menuu"),
+          StartsWith("test.yaml:3: test_caption has no field sise")}},
     };
     for (const auto& [yaml, expected] : cases) {
         try {

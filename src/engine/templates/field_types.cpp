@@ -2,6 +2,7 @@
 
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
+#include "engine/templates/template_faults.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,8 @@ Callback ReadContext::FindHandler(const Node& name) const {
         FindDeclaring(&object, name.Text(), [](const ComponentType& type, std::string_view wanted) {
             return type.FindHandler(wanted) != nullptr;
         });
-    if (!component) name.Fail("no component here or above has the handler " + name.Text());
+    if (!component)
+        throw NameNotDeclared(name, "no component here or above has the handler " + name.Text());
     return {component, std::string(handler)};
 }
 

@@ -23,7 +23,7 @@ public:
             // Its binding would only miss the component that is named already.
             if (faulty_.contains(object)) continue;
             for (const Node& name : names->Elements())
-                faults_.Try([&, object = object] { Bind(*object, name); });
+                Attempt(*object, [&, object = object] { Bind(*object, name); });
         }
         // A step that finishes a component may rely on all that came before.
         const bool sound = faults_.Empty();
@@ -86,7 +86,9 @@ private:
         auto found = FindDeclaring(object.Parent(), name.Text(), declares);
         if (!found.first) found = FindDeclaring(&object, name.Text(), declares);
         const auto [owner, field] = found;
-        if (!owner) name.Fail("no component here or above has the reference " + name.Text());
+        if (!owner)
+            throw NameNotDeclared(name,
+                                  "no component here or above has the reference " + name.Text());
         if (!owner->Type()->FindField(field)->Bind(owner, object)) {
             name.Fail("this object lacks the component that " + name.Text() + " needs");
         }
@@ -99,13 +101,28 @@ private:
         Object& object = component.object();
         const ReadContext context{assets_, object, object.dependencies_};
         if (!values.IsMap()) {
-            faults_.Try([&] { type.ReadFields(&component, values, context); });
+            Attempt(object, [&] { type.ReadFields(&component, values, context); });
             return;
         }
         for (const Node& value : values.items) {
             Node one = Node{Node::Kind::Map, values.key, {}, {value}, values.file, values.line};
-            faults_.Try([&] { type.ReadFields(&component, one, context); });
+            Attempt(object, [&] { type.ReadFields(&component, one, context); });
         }
+    }
+
+    /// A name that no component on the object or above declares may be one of those that could not
+    /// be made, and is then not named as well.
+    void Attempt(const Object& object, const auto& step) {
+        faults_.Try([&] {
+            try {
+                step();
+            } catch (const NameNotDeclared&) {
+                for (const Object* above = &object; above; above = above->Parent()) {
+                    if (faulty_.contains(above)) return;
+                }
+                throw;
+            }
+        });
     }
 
     void Finish(Component& component, const Node& values, bool sound) {

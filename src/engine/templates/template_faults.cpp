@@ -26,6 +26,9 @@ std::string TemplateFaults::Placed(const std::string& fault) const {
     return engine::Placed(fault, loading);
 }
 
+NameNotDeclared::NameNotDeclared(const core::Node& name, std::string_view what)
+    : ParseError(name.Where() + ": " + std::string(what)) {}
+
 TemplateFaultList::TemplateFaultList(const core::Node& description)
     : loading_(description.file ? *description.file : "") {}
 

@@ -22,6 +22,11 @@ struct TemplateFaults : core::ParseError {
     std::string loading;
 };
 
+/// A handler or a field to bind that no component on the object or above it declares.
+struct NameNotDeclared : core::ParseError {
+    NameNotDeclared(const core::Node& name, std::string_view what);
+};
+
 /// A template that grows past a limit of its expansion. Nothing of it is looked at any further,
 /// since whatever follows would cost as much again.
 struct TemplateLimit : core::ParseError {
