@@ -13,6 +13,9 @@ function(queenfall_mode mode)
   # ccache reads this checksum in place of hashing the 100 MB header again for every source.
   set(folder ${PROJECT_BINARY_DIR}/CMakeFiles/pch_${mode}.dir)
   set(header cmake_pch.hxx.gch)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(header cmake_pch.hxx.pch)
+  endif()
   add_custom_command(OUTPUT ${folder}/${header}.sum DEPENDS ${folder}/${header}
                      COMMAND sha256sum ${header} > ${header}.sum WORKING_DIRECTORY ${folder})
   add_custom_target(pch_${mode}_sum DEPENDS ${folder}/${header}.sum)

@@ -25,6 +25,18 @@ if(QUEENFALL_SANITIZERS)
   add_link_options(-fsanitize=${QUEENFALL_SANITIZERS})
 endif()
 
+# Fuzz targets need clang's libFuzzer. Every object is instrumented for coverage, so that the fuzzer
+# sees the paths it opens in the layers as well as in the targets; only the targets link its main.
+option(QUEENFALL_FUZZ "Build the fuzz targets of tests/fuzz/ (needs clang)" OFF)
+if(QUEENFALL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang: configure them with the preset fuzz")
+  endif()
+  # clang warns of other things than the compiler of the default build, which holds the code to
+  # its warnings; the fuzz build should not fail where that one passes.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 # Each sanitized program would otherwise carry the whole client, over half a gigabyte apiece.
 option(QUEENFALL_SHARED_LAYERS "Link the layers as shared libraries" OFF)
 if(QUEENFALL_SHARED_LAYERS)

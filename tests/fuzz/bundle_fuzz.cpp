@@ -1,0 +1,43 @@
+// A downloaded bundle, sealed in its envelope as the content server offers it and loaded the way
+// the game loads one: its main asset is the first file's, a template or a picture.
+#include "app/resources/data_loader.h"
+#include "core/archive.h"
+#include "core/encryptor.h"
+#include "core/files.h"
+#include "engine/render/texture.h"
+#include "tests/fuzz/support/fuzz_input.h"
+
+namespace {
+
+const core::TemporaryFolder* folder = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartLikeTheGame();
+    folder = new core::TemporaryFolder;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FileSet set = fuzz::SplitFiles({data, size}, "fuzz.yaml");
+    const std::filesystem::path main(set.first);
+    const std::string asset = main.stem().string();
+    if (asset.empty()) return 0;
+    const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::WriteArchive(set.files));
+    if (!sealed) return 0;
+    const std::filesystem::path file = folder->Path() / "bundle";
+    if (!core::WriteFileAtomically(file, core::WriteArchive({{asset + ".sd.bytes", *sealed}})))
+        return 0;
+
+    if (main.extension() == ".yaml") {
+        CiDataLoader::Load<engine::Template>(file, asset);
+        if (const auto loaded = CiDataLoader::CurrentObject<engine::Template>())
+            loaded->Instantiate();
+    } else {
+        CiDataLoader::Load<engine::Texture>(file, asset);
+    }
+    CiDataLoader::Dispose();
+    engine::World::Reset();
+    return 0;
+}

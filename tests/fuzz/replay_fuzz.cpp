@@ -1,0 +1,52 @@
+// A stored replay, as the replay screens read one from the player's folder or a top player's from
+// the store. An input of the files "header" and "body" is sealed the way a recording is, so that
+// the texts can change and still reach the reader; any other input is the file as it stands.
+#include "battle/replay/replay_file.h"
+#include "core/cipher.h"
+#include "core/compression.h"
+#include "core/files.h"
+#include "core/settings.h"
+#include "net/packet/serialize.h"
+#include "tests/fuzz/support/fuzz_input.h"
+
+namespace {
+
+const core::TemporaryFolder* folder = nullptr;
+
+core::Bytes Sealed(const core::ArchiveFiles& files) {
+    const auto header = files.find("header");
+    const auto body = files.find("body");
+    if (header == files.end() || body == files.end()) return {};
+    const core::Settings& settings = core::Settings::Current();
+    const core::Bytes encrypted =
+        core::AesEncrypt(core::BZip2Compress(body->second, 3), settings.Hex("replay.key", 32),
+                         settings.Hex("replay.iv", core::kAesBlockSize));
+    core::Bytes file(8);
+    NetObjSerialize::IntToByteArr(CMgrReplayFile::FILE_VALID, file, 0);
+    NetObjSerialize::IntToByteArr(core::Count(header->second), file, sizeof(int32_t));
+    file.insert(file.end(), header->second.begin(), header->second.end());
+    file.insert(file.end(), encrypted.begin(), encrypted.end());
+    return file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartLikeTheGame();
+    folder = new core::TemporaryFolder;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FileSet set = fuzz::SplitFiles({data, size}, "replay");
+    const auto raw = set.files.find("replay");
+    const core::Bytes file = raw != set.files.end() ? raw->second : Sealed(set.files);
+    const std::filesystem::path path = folder->Path() / "replay";
+    if (!core::WriteFileAtomically(path, file)) return 0;
+    CMgrReplayFile replay;
+    replay.GetReplayListInfo(path);
+    if (replay.GetReplayTeamInfo(path)) {
+        for (const TEAM team : {TEAM::BLUE, TEAM::RED}) replay.GetAllUseUnitList(team);
+    }
+    return 0;
+}

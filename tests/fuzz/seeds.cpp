@@ -1,0 +1,284 @@
+// Writes the inputs that each fuzz target starts from, made from the sample content and from the
+// messages that the game knows: queenfall-fuzz-seeds [FOLDER] gives FOLDER/<target>/.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <iostream>
+
+#include "battle/replay/replay_file.h"
+#include "core/cipher.h"
+#include "core/compression.h"
+#include "core/encryptor.h"
+#include "core/files.h"
+#include "core/settings.h"
+#include "core/socket_io_packet.h"
+#include "core/text.h"
+#include "data/table/table_text.h"
+#include "engine/models/shape_list.h"
+#include "fuzz_lobby_replies.h"
+#include "net/packet/json_form.h"
+#include "net/packet/serialize.h"
+#include "net/protocol/battle_messages.h"
+#include "tests/fuzz/support/fuzz_input.h"
+#include "tools/content/baker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::Bytes;
+
+/// A seed that brings the fuzzer nothing new only costs it time; these keep them few and small.
+constexpr size_t kLargestSeed = 256 << 10;
+constexpr size_t kMostPerKind = 60;
+
+class Seeds {
+public:
+    explicit Seeds(fs::path folder) : folder_(std::move(folder)) {}
+
+    void Add(const std::string& target, core::ByteSpan bytes) {
+        if (bytes.size() > kLargestSeed) return;
+        int& count = counts_[target];
+        if (count == 0) fs::create_directories(folder_ / target);
+        if (!core::WriteFileAtomically(folder_ / target / fmt::format("{:03}", count++), bytes))
+            throw core::Error("cannot write the seeds of " + target);
+    }
+    void Add(const std::string& target, std::string_view text) { Add(target, core::AsBytes(text)); }
+
+    void Report() const {
+        for (const auto& [target, count] : counts_) std::cout << target << ": " << count << "\n";
+    }
+
+private:
+    fs::path folder_;
+    std::map<std::string, int> counts_;
+};
+
+bool EndsWith(std::string_view name, std::initializer_list<std::string_view> endings) {
+    return std::ranges::any_of(endings, [&](std::string_view end) { return name.ends_with(end); });
+}
+
+/// The built-in resources as the game finds them, the baked ones first.
+core::ArchiveFiles BuiltInFiles(const content::Baked& baked) {
+    core::ArchiveFiles files = baked.resources;
+    const fs::path source = core::SourceFolder() / "content/resources";
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = fs::relative(entry.path(), source).generic_string();
+        if (!files.contains(name)) files[name] = core::ReadFile(entry.path()).value_or(Bytes{});
+    }
+    return files;
+}
+
+void AddBundles(Seeds& seeds, const content::Baked& baked) {
+    for (const auto& [bundle, files] : baked.bundles) {
+        const std::string asset = fs::path(bundle).stem().string();
+        for (const auto& [name, bytes] : files) {
+            if (fs::path(name).stem() == asset) {
+                seeds.Add("bundle", fuzz::JoinFiles(files, name));
+                break;
+            }
+        }
+    }
+}
+
+void AddResources(Seeds& seeds, const core::ArchiveFiles& built_in) {
+    std::map<std::string, int> taken;
+    const auto take = [&](const std::string& target, core::ByteSpan bytes) {
+        if (taken[target]++ < static_cast<int>(kMostPerKind)) seeds.Add(target, bytes);
+    };
+    for (const auto& [name, bytes] : built_in) {
+        const std::string_view text = core::AsText(bytes);
+        if (EndsWith(name, {".png", ".jpg", ".svg"})) {
+            take("picture", fuzz::JoinFiles({{name, bytes}}, name));
+        } else if (name.ends_with(".wav")) {
+            take("sound", bytes);
+        } else if (name.ends_with(".yaml")) {
+            take("yaml", bytes);
+            if (core::Contains(text, "shapes:")) take("shapes", bytes);
+            if (text.starts_with("size:") || core::Contains(text, "\nsize:"))
+                take("picture", fuzz::JoinFiles({{name, bytes}}, name));
+        }
+    }
+}
+
+/// A binary glTF file of a sample model's geometry, in two nodes so that a child is placed too.
+Bytes GlbOf(const engine::Geometry& geometry) {
+    std::string binary;
+    const auto append = [&](const void* data, size_t size) {
+        binary.append(static_cast<const char*>(data), size);
+        binary.resize((binary.size() + 3) / 4 * 4, '\0');
+    };
+    std::vector<float> positions, normals, uvs;
+    for (const auto& vertex : geometry.vertices) {
+        positions.insert(positions.end(),
+                         {vertex.position.x, vertex.position.y, vertex.position.z});
+        normals.insert(normals.end(), {vertex.normal.x, vertex.normal.y, vertex.normal.z});
+        uvs.insert(uvs.end(), {vertex.uv.x, vertex.uv.y});
+    }
+    const size_t count = geometry.vertices.size();
+    std::vector<std::string> views;
+    const auto view = [&](const auto& list) {
+        const size_t offset = binary.size();
+        const size_t length = list.size() * sizeof(list[0]);
+        append(list.data(), length);
+        views.push_back(
+            fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}}})", offset, length));
+    };
+    view(positions);
+    view(normals);
+    view(uvs);
+    view(geometry.triangles);
+    const std::string json = fmt::format(
+        R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[0]}}],)"
+        R"("nodes":[{{"children":[1],"scale":[1,1,1]}},{{"mesh":0,"translation":[0,1,0]}}],)"
+        R"("materials":[{{"pbrMetallicRoughness":{{"baseColorFactor":[0.3,0.5,0.9,1]}}}}],)"
+        R"("meshes":[{{"primitives":[{{"attributes":{{"POSITION":0,"NORMAL":1,"TEXCOORD_0":2}},)"
+        R"("indices":3,"material":0}}]}}],"buffers":[{{"byteLength":{}}}],"bufferViews":[{}],)"
+        R"("accessors":[{{"bufferView":0,"componentType":5126,"type":"VEC3","count":{}}},)"
+        R"({{"bufferView":1,"componentType":5126,"type":"VEC3","count":{}}},)"
+        R"({{"bufferView":2,"componentType":5126,"type":"VEC2","count":{}}},)"
+        R"({{"bufferView":3,"componentType":5125,"type":"SCALAR","count":{}}}]}})",
+        binary.size(), fmt::join(views, ","), count, count, count, geometry.triangles.size());
+    std::string padded = json;
+    padded.resize((padded.size() + 3) / 4 * 4, ' ');
+    const auto word = [](uint32_t value) {
+        return std::string(reinterpret_cast<char*>(&value), 4);
+    };
+    const std::string chunks = word(padded.size()) + "JSON" + padded + word(binary.size()) +
+                               std::string("BIN\0", 4) + binary;
+    return core::ToBytes("glTF" + word(2) + word(12 + chunks.size()) + chunks);
+}
+
+void AddModels(Seeds& seeds, const core::ArchiveFiles& built_in) {
+    engine::Bundle assets(built_in);
+    size_t made = 0;
+    for (const auto& [name, bytes] : built_in) {
+        if (!name.starts_with("models/") || !name.ends_with(".yaml") || made == 8) continue;
+        try {
+            const core::Node model = core::Node::Parse(core::AsText(bytes), name);
+            const core::Node* shapes = model.Find("shapes");
+            if (!shapes) continue;
+            const engine::Geometry geometry = engine::BuildShapes(*shapes, assets, false);
+            if (geometry.vertices.empty() || geometry.vertices.size() > 2000) continue;
+            seeds.Add("gltf", GlbOf(geometry));
+            ++made;
+        } catch (const core::Error&) {
+        }
+    }
+}
+
+void AddTables(Seeds& seeds, const content::Baked& baked) {
+    seeds.Add("tables", fuzz::JoinFiles(baked.table_pack, "Card.ccs"));
+    for (const auto& [name, bytes] : baked.table_pack) {
+        seeds.Add("tables", fuzz::JoinFiles({{name, bytes}}, name));
+        if (!name.starts_with("AI_")) continue;
+        const std::vector<std::vector<std::string>> sheets =
+            PVPServer::SplitSheets(PVPServer::DecodeTableText(bytes));
+        for (size_t i = 0; i < sheets.size() && i < 3; ++i) {
+            const std::string& header = sheets[i].front();
+            Bytes seed = core::ToBytes(header.substr(0, header.find(',')) + "\n");
+            seed.insert(seed.end(), bytes.begin(), bytes.end());
+            seeds.Add("stage_script", seed);
+        }
+    }
+}
+
+/// What a content server offers as it stands: its archives, and the listings once decrypted.
+void AddServerFiles(Seeds& seeds) {
+    const fs::path server = core::BuildFolder() / "content/server";
+    std::vector<std::pair<uintmax_t, fs::path>> archives;
+    for (const auto& entry : fs::directory_iterator(server / "aos"))
+        archives.emplace_back(entry.file_size(), entry.path());
+    std::ranges::sort(archives);
+    for (size_t i = 0; i < archives.size() && i < kMostPerKind; ++i)
+        seeds.Add("archive", core::ReadFile(archives[i].second).value_or(Bytes{}));
+    seeds.Add("archive", core::ReadFile(server / "aos/ccs.pak").value_or(Bytes{}));
+    for (const char* listing : {"HashTable.ccs", "Config.ccs"}) {
+        const auto file = core::ReadFile(server / "no-cache/aos" / listing);
+        if (const auto plain = file ? PatchTool::Encryptor::DecryptByteArray(*file) : std::nullopt)
+            seeds.Add("listing", *plain);
+    }
+}
+
+void AddMessages(Seeds& seeds) {
+    const Protocol::CPVPPacket::Family family;
+    for (NetworkLib::SUB sub = 0; sub < 2000; ++sub) {
+        if (const auto message = family.GetPacketSvrToClt(sub)) {
+            const Bytes frame = family.ConvertToByteBuff(*message);
+            seeds.Add("frame", core::ByteSpan(frame).subspan(NetworkLib::CPacketPack::kLengthSize));
+        }
+    }
+    size_t events = 0;
+    for (const auto& reply : fuzz::kLobbyReplies) {
+        const std::string text =
+            NetworkLib::WriteJson(*reply.create(), NetworkLib::JsonForm::Lobby);
+        seeds.Add("lobby_json", std::string(reply.name) + "\n" + text);
+        if (events++ < 8)
+            seeds.Add("socket_io",
+                      core::SocketIoPacket::Event(std::string(reply.name), text).Encode());
+    }
+    using Type = core::SocketIoPacket::Type;
+    seeds.Add("socket_io",
+              R"(0{"sid":"x1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})");
+    for (const Type type : {Type::Ping, Type::Pong, Type::Connect, Type::Disconnect, Type::Close})
+        seeds.Add("socket_io", core::SocketIoPacket{type}.Encode());
+    seeds.Add("socket_io", R"(44{"message":"refused"})");
+}
+
+/// A recording of one message of each kind that a replay keeps, as the game writes it, and the
+/// same as the texts that the replay target seals itself.
+void AddReplay(Seeds& seeds) {
+    using namespace Protocol::CPVPPacket;
+    const auto start = std::make_shared<PVP_C_MATCH_LOAD_START>();
+    start->LoadStart.arrMatchTeamInfo.AddNew();
+    start->LoadStart.arrMatchTeamInfo.AddNew();
+    CMgrReplayFile recorder;
+    recorder.SetLoadStartPacket(start);
+    const Family family;
+    for (NetworkLib::SUB sub = C_PVP_MATCH_USE_SLOT::kSub; sub < PVP_C_MATCH_RESULT::kSub; ++sub) {
+        if (const auto message = family.GetPacketSvrToClt(sub)) recorder.SetPacket(message);
+    }
+    const auto result = std::make_shared<PVP_C_MATCH_RESULT>();
+    result->ResultInfo.strNickName = "Blue";
+    result->OtherResultInfo.strNickName = "Red";
+    result->OtherResultInfo.bTeamType = 1;
+    recorder.SetPacket(result);
+    const Bytes file = recorder.GetZipEncryptReplayJsonData().value();
+    seeds.Add("replay", file);
+
+    const core::Settings& settings = core::Settings::Current();
+    const size_t header_size = NetObjSerialize::ByteArrToUInt(file, 4);
+    const core::ByteSpan header = core::ByteSpan(file).subspan(8, header_size);
+    const auto compressed =
+        core::AesDecrypt(core::ByteSpan(file).subspan(8 + header_size),
+                         settings.Hex("replay.key", 32), settings.Hex("replay.iv", 16));
+    const auto body = core::BZip2Decompress(compressed.value(), CMgrReplayFile::kMaxBodySize);
+    seeds.Add("replay", fuzz::JoinFiles({{"header", Bytes(header.begin(), header.end())},
+                                         {"body", body.value()}},
+                                        "header"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        fuzz::StartLikeTheGame();
+        const fs::path folder = argc > 1 ? fs::path(argv[1]) : core::BuildFolder() / "fuzz/seeds";
+        fs::remove_all(folder);
+        Seeds seeds(folder);
+        const content::Baked baked = content::BakeAll(core::SourceFolder() / "content",
+                                                      core::BuildFolder() / "content/cache");
+        const core::ArchiveFiles built_in = BuiltInFiles(baked);
+        AddBundles(seeds, baked);
+        AddResources(seeds, built_in);
+        AddModels(seeds, built_in);
+        AddTables(seeds, baked);
+        AddServerFiles(seeds);
+        AddMessages(seeds);
+        AddReplay(seeds);
+        seeds.Report();
+    } catch (const std::exception& error) {
+        std::cerr << "queenfall-fuzz-seeds: " << error.what() << "\n";
+        return 1;
+    }
+}
