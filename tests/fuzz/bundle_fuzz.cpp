@@ -24,11 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path main(set.first);
     const std::string asset = main.stem().string();
     if (asset.empty()) return 0;
-    const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::WriteArchive(set.files));
-    if (!sealed) return 0;
+    core::Bytes envelope;
+    try {
+        const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::WriteArchive(set.files));
+        if (!sealed) return 0;
+        envelope = core::WriteArchive({{asset + ".sd.bytes", *sealed}});
+    } catch (const core::Error&) {
+        return 0;  // A name that no archive can hold, such as an empty one.
+    }
     const std::filesystem::path file = folder->Path() / "bundle";
-    if (!core::WriteFileAtomically(file, core::WriteArchive({{asset + ".sd.bytes", *sealed}})))
-        return 0;
+    if (!core::WriteFileAtomically(file, envelope)) return 0;
 
     if (main.extension() == ".yaml") {
         CiDataLoader::Load<engine::Template>(file, asset);

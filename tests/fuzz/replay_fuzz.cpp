@@ -22,8 +22,8 @@ core::Bytes Sealed(const core::ArchiveFiles& files) {
         core::AesEncrypt(core::BZip2Compress(body->second, 3), settings.Hex("replay.key", 32),
                          settings.Hex("replay.iv", core::kAesBlockSize));
     core::Bytes file(8);
-    NetObjSerialize::IntToByteArr(CMgrReplayFile::FILE_VALID, file, 0);
-    NetObjSerialize::IntToByteArr(core::Count(header->second), file, sizeof(int32_t));
+    NetworkLib::NetObjSerialize::IntToByteArr(PVPServer::CMgrReplayFile::FILE_VALID, file, 0);
+    NetworkLib::NetObjSerialize::IntToByteArr(core::Count(header->second), file, sizeof(int32_t));
     file.insert(file.end(), header->second.begin(), header->second.end());
     file.insert(file.end(), encrypted.begin(), encrypted.end());
     return file;
@@ -43,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const core::Bytes file = raw != set.files.end() ? raw->second : Sealed(set.files);
     const std::filesystem::path path = folder->Path() / "replay";
     if (!core::WriteFileAtomically(path, file)) return 0;
-    CMgrReplayFile replay;
+    PVPServer::CMgrReplayFile replay;
     replay.GetReplayListInfo(path);
     if (replay.GetReplayTeamInfo(path)) {
-        for (const TEAM team : {TEAM::BLUE, TEAM::RED}) replay.GetAllUseUnitList(team);
+        for (const auto team : {BattleServer::TEAM::BLUE, BattleServer::TEAM::RED})
+            replay.GetAllUseUnitList(team);
     }
     return 0;
 }

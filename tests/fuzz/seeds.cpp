@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "battle/replay/replay_file.h"
+#include "core/build_info.h"
 #include "core/cipher.h"
 #include "core/compression.h"
 #include "core/encryptor.h"
@@ -14,6 +15,7 @@
 #include "core/socket_io_packet.h"
 #include "core/text.h"
 #include "data/table/table_text.h"
+#include "engine/models/gltf.h"
 #include "engine/models/shape_list.h"
 #include "fuzz_lobby_replies.h"
 #include "net/packet/json_form.h"
@@ -156,11 +158,15 @@ void AddModels(Seeds& seeds, const core::ArchiveFiles& built_in) {
         if (!name.starts_with("models/") || !name.ends_with(".yaml") || made == 8) continue;
         try {
             const core::Node model = core::Node::Parse(core::AsText(bytes), name);
-            const core::Node* shapes = model.Find("shapes");
+            const core::Node* mesh = model.Find("mesh");
+            const core::Node* shapes = mesh ? mesh->Find("shapes") : nullptr;
             if (!shapes) continue;
             const engine::Geometry geometry = engine::BuildShapes(*shapes, assets, false);
             if (geometry.vertices.empty() || geometry.vertices.size() > 2000) continue;
-            seeds.Add("gltf", GlbOf(geometry));
+            const Bytes glb = GlbOf(geometry);
+            // A seed that the reader refuses would start the target off a wrong foot.
+            engine::ReadGltf(glb);
+            seeds.Add("gltf", glb);
             ++made;
         } catch (const core::Error&) {
         }
@@ -232,7 +238,7 @@ void AddReplay(Seeds& seeds) {
     const auto start = std::make_shared<PVP_C_MATCH_LOAD_START>();
     start->LoadStart.arrMatchTeamInfo.AddNew();
     start->LoadStart.arrMatchTeamInfo.AddNew();
-    CMgrReplayFile recorder;
+    PVPServer::CMgrReplayFile recorder;
     recorder.SetLoadStartPacket(start);
     const Family family;
     for (NetworkLib::SUB sub = C_PVP_MATCH_USE_SLOT::kSub; sub < PVP_C_MATCH_RESULT::kSub; ++sub) {
@@ -247,12 +253,13 @@ void AddReplay(Seeds& seeds) {
     seeds.Add("replay", file);
 
     const core::Settings& settings = core::Settings::Current();
-    const size_t header_size = NetObjSerialize::ByteArrToUInt(file, 4);
+    const size_t header_size = NetworkLib::NetObjSerialize::ByteArrToUInt(file, 4);
     const core::ByteSpan header = core::ByteSpan(file).subspan(8, header_size);
     const auto compressed =
         core::AesDecrypt(core::ByteSpan(file).subspan(8 + header_size),
                          settings.Hex("replay.key", 32), settings.Hex("replay.iv", 16));
-    const auto body = core::BZip2Decompress(compressed.value(), CMgrReplayFile::kMaxBodySize);
+    const auto body =
+        core::BZip2Decompress(compressed.value(), PVPServer::CMgrReplayFile::kMaxBodySize);
     seeds.Add("replay", fuzz::JoinFiles({{"header", Bytes(header.begin(), header.end())},
                                          {"body", body.value()}},
                                         "header"));

@@ -1,12 +1,16 @@
-// A sound of a bundle, loaded and made ready for the mixer as a sound source plays it.
+// A sound of a bundle, which a sound source of a template loads and plays: that makes its samples
+// ready for the mixer, and frees them with the source.
+#include "core/document.h"
 #include "core/error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/engine.h"
 #include "tests/fuzz/support/fuzz_input.h"
 
 namespace {
 
 const engine::AudioDevice* device = nullptr;
+const core::Node* source = nullptr;
 
 }  // namespace
 
@@ -14,14 +18,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartLikeTheGame();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     device = new engine::AudioDevice;
+    source = new core::Node(
+        core::Node::Parse("audio: {clip: fuzz, play_on_enable: true}", "sound_source.yaml"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Bundle bundle({{"sounds/fuzz.wav", core::Bytes(data, data + size)}});
     try {
-        bundle.Load<engine::AudioClip>("fuzz")->Samples();
+        engine::Template(*source, bundle, "Sound").Instantiate();
     } catch (const core::Error&) {
     }
+    engine::World::Reset();
     return 0;
 }

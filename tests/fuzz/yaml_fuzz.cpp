@@ -1,4 +1,5 @@
 // A YAML file of a bundle, read into a document before anything looks at it.
+#include "core/bytes.h"
 #include "core/document.h"
 #include "core/error.h"
 

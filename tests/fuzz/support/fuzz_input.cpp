@@ -1,6 +1,6 @@
 #include "tests/fuzz/support/fuzz_input.h"
 
-#include "core/files.h"
+#include "core/build_info.h"
 #include "core/settings.h"
 #include "core/text.h"
 
