@@ -24,6 +24,13 @@ HttpResponse Finish(const HttpRequest::Ptr& request) {
     return request->Response();
 }
 
+/// Sets the pace of the requests started while it lives.
+struct PaceWhileAlive {
+    explicit PaceWhileAlive(HttpPace pace) : usual(std::exchange(HttpRequest::pace, pace)) {}
+    ~PaceWhileAlive() { HttpRequest::pace = usual; }
+    HttpPace usual;
+};
+
 struct Http : testing::Test {
     Http() { Device::SetFolders(folder.Path(), folder.Path()); }
 
@@ -48,12 +55,7 @@ TEST_F(Http, GetsFilesAndReportsFailures) {
 
 TEST_F(Http, GivesUpATransferThatItsSizeDoesNotExplain) {
     using namespace std::chrono_literals;
-    const struct QuickPace {
-        QuickPace()
-            : usual(std::exchange(HttpRequest::pace, {.lead = 200ms, .slowest_rate = 1000})) {}
-        ~QuickPace() { HttpRequest::pace = usual; }
-        HttpPace usual;
-    } quick_pace;
+    const PaceWhileAlive quick_pace({.lead = 200ms, .slowest_rate = 1000});
     // The trickle would take a hundred seconds for the thousand bytes that it lists.
     const std::string trickle = server.Url() + "/trickle";
     const auto started = std::chrono::steady_clock::now();
@@ -163,6 +165,36 @@ TEST_F(Http, DownloadsADamagedCacheFileAgain) {
         if (entry.is_regular_file()) resize_file(entry.path(), 3);
     }
     EXPECT_EQ(Finish(DownloadCache::Fetch(file, hash)).Text(), "0123456789");
+}
+
+TEST(Http2, BringsAFirstInstallOverASlowLinkThatItsTransfersShare) {
+    // The sample host's bundles over 128 kbit/s, with the link and the deadlines 64 times as
+    // quick. All requests start at once, and HTTP/2 could carry all of them on one connection, each
+    // with a sliver of the link; the deadlines count on eight at a time.
+    constexpr int kQuicker = 64;
+    const PaceWhileAlive pace(
+        {.lead = HttpPace{}.lead / kQuicker, .slowest_rate = HttpPace{}.slowest_rate * kQuicker});
+    const core::TemporaryFolder folder;
+    const auto bundles = core::BuildFolder() / "content/server/aos";
+    const LocalCertificate local;
+    NodeServer server("http2_server.js", {local.certificate, local.key, bundles},
+                      /*link_rate=*/16'000 * kQuicker);
+    setenv("SSL_CERT_FILE", local.certificate.c_str(), 1);
+    const std::string host = server.Url("https://localhost");
+
+    std::vector<std::pair<std::string, HttpRequest::Ptr>> downloads;
+    for (const auto& entry : std::filesystem::directory_iterator(bundles)) {
+        const std::string name = entry.path().filename();
+        downloads.emplace_back(name, HttpRequest::Download(host + "/" + name, folder.Path() / name,
+                                                           entry.file_size(), {}));
+    }
+    EXPECT_GT(downloads.size(), 200);
+    for (const auto& [name, download] : downloads) {
+        EXPECT_EQ(Finish(download).error, "") << name;
+        EXPECT_EQ(file_size(folder.Path() / name), file_size(bundles / name)) << name;
+    }
+    EXPECT_LE(std::stoi(Finish(HttpRequest::Get(host + "/most")).Text()), 8);
+    unsetenv("SSL_CERT_FILE");
 }
 
 }  // namespace

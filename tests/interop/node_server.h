@@ -13,6 +13,7 @@
 
 #include "core/build_info.h"
 #include "core/error.h"
+#include "core/files.h"
 
 /// The test owns the listening socket and lends it to the script. So the port is known at once,
 /// connections wait while the script starts, and a restarted script has the same port.
@@ -82,4 +83,19 @@ private:
     int listener_;
     int port_ = 0;
     pid_t process_ = 0;
+};
+
+/// A certificate and its key for "localhost", which nothing trusts unless told to.
+struct LocalCertificate {
+    LocalCertificate() {
+        const std::string make =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+            "-subj /CN=localhost -out " +
+            certificate + " -keyout " + key + " 2>/dev/null";
+        if (std::system(make.c_str()) != 0) throw core::Error("openssl cannot make a certificate");
+    }
+
+    const core::TemporaryFolder folder;
+    const std::string certificate = folder.Path() / "certificate.pem",
+                      key = folder.Path() / "key.pem";
 };

@@ -227,15 +227,10 @@ TEST(SocketIoClient, GivesALongAnswerTheTimeItTakesAndGivesUpWhenTheLinkFallsSil
 }
 
 TEST(SocketIoClient, NeedsATrustedCertificateForItsHost) {
-    const core::TemporaryFolder folder;
-    const std::string certificate = folder.Path() / "certificate.pem",
-                      key = folder.Path() / "key.pem";
-    const std::string make =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
-        "-subj /CN=localhost -out " +
-        certificate + " -keyout " + key + " 2>/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    NodeServer server("socket_io_server.js", {"socket.io", kPatientPingTimeout, certificate, key});
+    const LocalCertificate local;
+    const std::string& certificate = local.certificate;
+    NodeServer server("socket_io_server.js",
+                      {"socket.io", kPatientPingTimeout, certificate, local.key});
     const auto connects = [&](const std::string& origin) {
         Recorder peer(server.Url(origin), 4, /*attempts=*/0);
         return Eventually([] { return !SocketIoClient::AnyConnecting(); }) &&

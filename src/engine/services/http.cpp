@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,7 +21,9 @@ constexpr long kConnectTimeoutSeconds = 15;
 /// A transfer fails when nothing has moved for this long.
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 8;
-constexpr long kMaxConnectionsPerHost = 8;
+/// What moves at once between the game and one host, whether each transfer has a connection of its
+/// own or they share one. The deadlines of `HttpPace` rest on it.
+constexpr int kMaxTransfersPerHost = 8;
 constexpr int kIdlePollMs = 1000;
 
 int pending_requests = 0;
@@ -28,9 +32,14 @@ void InitialiseCurl() {
     [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
-bool IsLoopback(const std::string& address) {
-    const auto url = core::Url::TryParse(address);
+bool IsLoopback(const std::optional<core::Url>& url) {
     return url && (url->host == "127.0.0.1" || url->host == "localhost" || url->host == "::1");
+}
+
+/// Transfers to one origin share its link.
+std::string HostOf(const std::optional<core::Url>& url) {
+    return url ? fmt::format("{}://{}:{}", url->secure ? "https" : "http", url->host, url->port)
+               : "";
 }
 
 }  // namespace
@@ -45,6 +54,8 @@ std::chrono::milliseconds HttpPace::LimitFor(size_t body_size) const {
 class HttpTransfer {
 public:
     explicit HttpTransfer(const std::string& url) {
+        const auto parsed = core::Url::TryParse(url);
+        host_ = HostOf(parsed);
         InitialiseCurl();
         handle_.reset(curl_easy_init());
         Set(CURLOPT_URL, url.c_str());
@@ -57,10 +68,14 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
         Set(CURLOPT_WRITEDATA, this);
-        if (IsLoopback(url)) Set(CURLOPT_PROXY, "");
+        if (IsLoopback(parsed)) Set(CURLOPT_PROXY, "");
+        // The authorities that OpenSSL itself is told to trust, as for the game's WebSockets.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"))
+            Set(CURLOPT_CAINFO, authorities);
     }
 
     CURL* Handle() const { return handle_.get(); }
+    const std::string& Host() const { return host_; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
     void AddHeader(const std::string& line) {
@@ -151,7 +166,7 @@ private:
     }
 
     /// The time counts from when the request has its connection, since requests to one host
-    /// queue for a few connections.
+    /// wait for their turn, and for a connection.
     bool IsOverdue(curl_off_t announced) {
         const auto now = std::chrono::steady_clock::now();
         if (!left_) {
@@ -166,6 +181,7 @@ private:
         return now - *left_ > limit_;
     }
 
+    std::string host_;
     std::string upload_;
     core::Bytes download_;
     size_t largest_ = HttpRequest::kLargestBody;
@@ -184,11 +200,13 @@ private:
 
 namespace {
 
-/// The thread that moves all transfers along.
+/// The thread that moves all transfers along. Those beyond the few that may move at once to a host
+/// wait their turn in order, outside the library, which would otherwise run every one of them at
+/// once over a single HTTP/2 connection, each with a small share of the link.
 class TransferThread {
 public:
     TransferThread() : multi_(curl_multi_init(), curl_multi_cleanup) {
-        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, long{kMaxTransfersPerHost});
         thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
 
@@ -205,7 +223,8 @@ private:
             StartWaiting();
             int running = 0;
             curl_multi_perform(multi_.get(), &running);
-            DeliverFinished();
+            // The turns that finished transfers leave are taken at once.
+            if (DeliverFinished()) StartWaiting();
             curl_multi_poll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
         }
         for (const auto& [handle, transfer] : active_)
@@ -213,18 +232,30 @@ private:
     }
 
     void StartWaiting() {
-        const std::scoped_lock lock(mutex_);
-        for (auto& transfer : std::exchange(waiting_, {})) {
+        {
+            const std::scoped_lock lock(mutex_);
+            for (auto& transfer : std::exchange(waiting_, {}))
+                queued_.push_back(std::move(transfer));
+        }
+        std::erase_if(queued_, [this](std::unique_ptr<HttpTransfer>& transfer) {
+            int& moving = moving_[transfer->Host()];
+            if (moving >= kMaxTransfersPerHost) return false;
+            ++moving;
             CURL* handle = transfer->Handle();
             curl_multi_add_handle(multi_.get(), handle);
             active_[handle] = std::move(transfer);
-        }
+            return true;
+        });
     }
 
-    void DeliverFinished() {
+    /// Whether any transfer has finished.
+    bool DeliverFinished() {
+        bool any = false;
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+            any = true;
             const auto transfer = std::move(active_.extract(message->easy_handle).mapped());
+            if (--moving_[transfer->Host()] == 0) moving_.erase(transfer->Host());
             HttpResponse response = transfer->TakeResponse(message->data.result);
             curl_multi_remove_handle(multi_.get(), transfer->Handle());
             core::MainThread::Post(
@@ -232,12 +263,17 @@ private:
                     deliver(std::move(response));
                 });
         }
+        return any;
     }
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<HttpTransfer>> waiting_;
     std::map<CURL*, std::unique_ptr<HttpTransfer>> active_;
+    /// Those that wait for their host, oldest first.
+    std::deque<std::unique_ptr<HttpTransfer>> queued_;
+    /// The active transfers of each host.
+    std::map<std::string, int> moving_;
     std::jthread thread_;
 };
 

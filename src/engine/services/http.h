@@ -37,7 +37,8 @@ struct ObjectStoreKey {
 /// How long a transfer may take, from when its request leaves: `lead`, and the time that its body
 /// takes at `slowest_rate`. The body's size is the most that the caller allows, or the smaller
 /// length that the server announces. A host that trickles a few bytes a second is given up, while
-/// a slow mobile link of 64 kbit/s that the eight transfers to one host share stays within it.
+/// a slow mobile link of 64 kbit/s that the eight transfers that move at once to one host share
+/// stays within it, over HTTP/1.1 or HTTP/2 alike; the others wait for their turn.
 struct HttpPace {
     std::chrono::milliseconds lead{30'000};
     /// Bytes a second.
