@@ -4,13 +4,17 @@
 #include "app/constants.h"
 #include "app/developer/transparent_ui.h"
 #include "app/layers.h"
+#include "app/patch/updater.h"
+#include "core/settings.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/services/http.h"
 #include "engine/services/services.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "platform/service_manager.h"
 #include "tests/app/shell_test_base.h"
+#include "tests/interop/node_server.h"
 #include "tests/support/wait.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/ok_popup.h"
@@ -170,6 +174,36 @@ TEST_F(GameManager, BannersComeFromTheCacheUntilAMonthHasPassed) {
         EXPECT_EQ(std::filesystem::exists(file), kept);
         EXPECT_EQ(Preferences::Has("BannerSaveTime"), kept);
     }
+}
+
+TEST_F(GameManager, GivesUpAConfigurationThatTricklesWithoutALengthInAMinute) {
+    // The usual pace, 64 times as quick, under which its deadline of 46 s takes 0.7 s, where a
+    // listing of 4 MiB would have 65 s.
+    static constexpr int kQuicker = 64;
+    const struct QuickPace {
+        QuickPace()
+            : usual(std::exchange(engine::HttpRequest::pace,
+                                  {.lead = engine::HttpPace{}.lead / kQuicker,
+                                   .slowest_rate = engine::HttpPace{}.slowest_rate * kQuicker})) {}
+        ~QuickPace() { engine::HttpRequest::pace = usual; }
+        engine::HttpPace usual;
+    } quick_pace;
+    NodeServer host("http_server.js", {"the secret"});
+    core::Settings::Current().Set("content.host", host.Url());
+
+    const auto started = std::chrono::steady_clock::now();
+    auto& updater = *CiUpdater::Instance();
+    const auto routine = updater.StartRoutine(updater.GetConfig());
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames();
+        return !routine.IsRunning();
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_TRUE(NL_Simple::IfActive());
+    EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
+    EXPECT_EQ(QD::Config::CurrentServiceState->state(), QD::Config::State::ERROR);
+    EXPECT_TRUE(log.Contains("[Config][Error]"));
+    log.Clear();
 }
 
 TEST_F(GameManager, TheInterfaceTurnsTransparentOnlyInDeveloperMode) {

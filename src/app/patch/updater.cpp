@@ -21,8 +21,12 @@ namespace {
 
 constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
 constexpr float kFreeSpaceToleranceMB = 3;
-/// The configuration and the hash table are a few kilobytes; a larger answer is refused unread.
-constexpr size_t kLargestListing = size_t{4} << 20;
+/// A larger answer is refused unread. They also set the deadline of a host that announces no
+/// length: 30 s and a second a KiB. The configuration names a few services in a few hundred bytes,
+/// and 16 KiB has 46 s. The hash table takes about 50 bytes a file, 10 KiB for the sample host's
+/// 205, and 256 KiB, room for 5,000, has under five minutes.
+constexpr size_t kLargestConfig = size_t{16} << 10;
+constexpr size_t kLargestHashTable = size_t{256} << 10;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -63,7 +67,7 @@ REGISTER_COMPONENT(CiUpdater);
 Routine CiUpdater::GetConfig() {
     QD::Config::CurrentServiceState = &QD::Config::ErrorState;
     const auto request = engine::HttpRequest::Get(
-        core::Settings::Current().Text("content.host") + kConfigPath, {}, kLargestListing);
+        core::Settings::Current().Text("content.host") + kConfigPath, {}, kLargestConfig);
     co_await request->Finished();
     if (!Arrived(request->Response(), "Config")) co_return;
     try {
@@ -84,7 +88,7 @@ Routine CiUpdater::GetPatchInfo() {
 }
 
 Routine CiUpdater::downloadNetTable() {
-    const auto request = engine::HttpRequest::Get(HashTableUrl(), {}, kLargestListing);
+    const auto request = engine::HttpRequest::Get(HashTableUrl(), {}, kLargestHashTable);
     co_await request->Finished();
     if (!Arrived(request->Response(), "NetHashTable")) co_return;
     const auto text = PatchTool::Encryptor::DecryptByteArray(request->Response().body);

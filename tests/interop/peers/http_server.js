@@ -16,6 +16,12 @@ function isSigned({ method, url, headers }, body) {
   return hmac(scope.split("/").reduce(hmac, "AWS4" + secret), text).toString("hex") === signature;
 }
 
+// Ten bytes a second, for ever.
+function trickleWithoutLength(response) {
+  response.writeHead(200);
+  const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
+}
+
 let unfinished;
 const routes = {
   "/file": (request, response) => response.end("0123456789"),
@@ -44,10 +50,7 @@ const routes = {
     const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
   },
   // A replay store: one that trickles without a length, one larger than a replay, one of 100 KB.
-  "/replays/010000000000000000000000": (request, response) => {
-    response.writeHead(200);
-    const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
-  },
+  "/replays/010000000000000000000000": (request, response) => trickleWithoutLength(response),
   "/replays/020000000000000000000000": (request, response) => {
     response.writeHead(200, { "Content-Length": (512 << 10) + 1 }).write("0123456789");
   },
@@ -55,6 +58,8 @@ const routes = {
   "/announced": (request, response) => {
     response.writeHead(200, { "Content-Length": 400 << 20 }).write("0123456789");
   },
+  // A content host's configuration.
+  "/resources/Live/no-cache/aos/Config.ccs": (request, response) => trickleWithoutLength(response),
   "/form": (request, response, body) =>
     response.end(JSON.stringify([...new URLSearchParams(body.toString())])),
   "/bucket/object": (request, response, body) =>
