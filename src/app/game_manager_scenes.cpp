@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "data/client/table_loader.h"
+#include "data/table_pack.h"
 #include "engine/render/screen.h"
 #include "toolkit/touch/event_camera.h"
 #include "ui/notice_badge.h"
@@ -45,6 +46,7 @@ Routine ApplyResolution() {
 bool ReadTextTables(const engine::HttpResponse& pack) {
     try {
         if (!pack.Ok()) throw core::Error(pack.error);
+        const core::WorkBudget work("the table pack", PVPServer::kTablePackWork);
         const auto bundle = engine::Bundle::FromMemory(pack.body, QD::CONST::TablePack);
         for (const std::string& name : bundle->Files()) {
             if (core::Contains(name, "text_"))

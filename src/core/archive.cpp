@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/work_budget.h"
 
 namespace core {
 namespace {
 
 constexpr uint64_t kFirstRead = uint64_t{64} << 10;
+/// What an entry costs beyond its data, in the units of `WorkBudget`: finding, opening and
+/// keeping it takes microseconds even when it is empty.
+constexpr uint64_t kEntryWork = 1024;
 /// Noon on 1 January 2001: any fixed date keeps the bytes repeatable.
 constexpr time_t kEntryTime = 978'350'400;
 
@@ -69,6 +73,7 @@ std::vector<zip_stat_t> Entries(zip_t& zip, const ArchiveLimits& limits) {
                 fmt::format("{} expands beyond {} MiB", entry.name, limits.file >> 20));
         }
         total += entry.size;
+        ChargeWork(kEntryWork + entry.size);
         if (total > limits.total)
             throw ParseError(fmt::format("the archive expands beyond {} MiB", limits.total >> 20));
     }

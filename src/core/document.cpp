@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <unordered_set>
+
 #include <utility>
+#include "core/work_budget.h"
 
 namespace core {
 namespace {
@@ -22,6 +24,7 @@ struct Converter {
         Node node{.file = file, .line = yaml.Mark().line + 1};
         if (depth > kMaxDepth || ++nodes > kMaxNodes)
             node.Fail("the file is too deep or too large");
+        ChargeWork(sizeof(Node));
         if (yaml.IsScalar()) {
             node.kind = Node::Kind::Scalar;
             node.scalar = yaml.Scalar();

@@ -2,12 +2,19 @@
 // within every size limit still cannot ask for hours or gigabytes through repeats, shared children
 // or nested copies.
 //
-// A load (a bundle, the table pack, a picture, a template, a sound) opens a budget for as long as
-// it runs; every loop whose trip count comes from the data calls `ChargeWork` with what one trip
-// produces or visits (a copied entry, a vertex, a sampled pixel, a node, a decoded sample). Budgets
-// nest: a picture's budget inside a bundle's charges both, so each holds on its own. When any open
-// budget is spent, `ChargeWork` throws `WorkSpent`, a `ParseError`, and the load fails the way a
-// damaged file does.
+// A load (a bundle, the table pack, a picture, a template) opens a budget for as long as it runs;
+// every loop whose trip count comes from the data calls `ChargeWork` with what one trip costs. A
+// unit is about a byte that the trip makes or keeps (a copied entry, a vertex, a YAML node and a
+// decoded sample each charge their size), or one small step of work where it keeps nothing (a
+// pixel sampled, an edge compared), so that a budget is at once a bound on memory and on time.
+// Charge before the work, so that a spent budget stops it before it is done. Budgets nest: a
+// picture's budget inside a bundle's charges both, so each holds on its own. When any open budget
+// is spent, `ChargeWork` throws `WorkSpent`, a `ParseError`, and the load fails the way a damaged
+// file does.
+//
+// A new decoder of outside data opens nothing of its own when it runs inside one of these loads,
+// and charges its loops; a new kind of load opens a budget sized from its heaviest real content
+// with a wide margin. docs/formats.md lists each budget beside what real content spends of it.
 #pragma once
 
 #include <cstdint>

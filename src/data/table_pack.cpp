@@ -126,6 +126,7 @@ void LinkStages(const core::ArchiveFiles& texts, const CRefChapter& chapter) {
 }  // namespace
 
 core::ArchiveFiles OpenTablePack(core::ByteSpan pack, const std::string& asset_name) {
+    const core::WorkBudget work("the table pack", kTablePackWork);
     const core::ArchiveFiles outer = core::ReadArchive(pack);
     const auto asset = outer.find(asset_name);
     if (asset == outer.end()) throw core::ParseError("the pack lacks " + asset_name);
@@ -146,6 +147,7 @@ void FeedReferenceTables(std::string_view file, core::ByteSpan bytes) {
 }
 
 void LinkReferenceTables(const core::ArchiveFiles& texts) {
+    const core::WorkBudget work("the table pack", kTablePackWork);
     Table<CTableCard>().UnionFile();
     Table<CTableQueen>().MakeTablePointer();
     Table<CTableSkill>().MakeTablePointer();
@@ -166,6 +168,7 @@ void ClearReferenceTables() {
 
 void LoadReferenceTables(const core::ArchiveFiles& texts) {
     ClearReferenceTables();
+    const core::WorkBudget work("the table pack", kTablePackWork);
     for (const auto& text : texts) {
         NamingErrors(text.first, [&] {
             FeedFrom(kClientFeeds, text.first, text.second);

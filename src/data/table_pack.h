@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "core/archive.h"
+#include "core/work_budget.h"
 
 namespace PVPServer {
+
+/// The work, in the units of `core::WorkBudget`, that each step of loading the table pack may
+/// cost: opening it, reading its texts, and linking the tables, which writes out every stage's
+/// script.
+inline constexpr uint64_t kTablePackWork = uint64_t{64} << 20;
 
 /// The texts in the encrypted asset of that name.
 core::ArchiveFiles OpenTablePack(core::ByteSpan pack, const std::string& asset_name);

@@ -92,6 +92,7 @@ public:
         if (found == baked_.bundles.end())
             return report(fmt::format("{} names the bundle {}, which is missing", name, bundle));
         try {
+            const core::WorkBudget work("the bundle " + bundle, engine::Bundle::kLoadWork);
             engine::Bundle(found->second).Load<engine::Texture>(core::ToLower(name));
         } catch (const core::Error& error) {
             report(

@@ -166,6 +166,8 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         engine::Bundle bundle(files);
         const std::string name = fs::path(file).stem();
         if (!files.contains(name + std::string(kExtension))) continue;
+        // As the game loads it, within its budget.
+        const core::WorkBudget work("the bundle " + file, engine::Bundle::kLoadWork);
         templates[file] = CheckTemplate(bundle, name, found, problems);
         if (templates[file])
             CheckShownTexts(templates[file]->Root(), file + "/" + name + std::string(kExtension),

@@ -68,6 +68,7 @@ std::shared_ptr<engine::Bundle> CiDataLoader::Open(core::ByteSpan file,
 bool CiDataLoader::Extract(core::ByteSpan file, const std::string& name, Taker take) {
     try {
         const std::string asset = core::ToLower(name);
+        const core::WorkBudget work("the bundle " + asset, engine::Bundle::kLoadWork);
         current_ = take(*Open(file, asset), asset);
         return true;
     } catch (const core::Error& error) {

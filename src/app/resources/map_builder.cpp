@@ -50,6 +50,7 @@ Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string a
     try {
         const engine::HttpResponse& response = download->Response();
         if (!response.Ok()) throw core::Error(response.error);
+        const core::WorkBudget work("the bundle " + mapName, engine::Bundle::kLoadWork);
         const auto bundle = CiDataLoader::Open(response.body, mapName);
         scene = bundle->Load<engine::Template>(core::ToLower(mapName));
     } catch (const core::Error& error) {

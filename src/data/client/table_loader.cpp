@@ -202,6 +202,7 @@ core::ArchiveFiles CiTableLoader::OpenPack(core::ByteSpan pack, const std::strin
 }
 
 void CiTableLoader::ReadTexts(const core::ArchiveFiles& texts) {
+    const core::WorkBudget work("the table pack", PVPServer::kTablePackWork);
     for (const std::string& name : PVPServer::SortedTextNames(texts)) {
         try {
             parseFileObject(name, texts.at(name));

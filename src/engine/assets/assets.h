@@ -11,6 +11,7 @@
 
 #include "core/archive.h"
 #include "core/document.h"
+#include "core/work_budget.h"
 
 namespace engine {
 
@@ -57,6 +58,12 @@ private:
 /// A ZIP archive of named assets. One of its files may be a bundle again.
 class Bundle final : public AssetSource {
 public:
+    /// The work, in the units of `core::WorkBudget`, that unpacking a downloaded bundle and loading
+    /// its main asset may cost. A loader opens it for the whole load:
+    ///
+    ///     core::WorkBudget work("the bundle " + name, engine::Bundle::kLoadWork);
+    static constexpr uint64_t kLoadWork = uint64_t{256} << 20;
+
     explicit Bundle(core::ArchiveFiles files) : files_(std::move(files)) {}
     /// These throw `core::Error`, naming the bundle.
     static std::shared_ptr<Bundle> FromMemory(core::ByteSpan bytes, const std::string& name);

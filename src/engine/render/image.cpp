@@ -21,6 +21,7 @@
 #include "core/numeric.h"
 #include "core/parse.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 
 namespace engine {
 namespace {
@@ -517,6 +518,7 @@ glm::ivec2 SizeOf(core::ByteSpan file, ImageFormat format) {
 }  // namespace
 
 Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected) {
+    const core::WorkBudget work("the picture", kDecodeWork);
     const std::optional<ImageFormat> format = FormatOf(file);
     if (!format || std::ranges::find(expected, *format) == expected.end())
         Refuse("it is in none of the formats expected here");
@@ -525,6 +527,7 @@ Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expe
         Refuse(fmt::format("it is {} x {} pixels, and at most {} a side are taken", size.x, size.y,
                            kLargestSide));
     CheckWork(file, *format, size);
+    core::ChargeWork(uint64_t{4} * size.x * size.y);
 
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), core::Count(file));
     // Drawn at the size that was checked, whatever the file says further on.

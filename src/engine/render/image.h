@@ -34,6 +34,9 @@ struct Image {
     /// rows as there are such bytes (five to a pixel row at most), and as 256 lines of a cut curve
     /// each put in place in such a row.
     static constexpr int64_t kMostSvgSortWork = 20'000'000'000;
+    /// The work, in the units of `core::WorkBudget`, that decoding one picture may cost. Its pixels
+    /// take 4 units each, 64 MiB at the largest size.
+    static constexpr uint64_t kDecodeWork = uint64_t{128} << 20;
 
     glm::ivec2 size{0};
     std::vector<glm::u8vec4> pixels;

@@ -153,6 +153,7 @@ private:
 };
 
 std::shared_ptr<Template> Template::Load(AssetSource& assets, const std::string& name) {
+    const core::WorkBudget work("the template " + name, kLoadWork);
     return std::make_shared<Template>(assets.ReadYaml(name + ".yaml"), assets,
                                       name.substr(name.rfind('/') + 1));
 }

@@ -9,6 +9,10 @@ namespace engine {
 
 class Template {
 public:
+    /// The work, in the units of `core::WorkBudget`, that reading one template may cost, with the
+    /// templates, models, pictures and sounds that it loads. A bundle's budget holds around it.
+    static constexpr uint64_t kLoadWork = uint64_t{256} << 20;
+
     /// Reads "<name>.yaml". Errors name the file and the line.
     static std::shared_ptr<Template> Load(AssetSource& assets, const std::string& name);
     /// The root is called `name` unless the description says otherwise.

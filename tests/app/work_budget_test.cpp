@@ -1,0 +1,118 @@
+// What the real content spends of each load's work budget, through the loaders that the game runs.
+// A budget is sized with a wide margin over the heaviest real content, so that honest content grows
+// a long way before a budget refuses it.
+#include "core/work_budget.h"
+
+#include <fmt/core.h>
+
+#include "app/resources/data_loader.h"
+#include "core/build_info.h"
+#include "core/files.h"
+#include "data/client/table_loader.h"
+#include "data/table_pack.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "engine/templates/template.h"
+#include "tests/engine/world_test_base.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The margin that each budget keeps over the heaviest real content.
+constexpr uint64_t kMargin = 4;
+
+const fs::path kServer = core::BuildFolder() / "content/server/aos";
+
+/// What `load` charges, counted by a budget that nests around the loader's own.
+uint64_t SpentBy(const auto& load) {
+    const core::WorkBudget outside("everything", std::numeric_limits<uint64_t>::max());
+    load();
+    return outside.Spent();
+}
+
+struct Heaviest {
+    std::string name;
+    uint64_t spent = 0;
+
+    void Take(const std::string& what, uint64_t units) {
+        if (units >= spent) *this = {what, units};
+    }
+    void Check(std::string_view load, uint64_t budget) const {
+        std::cout << fmt::format("{}: the heaviest, {}, spends {} of {} units\n", load, name, spent,
+                                 budget);
+        EXPECT_LE(spent * kMargin, budget) << load << ": " << name;
+    }
+};
+
+class WorkBudgetTest : public WorldTest {};
+
+TEST_F(WorkBudgetTest, EveryPackedBundleLoadsWellWithinItsBudget) {
+    Heaviest heaviest;
+    int bundles = 0;
+    for (const auto& entry : fs::directory_iterator(kServer)) {
+        const std::string file = entry.path().filename();
+        if (file == "ccs.pak") continue;
+        const std::string name = entry.path().stem();
+        SCOPED_TRACE(file);
+        heaviest.Take(file, SpentBy([&] {
+                          if (name.starts_with("picture_")) {
+                              CiDataLoader::Load<engine::Texture>(entry.path(), name);
+                              EXPECT_TRUE(CiDataLoader::CurrentObject<engine::Texture>());
+                          } else {
+                              CiDataLoader::Load(entry.path(), name);
+                              EXPECT_TRUE(CiDataLoader::CurrentObject());
+                          }
+                          CiDataLoader::Dispose();
+                      }));
+        ++bundles;
+    }
+    EXPECT_GT(bundles, 200);
+    heaviest.Check("a bundle", engine::Bundle::kLoadWork);
+}
+
+TEST_F(WorkBudgetTest, EveryBuiltInTemplateLoadsWellWithinItsBudget) {
+    Heaviest heaviest;
+    for (const std::string& file : engine::BuiltIn().Files()) {
+        if (!file.ends_with(".yaml")) continue;
+        const std::string name = file.substr(0, file.size() - 5);
+        try {
+            heaviest.Take(name, SpentBy([&] { engine::BuiltIn().Load<engine::Template>(name); }));
+        } catch (const core::WorkSpent&) {
+            ADD_FAILURE() << name;
+        } catch (const core::Error&) {
+            // A part of a template, which loads only where it is used.
+        }
+    }
+    heaviest.Check("a template", engine::Template::kLoadWork);
+}
+
+TEST_F(WorkBudgetTest, EveryBuiltInPictureDecodesWellWithinItsBudget) {
+    Heaviest heaviest;
+    for (const std::string& file : engine::BuiltIn().Files()) {
+        if (!file.ends_with(".png") && !file.ends_with(".jpg") && !file.ends_with(".svg")) continue;
+        const core::Bytes bytes = engine::BuiltIn().Read(file);
+        heaviest.Take(file, SpentBy([&] {
+                          engine::Image::Decode(
+                              bytes, {engine::ImageFormat::Png, engine::ImageFormat::Jpeg,
+                                      engine::ImageFormat::Svg});
+                      }));
+    }
+    EXPECT_FALSE(heaviest.name.empty());
+    heaviest.Check("a picture", engine::Image::kDecodeWork);
+}
+
+TEST_F(WorkBudgetTest, TheTablePackLoadsWellWithinItsBudget) {
+    const auto pack = core::ReadFile(kServer / "ccs.pak");
+    ASSERT_TRUE(pack);
+    core::ArchiveFiles texts;
+    Heaviest heaviest;
+    PVPServer::ClearReferenceTables();
+    heaviest.Take("opening", SpentBy([&] { texts = CiTableLoader::OpenPack(*pack, "ccs.pak"); }));
+    heaviest.Take("reading", SpentBy([&] { CiTableLoader::ReadTexts(texts); }));
+    heaviest.Take("linking", SpentBy([&] { CiTableLoader::Link(texts); }));
+    PVPServer::ClearReferenceTables();
+    heaviest.Check("the table pack", PVPServer::kTablePackWork);
+}
+
+}  // namespace
