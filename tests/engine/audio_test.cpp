@@ -75,6 +75,24 @@ TEST_F(Sounds, ThatWouldFillGigabytesAreRefusedBeforeTheyAreDecoded) {
     EXPECT_LT(PeakMemory() - memory_before, int64_t{128} << 20);
 }
 
+TEST_F(Sounds, ThatConvertToNoSamplesPlayNothingAndAreFreedOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice device;
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    // One sample at a rate so high that none is left at the mixer's.
+    const core::Bytes blip = Wav(kPlain, 1'000'000, 1, 8, 1);
+    ASSERT_EQ(blip.size(), 45u);
+    auto& source = Object::Create("Sound").Add<AudioSource>();
+    ASSERT_TRUE(source.IsActiveAndEnabled());
+    source.clip = std::make_shared<AudioClip>("blip", blip);
+    source.Play();
+    source.PlayOneShot(source.clip);
+    // Freed at once, while a second free of its samples would still be caught.
+    source.Stop();
+    source.clip.reset();
+    RunFrames(2);
+}
+
 TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
     // The longest music, each bound, and the rate and the coding that the length depends on.
     constexpr size_t kNineMiB = size_t{9} << 20;

@@ -5,9 +5,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <optional>
 
 #include "core/log.h"
+#include "core/work_budget.h"
 #include "engine/engine.h"
 #include "engine/templates/schema.h"
 
@@ -15,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kDeviceRate = 48000;
+/// Two channels of 16 bits.
+constexpr double kDeviceBytesPerSecond = kDeviceRate * 2 * 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoiceCount = 48;
 
@@ -124,6 +128,9 @@ AudioClip::AudioClip(std::string name, core::Bytes wav)
     SDL_FreeWAV(data);
     const int frame_size = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     length_ = static_cast<float>(size / frame_size) / static_cast<float>(format.freq);
+    // What the mixer will hold of it once it is made ready, so that the sounds of one load are
+    // bounded together and not only each on its own.
+    core::ChargeWork(static_cast<uint64_t>(std::ceil(length_ * kDeviceBytesPerSecond)));
 }
 
 void AudioClip::CheckSize() const {
@@ -149,14 +156,17 @@ void AudioClip::CheckSize() const {
 }
 
 Mix_Chunk* AudioClip::Samples() {
-    if (samples_) return samples_.get();
-    samples_.reset(Mix_LoadWAV_RW(Reader(wav_), 1), Mix_FreeChunk);
-    // The mixer keeps its whole conversion buffer, which is several times the size of the result.
-    if (samples_ && samples_->allocated) {
-        if (void* fitted = SDL_realloc(samples_->abuf, samples_->alen))
-            samples_->abuf = static_cast<Uint8*>(fitted);
+    if (!samples_) {
+        samples_.reset(Mix_LoadWAV_RW(Reader(wav_), 1), Mix_FreeChunk);
+        // The mixer keeps its whole conversion buffer, which is several times the size of the
+        // result. Fitting it to no samples at all would free it under the chunk.
+        if (samples_ && samples_->allocated && samples_->alen > 0) {
+            if (void* fitted = SDL_realloc(samples_->abuf, samples_->alen))
+                samples_->abuf = static_cast<Uint8*>(fitted);
+        }
     }
-    return samples_.get();
+    // A clip that converts to no samples at the mixer's rate plays nothing.
+    return samples_ && samples_->alen > 0 ? samples_.get() : nullptr;
 }
 
 void AudioSource::Describe(Schema<AudioSource>& schema) {

@@ -43,7 +43,7 @@ private:
 
     /// From the header, as the most that the samples could come to.
     void CheckSize() const;
-    /// Converted to the device's format on first use. Null when that fails.
+    /// Converted to the device's format on first use. Null when that fails, or leaves no samples.
     Mix_Chunk* Samples();
 
     std::string name_;
