@@ -5,9 +5,18 @@
 
 #include <chrono>
 
-/// The processor time that the calling thread spends on `work`. Unlike the wall clock, it does not
-/// grow while other programs or threads hold the processor, so a bound on it fails only for slow
-/// code rather than for a busy machine.
+/// How many times slower the sanitizers make the code that these tests time. Under them a bound on
+/// processor time holds the work to the same figure as in a plain build, so that one bound serves
+/// both and a plain build's margin is not spent on instrumentation.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr int kSanitizerSlowdown = 10;
+#else
+inline constexpr int kSanitizerSlowdown = 1;
+#endif
+
+/// The processor time that the calling thread spends on `work`, divided by `kSanitizerSlowdown`.
+/// Unlike the wall clock, it does not grow while other programs or threads hold the processor, so
+/// a bound on it fails only for slow code rather than for a busy machine.
 [[nodiscard]] std::chrono::nanoseconds CpuTimeOf(const auto& work) {
     const auto now = [] {
         timespec time{};
@@ -16,5 +25,5 @@
     };
     const auto start = now();
     work();
-    return now() - start;
+    return (now() - start) / kSanitizerSlowdown;
 }
