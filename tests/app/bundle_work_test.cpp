@@ -1,5 +1,5 @@
 // What a bundle's models and pictures may cost to load: a few hundred bytes can ask for hours of
-// shared nodes or crossing edges, and each such load is given up within a second.
+// copies, shared nodes or crossing edges, and each such load is given up within a second.
 #include <fmt/format.h>
 
 #include "app/resources/data_loader.h"
@@ -34,6 +34,14 @@ std::string DoublingGlb(int levels) {
     return "glTF" + raw(uint32_t{2}) + raw(static_cast<uint32_t>(chunks.size() + 12)) + chunks;
 }
 
+/// Groups of `copies` copies each, nested `levels` deep, around `inside`.
+std::string NestedCopies(int levels, int copies, const std::string& inside) {
+    std::string shapes = inside;
+    for (int level = 0; level < levels; ++level)
+        shapes = fmt::format("{{copies: {}, shapes: [{}]}}", copies, shapes);
+    return shapes;
+}
+
 /// A crate whose mesh is made of `shapes` and painted with the texture `skin`, if any.
 Files Crate(const std::string& shapes, const Files& more = {}) {
     Files files = more;
@@ -63,6 +71,10 @@ protected:
 TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpWithinASecond) {
     // Each of these runs for minutes to hours today, or fills the memory.
     const std::pair<Files, const char*> cases[] = {
+        // Copies of nothing, which the vertex limit never sees.
+        {Crate(NestedCopies(4, 60'000, "{shapes: []}")), "more work than"},
+        // Copies of a solid that is left out.
+        {Crate(NestedCopies(3, 60'000, "{box: 1, fine: true}")), "more work than"},
         // A glTF triangle that shared nodes reach 2^40 times.
         {Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(40)}}),
          "the glTF model crate.glb asks for more work"},
@@ -83,6 +95,8 @@ TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpWithinASecond) {
 
 TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
     const Files cases[] = {
+        // Half a million vertices, half the most that a mesh may have.
+        Crate("{plane: [1, 1], cells: [256, 256], copies: 7}"),
         // 400,000 vertices, in one model and in copies of a smaller one.
         Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(17)}}),
         Crate("{gltf: crate.glb, copies: 128}", {{"crate.glb", DoublingGlb(10)}}),

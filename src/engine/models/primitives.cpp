@@ -1,6 +1,7 @@
 #include "engine/models/primitives.h"
 
 #include "core/numeric.h"
+#include "core/work_budget.h"
 
 namespace engine::primitives {
 namespace {
@@ -39,6 +40,9 @@ void AddCap(Geometry& geometry, const Ring& ring, bool facing_up) {
 Geometry Loft(const std::vector<Ring>& rings, bool capped, bool smooth) {
     const int levels = core::Count(rings);
     const int sides = core::Count(rings.front());
+    // Four corners and six indices for each face, and the caps.
+    core::ChargeWork(static_cast<uint64_t>(levels + 1) * sides *
+                     (4 * sizeof(Vertex) + 6 * sizeof(uint32_t)));
     const auto point = [&](int level, int side) {
         return rings[std::clamp(level, 0, levels - 1)][(side + sides) % sides];
     };
@@ -84,6 +88,7 @@ std::vector<Ring> Box(Vec3 size, float bevel) {
 }
 
 std::vector<Ring> Lathe(const std::vector<Vec2>& profile, int sides) {
+    core::ChargeWork(static_cast<uint64_t>(profile.size()) * std::max(sides, 0) * sizeof(Vec3));
     std::vector<Ring> rings;
     for (const Vec2 point : profile) {
         Ring& ring = rings.emplace_back();
@@ -122,6 +127,8 @@ std::vector<Vec2> Arc(Vec2 center, float radius, float from_degrees, float to_de
 }
 
 Geometry Plane(Vec2 size, glm::ivec2 cells) {
+    core::ChargeWork(static_cast<uint64_t>(std::max(cells.x + 1, 0)) * std::max(cells.y + 1, 0) *
+                     (sizeof(Vertex) + 6 * sizeof(uint32_t)));
     Geometry geometry;
     const uint32_t stride = cells.x + 1;
     for (int row = 0; row <= cells.y; ++row) {

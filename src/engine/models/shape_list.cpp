@@ -4,6 +4,7 @@
 
 #include "core/numeric.h"
 #include "core/random.h"
+#include "core/work_budget.h"
 #include "engine/models/gltf.h"
 #include "engine/models/primitives.h"
 #include "engine/templates/field_types.h"
@@ -20,6 +21,9 @@ constexpr int kPlainSides = 6;
 constexpr int kDetailedSides = 12;
 /// Of a box's shortest edge.
 constexpr float kDetailedBevel = 0.16f;
+/// The work of reading a shape's keys or placing a copy, which keep nothing, in the units of
+/// `core::WorkBudget`: each takes about as long as making a few vertices.
+constexpr uint64_t kPlacementWork = 128;
 
 /// What a group hands down to its shapes.
 struct Style {
@@ -107,7 +111,14 @@ private:
     /// A name stands for the list in that file.
     void AddAll(const Node& shapes, const Style& style) {
         const Node& list = shapes.IsScalar() ? assets_.ReadYaml(shapes.Text() + ".yaml") : shapes;
-        for (const Node& shape : list.Elements()) Add(shape, style);
+        // Walked in place: a copy of the list would copy everything under it, once for every
+        // copy of the group that holds it.
+        const auto add = [&](const Node& shape) {
+            core::ChargeWork(kPlacementWork);
+            Add(shape, style);
+        };
+        if (!list.IsList() && !list.IsNull()) return add(list);
+        for (const Node& shape : list.items) add(shape);
     }
 
     void Add(const Node& node, Style style) {
@@ -147,14 +158,17 @@ private:
         const std::optional<Geometry> solid =
             node.Find("shapes") ? std::nullopt : std::optional(Solid(node));
         core::Random chance(node.Get("seed", 1));
-        for (int copy = 0; copy < node.Get<uint16_t>("copies", 1); ++copy) {
+        const int copies = node.Get<uint16_t>("copies", 1);
+        const Mat4 axis = copies > 0 ? Axis(node) : Mat4(1);
+        for (int copy = 0; copy < copies; ++copy) {
+            // Also a copy of a group or of a shape without vertices, which adds nothing.
+            core::ChargeWork(kPlacementWork);
             Vec3 place = at + step * static_cast<float>(copy);
-            for (int axis = 0; axis < 3; ++axis)
-                place[axis] += chance.Range(-0.5f, 0.5f) * scatter[axis];
+            for (int i = 0; i < 3; ++i) place[i] += chance.Range(-0.5f, 0.5f) * scatter[i];
             const float yaw = vary > 0 ? chance.Range(0, 360) : 0;
             style.placement = parent * glm::mat4_cast(Euler(turn * static_cast<float>(copy))) *
                               Placement(place, {0, yaw, 0}, Vec3(1 + chance.Range(-vary, vary))) *
-                              own * Axis(node);
+                              own * axis;
             solid ? Append(*solid, style, node) : AddAll(node.At("shapes"), style);
         }
     }
@@ -174,6 +188,7 @@ private:
             // Each file is read once, however often it is placed.
             auto [model, unread] = models_.try_emplace(file->Text());
             if (unread) model->second = ReadGltf(assets_.Read(file->Text()), file->Text());
+            core::ChargeWork(model->second.vertices.size() * sizeof(Vertex));
             return model->second;
         }
         if (const Node* size = node.Find("plane") ? node.Find("plane") : node.Find("quad")) {
@@ -223,6 +238,8 @@ private:
 
     void Append(const Geometry& solid, const Style& style, const Node& node) {
         if (solid.vertices.empty()) return;
+        core::ChargeWork(solid.vertices.size() * sizeof(Vertex) +
+                         solid.triangles.size() * sizeof(uint32_t));
         if (result_.vertices.size() > kMostVertices) node.Fail("the mesh has too many vertices");
         const uint32_t first = result_.vertices.size();
         const uint8_t bone = BoneIndex(style.bone, node);
