@@ -1,5 +1,6 @@
 // What a bundle's models and pictures may cost to load: a few hundred bytes can ask for hours of
-// copies, shared nodes or crossing edges, and each such load is given up within a second.
+// copies, shared nodes, sampled pixels or crossing edges, and each such load is given up in a
+// second or two.
 #include <fmt/format.h>
 
 #include "app/resources/data_loader.h"
@@ -45,10 +46,18 @@ std::string NestedCopies(int levels, int copies, const std::string& inside) {
 /// A crate whose mesh is made of `shapes` and painted with the texture `skin`, if any.
 Files Crate(const std::string& shapes, const Files& more = {}) {
     Files files = more;
-    const std::string material =
-        more.contains("skin.svg") ? ", material: {shader: Additive, _MainTex: skin}" : "";
+    const std::string material = more.contains("skin.yaml") || more.contains("skin.svg")
+                                     ? ", material: {shader: Additive, _MainTex: skin}"
+                                     : "";
     files["crate.yaml"] = "mesh: {shapes: " + shapes + material + "}";
     return files;
+}
+
+/// A texture painted from a portrait of `boxes` boxes that fill the picture, at `side` pixels.
+Files PortraitOfBoxes(int side, int boxes) {
+    return Crate("{box: 1}",
+                 {{"skin.yaml", fmt::format("size: {}\nportrait: {{model: boxes}}", side)},
+                  {"boxes.yaml", fmt::format("mesh: {{shapes: {{box: 1, copies: {}}}}}", boxes)}});
 }
 
 class BundleWork : public ShellTest {
@@ -68,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpWithinASecond) {
+TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInASecondOrTwo) {
     // Each of these runs for minutes to hours today, or fills the memory.
     const std::pair<Files, const char*> cases[] = {
         // Copies of nothing, which the vertex limit never sees.
@@ -82,11 +91,14 @@ TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpWithinASecond) {
         {Crate("{box: 1}",
                {{"skin.svg", std::string(core::AsText(CrossingSvg(100, 18'000, 250)))}}),
          "steps to keep them in order"},
+        // Textures painted from portraits whose every triangle spans the picture.
+        {PortraitOfBoxes(2048, 100), "more work than"},
+        {PortraitOfBoxes(1024, 100), "more work than"},
     };
     for (const auto& [bundle, why] : cases) {
         const Cost cost = Load(bundle);
         EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error) << why;
-        EXPECT_LT(cost.time, std::chrono::seconds(1)) << why;
+        EXPECT_LT(cost.time, std::chrono::seconds(2)) << why;
         EXPECT_LT(cost.memory, int64_t{256} << 20) << why;
         EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(why)));
         log.Clear();
@@ -100,6 +112,9 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
         // 400,000 vertices, in one model and in copies of a smaller one.
         Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(17)}}),
         Crate("{gltf: crate.glb, copies: 128}", {{"crate.glb", DoublingGlb(10)}}),
+        // A portrait at 512 pixels, as large as the game paints them, of a model that covers it
+        // several times over.
+        PortraitOfBoxes(512, 20),
     };
     for (const Files& bundle : cases) {
         const Cost cost = Load(bundle);

@@ -1,6 +1,7 @@
 #include "engine/models/portrait.h"
 
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/templates/field_types.h"
 #include "engine/templates/template.h"
@@ -47,6 +48,7 @@ std::vector<Corner> CollectCorners(const Object& model, const PortraitView& view
         renderer->BoneMatrices(bones);
         for (Mat4& bone : bones) bone = to_view * bone;
         const Geometry& geometry = renderer->GetMesh()->Data();
+        core::ChargeWork(geometry.triangles.size() * sizeof(Corner));
         for (const uint32_t index : geometry.triangles) {
             const Vertex& vertex = geometry.vertices[index];
             const Mat4& bone = bones[vertex.bone];
@@ -76,8 +78,12 @@ void Frame(std::vector<Corner>& corners, Vec2 size, const PortraitView& view) {
 
 class Canvas {
 public:
-    Canvas(glm::ivec2 size, const PortraitView& view)
-        : size_(size), depths_(size.x * size.y, std::numeric_limits<float>::max()) {
+    Canvas(glm::ivec2 size, const PortraitView& view) : size_(size) {
+        // A depth and a colour for each.
+        const size_t samples = static_cast<size_t>(size.x) * size.y;
+        core::ChargeWork(samples * (sizeof(float) + sizeof(glm::u8vec4)));
+        depths_.assign(samples, std::numeric_limits<float>::max());
+        samples_.reserve(samples);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 const Color color = Lerp(view.backdrop, view.backdrop_edge,
@@ -98,6 +104,9 @@ public:
             glm::clamp(Vec2(glm::min(a.position, glm::min(b.position, c.position))), Vec2(0), last);
         const glm::ivec2 high =
             glm::clamp(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Vec2(0), last);
+        // Every sample of the triangle's box is tried, so a thin one across the picture costs
+        // as much as one that fills it.
+        core::ChargeWork(static_cast<uint64_t>(high.x - low.x + 1) * (high.y - low.y + 1));
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 point = Vec2(x, y) + 0.5f;

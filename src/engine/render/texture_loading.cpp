@@ -1,5 +1,6 @@
 // Textures as assets: picture files, single colours and recipes.
 #include "core/random.h"
+#include "core/work_budget.h"
 #include "engine/models/portrait.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -45,6 +46,7 @@ Image Paint(const Node& recipe, glm::ivec2 size) {
     const float noise = recipe.Get("noise", 0.0f);
     const int cells = std::clamp(recipe.Get("cells", 4), 1, 64);
 
+    core::ChargeWork(static_cast<uint64_t>(size.x) * size.y * sizeof(glm::u8vec4));
     Image image(size);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
@@ -69,6 +71,8 @@ Image ReadImage(AssetSource& assets, const std::string& name) {
         if (const auto file = assets.TryRead(name + extension))
             return Image::Decode(*file, {format});
     }
+    // Painted as a picture is decoded, and within the same budget.
+    const core::WorkBudget work("the picture " + name, Image::kDecodeWork);
     const Node& recipe = assets.ReadYaml(name + ".yaml");
     const glm::ivec2 size = glm::clamp(Vec2(ReadVector(recipe.At("size"), 2)), 1.0f, 2048.0f);
     const Node* portrait = recipe.Find("portrait");
