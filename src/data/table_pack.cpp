@@ -17,6 +17,7 @@
 #include "data/reward/pvp_reward_tables.h"
 #include "data/reward/tutorial_tables.h"
 #include "data/stage/stage_table.h"
+#include "data/table/table_text.h"
 
 namespace PVPServer {
 namespace {
@@ -92,13 +93,36 @@ void FeedFrom(std::span<const Feed> feeds, std::string_view file, core::ByteSpan
 }
 
 /// Scripts and maps are found by a part of their text's name.
-const core::Bytes& TextContaining(const core::ArchiveFiles& texts, const std::string& part) {
-    for (const std::string& name : SortedTextNames(texts)) {
-        if (core::Contains(name, part)) return texts.at(name);
+const std::string& TextNameContaining(const core::ArchiveFiles& texts, const std::string& part) {
+    for (const auto& name : SortedTextNames(texts)) {
+        if (core::Contains(name, part)) return texts.find(name)->first;
     }
     core::LogError("[테이블이 없음] : {}.ccs", part);
     throw core::ParseError(part + ".ccs is missing");
 }
+
+const core::Bytes& TextContaining(const core::ArchiveFiles& texts, const std::string& part) {
+    return texts.at(TextNameContaining(texts, part));
+}
+
+/// The script texts, each split into its sheets once, however many stages it serves.
+class ScriptTexts {
+public:
+    explicit ScriptTexts(const core::ArchiveFiles& texts) : texts_(texts) {}
+
+    const CTablePVEAI::Sheets& Containing(const std::string& part) {
+        const std::string& name = TextNameContaining(texts_, part);
+        if (const auto found = split_.find(name); found != split_.end()) return found->second;
+        std::optional<CTablePVEAI::Sheets> sheets;
+        NamingErrors(
+            part, [&] { sheets.emplace(SplitSheets(DecodeTableText(texts_.find(name)->second))); });
+        return split_.emplace(name, std::move(*sheets)).first->second;
+    }
+
+private:
+    const core::ArchiveFiles& texts_;
+    std::map<std::string, CTablePVEAI::Sheets, std::less<>> split_;
+};
 
 std::shared_ptr<CRefMap> MapNamed(const core::ArchiveFiles& texts, const std::string& name) {
     if (const auto known = Table<CTableMap>().GetRefMap(name)) return known;
@@ -110,15 +134,17 @@ std::shared_ptr<CRefMap> MapNamed(const core::ArchiveFiles& texts, const std::st
     return map;
 }
 
-void LinkStages(const core::ArchiveFiles& texts, const CRefChapter& chapter) {
+void LinkStages(const core::ArchiveFiles& texts, ScriptTexts& script_texts,
+                const CRefChapter& chapter) {
     if (!chapter.m_refStageS)
         throw core::ParseError("the stage sheet " + chapter.m_strSheetID + " is missing");
-    const core::Bytes& scripts = TextContaining(texts, chapter.m_strAiName);
+    TextNameContaining(texts, chapter.m_strAiName);
     for (const auto& entry : chapter.m_refStageS->m_dicStage) {
         CRefStage& stage = *entry.second;
+        const CTablePVEAI::Sheets& scripts = script_texts.Containing(chapter.m_strAiName);
         stage.m_TablePVEAI = std::make_shared<CTablePVEAI>();
         NamingErrors(chapter.m_strAiName,
-                     [&] { stage.m_TablePVEAI->GiveMeBytes(scripts, stage.m_strAiID); });
+                     [&] { stage.m_TablePVEAI->GiveMeSheets(scripts, stage.m_strAiID); });
         stage.m_refMap = MapNamed(texts, stage.m_strMapName);
     }
 }
@@ -156,8 +182,9 @@ void LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTablePVEStage>().MakeTablePointer();
     Table<CTablePVEChapter>().MakeTablePointer();
     Table<CTableEnhance>().MakeTablePointer();
+    ScriptTexts script_texts(texts);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
-        LinkStages(texts, *chapter);
+        LinkStages(texts, script_texts, *chapter);
 }
 
 void ClearReferenceTables() {

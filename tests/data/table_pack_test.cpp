@@ -1,6 +1,7 @@
 // The sample pack through the client's loader, and the tables that only it fills.
 #include <gmock/gmock.h>
 
+#include "battle/ai/stage_script.h"
 #include "core/build_info.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -17,6 +18,8 @@
 #include "data/stage/stage_table.h"
 #include "data/table/text_table.h"
 #include "data/table_pack.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 #include "tools/content/pack.h"
 #include "tools/content/tables/table_sources.h"
 
@@ -107,6 +110,64 @@ TEST_F(TablePackTest, DamageFailsTheLoadWithItsReason) {
     }
     EXPECT_NE(Load(core::AsBytes("no archive")), "");
     EXPECT_THAT(Load(core::WriteArchive({{"ccs.pak", core::Bytes(33)}})), HasSubstr("decrypted"));
+}
+
+TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
+    const auto rows = [](std::initializer_list<const char*> fields) {
+        std::string text;
+        for (const char* row : fields) text += fmt::format("Script250101,{}@@", row);
+        return text;
+    };
+    const auto repeats = [&](int outer, int inner) {
+        return rows({fmt::format("100,0,0,0,0,0,0,{},0", outer).c_str(),
+                     fmt::format("100,0,0,0,0,0,0,{},0", inner).c_str(), "1,7,0,1,1,110001,10,1,a",
+                     "101,0,0,0,0,0,0,0,0", "101,0,0,0,0,0,0,0,0"});
+    };
+    const std::string header =
+        "Script250101,type,delay,active,level,enhance,refid,rate,count,pos@@";
+    const core::ArchiveFiles sound = texts;
+    const auto with_script = [&](const std::string& more) {
+        texts["AI_Chapter1.ccs"] = core::ToBytes(
+            core::Replace(core::AsText(sound.at("AI_Chapter1.ccs")), header, header + more));
+    };
+    // A thousand stages of one chapter, whose script text holds 2 MB besides.
+    const auto crowded = [&] {
+        std::string padding = "Padding,type,delay,active,level,enhance,refid,rate,count,pos@@";
+        while (padding.size() < (size_t{2} << 20)) padding += "Padding,1,7,0,1,1,110001,10,1,a@@";
+        texts["AI_Chapter1.ccs"] =
+            core::ToBytes(std::string(core::AsText(sound.at("AI_Chapter1.ccs"))) + padding + "&&");
+        std::string stages(core::AsText(sound.at("PVE_Stage.ccs")));
+        const size_t first = stages.find("Chapter1,250101,");
+        const std::string record = stages.substr(first, stages.find("@@", first) + 2 - first);
+        std::string more;
+        for (int stage = 251000; stage < 252000; ++stage)
+            more += core::Replace(record, "Chapter1,250101,", fmt::format("Chapter1,{},", stage));
+        texts["PVE_Stage.ccs"] = core::ToBytes(stages.insert(first, more));
+    };
+    const std::tuple<std::function<void()>, const char*, size_t> cases[] = {
+        // 4 billion commands, which would take 68 GB, and 40,000 that take a megabyte.
+        {[&] { with_script(repeats(65535, 65535)); }, "the table pack asks for more work", 0},
+        {[&] { with_script(repeats(200, 200)); }, "", 40'000},
+        {crowded, "", 0},
+    };
+    for (const auto& [change, refusal, commands] : cases) {
+        change();
+        const int64_t memory_before = PeakMemory();
+        std::string error;
+        const auto time = CpuTimeOf([&] { error = Load(Packed()); });
+        EXPECT_THAT(error, HasSubstr(refusal));
+        EXPECT_EQ(error.empty(), *refusal == 0) << error;
+        EXPECT_LT(time, std::chrono::seconds(2)) << refusal;
+        EXPECT_LT(PeakMemory() - memory_before, int64_t{256} << 20) << refusal;
+        if (commands > 0) {
+            EXPECT_GE(Table<CTablePVEChapter>()
+                          .FindStage(210001, 250101)
+                          ->m_TablePVEAI->commandList.size(),
+                      commands);
+        }
+        texts = sound;
+        Forget();
+    }
 }
 
 TEST_F(TablePackTest, CardsReadByPositionAgreeWithThoseReadByColumn) {

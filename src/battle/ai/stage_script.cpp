@@ -5,6 +5,8 @@
 #include "battle/ai/script_commands.h"
 #include "battle/team/team.h"
 #include "core/log.h"
+#include "core/work_budget.h"
+#include "data/table/table_text.h"
 
 namespace PVPServer {
 namespace {
@@ -31,8 +33,32 @@ void CTablePVEAI::LoadFile(const std::string& _fileName, std::string_view _sheet
     CTableLoader::LoadFile(_fileName, _sheetName);
 }
 
+CTablePVEAI::Sheets::Sheets(std::vector<std::vector<std::string>> sheets)
+    : sheets_(std::move(sheets)) {
+    for (const auto& records : sheets_) named_[std::string(SheetName(records))].push_back(&records);
+}
+
+const std::vector<const std::vector<std::string>*>& CTablePVEAI::Sheets::Named(
+    std::string_view name) const {
+    static const std::vector<const std::vector<std::string>*> none;
+    const auto found = named_.find(name);
+    return found == named_.end() ? none : found->second;
+}
+
+void CTablePVEAI::GiveMeSheets(const Sheets& sheets, std::string_view _sheetName) {
+    m_strTableName = _sheetName;
+    if (m_strTableName != "All") return ReadScript(sheets.Named(_sheetName));
+    // As `GiveMeBytes` reads every sheet for that name.
+    for (const auto& records : sheets.All()) parse_record(records);
+}
+
 void CTablePVEAI::Parser_Card(std::string_view _buffer) {
-    CTableLoader::Parser_Card(_buffer);
+    const Sheets sheets(SplitSheets(_buffer));
+    ReadScript(sheets.Named(m_strTableName));
+}
+
+void CTablePVEAI::ReadScript(const std::vector<const std::vector<std::string>*>& sheets) {
+    for (const auto* records : sheets) parse_record(*records);
     if (!makeList.empty())
         core::LogError("Script {}: a Repeat_Begin is never closed", m_strTableName);
     makeList.clear();
@@ -61,6 +87,10 @@ void CTablePVEAI::CloseBlock() {
     }
     const Block block = std::move(makeList.back());
     makeList.pop_back();
+    // Blocks nest, so that a few rows could ask for billions of commands: they are counted
+    // before they are written out.
+    core::ChargeWork(uint64_t{block.count} * block.commands.size() *
+                     sizeof(decltype(block.commands)::value_type));
     for (int round = 0; round < block.count; ++round) {
         for (const auto& command : block.commands) addMakeList(command);
     }

@@ -1,7 +1,9 @@
 // The script that plays the red side of a stage: one sheet of commands, run in order, once.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/table/table_loader.h"
@@ -20,7 +22,23 @@ class CTablePVEAI : public CTableLoader {
 public:
     using Commands = std::vector<std::shared_ptr<const CRefAICommand>>;
 
+    /// The sheets of one text, each once, as `LoadFile` and `GiveMeBytes` find them by name.
+    class Sheets {
+    public:
+        explicit Sheets(std::vector<std::vector<std::string>> sheets);
+        /// In the text's order.
+        const std::vector<const std::vector<std::string>*>& Named(std::string_view name) const;
+        const std::vector<std::vector<std::string>>& All() const { return sheets_; }
+
+    private:
+        std::vector<std::vector<std::string>> sheets_;
+        std::map<std::string, std::vector<const std::vector<std::string>*>, std::less<>> named_;
+    };
+
     void LoadFile(const std::string& _fileName, std::string_view _sheetName);
+    /// Like `GiveMeBytes`, from a text that is split already, so that the stages that share one
+    /// text read it once.
+    void GiveMeSheets(const Sheets& sheets, std::string_view _sheetName);
     void Clear() { *this = {}; }
     /// The same commands with a cursor of its own, so that battles can run side by side.
     std::shared_ptr<CTablePVEAI> Clone() const { return std::make_shared<CTablePVEAI>(*this); }
@@ -44,6 +62,7 @@ private:
     };
 
     void Parser_Card(std::string_view _buffer) override;
+    void ReadScript(const std::vector<const std::vector<std::string>*>& sheets);
     void parse_record_row(const TableRow& _rawData, const std::string& strSheet) override;
     void addMakeList(std::shared_ptr<const CRefAICommand> _command);
     void CloseBlock();

@@ -2,10 +2,18 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "data/table/table_text.h"
 #include "net/common/ex_check.h"
 
 namespace PVPServer {
+namespace {
+
+/// What reading a row costs beyond its text, in the units of `core::WorkBudget`: its fields and
+/// the row that they make.
+constexpr uint64_t kRowWork = 256;
+
+}  // namespace
 
 void CTableLoader::GiveMeBytes(core::ByteSpan bytes, std::string_view strSheet) {
     m_strTableName = strSheet;
@@ -22,8 +30,7 @@ void CTableLoader::LoadFile(const std::string& strFileName, std::string_view str
 
 void CTableLoader::Parser_Card(std::string_view _buffer) {
     for (const auto& records : SplitSheets(_buffer)) {
-        const std::string_view header = records.front();
-        if (header.substr(0, header.find(',')) == m_strTableName) parse_record(records);
+        if (SheetName(records) == m_strTableName) parse_record(records);
     }
 }
 
@@ -34,6 +41,8 @@ void CTableLoader::Parser_CardAll(std::string_view _buffer) {
 void CTableLoader::parse_record(const std::vector<std::string>& _records) {
     const std::vector<std::string> columns = core::Split(_records.front(), ",");
     for (size_t number = 1; number < _records.size(); ++number) {
+        // A sheet may be read for each of many stages.
+        core::ChargeWork(kRowWork + _records[number].size());
         const std::vector<std::string> fields = core::Split(_records[number], ",");
         if (fields.size() != columns.size()) continue;
         try {
@@ -43,6 +52,11 @@ void CTableLoader::parse_record(const std::vector<std::string>& _records) {
                 fmt::format("sheet {}, row {}: {}", columns.front(), number, error.what()));
         }
     }
+}
+
+std::string_view SheetName(const std::vector<std::string>& records) {
+    const std::string_view header = records.front();
+    return header.substr(0, header.find(','));
 }
 
 void FailDuplicateKey(std::string_view assertion, int key) {

@@ -25,13 +25,15 @@ protected:
     virtual void Parser_Card(std::string_view _buffer);
     virtual void Parser_CardAll(std::string_view _buffer);
     virtual void parse_record_row(const TableRow& dicData, const std::string& strSheet) = 0;
+    /// Every row of one sheet, header first.
+    void parse_record(const std::vector<std::string>& _records);
 
     std::string m_strFileName;
     std::string m_strTableName;
-
-private:
-    void parse_record(const std::vector<std::string>& _records);
 };
+
+/// A sheet's name: the first field of its header.
+std::string_view SheetName(const std::vector<std::string>& records);
 
 /// What a yes-or-no column holds for yes.
 inline constexpr int kYes = 2;
