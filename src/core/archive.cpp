@@ -15,9 +15,38 @@ namespace core {
 namespace {
 
 constexpr uint64_t kFirstRead = uint64_t{64} << 10;
-/// What an entry costs beyond its data, in the units of `WorkBudget`: finding, opening and
-/// keeping it takes microseconds even when it is empty.
-constexpr uint64_t kEntryWork = 1024;
+/// What an entry costs beyond its data, in the units of `WorkBudget`: reading its records,
+/// opening and keeping it takes microseconds even when it is empty.
+constexpr uint64_t kEntryWork = 4096;
+
+uint64_t LittleEndian(ByteSpan bytes, size_t at, int size) {
+    uint64_t value = 0;
+    for (int byte = size; byte-- > 0;) value = value << 8 | bytes[at + byte];
+    return value;
+}
+
+/// How many entries the archive's end record declares. The library reads the record of each when
+/// it opens the archive, so they are counted before. Every end record that the last 64 KiB could
+/// hold, and the 64-bit record that it may point to, is taken at its word, and the largest count
+/// counts.
+uint64_t DeclaredEntries(ByteSpan archive) {
+    constexpr uint32_t kEnd = 0x06054B50, kLocator = 0x07064B50, kEnd64 = 0x06064B50;
+    constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56;
+    uint64_t most = 0;
+    const size_t from = archive.size() > kEndSize + kLongestComment
+                            ? archive.size() - kEndSize - kLongestComment
+                            : 0;
+    for (size_t at = from; at + kEndSize <= archive.size(); ++at) {
+        if (LittleEndian(archive, at, 4) != kEnd) continue;
+        most = std::max(most, LittleEndian(archive, at + 10, 2));
+        if (at < kLocatorSize || LittleEndian(archive, at - kLocatorSize, 4) != kLocator) continue;
+        const uint64_t end64 = LittleEndian(archive, at - kLocatorSize + 8, 8);
+        if (archive.size() >= kEnd64Size && end64 <= archive.size() - kEnd64Size &&
+            LittleEndian(archive, end64, 4) == kEnd64)
+            most = std::max(most, LittleEndian(archive, end64 + 32, 8));
+    }
+    return most;
+}
 /// Noon on 1 January 2001: any fixed date keeps the bytes repeatable.
 constexpr time_t kEntryTime = 978'350'400;
 
@@ -73,7 +102,7 @@ std::vector<zip_stat_t> Entries(zip_t& zip, const ArchiveLimits& limits) {
                 fmt::format("{} expands beyond {} MiB", entry.name, limits.file >> 20));
         }
         total += entry.size;
-        ChargeWork(kEntryWork + entry.size);
+        ChargeWork(entry.size);
         if (total > limits.total)
             throw ParseError(fmt::format("the archive expands beyond {} MiB", limits.total >> 20));
     }
@@ -118,6 +147,9 @@ Bytes WriteArchive(const ArchiveFiles& files) {
 
 ArchiveFiles ReadArchive(ByteSpan archive, ArchiveLimits limits) {
     if (archive.empty()) throw ParseError("not a ZIP archive");
+    // Empty entries cost no bytes, but each takes its time to read.
+    const uint64_t declared = DeclaredEntries(archive);
+    ChargeWork(declared > UINT64_MAX / kEntryWork ? UINT64_MAX : declared * kEntryWork);
     const Source source = SourceOver(archive);
     const Zip zip = Open(source, ZIP_RDONLY);
     ArchiveFiles files;

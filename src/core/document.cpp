@@ -1,9 +1,13 @@
 #include "core/document.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <unordered_set>
 
 #include <utility>
@@ -15,48 +19,166 @@ namespace {
 constexpr int kMaxDepth = 100;
 /// Aliases let a small file describe a huge tree.
 constexpr int kMaxNodes = 2'000'000;
+/// What a node costs in the units of `WorkBudget`: the parser takes a microsecond or two over
+/// each, and the tree holds a hundred bytes or so of it, more while a list grows.
+constexpr uint64_t kNodeWork = 512;
 
-struct Converter {
-    std::shared_ptr<const std::string> file;
-    int nodes = 0;
+/// Builds the nodes as the parser reads them, so that a file is counted, and refused, before its
+/// whole tree is made. An alias is written out as a copy of what its anchor names.
+/// The parser reads a list or a map in brackets whole before it gives any of it, so that one line
+/// can hold millions of nodes before they can be counted. Each comma or opening bracket may begin
+/// one; they are counted, and charged, before the parser starts.
+void BoundBrackets(std::string_view yaml, const std::string& file) {
+    const auto separators =
+        std::ranges::count_if(yaml, [](char c) { return c == ',' || c == '[' || c == '{'; });
+    if (separators > kMaxNodes)
+        Node{.file = std::make_shared<const std::string>(file), .line = 1}.Fail(
+            "the file is too deep or too large");
+    ChargeWork(static_cast<uint64_t>(separators) * kNodeWork);
+}
 
-    Node Convert(const YAML::Node& yaml, int depth) {
-        Node node{.file = file, .line = yaml.Mark().line + 1};
-        if (depth > kMaxDepth || ++nodes > kMaxNodes)
-            node.Fail("the file is too deep or too large");
-        ChargeWork(sizeof(Node));
-        if (yaml.IsScalar()) {
-            node.kind = Node::Kind::Scalar;
-            node.scalar = yaml.Scalar();
-        } else if (yaml.IsSequence()) {
-            node.kind = Node::Kind::List;
-            for (const YAML::Node& element : yaml)
-                node.items.push_back(Convert(element, depth + 1));
-        } else if (yaml.IsMap()) {
-            node.kind = Node::Kind::Map;
-            // A search of the keys so far would take quadratic time over a long map.
-            std::unordered_set<std::string> keys;
-            for (const auto& entry : yaml) {
-                Node value = Convert(entry.second, depth + 1);
-                value.key = entry.first.Scalar();
-                value.line = entry.first.Mark().line + 1;
-                if (!keys.insert(value.key).second) value.Fail(value.key + " is given twice");
-                node.items.push_back(std::move(value));
-            }
-        }
-        return node;
+class Builder final : public YAML::EventHandler {
+public:
+    explicit Builder(std::shared_ptr<const std::string> file) : file_(std::move(file)) {}
+
+    Node Result() && { return std::move(result_); }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const Start start = Begin();
+        Place(Make(mark, Node::Kind::Null), anchor, start);
     }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        const Start start = Begin();
+        Node node = Make(mark, Node::Kind::Scalar);
+        Charge(value.size());
+        node.scalar = value;
+        Place(std::move(node), anchor, start);
+    }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto found = anchors_.find(anchor);
+        // The parser knows every anchor, so this one is still open: the alias lies within what
+        // its own anchor names, which would never end.
+        if (found == anchors_.end()) TooLarge(mark);
+        const Anchored& anchored = found->second;
+        if (std::cmp_greater(open_.size() + anchored.height, kMaxDepth) ||
+            anchored.nodes > kMaxNodes - nodes_)
+            TooLarge(mark);
+        nodes_ += anchored.nodes;
+        Charge(anchored.work);
+        Place(Node(anchored.node), 0, {}, anchored.height);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        const Start start = Begin();
+        open_.push_back({.node = Make(mark, Node::Kind::List), .anchor = anchor, .start = start});
+    }
+    void OnSequenceEnd() override { End(); }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        const Start start = Begin();
+        open_.push_back({.node = Make(mark, Node::Kind::Map), .anchor = anchor, .start = start});
+    }
+    void OnMapEnd() override { End(); }
+
+private:
+    /// The counts when a node began, to tell what it and all below it came to.
+    struct Start {
+        int nodes = 0;
+        uint64_t work = 0;
+    };
+    struct Anchored {
+        Node node;
+        int nodes = 0;
+        /// Levels below the node.
+        int height = 0;
+        uint64_t work = 0;
+    };
+    /// A list or a map whose end is still to come.
+    struct Container {
+        Node node;
+        YAML::anchor_t anchor = 0;
+        Start start;
+        int height = 0;
+        /// A map's key, read and waiting for its value.
+        std::optional<Node> key;
+        /// A search of the keys so far would take quadratic time over a long map.
+        std::unordered_set<std::string> keys;
+    };
+
+    [[noreturn]] void TooLarge(const YAML::Mark& mark) const {
+        Node{.file = file_, .line = mark.line + 1}.Fail("the file is too deep or too large");
+    }
+
+    Start Begin() const { return {nodes_, work_}; }
+
+    void Charge(uint64_t units) {
+        ChargeWork(units);
+        work_ += units;
+    }
+
+    Node Make(const YAML::Mark& mark, Node::Kind kind) {
+        if (std::cmp_greater(open_.size(), kMaxDepth) || nodes_ >= kMaxNodes) TooLarge(mark);
+        ++nodes_;
+        Charge(kNodeWork);
+        return {.kind = kind, .file = file_, .line = mark.line + 1};
+    }
+
+    void End() {
+        Container done = std::move(open_.back());
+        open_.pop_back();
+        Place(std::move(done.node), done.anchor, done.start, done.height);
+    }
+
+    /// Puts a finished node, `height` levels tall below it, where it belongs.
+    void Place(Node node, YAML::anchor_t anchor, Start start, int height = 0) {
+        if (anchor != 0)
+            anchors_[anchor] = {node, nodes_ - start.nodes, height, work_ - start.work};
+        if (open_.empty()) {
+            result_ = std::move(node);
+            return;
+        }
+        Container& parent = open_.back();
+        parent.height = std::max(parent.height, height + 1);
+        if (parent.node.kind == Node::Kind::List) {
+            parent.node.items.push_back(std::move(node));
+        } else if (!parent.key) {
+            parent.key = std::move(node);
+        } else {
+            node.key = parent.key->IsScalar() ? parent.key->scalar : "";
+            node.line = parent.key->line;
+            parent.key.reset();
+            if (!parent.keys.insert(node.key).second) node.Fail(node.key + " is given twice");
+            parent.node.items.push_back(std::move(node));
+        }
+    }
+
+    std::shared_ptr<const std::string> file_;
+    Node result_{.file = file_};
+    std::vector<Container> open_;
+    std::map<YAML::anchor_t, Anchored> anchors_;
+    int nodes_ = 0;
+    /// Charged so far, so that an alias charges what its anchor cost.
+    uint64_t work_ = 0;
 };
 
 }  // namespace
 
 Node Node::Parse(std::string_view yaml, std::string file_name) {
-    Converter converter{std::make_shared<const std::string>(std::move(file_name))};
+    BoundBrackets(yaml, file_name);
+    const auto file = std::make_shared<const std::string>(std::move(file_name));
+    Builder builder(file);
     try {
-        return converter.Convert(YAML::Load(std::string(yaml)), 0);
+        std::istringstream input{std::string(yaml)};
+        YAML::Parser parser(input);
+        parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        Node{.file = converter.file, .line = error.mark.line + 1}.Fail(error.msg);
+        Node{.file = file, .line = error.mark.line + 1}.Fail(error.msg);
     }
+    return std::move(builder).Result();
 }
 
 const Node* Node::Find(std::string_view wanted) const {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/archive.h"
@@ -6,6 +7,7 @@
 #include "core/document.h"
 #include "core/files.h"
 #include "core/settings.h"
+#include "core/work_budget.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
 
@@ -83,6 +85,78 @@ TEST(Archive, RefusesOneBeyondItsLimitsBeforeUnpackingIt) {
     EXPECT_EQ(within.at("3"), Bytes(limits.file));
     const Bytes large = ExpandingArchive(1, limits.file + 1);
     EXPECT_EQ(ReadArchive(large, {.file = limits.file + 1}).at("0").size(), limits.file + 1);
+}
+
+/// What one load of `input` costs, and why it was refused, if it was.
+struct Cost {
+    std::string refusal;
+    std::chrono::nanoseconds time;
+    int64_t memory = 0;
+};
+
+Cost CostOf(const auto& load) {
+    Cost cost;
+    const int64_t memory_before = PeakMemory();
+    cost.time = CpuTimeOf([&] {
+        // As large as a bundle's.
+        const WorkBudget work("the bundle", uint64_t{256} << 20);
+        try {
+            load();
+        } catch (const ParseError& error) {
+            cost.refusal = error.what();
+        }
+    });
+    cost.memory = PeakMemory() - memory_before;
+    return cost;
+}
+
+TEST(Archive, CountsEveryEntryBeforeItIsOpenedEvenWhenEmpty) {
+    // Each empty entry takes microseconds to read, in the library's opening of the archive.
+    const Bytes empty_entries = ExpandingArchive(500'000, 0);
+    const Cost many = CostOf([&] { ReadArchive(empty_entries); });
+    EXPECT_THAT(many.refusal, testing::HasSubstr("the bundle asks for more work"));
+    EXPECT_LT(many.time, std::chrono::milliseconds(500));
+    const Bytes fewer = ExpandingArchive(20'000, 0);
+    const Cost some = CostOf([&] { EXPECT_EQ(ReadArchive(fewer).size(), 20'000); });
+    EXPECT_EQ(some.refusal, "");
+    EXPECT_LT(some.time, std::chrono::milliseconds(500));
+}
+
+TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
+    // 4 million nodes in 8 MB, in brackets, which the parser reads whole, refused by the file's
+    // own bound before it starts; 2 million in lines, refused by the bundle's budget; and 200,000
+    // of each, which a bundle takes.
+    std::string brackets = "[0", lines;
+    for (int node = 1; node < 4'000'000; ++node) brackets += ",0";
+    for (int node = 0; node < 2'000'000; ++node) lines += "- 0\n";
+    brackets += "]";
+    const std::string fewer_brackets = brackets.substr(0, 400'000) + "]";
+    const std::string fewer_lines = lines.substr(0, 800'000);
+    const std::tuple<const std::string*, const char*, size_t> cases[] = {
+        {&brackets, "flat.yaml:1: the file is too deep or too large", 0},
+        {&lines, "the bundle asks for more work", 0},
+        {&fewer_brackets, "", 200'000},
+        {&fewer_lines, "", 200'000},
+    };
+    for (const auto& [yaml, refusal, nodes] : cases) {
+        const Cost cost =
+            CostOf([&] { EXPECT_EQ(Node::Parse(*yaml, "flat.yaml").items.size(), nodes); });
+        EXPECT_THAT(cost.refusal, testing::HasSubstr(refusal));
+        EXPECT_EQ(cost.refusal.empty(), *refusal == 0) << cost.refusal;
+        EXPECT_LT(cost.time, std::chrono::seconds(2)) << refusal << nodes;
+        EXPECT_LT(cost.memory, int64_t{400} << 20) << refusal << nodes;
+    }
+
+    const Node aliased = Node::Parse("a: &x {b: [1, 2]}\nc: *x\n", "");
+    EXPECT_EQ(aliased.At("c").At("b").items.at(1).scalar, "2");
+    EXPECT_EQ(aliased.At("c").line, 2);
+    EXPECT_THAT([] { Node::Parse("&a [*a]", "self.yaml"); },
+                ThrowsMessage<ParseError>("self.yaml:1: the file is too deep or too large"));
+    std::string doubling = "a0: &a0 [0, 0]\n";
+    for (int level = 1; level < 40; ++level)
+        doubling += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", level, level - 1);
+    EXPECT_THAT([&] { Node::Parse(doubling, "d.yaml"); },
+                ThrowsMessage<ParseError>(testing::HasSubstr("too deep or too large")));
 }
 
 TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {

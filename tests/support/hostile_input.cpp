@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -71,11 +72,31 @@ core::Bytes ExpandingArchive(int files, uint32_t size) {
     }
     const auto directory_at = static_cast<uint32_t>(archive.size());
     archive.insert(archive.end(), directory.begin(), directory.end());
+    // More entries than the end record can count take the 64-bit one, found through a locator.
+    constexpr uint32_t kMostEntries = 0xFFFF, kEnd64 = 0x06064B50, kLocator = 0x07064B50;
+    if (files > static_cast<int>(kMostEntries)) {
+        const auto end64_at = static_cast<uint32_t>(archive.size());
+        const auto put64 = [&](uint32_t value) {
+            Put(archive, value, 4);
+            Put(archive, 0, 4);
+        };
+        Put(archive, kEnd64, 4);
+        put64(44);
+        for (const uint32_t field : {kVersion, kVersion}) Put(archive, field, 2);
+        for (const uint32_t field : {0u, 0u}) Put(archive, field, 4);
+        for (const uint32_t field : {static_cast<uint32_t>(files), static_cast<uint32_t>(files),
+                                     static_cast<uint32_t>(directory.size()), directory_at})
+            put64(field);
+        Put(archive, kLocator, 4);
+        Put(archive, 0, 4);
+        put64(end64_at);
+        Put(archive, 1, 4);
+    }
     Put(archive, kEnd, 4);
     Put(archive, 0, 2);
     Put(archive, 0, 2);
-    Put(archive, static_cast<uint32_t>(files), 2);
-    Put(archive, static_cast<uint32_t>(files), 2);
+    Put(archive, std::min(static_cast<uint32_t>(files), kMostEntries), 2);
+    Put(archive, std::min(static_cast<uint32_t>(files), kMostEntries), 2);
     Put(archive, static_cast<uint32_t>(directory.size()), 4);
     Put(archive, directory_at, 4);
     Put(archive, 0, 2);
