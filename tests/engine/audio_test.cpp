@@ -1,8 +1,11 @@
 #include "engine/audio/audio.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "core/error.h"
+#include "core/work_budget.h"
+#include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
 #include "tests/support/cpu_time.h"
 
@@ -91,6 +94,35 @@ TEST_F(Sounds, ThatConvertToNoSamplesPlayNothingAndAreFreedOnce) {
     source.Stop();
     source.clip.reset();
     RunFrames(2);
+}
+
+TEST_F(Sounds, OfOneBundleAreBoundedTogetherByWhatTheMixerWouldHold) {
+    // Each of 299 s, which the mixer would hold as 57.4 MB: 48 of them would take 2.7 GB once
+    // played, and are refused as they are read.
+    for (const auto& [sounds, refused] : {std::pair(4, false), std::pair(48, true)}) {
+        core::ArchiveFiles files;
+        std::string yaml = "children:\n";
+        for (int sound = 0; sound < sounds; ++sound) {
+            files[fmt::format("sounds/s{}.wav", sound)] = Wav(kPlain, 2000, 1, 8, 299 * 2000);
+            yaml += fmt::format("  - audio: {{clip: s{}}}\n", sound);
+        }
+        files["many.yaml"] = core::ToBytes(yaml);
+        Bundle bundle(std::move(files));
+        const int64_t memory_before = PeakMemory();
+        std::string refusal;
+        const auto time = CpuTimeOf([&] {
+            const core::WorkBudget work("the bundle many", Bundle::kLoadWork);
+            try {
+                bundle.Load<Template>("many");
+            } catch (const core::ParseError& error) {
+                refusal = error.what();
+            }
+        });
+        EXPECT_EQ(refusal.find("many asks for more work") != std::string::npos, refused)
+            << sounds << ": " << refusal;
+        EXPECT_LT(time, std::chrono::seconds(1)) << sounds;
+        EXPECT_LT(PeakMemory() - memory_before, int64_t{128} << 20) << sounds;
+    }
 }
 
 TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
