@@ -1,7 +1,10 @@
 #include "platform/demo/demo_screen.h"
 #include "platform/demo/web_helper.h"
 #include "platform/desktop/desktop_account_sdk.h"
+#include "platform/sdk/json_value.h"
 #include "tests/platform/platform_test_base.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 #include "toolkit/text/markup.h"
 
 namespace {
@@ -110,6 +113,33 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         for (const auto& subscriber : std::vector(WWWHelper::Instance()->OnHttpRequest))
             subscriber(0, response);
         EXPECT_THAT(Log(), testing::EndsWith(logged));
+    }
+}
+
+// Any quote may start a secret's name, so a reply of a hundred kilobytes of escaped quotes
+// once took minutes to log. A long reply still has its secrets hidden.
+TEST(MaskSecretsInText, ReadsALongReplyInAMomentAndStillHidesItsSecrets) {
+    const auto repeated = [](std::string_view part, size_t size) {
+        std::string text;
+        while (text.size() < size) text += part;
+        return text;
+    };
+    constexpr size_t kSize = 100'000;
+    const std::pair<std::string, std::string_view> replies[] = {
+        {"\"" + repeated("\\\"", kSize), "\\\""},
+        {"'" + repeated("\\'", kSize), "\\'"},
+        {repeated("can't verify, won't retry. ", kSize) + "stamp_token: s3", "stamp_token: ***"},
+        {repeated(R"({"error": "it's \"late\"", )", kSize) + R"("stamp_token": "s3"})",
+         R"("stamp_token": "***"})"},
+    };
+    for (const auto& [body, ending] : replies) {
+        std::string masked;
+        const int64_t memory = PeakMemory();
+        const auto time = CpuTimeOf([&] { masked = VPA::MaskSecretsInText(body); });
+        EXPECT_LT(time, std::chrono::milliseconds(250)) << ending;
+        EXPECT_LT(PeakMemory() - memory, 16 << 20) << ending;
+        EXPECT_TRUE(masked.ends_with(ending)) << ending;
+        EXPECT_EQ(masked.find("s3"), std::string::npos) << ending;
     }
 }
 

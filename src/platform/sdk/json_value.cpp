@@ -13,6 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 32;
+/// Longer quoted texts are not taken for the name of a secret.
+constexpr size_t kLongestName = 128;
 
 std::string Dump(const Json& node) {
     return node.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -106,10 +108,17 @@ std::string MaskSecretsInText(std::string_view text) {
         while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from]))) ++from;
         return from;
     };
-    // Past a quoted text that starts at `from`, also when its closing quote is missing.
-    const auto past_quoted = [&](size_t from) {
+    // Past a quoted text that starts at `from`, also when its closing quote is missing, or, for a
+    // text longer than `longest`, `npos`. Since a quote may start a name, a name is looked for only
+    // so far, and never from an escaped quote: a reply of escaped quotes would otherwise be read
+    // once for each of them.
+    const auto past_quoted = [&](size_t from, size_t longest = std::string_view::npos) {
         const char quote = text[from];
-        for (++from; from < text.size() && text[from] != quote; ++from) from += text[from] == '\\';
+        const size_t start = from;
+        for (++from; from < text.size() && text[from] != quote; ++from) {
+            if (from - start > longest) return std::string_view::npos;
+            from += text[from] == '\\';
+        }
         return std::min(from + 1, text.size());
     };
     const auto is_name = [](char c) {
@@ -124,9 +133,9 @@ std::string MaskSecretsInText(std::string_view text) {
         size_t end = at + 1, value = 0;
         std::string_view name;
         bool is_element = false;
-        if (is_quote(text[at])) {
-            const size_t closed = past_quoted(at);
-            const size_t separator = skip_space(closed);
+        if (is_quote(text[at]) && (at == 0 || text[at - 1] != '\\')) {
+            const size_t closed = past_quoted(at, kLongestName);
+            const size_t separator = closed == std::string_view::npos ? closed : skip_space(closed);
             if (separator < text.size() && (text[separator] == ':' || text[separator] == '=')) {
                 name = text.substr(at + 1, closed - at - 2);
                 value = skip_space(separator + 1);
