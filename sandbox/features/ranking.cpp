@@ -23,7 +23,9 @@ struct LadderState : CNetObjTypeBase {
     /// A season's reward is for those who played in it, once it has ended, and once.
     int season_played = 0;
     int season_rewarded = 0;
-    NET_RECORD(LadderState, cubes, season_played, season_rewarded);
+    /// The season played in before `season_played`, whose reward may still be due.
+    int season_played_before = 0;
+    NET_RECORD(LadderState, cubes, season_played, season_rewarded, season_played_before);
 };
 
 int Season() {
@@ -36,9 +38,14 @@ DateTime SeasonEnd() {
     return {now.Year() + now.Month() / kMonthsPerYear, now.Month() % kMonthsPerYear + 1, 1};
 }
 
+/// The last season that has ended and that the player played in.
+int LastEndedSeasonPlayed(const LadderState& ladder) {
+    return ladder.season_played < Season() ? ladder.season_played : ladder.season_played_before;
+}
+
 bool HasSeasonReward(const Account& me) {
     const auto& ladder = me.State<LadderState>();
-    return ladder.season_played > ladder.season_rewarded && ladder.season_played < Season();
+    return LastEndedSeasonPlayed(ladder) > ladder.season_rewarded;
 }
 
 const CRefPvpReward& LeagueRow(const Account& me) {
@@ -122,7 +129,7 @@ void OnOpenCube(Account& me, const C_G_PVP_REWARD& request, G_C_PVP_REWARD& repl
 void OnSeasonReward(Account& me, const C_G_PVP_SEASON_REWARD&, G_C_PVP_SEASON_REWARD&) {
     Require(HasSeasonReward(me), ErrorNum::NOT_EXIST_REWARD);
     auto& ladder = me.State<LadderState>();
-    ladder.season_rewarded = ladder.season_played;
+    ladder.season_rewarded = LastEndedSeasonPlayed(ladder);
     const auto& row = Required(Table<CTablePVPSeasonReward>().Find(LeagueRow(me).m_nSeasonRewardID),
                                ErrorNum::NOT_EXIST_REWARD);
     SendMail(me, Mailbox::Rewards, Letter::SeasonReward,
@@ -180,7 +187,10 @@ void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT&
     const bool won = result.bGameResult == GAME_RESULT::WIN;
     const bool tied = result.bGameResult == GAME_RESULT::TIE;
     ++(won ? user.sPvpWin : tied ? user.sPvpTie : user.sPvpLoss);
-    player.State<LadderState>().season_played = Season();
+    // A match of a new season leaves the reward of the last one due.
+    auto& ladder = player.State<LadderState>();
+    if (ladder.season_played != Season())
+        ladder.season_played_before = std::exchange(ladder.season_played, Season());
     Raise(player, Deed{ACHIEVE_MISSION_TYPE::PVP});
     if (won) GrantWin(player, result);
     if (tied) return;

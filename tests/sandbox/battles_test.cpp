@@ -116,13 +116,23 @@ TEST(SandboxPvp, ALonePlayerBeatsTheComputerAndOpensTheCubeEarly) {
 TEST(SandboxPvp, ASeasonsRewardWaitsForTheSeasonToEndAndIsPaidOnce) {
     const SandboxProcess sandbox;
     Bot bot(sandbox, "ann");
-    BattleLine line(Search(bot));
-    line.Load();
-    line.Claim(kWin);
+    const auto play = [&] {
+        BattleLine line(Search(bot));
+        line.Load();
+        line.Claim(kWin);
+    };
+    play();
     const C_G_PVP_SEASON_REWARD collect;
     EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
     constexpr int kLongestMonth = 31 * 24 * 3600;
     sandbox.AdvanceSeconds(kLongestMonth);
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
+
+    // A match of the next season leaves the reward of the last one to collect.
+    play();
+    sandbox.AdvanceSeconds(kLongestMonth);
+    play();
     bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
     EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
 }
