@@ -184,6 +184,16 @@ void CheckFoundOnce(const std::string& part, const core::ArchiveFiles& texts, Pr
 }  // namespace
 
 bool CheckTables(const Baked& baked, Problems& problems) {
+    // A load replaces the client's records of equal id and keeps the others, and adds to the cubes'
+    // lists. The records that the check finds missing or compares start empty, so that a check run
+    // after another in one process names what its own content lacks.
+    CiContainer<DiCard>::Clear();
+    CiContainer<DiUnit>::Clear();
+    CiContainer<DiQueen>::Clear();
+    CiContainer<DiSkill>::Clear();
+    CiContainer<DiCardInfo>::Clear();
+    CiContainer<DiInfo>::Clear();
+    CiCubeContainer::Clear();
     const core::LogCapture log;
     try {
         LoadReferenceTables(baked.table_pack);
