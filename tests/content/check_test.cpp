@@ -79,11 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
               "system/new.yaml:1"},
         Fault{"UnknownKey", "resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"},
-        // A text that a template is given becomes a label's as it is built.
+        // A text that a template is given becomes a label's as it is built, and is named where it
+        // is given, also in a part of the template being loaded.
         Fault{"UnknownTextGiven", "resources/lobby/windows/cost_popup.yaml",
               "text: 200034, sprite: button_dark", "text: 200999, sprite: button_dark",
-              "lobby/windows/cost_popup.yaml: LH_Cost/No/Caption shows the text 200999, which no "
-              "file under texts/ holds"},
+              "lobby/windows/cost_popup.yaml:13: LH_Cost/No/Caption shows the text 200999, which "
+              "no file under texts/ holds"},
+        Fault{"UnknownTextGivenInAPart", "resources/pvp/replay_row.yaml", "text: 314504",
+              "text: 314999",
+              "pvp/replay_row.yaml:11: ranker_record_row/Watch/Caption shows the text 314999"},
         Fault{"WindowOutsideItsFolder", "resources/lobby/windows/where_to_obtain.yaml", nullptr,
               "resources/lobby/where_to_obtain.yaml",
               "lobby/where_to_obtain.yaml:5: LH_DlgWhere is a window, which the game builds only "
@@ -186,14 +190,15 @@ TEST(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
         "  - {lable: {text: a}}\n"
         "  - {label: {style: bdy}}\n"
         "  - {use: common/button, with: {txt: 1}}\n"
-        "  - {button: {on_click: OnClick_Nothing}}\n";
-    EXPECT_THAT(
-        CheckWith({"Several", "resources/system/new.yaml", "?", faults, ""}),
-        testing::UnorderedElementsAre(
-            "system/new.yaml:2: there is no component or key lable",
-            "system/new.yaml:3: there is no style bdy",
-            "system/new.yaml:4: the template has no parameter txt",
-            "system/new.yaml:5: no component here or above has the handler OnClick_Nothing"));
+        "  - {button: {on_click: OnClick_Nothing}}\n"
+        "  - {use: common/button, with: {text: 999999}}\n";
+    EXPECT_THAT(CheckWith({"Several", "resources/system/new.yaml", "?", faults, ""}),
+                testing::UnorderedElementsAre(
+                    "system/new.yaml:2: there is no component or key lable",
+                    "system/new.yaml:3: there is no style bdy",
+                    "system/new.yaml:4: the template has no parameter txt",
+                    "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
+                    "system/new.yaml:6: there is no text 999999"));
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {

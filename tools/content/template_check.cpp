@@ -1,5 +1,6 @@
 // Loads every layout and bundle, which finds unbound fields and unknown handlers, sprites, sounds
 // and texts.
+#include <map>
 #include <set>
 
 #include "core/text.h"
@@ -7,6 +8,7 @@
 #include "data/client/info_records.h"
 #include "data/client/text_container.h"
 #include "engine/engine.h"
+#include "engine/templates/expansion.h"
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
 #include "engine/templates/template_faults.h"
@@ -76,20 +78,57 @@ void ReadSources(const core::Node& node, Found& found, Problems& problems) {
     for (const core::Node& item : node.items) ReadSources(item, found, problems);
 }
 
-/// The texts of labels as built, such as those that a template is given as parameters. It names the
-/// template being loaded, as that is where such a parameter is given.
-void CheckShownTexts(const engine::Object& object, const std::string& file, Found& found,
-                     Problems& problems) {
+/// Where each text id that a label of the expansion is given is written. Every value of the
+/// expansion keeps its file and line, so that an id given to a part as a parameter is found at the
+/// `with` that gives it, in whichever file that lies.
+void FindShownTexts(const core::Node& node, std::map<int, std::string>& shown) {
+    const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
+    if (const auto number = id && id->IsScalar() ? core::TryParse<int>(id->scalar) : std::nullopt)
+        shown.emplace(*number, id->Where());
+    for (const core::Node& item : node.items) FindShownTexts(item, shown);
+}
+
+/// Expands the template again, which only a template with a fault needs.
+std::map<int, std::string> ShownTexts(engine::AssetSource& assets, const std::string& file) {
+    std::map<int, std::string> shown;
+    try {
+        const core::Node& description = assets.ReadYaml(file);
+        engine::TemplateFaultList faults(description);
+        FindShownTexts(engine::ExpandTemplate(description, assets, faults), shown);
+    } catch (const core::Error&) {
+        // Its faults are named with the load.
+    }
+    return shown;
+}
+
+/// The texts of labels as built, such as those that a template is given as parameters, each named
+/// where it is written, or else by the template being loaded.
+void CheckShownTexts(const engine::Object& object, const std::string& file,
+                     engine::AssetSource* assets, std::optional<std::map<int, std::string>>& shown,
+                     Found& found, Problems& problems) {
     if (const auto* label = object.Get<toolkit::Label>()) {
         const int id = label->TextId();
         if (id != 0 && !HasText(id) && found.missing_texts.insert(id).second) {
+            if (!shown && assets) shown = ShownTexts(*assets, file);
+            std::string where = file;
+            if (shown && shown->contains(id)) where = shown->at(id);
             problems.push_back(
-                fmt::format("{}: {} shows the text {}, which no file under texts/ holds", file,
+                fmt::format("{}: {} shows the text {}, which no file under texts/ holds", where,
                             object.Path(), id));
         }
     }
     for (const engine::Object* child : object.Children())
-        CheckShownTexts(*child, file, found, problems);
+        CheckShownTexts(*child, file, assets, shown, found, problems);
+}
+
+/// A template that does not load is not built, but the texts that its labels are given are named
+/// all the same, with its other faults.
+void CheckGivenTexts(engine::AssetSource& assets, const std::string& file, Found& found,
+                     Problems& problems) {
+    for (const auto& [id, where] : ShownTexts(assets, file)) {
+        if (id != 0 && !HasText(id) && found.missing_texts.insert(id).second)
+            problems.push_back(fmt::format("{}: there is no text {}", where, id));
+    }
 }
 
 /// A notice keeps the depth of its layout and lies over the screen it opens on. A main window rests
@@ -157,8 +196,12 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
     for (const std::string& file : layouts) {
         const auto loaded = CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()),
                                           found, problems);
-        if (!loaded) continue;
-        CheckShownTexts(loaded->Root(), file, found, problems);
+        if (!loaded) {
+            CheckGivenTexts(built_in, file, found, problems);
+            continue;
+        }
+        std::optional<std::map<int, std::string>> shown;
+        CheckShownTexts(loaded->Root(), file, &built_in, shown, found, problems);
         if (file.starts_with(kStackedWindows)) CheckWindow(loaded->Root(), file, problems);
     }
     BundleTemplates templates;
@@ -169,9 +212,11 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         // As the game loads it, within its budget.
         const core::WorkBudget work("the bundle " + file, engine::Bundle::kLoadWork);
         templates[file] = CheckTemplate(bundle, name, found, problems);
+        // A bundle names its own files without the bundle, so that a text is named by the bundle.
+        std::optional<std::map<int, std::string>> shown;
         if (templates[file])
             CheckShownTexts(templates[file]->Root(), file + "/" + name + std::string(kExtension),
-                            found, problems);
+                            nullptr, shown, found, problems);
     }
     return templates;
 }
