@@ -1,6 +1,5 @@
-// A sound of a bundle, which a sound source of a template loads and plays: that makes its samples
-// ready for the mixer, and frees them with the source.
-#include "core/document.h"
+// A sound of a bundle, which a sound source of the bundle's template loads and plays: that makes
+// its samples ready for the mixer, and frees them with the source.
 #include "core/error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -10,7 +9,6 @@
 namespace {
 
 const engine::AudioDevice* device = nullptr;
-const core::Node* source = nullptr;
 
 }  // namespace
 
@@ -18,15 +16,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartLikeTheGame();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     device = new engine::AudioDevice;
-    source = new core::Node(
-        core::Node::Parse("audio: {clip: fuzz, play_on_enable: true}", "sound_source.yaml"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Bundle bundle({{"sounds/fuzz.wav", core::Bytes(data, data + size)}});
+    engine::Bundle bundle(
+        {{"sounds/fuzz.wav", core::Bytes(data, data + size)},
+         {"source.yaml", core::ToBytes("audio: {clip: fuzz, play_on_enable: true}")}});
     try {
-        engine::Template(*source, bundle, "Sound").Instantiate();
+        bundle.Load<engine::Template>("source")->Instantiate();
     } catch (const core::Error&) {
     }
     engine::World::Reset();
