@@ -24,9 +24,8 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
-/// What the check names in a copy of the sample with the fault put into it.
-std::vector<std::string> CheckWith(const Fault& fault) {
-    const auto& [name, file, from, to, report, alone] = fault;
+/// What the check names in a copy of the sample with the changes put into it, in turn.
+std::vector<std::string> CheckWithAll(std::initializer_list<Fault> changes) {
     const core::TemporaryFolder copy;
     // All that the game loads: a template whose sound is missing would not load at all.
     for (const char* folder : {"tables", "texts", "resources", "bundles", "sounds"}) {
@@ -36,17 +35,21 @@ std::vector<std::string> CheckWith(const Fault& fault) {
     // With the build's results, only the baker whose input has the fault runs again.
     const std::filesystem::path cache = copy.Path() / "cache";
     std::filesystem::copy(core::BuildFolder() / "content/cache", cache);
-    const std::filesystem::path path = copy.Path() / file;
-    if (!from) {
-        std::filesystem::rename(path, copy.Path() / to);
-    } else if (to) {
-        const std::string text = core::ReadTextFile(path).value_or(from);
-        EXPECT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
-    } else {
-        EXPECT_TRUE(std::filesystem::remove(path));
+    for (const auto& [name, file, from, to, report, alone] : changes) {
+        const std::filesystem::path path = copy.Path() / file;
+        if (!from) {
+            std::filesystem::rename(path, copy.Path() / to);
+        } else if (to) {
+            const std::string text = core::ReadTextFile(path).value_or(from);
+            EXPECT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
+        } else {
+            EXPECT_TRUE(std::filesystem::remove(path));
+        }
     }
     return content::Check(copy.Path(), content::BakeAll(copy.Path(), cache));
 }
+
+std::vector<std::string> CheckWith(const Fault& fault) { return CheckWithAll({fault}); }
 
 class ContentCheckTest : public testing::TestWithParam<Fault> {};
 
@@ -199,6 +202,14 @@ TEST(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
                     "system/new.yaml:4: the template has no parameter txt",
                     "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
                     "system/new.yaml:6: there is no text 999999"));
+}
+
+TEST(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {
+    EXPECT_THAT(CheckWithAll({{"Moved", "resources/lobby/windows/where_to_obtain.yaml", nullptr,
+                               "resources/lobby/where_to_obtain.yaml", ""},
+                              {"Included", "resources/lobby/windows/holder.yaml", "?",
+                               "children: [{use: lobby/where_to_obtain}]", ""}}),
+                testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {

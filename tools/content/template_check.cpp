@@ -42,12 +42,14 @@ bool InAny(const auto& folders, std::string_view file) {
 
 bool HasText(int id) { return CiTextContainer::Get(id) != CiTextContainer::notfounderror; }
 
-/// The texts named missing and the faults of templates, each once, and the templates that
-/// references such as "@lobby/shop/goods" name, which the game loads as it fills its lists.
+/// The texts named missing and the faults of templates, each once, the templates that references
+/// such as "@lobby/shop/goods" name, which the game loads as it fills its lists, and those that a
+/// `use` includes.
 struct Found {
     std::set<int> missing_texts;
     std::set<std::string> faults;
     std::set<std::string> referenced;
+    std::set<std::string> used;
 };
 
 /// Null when it fails to load. Each fault of a template is a problem of its own, and a fault of a
@@ -75,6 +77,7 @@ void ReadSources(const core::Node& node, Found& found, Problems& problems) {
         problems.push_back(id->Where() + ": there is no text " + id->scalar);
     if (node.IsScalar() && node.scalar.starts_with('@'))
         found.referenced.insert(node.scalar.substr(1));
+    if (node.IsScalar() && node.key == "use") found.used.insert(node.scalar);
     for (const core::Node& item : node.items) ReadSources(item, found, problems);
 }
 
@@ -146,8 +149,12 @@ void CheckWindow(const engine::Object& root, const std::string& file, Problems& 
 }
 
 /// A window's template that the game does not build is never shown, and its `Instance()` is null.
-void CheckWindowFolder(const core::Node& file_root, const std::string& file, Problems& problems) {
-    if (InAny(kWindowFolders, file) || !file_root.IsMap()) return;
+/// One that another template includes is a part of that one, wherever it lies.
+void CheckWindowFolder(const core::Node& file_root, const std::string& file, const Found& found,
+                       Problems& problems) {
+    if (InAny(kWindowFolders, file) || !file_root.IsMap() ||
+        found.used.contains(file.substr(0, file.size() - kExtension.size())))
+        return;
     for (const core::Node& entry : file_root.items) {
         const engine::ComponentType* type = engine::ComponentType::Find(entry.key);
         if (!type || !type->create || !dynamic_cast<NIWindow*>(type->create().get())) continue;
@@ -184,8 +191,11 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         if (!file.ends_with(kExtension)) continue;
         const core::Node& source = built_in.ReadYaml(file);
         ReadSources(source, found, problems);
-        CheckWindowFolder(source, file, problems);
         if (InAny(kLayoutFolders, file)) layouts.push_back(file);
+    }
+    for (const std::string& file : built_in.Files()) {
+        if (file.ends_with(kExtension))
+            CheckWindowFolder(built_in.ReadYaml(file), file, found, problems);
     }
     // The layouts that refer to these load them, so that they cost little more; a fault of one is
     // named once.
