@@ -226,6 +226,46 @@ TEST(SocketIoClient, GivesALongAnswerTheTimeItTakesAndGivesUpWhenTheLinkFallsSil
                 ElementsAre("connecting", "connect", "disconnect", "reconnect_failed"));
 }
 
+TEST(SocketIoClient, TakesALinkThatTricklesForASilentOneAndOneThatKeepsTheSlowestRateForALiveOne) {
+    // The slowest rate is 1 KiB/s. A heartbeat of 0.55 s or 2.05 s, or an answer time-out of 1 s,
+    // passes many times over while each message arrives.
+    const struct {
+        const char* ping_timeout;
+        size_t link_rate;
+        const char* size;
+        std::chrono::milliseconds answer_timeout;
+        bool kept;
+    } cases[] = {
+        {"500", 150'000, "300000", 60s, true},
+        {"2000", 400, "30000", 60s, false},
+        {kPatientPingTimeout.c_str(), 200, "30000", 1s, false},
+    };
+    for (const auto& [ping_timeout, link_rate, size, answer_timeout, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << link_rate << " B/s, answer time-out " << answer_timeout);
+        NodeServer server("socket_io_server.js", {"socket.io", ping_timeout}, link_rate);
+        Recorder peer(server.Url(), 4, /*attempts=*/0, answer_timeout);
+        ASSERT_TRUE(peer.Hears("key"));
+        peer.client->On("S_C_LONG", [&](auto& text) { peer.heard["S_C_LONG"].push_back(text); });
+        int given_up = 0;
+        const auto asked = std::chrono::steady_clock::now();
+        peer.client->Emit("C_S_LONG", size, [&] { ++given_up; });
+        if (kept) {
+            // The server itself gives up the client that cannot answer its pings meanwhile, but
+            // only after the message.
+            ASSERT_TRUE(peer.Hears("S_C_LONG"));
+            EXPECT_GT(std::chrono::steady_clock::now() - asked, 1s);
+            EXPECT_EQ(given_up, 0);
+        } else {
+            ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Closed));
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s);
+            EXPECT_THAT(peer.events,
+                        ElementsAre("connecting", "connect", "disconnect", "reconnect_failed"));
+            EXPECT_EQ(given_up, answer_timeout < 60s ? 1 : 0);
+        }
+        EXPECT_EQ(peer.heard["S_C_LONG"].size(), kept ? 1u : 0u);
+    }
+}
+
 TEST(SocketIoClient, NeedsATrustedCertificateForItsHost) {
     const LocalCertificate local;
     const std::string& certificate = local.certificate;

@@ -99,10 +99,10 @@ void SocketIoClient::StartLink(milliseconds delay) {
     DropLink();
     listener_ =
         std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
-    link_ =
-        SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay, options_.timeout,
-                             options_.largest_backlog, options_.answer_timeout},
-                            listener_);
+    link_ = SocketIoLink::Start(
+        {HandshakeUrl(), options_.engine_io_version, delay, options_.timeout,
+         options_.largest_backlog, options_.answer_timeout, options_.slowest_rate},
+        listener_);
 }
 
 void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered) {
@@ -110,7 +110,7 @@ void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on
     if (!on_unanswered) return;
     questions_.push_back({std::string(SubjectOf(packet.text)),
                           std::chrono::steady_clock::now() + options_.answer_timeout,
-                          std::move(on_unanswered)});
+                          link_->Received(), std::move(on_unanswered)});
     if (questions_.size() == 1) WatchOldestQuestion();
 }
 
@@ -126,7 +126,8 @@ void SocketIoClient::WatchOldestQuestion() {
     if (questions_.empty()) return link_->ExpectAnswerWithin(std::nullopt);
     const auto left =
         std::chrono::ceil<milliseconds>(questions_.front().due - std::chrono::steady_clock::now());
-    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), [this] { OnAnswerDue(); });
+    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), questions_.front().received,
+                              [this] { OnAnswerDue(); });
 }
 
 void SocketIoClient::OnAnswerDue() {

@@ -23,10 +23,14 @@ struct SocketIoOptions {
     int reconnection_attempts = 3;
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
-    /// For an event that awaits an answer: from when it leaves, and again from the last bytes of a
-    /// message that is still arriving. So a silent link is given up, and a slow one that is
+    /// For an event that awaits an answer: from when it leaves, and again from the last bytes that
+    /// came, but for no longer than those that came meanwhile take at `slowest_rate`. So a silent
+    /// link is given up, and so is one that trickles a byte now and then, while a slow one that is
     /// bringing a long answer, or the messages before it, is given the time that they need.
     std::chrono::milliseconds answer_timeout{30'000};
+    /// Bytes a second: the pace that downloads are held to as well (`HttpPace`). It also holds for
+    /// a message whose bytes take longer than the heartbeat to arrive.
+    size_t slowest_rate = 1024;
     /// The most bytes of received events that may wait for the main thread, each counted with
     /// `kEventCost` more. A link that would pass it counts as lost, since the game cannot keep up
     /// with it. A server's answers and news come to a few kilobytes at a time.
@@ -86,6 +90,8 @@ private:
     struct Question {
         std::string subject;
         std::chrono::steady_clock::time_point due;
+        /// What the link had received when the event left.
+        uint64_t received = 0;
         std::function<void()> on_unanswered;
     };
     struct HeldEvent {

@@ -1,5 +1,7 @@
 #include "engine/services/socket_io_link.h"
 
+#include <algorithm>
+
 #include "core/main_thread.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace {
 
 using core::SocketIoPacket;
 using Type = SocketIoPacket::Type;
+using std::chrono::milliseconds;
 
 /// From this version on the server pings, and the client asks for the root namespace.
 constexpr int kServerPingsSince = 4;
@@ -33,26 +36,42 @@ void SocketIoLink::Send(const SocketIoPacket& packet) {
 }
 
 void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
-                                      std::function<void()> on_due) {
-    SocketThread::Post([self = shared_from_this(), delay, on_due = std::move(on_due)]() mutable {
+                                      uint64_t received_when_asked, std::function<void()> on_due) {
+    SocketThread::Post([self = shared_from_this(), delay, received_when_asked,
+                        on_due = std::move(on_due)]() mutable {
         if (!self->socket_) return;
         if (!delay) return self->answer_deadline_.reset();
-        self->AwaitAnswer(*delay, std::move(on_due));
+        self->AwaitAnswer(std::chrono::steady_clock::now() + *delay, received_when_asked,
+                          std::move(on_due));
     });
 }
 
-void SocketIoLink::AwaitAnswer(std::chrono::steady_clock::duration delay,
-                               std::function<void()> on_due) {
-    answer_deadline_ = SocketThread::After(
-        std::chrono::ceil<std::chrono::milliseconds>(delay), [this, on_due = std::move(on_due)] {
-            // A slow link that is still bringing a message is not a silent one.
-            const auto quiet_since = std::chrono::steady_clock::now() - last_arrival_;
-            if (quiet_since < plan_.answer_timeout)
-                return AwaitAnswer(plan_.answer_timeout - quiet_since, on_due);
-            core::MainThread::Post([listener = listener_, on_due] {
-                if (listener.lock()) on_due();
-            });
-        });
+void SocketIoLink::AwaitAnswer(std::chrono::steady_clock::time_point due,
+                               uint64_t received_when_asked, std::function<void()> on_due) {
+    // A slow link that is bringing messages is not a silent one, but one that trickles a byte now
+    // and then is no better.
+    const uint64_t arrived =
+        std::min<uint64_t>(received_ - received_when_asked, WebSocket::kMaxMessageSize);
+    const auto until =
+        std::max(due, std::min(due + TimeFor(arrived), last_arrival_ + plan_.answer_timeout));
+    const auto now = std::chrono::steady_clock::now();
+    if (now < until) {
+        answer_deadline_ =
+            SocketThread::After(std::chrono::ceil<std::chrono::milliseconds>(until - now),
+                                [this, due, received_when_asked, on_due = std::move(on_due)] {
+                                    AwaitAnswer(due, received_when_asked, on_due);
+                                });
+        return;
+    }
+    core::MainThread::Post([listener = listener_, on_due = std::move(on_due)] {
+        if (listener.lock()) on_due();
+    });
+}
+
+std::chrono::steady_clock::duration SocketIoLink::TimeFor(uint64_t bytes) const {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(double(bytes) /
+                                      double(std::max<size_t>(plan_.slowest_rate, 1))));
 }
 
 void SocketIoLink::Close() {
@@ -70,6 +89,8 @@ void SocketIoLink::Connect() {
 }
 
 void SocketIoLink::OnFrame(const std::string& frame) {
+    last_frame_ = std::chrono::steady_clock::now();
+    unfinished_bytes_ = 0;
     if (connected_) ExpectSignOfLife();
     auto packet = SocketIoPacket::Decode(frame);
     if (!packet) return;
@@ -93,9 +114,19 @@ void SocketIoLink::OnFrame(const std::string& frame) {
     }
 }
 
-void SocketIoLink::OnArriving() {
-    last_arrival_ = std::chrono::steady_clock::now();
-    if (connected_) ExpectSignOfLife();
+void SocketIoLink::OnArriving(size_t bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    last_arrival_ = now;
+    received_ += bytes;
+    unfinished_bytes_ += bytes;
+    if (!connected_) return;
+    // A long message that keeps the slowest rate is a sign of life, a trickle is not.
+    const auto heartbeat = ping_interval_ + ping_timeout_;
+    const auto until =
+        std::min(now + heartbeat, last_frame_ + heartbeat + TimeFor(unfinished_bytes_));
+    deadline_ = SocketThread::After(
+        std::max(std::chrono::ceil<std::chrono::milliseconds>(until - now), milliseconds(0)),
+        [this] { Fail("ping timed out"); });
 }
 
 void SocketIoLink::OnHandshake(const SocketIoPacket& open) {

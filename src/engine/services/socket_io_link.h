@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "core/socket_io_packet.h"
 #include "engine/services/web_socket.h"
@@ -20,8 +21,9 @@ public:
         std::chrono::milliseconds delay{}, timeout{};
         /// In bytes, as `SocketIoOptions::largest_backlog`.
         size_t largest_backlog = 0;
-        /// As `SocketIoOptions::answer_timeout`.
+        /// As `SocketIoOptions::answer_timeout` and `slowest_rate`.
         std::chrono::milliseconds answer_timeout{};
+        size_t slowest_rate = 1;
     };
     /// What an event weighs in the backlog besides its bytes: the work of handing it over.
     static constexpr size_t kEventCost = 256;
@@ -34,20 +36,27 @@ public:
     static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
 
     void Send(const core::SocketIoPacket& packet);
-    /// Hands `on_due` to the main thread once `delay` has passed and, besides, `answer_timeout`
-    /// since the last bytes of a message that was still arriving, unless this is called again
-    /// first. It comes after the events that came before, so an answer that came in time is taken
+    /// Bytes received so far, from any thread.
+    uint64_t Received() const { return received_; }
+    /// Hands `on_due` to the main thread once `delay` has passed, unless this is called again
+    /// first. While bytes keep coming it waits longer: until nothing has come for
+    /// `answer_timeout`, but no longer than the bytes that came since `Received` was
+    /// `received_when_asked` take at `slowest_rate`, counting at most a message of the largest
+    /// size. It comes after the events that came before, so an answer that came in time is taken
     /// first, even when the main thread was busy. None cancels it.
     void ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
-                            std::function<void()> on_due = {});
+                            uint64_t received_when_asked = 0, std::function<void()> on_due = {});
     /// Has to be called, also after a loss.
     void Close();
 
 private:
     void Connect();
     void OnFrame(const std::string& frame);
-    void OnArriving();
-    void AwaitAnswer(std::chrono::steady_clock::duration delay, std::function<void()> on_due);
+    void OnArriving(size_t bytes);
+    void AwaitAnswer(std::chrono::steady_clock::time_point due, uint64_t received_when_asked,
+                     std::function<void()> on_due);
+    /// What `bytes` take at the slowest rate.
+    std::chrono::steady_clock::duration TimeFor(uint64_t bytes) const;
     void OnHandshake(const core::SocketIoPacket& open);
     void SendPingLater();
     void ExpectSignOfLife();
@@ -65,8 +74,11 @@ private:
     SocketThread::Timer deadline_;
     SocketThread::Timer next_ping_;
     SocketThread::Timer answer_deadline_;
-    /// When bytes of a message that took more than one read last came.
-    std::chrono::steady_clock::time_point last_arrival_;
+    /// When bytes last came, and when the last whole frame did.
+    std::chrono::steady_clock::time_point last_arrival_, last_frame_;
+    /// Of the message after the last whole frame.
+    uint64_t unfinished_bytes_ = 0;
+    std::atomic<uint64_t> received_ = 0;
     /// The weight of the reports that the main thread has not taken yet.
     std::shared_ptr<std::atomic<size_t>> backlog_ = std::make_shared<std::atomic<size_t>>();
 };

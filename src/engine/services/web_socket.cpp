@@ -24,9 +24,6 @@ using boost::system::error_code;
 using TlsStream = asio::ssl::stream<tcp::socket>;
 
 constexpr std::chrono::milliseconds kTimeToClose(2000);
-/// A longer message drops the link before it is read into memory. The sandbox's servers read
-/// with the same limit.
-constexpr size_t kMaxMessageSize = size_t{1} << 20;
 /// The most of a message that one read takes, so that a long one shows that it is arriving.
 constexpr size_t kLargestRead = size_t{64} << 10;
 
@@ -130,14 +127,16 @@ private:
                                 Then(&BeastSocket::Read));
     }
 
-    void Read() { stream_.async_read_some(incoming_, kLargestRead, Then(&BeastSocket::OnRead)); }
+    void Read() {
+        stream_.async_read_some(incoming_, kLargestRead,
+                                [self = this->shared_from_this()](error_code error, size_t bytes) {
+                                    error ? self->Fail(error) : self->OnRead(bytes);
+                                });
+    }
 
-    void OnRead() {
-        const bool done = stream_.is_message_done();
-        const bool in_parts = !done || in_parts_;
-        in_parts_ = !done;
-        if (in_parts && !ended_ && listener_.arriving) listener_.arriving();
-        if (!done) return Read();
+    void OnRead(size_t bytes) {
+        if (!ended_ && listener_.arriving) listener_.arriving(bytes);
+        if (!stream_.is_message_done()) return Read();
         const std::string frame = beast::buffers_to_string(incoming_.data());
         incoming_.clear();
         if (!ended_ && stream_.got_text()) listener_.received(frame);
@@ -191,8 +190,6 @@ private:
     /// Closed or lost, so that the listener is not to be called.
     bool ended_ = false;
     bool caught_up_ = false;
-    /// The message being read has taken more than one read.
-    bool in_parts_ = false;
     SocketThread::Timer close_limit_;
 };
 

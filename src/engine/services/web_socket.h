@@ -26,11 +26,15 @@ public:
 /// Used on the socket thread only, which is also where it calls back.
 class WebSocket {
 public:
+    /// A longer message drops the link before it is read into memory. The sandbox's servers read
+    /// with the same limit.
+    static constexpr size_t kMaxMessageSize = size_t{1} << 20;
+
     struct Listener {
         std::function<void(const std::string& frame)> received;
-        /// Bytes of a message that takes more than one read have come: those of each read that
-        /// leaves it unfinished, and of the one that finishes it, just before `received`.
-        std::function<void()> arriving;
+        /// Bytes of a message have come, as many as `bytes`: for each read, before `received` when
+        /// the read finishes the message.
+        std::function<void(size_t bytes)> arriving;
         /// The connection could not be made or has broken. Nothing is called after this.
         std::function<void(const std::string& reason)> lost;
     };
