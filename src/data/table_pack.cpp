@@ -92,56 +92,59 @@ void FeedFrom(std::span<const Feed> feeds, std::string_view file, core::ByteSpan
     }
 }
 
-/// Scripts and maps are found by a part of their text's name.
-const std::string& TextNameContaining(const core::ArchiveFiles& texts, const std::string& part) {
-    for (const auto& name : SortedTextNames(texts)) {
-        if (core::Contains(name, part)) return texts.find(name)->first;
-    }
-    core::LogError("[테이블이 없음] : {}.ccs", part);
-    throw core::ParseError(part + ".ccs is missing");
-}
-
-const core::Bytes& TextContaining(const core::ArchiveFiles& texts, const std::string& part) {
-    return texts.at(TextNameContaining(texts, part));
-}
-
-/// The script texts, each split into its sheets once, however many stages it serves.
-class ScriptTexts {
+/// The texts that stages name, by a part of the text's name: their scripts and maps. The names
+/// are sorted once, and each script text is split into its sheets once, however many stages it
+/// serves.
+class LinkTexts {
 public:
-    explicit ScriptTexts(const core::ArchiveFiles& texts) : texts_(texts) {}
+    explicit LinkTexts(const core::ArchiveFiles& texts)
+        : texts_(texts), names_(SortedTextNames(texts)) {}
 
-    const CTablePVEAI::Sheets& Containing(const std::string& part) {
-        const std::string& name = TextNameContaining(texts_, part);
+    const std::string& NameContaining(const std::string& part) const {
+        // Each stage looks up its script and its map among all the texts.
+        core::ChargeWork(names_.size());
+        for (const auto& name : names_) {
+            if (core::Contains(name, part)) return name;
+        }
+        core::LogError("[테이블이 없음] : {}.ccs", part);
+        throw core::ParseError(part + ".ccs is missing");
+    }
+
+    const core::Bytes& Containing(const std::string& part) const {
+        return texts_.at(NameContaining(part));
+    }
+
+    const CTablePVEAI::Sheets& ScriptContaining(const std::string& part) {
+        const std::string& name = NameContaining(part);
         if (const auto found = split_.find(name); found != split_.end()) return found->second;
         std::optional<CTablePVEAI::Sheets> sheets;
-        NamingErrors(
-            part, [&] { sheets.emplace(SplitSheets(DecodeTableText(texts_.find(name)->second))); });
+        NamingErrors(part, [&] { sheets.emplace(SplitSheets(DecodeTableText(texts_.at(name)))); });
         return split_.emplace(name, std::move(*sheets)).first->second;
     }
 
 private:
     const core::ArchiveFiles& texts_;
+    const std::vector<std::string> names_;
     std::map<std::string, CTablePVEAI::Sheets, std::less<>> split_;
 };
 
-std::shared_ptr<CRefMap> MapNamed(const core::ArchiveFiles& texts, const std::string& name) {
+std::shared_ptr<CRefMap> MapNamed(const LinkTexts& texts, const std::string& name) {
     if (const auto known = Table<CTableMap>().GetRefMap(name)) return known;
     const auto map = std::make_shared<CRefMap>();
     map->m_strStageName = name;
-    const core::Bytes& text = TextContaining(texts, name);
+    const core::Bytes& text = texts.Containing(name);
     NamingErrors(name, [&] { map->GiveMeBytes(text); });
     Table<CTableMap>().Insert(map);
     return map;
 }
 
-void LinkStages(const core::ArchiveFiles& texts, ScriptTexts& script_texts,
-                const CRefChapter& chapter) {
+void LinkStages(LinkTexts& texts, const CRefChapter& chapter) {
     if (!chapter.m_refStageS)
         throw core::ParseError("the stage sheet " + chapter.m_strSheetID + " is missing");
-    TextNameContaining(texts, chapter.m_strAiName);
+    texts.NameContaining(chapter.m_strAiName);
     for (const auto& entry : chapter.m_refStageS->m_dicStage) {
         CRefStage& stage = *entry.second;
-        const CTablePVEAI::Sheets& scripts = script_texts.Containing(chapter.m_strAiName);
+        const CTablePVEAI::Sheets& scripts = texts.ScriptContaining(chapter.m_strAiName);
         stage.m_TablePVEAI = std::make_shared<CTablePVEAI>();
         NamingErrors(chapter.m_strAiName,
                      [&] { stage.m_TablePVEAI->GiveMeSheets(scripts, stage.m_strAiID); });
@@ -182,9 +185,9 @@ void LinkReferenceTables(const core::ArchiveFiles& texts) {
     Table<CTablePVEStage>().MakeTablePointer();
     Table<CTablePVEChapter>().MakeTablePointer();
     Table<CTableEnhance>().MakeTablePointer();
-    ScriptTexts script_texts(texts);
+    LinkTexts link_texts(texts);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
-        LinkStages(texts, script_texts, *chapter);
+        LinkStages(link_texts, *chapter);
 }
 
 void ClearReferenceTables() {

@@ -130,25 +130,54 @@ TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
         texts["AI_Chapter1.ccs"] = core::ToBytes(
             core::Replace(core::AsText(sound.at("AI_Chapter1.ccs")), header, header + more));
     };
+    // Stages of one chapter besides the sample's, each on the map that `map` names for it.
+    const auto more_stages = [&](int count, std::string (*map)(int)) {
+        std::string stages(core::AsText(sound.at("PVE_Stage.ccs")));
+        const size_t first = stages.find("Chapter1,250101,");
+        const std::string record = stages.substr(first, stages.find("@@", first) + 2 - first);
+        std::string more;
+        for (int stage = 0; stage < count; ++stage) {
+            more += core::Replace(core::Replace(record, "Chapter1,250101,",
+                                                fmt::format("Chapter1,{},", 251000 + stage)),
+                                  ",Stage_01,", "," + map(stage) + ",");
+        }
+        texts["PVE_Stage.ccs"] = core::ToBytes(stages.insert(first, more));
+    };
+    const auto sample_map = [](int) { return std::string("Stage_01"); };
     // A thousand stages of one chapter, whose script text holds 2 MB besides.
     const auto crowded = [&] {
         std::string padding = "Padding,type,delay,active,level,enhance,refid,rate,count,pos@@";
         while (padding.size() < (size_t{2} << 20)) padding += "Padding,1,7,0,1,1,110001,10,1,a@@";
         texts["AI_Chapter1.ccs"] =
             core::ToBytes(std::string(core::AsText(sound.at("AI_Chapter1.ccs"))) + padding + "&&");
-        std::string stages(core::AsText(sound.at("PVE_Stage.ccs")));
-        const size_t first = stages.find("Chapter1,250101,");
-        const std::string record = stages.substr(first, stages.find("@@", first) + 2 - first);
-        std::string more;
-        for (int stage = 251000; stage < 252000; ++stage)
-            more += core::Replace(record, "Chapter1,250101,", fmt::format("Chapter1,{},", stage));
-        texts["PVE_Stage.ccs"] = core::ToBytes(stages.insert(first, more));
+        more_stages(1000, sample_map);
+    };
+    // Each stage finds its script and its map among all the texts: 8,000 empty ones and 10,000
+    // stages took 36 s; a quarter of those texts is still read.
+    const auto among_texts = [&](int count) {
+        return [&, count] {
+            for (int text = 0; text < count; ++text)
+                texts[fmt::format("Z{:05}.ccs", text)] = core::Bytes();
+            more_stages(10'000, sample_map);
+        };
+    };
+    // A megabyte of map that a hundred stages find by as many names, and that was read for each:
+    // 6 s and 480 MB.
+    const auto one_map_many_names = [&] {
+        std::string map(core::AsText(sound.at("Stage_01.ccs")));
+        while (map.size() < (size_t{1} << 20)) map += "101|r|1|0,0|30,104|\r\n";
+        texts.erase("Stage_01.ccs");
+        texts["Stage_01" + std::string(100, 'x') + ".ccs"] = core::ToBytes(map);
+        more_stages(100, [](int stage) { return "Stage_01" + std::string(stage + 1, 'x'); });
     };
     const std::tuple<std::function<void()>, const char*, size_t> cases[] = {
         // 4 billion commands, which would take 68 GB, and 40,000 that take a megabyte.
         {[&] { with_script(repeats(65535, 65535)); }, "the table pack asks for more work", 0},
         {[&] { with_script(repeats(200, 200)); }, "", 40'000},
         {crowded, "", 0},
+        {among_texts(8000), "the table pack asks for more work", 0},
+        {among_texts(2000), "", 0},
+        {one_map_many_names, "the table pack asks for more work", 0},
     };
     for (const auto& [change, refusal, commands] : cases) {
         change();

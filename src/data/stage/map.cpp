@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "data/table/table_text.h"
 #include "net/common/ex_check.h"
 
@@ -18,6 +19,9 @@ namespace {
 /// Lines 0 and 2 are labels.
 constexpr size_t kQueensLine = 1;
 constexpr size_t kFirstAreaLine = 3;
+/// What an area costs beyond its line, in the units of `core::WorkBudget`: its fields and the
+/// shape that it keeps. One text is read again for each name that finds it.
+constexpr uint64_t kAreaWork = 256;
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines =
@@ -86,7 +90,10 @@ void CRefMap::GiveMeBytes(core::ByteSpan bytes) {
         const TableCell point = TableCell("HQ", lines[kQueensLine]).Part(team);
         m_HQPosition[team] = {point.Part(0, ','), point.Part(1, ','), point.Part(2, ',')};
     }
-    for (const std::string& line : std::span(lines).subspan(kFirstAreaLine)) AddArea(line);
+    for (const std::string& line : std::span(lines).subspan(kFirstAreaLine)) {
+        core::ChargeWork(kAreaWork + line.size());
+        AddArea(line);
+    }
 }
 
 // id|kind|team|position|size. The map tool also writes kinds that mean nothing to a battle.
