@@ -1,6 +1,7 @@
 #include "engine/templates/schema.h"
 #include "engine/templates/template_faults.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 
 namespace engine {
 namespace {
@@ -168,6 +169,23 @@ TEST_F(Templates, AnExpansionThatWouldGrowTooLargeIsRefusedBeforeItIsBuilt) {
             << yaml;
     }
     EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(Templates, ASpentBudgetEndsTheLoadAtOnce) {
+    // A file that spends a template's budget by itself, included again and again: each include
+    // read and counted it anew, a millisecond each, and named the budget once more.
+    std::string heavy = "[";
+    for (int i = 0; i < 600'000; ++i) heavy += "0,";
+    std::string fan = "children:\n";
+    for (int i = 0; i < 5000; ++i) fan += "  - use: heavy\n";
+    UseFiles({{"heavy.yaml", heavy + "0]"}, {"fan.yaml", fan}});
+    const auto time = CpuTimeOf([&] {
+        EXPECT_THAT([&] { BuiltIn().Load<Template>("fan"); },
+                    testing::ThrowsMessage<core::WorkSpent>(
+                        testing::StrEq("the template fan asks for more work than the 268435456 "
+                                       "units it may cost")));
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(500));
 }
 
 TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {

@@ -6,6 +6,7 @@
 
 #include "core/document.h"
 #include "core/error.h"
+#include "core/work_budget.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
             // A template that it refers to, whose faults are placed already.
             faults_.insert(faults_.end(), inner.faults.begin(), inner.faults.end());
         } catch (const TemplateLimit&) {
+            throw;
+        } catch (const core::WorkSpent&) {
+            // Whatever follows would only find the budget spent again, after reading as much.
             throw;
         } catch (const core::Error& error) {
             Add(error.what());
