@@ -64,8 +64,12 @@ public:
     void Write(core::Bytes bytes, std::function<void(bool)> done) override {
         asio::post(strand_, [self = shared_from_this(),
                              write = Pending{std::move(bytes), std::move(done)}]() mutable {
-            self->m_sendQueue.push_back(std::move(write));
-            if (self->m_sendQueue.size() == 1) self->SendHead();
+            if (const auto queue = self->m_sendQueue.lock())
+                return queue->push_back(std::move(write));
+            auto queue = std::make_shared<SendQueue>();
+            queue->push_back(std::move(write));
+            self->m_sendQueue = queue;
+            self->SendHead(std::move(queue));
         });
     }
 
@@ -83,7 +87,7 @@ public:
     void Close() override {
         asio::post(strand_, [self = shared_from_this()] {
             if (std::exchange(self->closing_, true)) return;
-            if (self->m_sendQueue.empty()) return self->CloseNow();
+            if (self->m_sendQueue.expired()) return self->CloseNow();
             self->flush_timer_.expires_after(kTimeToFlush);
             self->flush_timer_.async_wait([self](error_code) { self->CloseNow(); });
         });
@@ -101,18 +105,22 @@ private:
         core::Bytes bytes;
         std::function<void(bool)> done;
     };
+    using SendQueue = std::deque<Pending>;
 
-    void SendHead() {
-        asio::async_write(
-            socket_, asio::buffer(m_sendQueue.front().bytes),
-            [self = shared_from_this()](error_code error, size_t) { self->SendCallback(!error); });
+    void SendHead(std::shared_ptr<SendQueue> queue) {
+        const auto head = asio::buffer(queue->front().bytes);
+        asio::async_write(socket_, head,
+                          [self = shared_from_this(), queue = std::move(queue)](error_code error,
+                                                                                size_t) mutable {
+                              self->SendCallback(std::move(queue), !error);
+                          });
     }
 
-    void SendCallback(bool sent) {
-        const auto done = std::move(m_sendQueue.front().done);
-        m_sendQueue.pop_front();
-        if (!m_sendQueue.empty()) {
-            SendHead();
+    void SendCallback(std::shared_ptr<SendQueue> queue, bool sent) {
+        const auto done = std::move(queue->front().done);
+        queue->pop_front();
+        if (!queue->empty()) {
+            SendHead(std::move(queue));
         } else if (closing_) {
             flush_timer_.cancel();
         }
@@ -137,8 +145,11 @@ private:
     asio::steady_timer flush_timer_;
     EndPoint local_, remote_;
     core::Bytes incoming_;
-    /// The head is being written. Asio writes it whole, so no count of its sent bytes is kept.
-    std::deque<Pending> m_sendQueue;
+    /// Lives while a write is in progress, which owns it, so that its callbacks may hold this
+    /// socket or its owner: a write dropped unfinished when the network threads stop frees them
+    /// with itself. The head is being written; Asio writes it whole, so no count of its sent
+    /// bytes is kept.
+    std::weak_ptr<SendQueue> m_sendQueue;
     bool closing_ = false;
 
     mutable std::mutex handle_mutex_;
