@@ -5,8 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "core/build_info.h"
 #include "core/error.h"
 #include "core/files.h"
+#include "core/work_budget.h"
+#include "engine/assets/assets.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
 
@@ -278,6 +281,33 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
             EXPECT_EQ(image.At(30, 40), glm::u8vec4(128, 128, 128, 255));
         }
     }
+}
+
+TEST(Pictures, OfOneLoadAreBoundedTogether) {
+    // Each within the bounds on its own: a hundred took 10 s within one bundle's budget.
+    const core::Bytes crossing = CrossingSvg(100, 1000, 60);
+    std::string refusal;
+    const auto time = CpuTimeOf([&] {
+        const core::WorkBudget work("the bundle", Bundle::kLoadWork);
+        try {
+            for (int i = 0; i < 100; ++i) Image::Decode(crossing, {kSvg});
+        } catch (const core::WorkSpent& error) {
+            refusal = error.what();
+        }
+    });
+    EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work"));
+    EXPECT_LT(time, std::chrono::seconds(2));
+
+    // The sample's pictures, ten times over, leave most of one bundle's budget.
+    const core::WorkBudget work("the bundle", Bundle::kLoadWork);
+    for (int round = 0; round < 10; ++round) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 core::SourceFolder() / "content/resources/textures")) {
+            if (entry.path().extension() == ".svg")
+                Image::Decode(*core::ReadFile(entry.path()), {kSvg});
+        }
+    }
+    EXPECT_LT(work.Spent(), Bundle::kLoadWork / 4) << work.Spent();
 }
 
 }  // namespace

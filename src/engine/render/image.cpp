@@ -473,8 +473,10 @@ double SvgSortWork(std::string_view text, glm::ivec2 size) {
     return bytes * bytes * (std::min(bytes, kSampleRows * size.y) + kCurveLinesPerByte);
 }
 
-/// The work that decoding asks for beyond the pixels themselves, refused before it is done.
-void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
+/// The work that decoding asks for beyond the pixels themselves, refused before it is done. Returns
+/// the largest share of one of the bounds below that an SVG file asks for, so that the pictures of
+/// one load are bounded together and not only each on its own.
+double CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
     if (format == ImageFormat::Jpeg) {
         // Each scan of a progressive picture is a pass over every block of the picture.
         if (const int scans = JpegScans(file); scans > Image::kMostJpegScans)
@@ -484,7 +486,8 @@ void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
         // Each shape may cover the whole picture.
         const std::string_view text = SvgText(file);
         const int64_t shapes = SvgShapes(text);
-        if (shapes * size.x * size.y > Image::kMostSvgWork)
+        const int64_t drawn = shapes * size.x * size.y;
+        if (drawn > Image::kMostSvgWork)
             Refuse(
                 fmt::format("the SVG file draws {} shapes over {} x {} pixels, and at most {} "
                             "million pixels are drawn in all",
@@ -492,18 +495,24 @@ void CheckWork(core::ByteSpan file, ImageFormat format, glm::ivec2 size) {
         if (SvgDashes(text)) Refuse("the SVG file dashes a stroke");
         // One outline may cross every row many times, or turn at many round corners of a stroke
         // that some scale makes millions of pixels wide.
-        if (const int64_t work = SvgOutlineWork(text, size); work > Image::kMostSvgOutlineWork)
+        const int64_t outlines = SvgOutlineWork(text, size);
+        if (outlines > Image::kMostSvgOutlineWork)
             Refuse(
                 fmt::format("the SVG file's outlines ask for {} million edge rows, and at most "
                             "{} million are drawn",
-                            work / 1'000'000, Image::kMostSvgOutlineWork / 1'000'000));
+                            outlines / 1'000'000, Image::kMostSvgOutlineWork / 1'000'000));
         // Many edges in a row may pass each other in few rows.
-        if (const double work = SvgSortWork(text, size); work > Image::kMostSvgSortWork)
+        const double sorting = SvgSortWork(text, size);
+        if (sorting > Image::kMostSvgSortWork)
             Refuse(
                 fmt::format("the SVG file's edges ask for {:.0f} billion steps to keep them in "
                             "order, and at most {} billion are taken",
-                            work / 1e9, Image::kMostSvgSortWork / 1'000'000'000));
+                            sorting / 1e9, Image::kMostSvgSortWork / 1'000'000'000));
+        return std::max({static_cast<double>(drawn) / Image::kMostSvgWork,
+                         static_cast<double>(outlines) / Image::kMostSvgOutlineWork,
+                         sorting / static_cast<double>(Image::kMostSvgSortWork)});
     }
+    return 0;
 }
 
 glm::ivec2 SizeOf(core::ByteSpan file, ImageFormat format) {
@@ -526,8 +535,11 @@ Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expe
     if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide)
         Refuse(fmt::format("it is {} x {} pixels, and at most {} a side are taken", size.x, size.y,
                            kLargestSide));
-    CheckWork(file, *format, size);
-    core::ChargeWork(uint64_t{4} * size.x * size.y);
+    // A file at one of the bounds on drawing costs half the budget of a picture, as many pixels as
+    // there can be the other half.
+    const double drawing = CheckWork(file, *format, size);
+    core::ChargeWork(uint64_t{4} * size.x * size.y +
+                     static_cast<uint64_t>(drawing * static_cast<double>(kDecodeWork / 2)));
 
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), core::Count(file));
     // Drawn at the size that was checked, whatever the file says further on.

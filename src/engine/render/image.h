@@ -35,7 +35,8 @@ struct Image {
     /// each put in place in such a row.
     static constexpr int64_t kMostSvgSortWork = 20'000'000'000;
     /// The work, in the units of `core::WorkBudget`, that decoding one picture may cost. Its pixels
-    /// take 4 units each, 64 MiB at the largest size.
+    /// take 4 units each, 64 MiB at the largest size, and an SVG file's drawing up to as much
+    /// again, in proportion to the nearest that it comes to one of the bounds above.
     static constexpr uint64_t kDecodeWork = uint64_t{128} << 20;
 
     glm::ivec2 size{0};
