@@ -135,8 +135,13 @@ private:
 
     /// Puts a finished node, `height` levels tall below it, where it belongs.
     void Place(Node node, YAML::anchor_t anchor, Start start, int height = 0) {
-        if (anchor != 0)
+        if (anchor != 0) {
+            // Kept as a copy, which costs what the node did: anchors that nest would each copy
+            // all below them. The copy is no part of what an alias of an outer anchor writes
+            // out, so it stays out of `work_`.
+            ChargeWork(work_ - start.work);
             anchors_[anchor] = {node, nodes_ - start.nodes, height, work_ - start.work};
+        }
         if (open_.empty()) {
             result_ = std::move(node);
             return;

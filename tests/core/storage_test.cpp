@@ -157,6 +157,25 @@ TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
         doubling += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", level, level - 1);
     EXPECT_THAT([&] { Node::Parse(doubling, "d.yaml"); },
                 ThrowsMessage<ParseError>(testing::HasSubstr("too deep or too large")));
+
+    // A list of 100,000 nodes within 99 anchors, each of which kept a copy of all below it: 200 KB
+    // took 1.9 s and 790 MB. One anchor of it and an alias are read.
+    std::string list = "[0";
+    for (int node = 1; node < 100'000; ++node) list += ",0";
+    list += "]";
+    std::string nested;
+    for (int level = 0; level < 99; ++level) nested += fmt::format("&a{} [", level);
+    nested += list + std::string(99, ']');
+    std::string twice = "a: &a " + list + "\nb: *a\n";
+    for (const auto& [yaml, refusal] :
+         {std::pair(&nested, "the bundle asks for more work"), std::pair(&twice, "")}) {
+        const Cost cost = CostOf([&] { Node::Parse(*yaml, "anchors.yaml"); });
+        EXPECT_THAT(cost.refusal, testing::HasSubstr(refusal));
+        EXPECT_EQ(cost.refusal.empty(), *refusal == 0) << cost.refusal;
+        EXPECT_LT(cost.time, std::chrono::seconds(1));
+        EXPECT_LT(cost.memory, int64_t{400} << 20);
+    }
+    EXPECT_EQ(Node::Parse(twice, "").At("b").items.size(), 100'000);
 }
 
 TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
