@@ -1,13 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "core/error.h"
 #include "core/work_budget.h"
 #include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace engine {
 namespace {
@@ -15,13 +15,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr uint16_t kPlain = 1, kImaAdpcm = 0x11;
-
-/// The most memory that the process has held so far, in bytes.
-int64_t PeakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return int64_t{usage.ru_maxrss} << 10;
-}
 
 /// A silent WAV file of a format chunk and `data_bytes` of samples.
 core::Bytes Wav(uint16_t coding, uint32_t rate, uint16_t channels, uint16_t bits,

@@ -37,7 +37,7 @@ void Put(core::Bytes& into, uint32_t value, int bytes) {
 int64_t PeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return int64_t{usage.ru_maxrss} << 10;
+    return (int64_t{usage.ru_maxrss} << 10) / kSanitizerMemoryGrowth;
 }
 
 core::Bytes ExpandingArchive(int files, uint32_t size) {

@@ -9,8 +9,17 @@
 
 #include "core/bytes.h"
 
-/// The most memory that the process has held so far, in bytes. It only grows, so a test that
-/// compares it before and after some work sees what the work added to the peak.
+/// How many times more memory the sanitizers hold for the same work: guard bytes around each
+/// block, and freed blocks kept back to catch a late use.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr int kSanitizerMemoryGrowth = 2;
+#else
+inline constexpr int kSanitizerMemoryGrowth = 1;
+#endif
+
+/// The most memory that the process has held so far, in bytes, divided by
+/// `kSanitizerMemoryGrowth`. It only grows, so a test that compares it before and after some work
+/// sees what the work added to the peak, and one bound serves a plain and a sanitized build.
 int64_t PeakMemory();
 
 /// A ZIP archive of `files` files of `size` zero bytes each, every one a BZip2 stream of a few
