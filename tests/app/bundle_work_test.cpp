@@ -14,15 +14,22 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 /// A binary glTF file of nodes that each list the next one twice, down to a triangle, so that the
-/// triangle is reached two to the power of `levels` times.
-std::string DoublingGlb(int levels) {
+/// triangle is reached two to the power of `levels` times. Its mesh has `empty_parts` parts of no
+/// vertices besides.
+std::string DoublingGlb(int levels, int empty_parts = 0) {
+    const auto empties = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += R"({"attributes":{}},)";
+        return list;
+    };
     std::string nodes;
     for (int node = 0; node < levels; ++node)
         nodes += fmt::format(R"({{"children":[{0},{0}]}},)", node + 1);
     nodes += R"({"mesh":0})";
     std::string json =
         R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[)" + nodes +
-        R"(],"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+        R"(],"meshes":[{"primitives":[)" + empties(empty_parts) +
+        R"({"attributes":{"POSITION":0}}]}],)"
         R"("buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],)"
         R"("accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":3}]})";
     json.resize((json.size() + 3) / 4 * 4, ' ');
@@ -86,6 +93,9 @@ TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInASecondOrTwo) {
         {Crate(NestedCopies(3, 60'000, "{box: 1, fine: true}")), "more work than"},
         // A glTF triangle that shared nodes reach 2^40 times.
         {Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(40)}}),
+         "the glTF model crate.glb asks for more work"},
+        // A mesh of 30,000 parts that add nothing, which shared nodes show 16,000 times: 23 s.
+        {Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(14, 30'000)}}),
          "the glTF model crate.glb asks for more work"},
         // A picture whose edges cross each other in few rows.
         {Crate("{box: 1}",

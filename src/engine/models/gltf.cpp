@@ -17,6 +17,8 @@ namespace {
 constexpr int kDeepestNode = 64;
 /// Placing a node keeps nothing, and takes about as long as reading a few vertices.
 constexpr uint64_t kNodeWork = 128;
+/// Looking at a part of a mesh, which may have no vertices, takes an eighth as long.
+constexpr uint64_t kPrimitiveWork = 16;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw core::Error("the glTF file is unusable: " + what);
@@ -135,6 +137,8 @@ void AddNode(Geometry& geometry, const tinygltf::Model& model, int index, const 
     const Mat4 world = parent * LocalMatrix(node);
     if (node.mesh >= 0) {
         for (const tinygltf::Primitive& primitive : Entry(model.meshes, node.mesh).primitives) {
+            // Also one that adds nothing, looked at again for every node that shows its mesh.
+            core::ChargeWork(kPrimitiveWork);
             if (primitive.mode == TINYGLTF_MODE_TRIANGLES)
                 AddPrimitive(geometry, model, primitive, world);
         }
