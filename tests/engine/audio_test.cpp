@@ -1,6 +1,11 @@
 #include "engine/audio/audio.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
 
 #include "core/error.h"
 #include "core/work_budget.h"
@@ -87,6 +92,30 @@ TEST_F(Sounds, ThatConvertToNoSamplesPlayNothingAndAreFreedOnce) {
     source.Stop();
     source.clip.reset();
     RunFrames(2);
+}
+
+TEST_F(Sounds, TakeNoMoreMemoryThanTheirFileHoldsWhateverTheirHeadersDeclare) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit below leaves";
+#else
+    // A second of sound whose data chunk says it holds nearly 4 GiB. With the address space held
+    // to a gigabyte more than the process has, taking what the header says fails the load.
+    core::Bytes wav = Wav(kPlain, 16000, 1, 8, 16000);
+    constexpr size_t kDataLength = 40;
+    for (size_t i = 0; i < 4; ++i) wav[kDataLength + i] = 0xF0;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto load_in_a_gigabyte_more = [&] {
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+        const rlimit address_space{limit, limit};
+        setrlimit(RLIMIT_AS, &address_space);
+        const AudioClip clip("huge", wav);
+        std::exit(std::abs(clip.Length() - 1) < 0.01f ? 0 : 1);
+    };
+    EXPECT_EXIT(load_in_a_gigabyte_more(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(Sounds, OfOneBundleAreBoundedTogetherByWhatTheMixerWouldHold) {

@@ -89,6 +89,23 @@ std::optional<WavFormat> FormatOf(const core::Bytes& file) {
     return std::nullopt;
 }
 
+/// Cuts a chunk whose header says it runs past the end of the file down to what the file holds.
+/// The decoder takes a chunk's memory as its header says before it reads it, so a few bytes that
+/// declare gigabytes would take them; what it reads is the same either way. A chunk that runs past
+/// the end is the last one, so the walk over the chunks is unchanged.
+void FitChunksToFile(core::Bytes& file) {
+    constexpr size_t kRiffHeader = 12, kChunkHeader = 8;
+    for (size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
+        const size_t length = LittleEndian(file, at + 4, 4);
+        const size_t held = file.size() - at - kChunkHeader;
+        if (length > held) {
+            for (size_t i = 0; i < 4; ++i) file[at + 4 + i] = static_cast<uint8_t>(held >> 8 * i);
+            return;
+        }
+        at += kChunkHeader + length + length % 2;
+    }
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
@@ -118,6 +135,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& assets, const std::strin
 
 AudioClip::AudioClip(std::string name, core::Bytes wav)
     : name_(std::move(name)), wav_(std::move(wav)) {
+    FitChunksToFile(wav_);
     CheckSize();
     SDL_AudioSpec format;
     Uint8* data = nullptr;
