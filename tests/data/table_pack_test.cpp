@@ -162,9 +162,10 @@ TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
         };
     };
     // A megabyte of map that a hundred stages find by as many names, and that was read for each:
-    // 6 s and 480 MB.
-    const auto one_map_many_names = [&] {
+    // 6 s and 480 MB in areas; the same in its labels, which keep nothing.
+    const auto one_map_many_names = [&](bool in_labels) {
         std::string map(core::AsText(sound.at("Stage_01.ccs")));
+        if (in_labels) map.insert(0, std::string(size_t{1} << 20, 'x'));
         while (map.size() < (size_t{1} << 20)) map += "101|r|1|0,0|30,104|\r\n";
         texts.erase("Stage_01.ccs");
         texts["Stage_01" + std::string(100, 'x') + ".ccs"] = core::ToBytes(map);
@@ -177,7 +178,8 @@ TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
         {crowded, "", 0},
         {among_texts(8000), "the table pack asks for more work", 0},
         {among_texts(2000), "", 0},
-        {one_map_many_names, "the table pack asks for more work", 0},
+        {[&] { one_map_many_names(false); }, "the table pack asks for more work", 0},
+        {[&] { one_map_many_names(true); }, "the table pack asks for more work", 0},
     };
     for (const auto& [change, refusal, commands] : cases) {
         change();

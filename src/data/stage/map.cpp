@@ -20,7 +20,7 @@ namespace {
 constexpr size_t kQueensLine = 1;
 constexpr size_t kFirstAreaLine = 3;
 /// What an area costs beyond its line, in the units of `core::WorkBudget`: its fields and the
-/// shape that it keeps. One text is read again for each name that finds it.
+/// shape that it keeps.
 constexpr uint64_t kAreaWork = 256;
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -84,6 +84,8 @@ private:
 };
 
 void CRefMap::GiveMeBytes(core::ByteSpan bytes) {
+    // One text is read again for each name that finds it.
+    core::ChargeWork(bytes.size());
     const std::vector<std::string> lines = SplitLines(PVPServer::DecodeTableText(bytes));
     if (lines.size() < kFirstAreaLine) throw core::ParseError("a map needs three lines or more");
     for (size_t team = 0; team < m_HQPosition.size(); ++team) {
@@ -91,7 +93,7 @@ void CRefMap::GiveMeBytes(core::ByteSpan bytes) {
         m_HQPosition[team] = {point.Part(0, ','), point.Part(1, ','), point.Part(2, ',')};
     }
     for (const std::string& line : std::span(lines).subspan(kFirstAreaLine)) {
-        core::ChargeWork(kAreaWork + line.size());
+        core::ChargeWork(kAreaWork);
         AddArea(line);
     }
 }
