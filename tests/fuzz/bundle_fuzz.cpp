@@ -7,15 +7,8 @@
 #include "engine/render/texture.h"
 #include "tests/fuzz/support/fuzz_input.h"
 
-namespace {
-
-const core::TemporaryFolder* folder = nullptr;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartLikeTheGame();
-    folder = new core::TemporaryFolder;
     return 0;
 }
 
@@ -32,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const core::Error&) {
         return 0;  // A name that no archive can hold, such as an empty one.
     }
-    const std::filesystem::path file = folder->Path() / "bundle";
+    const std::filesystem::path file = fuzz::ScratchFolder() / "bundle";
     if (!core::WriteFileAtomically(file, envelope)) return 0;
 
     if (main.extension() == ".yaml") {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const core::TemporaryFolder* folder = nullptr;
-
 core::Bytes Sealed(const core::ArchiveFiles& files) {
     const auto header = files.find("header");
     const auto body = files.find("body");
@@ -33,7 +31,6 @@ core::Bytes Sealed(const core::ArchiveFiles& files) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartLikeTheGame();
-    folder = new core::TemporaryFolder;
     return 0;
 }
 
@@ -41,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::FileSet set = fuzz::SplitFiles({data, size}, "replay");
     const auto raw = set.files.find("replay");
     const core::Bytes file = raw != set.files.end() ? raw->second : Sealed(set.files);
-    const std::filesystem::path path = folder->Path() / "replay";
+    const std::filesystem::path path = fuzz::ScratchFolder() / "replay";
     if (!core::WriteFileAtomically(path, file)) return 0;
     PVPServer::CMgrReplayFile replay;
     replay.GetReplayListInfo(path);

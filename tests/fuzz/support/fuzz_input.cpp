@@ -1,6 +1,7 @@
 #include "tests/fuzz/support/fuzz_input.h"
 
 #include "core/build_info.h"
+#include "core/files.h"
 #include "core/settings.h"
 #include "core/text.h"
 
@@ -57,6 +58,11 @@ std::pair<std::string, core::ByteSpan> SplitFirstLine(std::span<const uint8_t> i
 void StartLikeTheGame() {
     core::Settings::Current() =
         core::Settings::Load(core::SourceFolder() / "sandbox/settings.yaml");
+}
+
+const std::filesystem::path& ScratchFolder() {
+    static const core::TemporaryFolder folder;
+    return folder.Path();
 }
 
 }  // namespace fuzz

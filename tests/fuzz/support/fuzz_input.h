@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -31,5 +32,8 @@ std::pair<std::string, core::ByteSpan> SplitFirstLine(std::span<const uint8_t> i
 /// the sample content as the game finds them. Each target calls it once, from its own
 /// `LLVMFuzzerInitialize`.
 void StartLikeTheGame();
+
+/// A folder of the run's own, for a target whose loader reads a file; it is removed at exit.
+const std::filesystem::path& ScratchFolder();
 
 }  // namespace fuzz
