@@ -68,25 +68,37 @@ struct WavFormat {
     uint32_t bits = 0;
 };
 
-/// The first format chunk, found as the decoder finds it: the chunks follow the RIFF header one
-/// after another, each padded to an even length.
+constexpr size_t kRiffHeader = 12, kChunkHeader = 8;
+
+/// Calls `visit(at, length)` with the place and declared length of each chunk, as the decoder walks
+/// them: one after another behind the RIFF header, each padded to an even length. The walk stops
+/// where `visit` returns false.
+void ForEachChunk(const core::Bytes& file, const auto& visit) {
+    for (size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
+        const size_t length = LittleEndian(file, at + 4, 4);
+        if (!visit(at, length)) return;
+        at += kChunkHeader + length + length % 2;
+    }
+}
+
+/// The first format chunk, found as the decoder finds it.
 std::optional<WavFormat> FormatOf(const core::Bytes& file) {
-    constexpr size_t kRiffHeader = 12, kChunkHeader = 8, kFormatFields = 16;
+    constexpr size_t kFormatFields = 16;
     if (file.size() < kRiffHeader || core::AsText(core::ByteSpan(file).first(4)) != "RIFF" ||
         core::AsText(core::ByteSpan(file).subspan(8, 4)) != "WAVE")
         return std::nullopt;
-    for (size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
-        const size_t length = LittleEndian(file, at + 4, 4);
-        if (core::AsText(core::ByteSpan(file).subspan(at, 4)) == "fmt ") {
-            if (length < kFormatFields || at + kChunkHeader + kFormatFields > file.size()) break;
+    std::optional<WavFormat> format;
+    ForEachChunk(file, [&](size_t at, size_t length) {
+        if (core::AsText(core::ByteSpan(file).subspan(at, 4)) != "fmt ") return true;
+        if (length >= kFormatFields && at + kChunkHeader + kFormatFields <= file.size()) {
             const size_t fields = at + kChunkHeader;
-            return WavFormat{.rate = LittleEndian(file, fields + 4, 4),
-                             .channels = LittleEndian(file, fields + 2, 2),
-                             .bits = LittleEndian(file, fields + 14, 2)};
+            format = WavFormat{.rate = LittleEndian(file, fields + 4, 4),
+                               .channels = LittleEndian(file, fields + 2, 2),
+                               .bits = LittleEndian(file, fields + 14, 2)};
         }
-        at += kChunkHeader + length + length % 2;
-    }
-    return std::nullopt;
+        return false;
+    });
+    return format;
 }
 
 /// Cuts a chunk whose header says it runs past the end of the file down to what the file holds.
@@ -94,16 +106,12 @@ std::optional<WavFormat> FormatOf(const core::Bytes& file) {
 /// declare gigabytes would take them; what it reads is the same either way. A chunk that runs past
 /// the end is the last one, so the walk over the chunks is unchanged.
 void FitChunksToFile(core::Bytes& file) {
-    constexpr size_t kRiffHeader = 12, kChunkHeader = 8;
-    for (size_t at = kRiffHeader; at + kChunkHeader <= file.size();) {
-        const size_t length = LittleEndian(file, at + 4, 4);
+    ForEachChunk(file, [&](size_t at, size_t length) {
         const size_t held = file.size() - at - kChunkHeader;
-        if (length > held) {
-            for (size_t i = 0; i < 4; ++i) file[at + 4 + i] = static_cast<uint8_t>(held >> 8 * i);
-            return;
-        }
-        at += kChunkHeader + length + length % 2;
-    }
+        if (length <= held) return true;
+        for (size_t i = 0; i < 4; ++i) file[at + 4 + i] = static_cast<uint8_t>(held >> 8 * i);
+        return false;
+    });
 }
 
 }  // namespace
