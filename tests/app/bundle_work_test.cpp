@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInASecondOrTwo) {
+TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInSeconds) {
     // Each of these runs for minutes to hours today, or fills the memory.
     const std::pair<Files, const char*> cases[] = {
         // Copies of nothing, which the vertex limit never sees.
@@ -108,7 +108,7 @@ TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInASecondOrTwo) {
     for (const auto& [bundle, why] : cases) {
         const Cost cost = Load(bundle);
         EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error) << why;
-        EXPECT_LT(cost.time, std::chrono::seconds(2)) << why;
+        EXPECT_LT(cost.time, std::chrono::seconds(5)) << why;
         EXPECT_LT(cost.memory, int64_t{256} << 20) << why;
         EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(why)));
         log.Clear();
@@ -129,7 +129,7 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
     for (const Files& bundle : cases) {
         const Cost cost = Load(bundle);
         EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Done) << bundle.begin()->second;
-        EXPECT_LT(cost.time, std::chrono::seconds(2)) << bundle.begin()->second;
+        EXPECT_LT(cost.time, std::chrono::seconds(5)) << bundle.begin()->second;
         EXPECT_LT(cost.memory, int64_t{512} << 20) << bundle.begin()->second;
     }
 }

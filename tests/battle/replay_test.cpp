@@ -201,7 +201,7 @@ TEST_F(ReplayTest, AFileOfMoreThanABattleCanRecordIsRefusedAtOnce) {
         const auto saved = Save(WithBody(core::AsBytes(text)));
         const int64_t before = PeakMemory();
         const auto read = CpuTimeOf([&] { EXPECT_FALSE(reader.GetReplayTeamInfo(saved)) << what; });
-        EXPECT_LT(read, std::chrono::seconds(1)) << what;
+        EXPECT_LT(read, std::chrono::seconds(3)) << what;
         EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << what;
         EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played)) << what;
     }

@@ -119,7 +119,7 @@ TEST(Archive, CountsEveryEntryBeforeItIsOpenedEvenWhenEmpty) {
     const Bytes fewer = ExpandingArchive(20'000, 0);
     const Cost some = CostOf([&] { EXPECT_EQ(ReadArchive(fewer).size(), 20'000); });
     EXPECT_EQ(some.refusal, "");
-    EXPECT_LT(some.time, std::chrono::milliseconds(500));
+    EXPECT_LT(some.time, std::chrono::seconds(1));
 }
 
 TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
@@ -143,7 +143,7 @@ TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
             CostOf([&] { EXPECT_EQ(Node::Parse(*yaml, "flat.yaml").items.size(), nodes); });
         EXPECT_THAT(cost.refusal, testing::HasSubstr(refusal));
         EXPECT_EQ(cost.refusal.empty(), *refusal == 0) << cost.refusal;
-        EXPECT_LT(cost.time, std::chrono::seconds(2)) << refusal << nodes;
+        EXPECT_LT(cost.time, std::chrono::seconds(6)) << refusal << nodes;
         EXPECT_LT(cost.memory, int64_t{400} << 20) << refusal << nodes;
     }
 

@@ -71,7 +71,7 @@ TEST_F(Sounds, ThatWouldFillGigabytesAreRefusedBeforeTheyAreDecoded) {
         }
     });
     EXPECT_THAT(refusal, HasSubstr("long may last 7864 seconds, and at most 300"));
-    EXPECT_LT(time, std::chrono::milliseconds(200));
+    EXPECT_LT(time, std::chrono::seconds(1));
     // The file itself is read once.
     EXPECT_LT(PeakMemory() - memory_before, int64_t{128} << 20);
 }

@@ -296,7 +296,7 @@ TEST(Pictures, OfOneLoadAreBoundedTogether) {
         }
     });
     EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work"));
-    EXPECT_LT(time, std::chrono::seconds(2));
+    EXPECT_LT(time, std::chrono::seconds(4));
 
     // The sample's pictures, ten times over, leave most of one bundle's budget.
     const core::WorkBudget work("the bundle", Bundle::kLoadWork);

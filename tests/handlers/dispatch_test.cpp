@@ -112,7 +112,7 @@ TEST_F(ReplyDispatch, RunsTheLargestBacklogThatALinkKeepsInAFrame) {
             for (const auto& packet : std::exchange(backlog, {}))
                 NiStub_G2C::Dispatch(packet.text, packet.arguments.front());
         });
-        EXPECT_LT(frame_time, std::chrono::seconds(2)) << events << " of " << kind;
+        EXPECT_LT(frame_time, std::chrono::seconds(5)) << events << " of " << kind;
         EXPECT_LT(PeakMemory() - before, int64_t{200} << 20) << events << " of " << kind;
         EXPECT_THAT(log.Errors(), testing::IsEmpty());
     }

@@ -15,8 +15,12 @@ inline constexpr int kSanitizerSlowdown = 1;
 #endif
 
 /// The processor time that the calling thread spends on `work`, divided by `kSanitizerSlowdown`.
-/// Unlike the wall clock, it does not grow while other programs or threads hold the processor, so
-/// a bound on it fails only for slow code rather than for a busy machine.
+/// Unlike the wall clock, it does not grow while other programs or threads hold the processor. It
+/// still grows on a slower processor, and while other tests share its caches and memory: the same
+/// work has been seen to take twice as long from one run to the next, and more on a build server.
+/// So set a bound at five times or more what the work takes when its test runs alone, and below
+/// what the work would cost without the limit that the test is for; where the two are close, let
+/// a bound on memory or on the refusal make the difference.
 [[nodiscard]] std::chrono::nanoseconds CpuTimeOf(const auto& work) {
     const auto now = [] {
         timespec time{};
