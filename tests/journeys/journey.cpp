@@ -1,5 +1,7 @@
 #include "tests/journeys/journey.h"
 
+#include <chrono>
+
 #include "app/game_manager.h"
 #include "app/scenes/entry_scene.h"
 #include "app/scenes/lobby_scene.h"
@@ -7,6 +9,7 @@
 #include "battle_fx/effect_player.h"
 #include "connection/battle_link.h"
 #include "connection/network_manager.h"
+#include "core/clock.h"
 #include "core/parse.h"
 #include "core/random.h"
 #include "engine/render/rendering.h"
@@ -86,6 +89,14 @@ Journey::Journey(SandboxOptions options) : sandbox(SharedWithFirstPlayer(std::mo
     for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(overriding);
     core::Random::SeedAll(IsSecondPlayer() ? 2 : 1);
     BattleServer::CBattleCreator::SetManualTicks(true);
+    // A journey before this one in the same program may have stepped the game's clock ahead,
+    // which never runs back. The new sandbox is put as far ahead, so that the two agree as they
+    // do when each journey has a program of its own.
+    const double real_seconds =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const double lead =
+        (core::Clock::UtcNow() - core::DateTime::UnixEpoch()).TotalSeconds() - real_seconds;
+    if (!IsSecondPlayer() && lead >= 1) sandbox.AdvanceSeconds(static_cast<int>(lead));
 }
 
 Journey::~Journey() {
