@@ -102,6 +102,9 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         {"<reply><stamp_token> s3 </stamp_token><email>a@b</email></reply>",
          " Billing verify result : "
          "<reply><stamp_token>***</stamp_token><email>***</email></reply>"},
+        {"<reply code=\"7\"><stamp_token type=\"x\">s3</stamp_token><email/>a@b<br></reply>",
+         " Billing verify result : "
+         "<reply code=\"7\"><stamp_token type=\"x\">***</stamp_token><email/>a@b<br></reply>"},
         {"{'error_code': 0, 'stamp_token' : 's\\'3', 'product_id': 'p'",
          " Billing verify result : {'error_code': 0, 'stamp_token' : '***', 'product_id': 'p'"},
         {"can't verify: stamp_token='s3'",
@@ -129,6 +132,8 @@ TEST(MaskSecretsInText, ReadsALongReplyInAMomentAndStillHidesItsSecrets) {
         {"\"" + repeated("\\\"", kSize), "\\\""},
         {"'" + repeated("\\'", kSize), "\\'"},
         {repeated("can't verify, won't retry. ", kSize) + "stamp_token: s3", "stamp_token: ***"},
+        {repeated("<a b ", kSize) + "<stamp_token id='1'>s3</stamp_token>", ">***</stamp_token>"},
+        {repeated("<a b=1 ", kSize) + ">" + "<stamp_token>s3<", "<stamp_token>***<"},
         {repeated(R"({"error": "it's \"late\"", )", kSize) + R"("stamp_token": "s3"})",
          R"("stamp_token": "***"})"},
     };

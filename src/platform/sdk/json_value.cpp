@@ -129,6 +129,13 @@ std::string MaskSecretsInText(std::string_view text) {
         return from;
     };
     const auto is_quote = [](char c) { return c == '"' || c == '\''; };
+    // The next `c` from `from` on, found once for all the tags before it, so that a reply of many
+    // unclosed tags is still read once.
+    size_t next_close = 0, next_open = 0;
+    const auto next_of = [&](char c, size_t from, size_t& found) {
+        if (found < from) found = text.find(c, from);
+        return found;
+    };
     while (at < text.size()) {
         size_t end = at + 1, value = 0;
         std::string_view name;
@@ -142,9 +149,19 @@ std::string MaskSecretsInText(std::string_view text) {
             }
         } else if (text[at] == '<') {
             const size_t closed = past_name(at + 1);
-            if (closed < text.size() && text[closed] == '>') {
+            // An element's start tag ends at the next '>', past any attributes, unless another
+            // tag starts first or it closes itself.
+            size_t tag_end = closed;
+            if (closed > at + 1 && closed < text.size() &&
+                std::isspace(static_cast<unsigned char>(text[closed]))) {
+                tag_end = next_of('>', closed, next_close);
+                if (tag_end != std::string_view::npos &&
+                    (next_of('<', closed, next_open) < tag_end || text[tag_end - 1] == '/'))
+                    tag_end = std::string_view::npos;
+            }
+            if (tag_end < text.size() && text[tag_end] == '>') {
                 name = text.substr(at + 1, closed - at - 1);
-                value = closed + 1;
+                value = tag_end + 1;
                 is_element = true;
             }
         } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
