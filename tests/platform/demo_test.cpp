@@ -105,6 +105,9 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         {"<reply code=\"7\"><stamp_token type=\"x\">s3</stamp_token><email/>a@b<br></reply>",
          " Billing verify result : "
          "<reply code=\"7\"><stamp_token type=\"x\">***</stamp_token><email/>a@b<br></reply>"},
+        {"<access_token refresh_token=\"r9\" type=\"bearer\">t1</access_token>",
+         " Billing verify result : "
+         "<access_token refresh_token=\"***\" type=\"bearer\">***</access_token>"},
         {"{'error_code': 0, 'stamp_token' : 's\\'3', 'product_id': 'p'",
          " Billing verify result : {'error_code': 0, 'stamp_token' : '***', 'product_id': 'p'"},
         {"can't verify: stamp_token='s3'",

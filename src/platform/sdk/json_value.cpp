@@ -140,6 +140,8 @@ std::string MaskSecretsInText(std::string_view text) {
         size_t end = at + 1, value = 0;
         std::string_view name;
         bool is_element = false;
+        // Where an element's attributes begin, which may hold secrets of their own.
+        size_t attributes = 0;
         if (is_quote(text[at]) && (at == 0 || text[at - 1] != '\\')) {
             const size_t closed = past_quoted(at, kLongestName);
             const size_t separator = closed == std::string_view::npos ? closed : skip_space(closed);
@@ -163,6 +165,7 @@ std::string MaskSecretsInText(std::string_view text) {
                 name = text.substr(at + 1, closed - at - 1);
                 value = tag_end + 1;
                 is_element = true;
+                attributes = closed;
             }
         } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
             end = past_name(at);
@@ -177,7 +180,14 @@ std::string MaskSecretsInText(std::string_view text) {
             at = end;
             continue;
         }
-        masked.append(text.substr(at, value - at));
+        if (is_element) {
+            // The attributes hold no tag, so this reads each of them once.
+            masked.append(text.substr(at, attributes - at))
+                .append(MaskSecretsInText(text.substr(attributes, value - 1 - attributes)))
+                .append(1, '>');
+        } else {
+            masked.append(text.substr(at, value - at));
+        }
         size_t past = value;
         if (is_element) {
             past = std::min(text.find('<', value), text.size());
