@@ -385,7 +385,9 @@ TEST_F(Clans, TheMissionHelpStaysOpenThroughATabChangeAndTheReloadAtTheMissionsE
     EXPECT_TRUE(IsVisible("go_ClanMissionInfo"));
 
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
-    entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(1);
+    // The lobby's messages carry whole seconds, so one second ahead could land within a frame of
+    // now, and a deadline that is never seen counting down reloads nothing.
+    entry.MissionInfo->dtCurMissionCloseTIme = core::Clock::Now().AddSeconds(2);
     Inject(entry);
     const size_t entries = sandbox.Requests("C_G_CLAN_ENTER").size();
     RunFor(3);
