@@ -2,10 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "core/work_budget_apart.h"
+
 namespace core {
 namespace {
 
 thread_local WorkBudget* innermost = nullptr;
+/// The open budgets that `KeepWorkApart` made boundaries, seldom more than one.
+thread_local std::vector<const WorkBudget*> boundaries;
+
+bool IsBoundary(const WorkBudget* budget) {
+    return std::ranges::find(boundaries, budget) != boundaries.end();
+}
 
 }  // namespace
 
@@ -14,7 +25,10 @@ WorkBudget::WorkBudget(std::string_view what, uint64_t units)
     innermost = this;
 }
 
-WorkBudget::~WorkBudget() { innermost = outer_; }
+WorkBudget::~WorkBudget() {
+    innermost = outer_;
+    std::erase(boundaries, this);
+}
 
 void ChargeWork(uint64_t units) {
     for (WorkBudget* budget = innermost; budget != nullptr; budget = budget->outer_) {
@@ -25,9 +39,12 @@ void ChargeWork(uint64_t units) {
                                         budget->what_, budget->units_));
         }
         budget->spent_ += units;
+        if (IsBoundary(budget) || IsBoundary(budget->outer_)) break;
     }
 }
 
 const WorkBudget* CurrentWorkBudget() { return innermost; }
+
+void KeepWorkApart(const WorkBudget& budget) { boundaries.push_back(&budget); }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "handlers/reply.h"
 
 #include "app/game_manager.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/log.h"
@@ -52,7 +53,11 @@ void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
     try {
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {
-            handler_(reply);
+            const bool handled = MessageWork::HandleWithin(Event(), MessageWork::kLobbyReply,
+                                                           [&] { handler_(reply); });
+            // The reply of no answer has no records to spend a budget on.
+            if (!handled && reply->sError != Protocol::ErrorNum::NOT_RESPONSE_PACKET)
+                Deliver(NoAnswer());
         } else if (options_.fatal) {
             ShowErrorAndRestart(FatalErrorText(reply->sError));
         } else {

@@ -7,7 +7,8 @@
 //     REGISTER_REPLY(G_C_LOGOUT, .own_errors = true);
 //
 // One that keeps its reply takes `const Shared<T>&` instead. A reply that cannot be read counts as
-// the error `NOT_RESPONSE_PACKET`. One that lacks a record which its handler uses is logged and
+// the error `NOT_RESPONSE_PACKET`, and so does one whose handling spends its work budget
+// (connection/message_work.h). One that lacks a record which its handler uses is logged and
 // dropped, and the wait indicator is hidden.
 #pragma once
 

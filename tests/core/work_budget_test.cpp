@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "core/work_budget_apart.h"
+
 namespace core {
 namespace {
 
@@ -41,6 +43,22 @@ TEST(WorkBudget, ChargesEveryOpenLoadAndNamesTheOneOverspent) {
     } catch (const WorkSpent& error) {
         EXPECT_THAT(error.what(), HasSubstr("bundle units.bundle"));
     }
+}
+
+TEST(WorkBudget, KeepsTheWorkWithinABoundaryApartFromTheBudgetsAroundIt) {
+    WorkBudget load("the lobby", 1000);
+    WorkBudget message("a reply", 10);
+    KeepWorkApart(message);
+    ChargeWork(4);
+    {
+        // A template that the reply's handling loads is bounded by its own budget alone.
+        WorkBudget inner("template", 100);
+        ChargeWork(50);
+        EXPECT_EQ(inner.Spent(), 50u);
+    }
+    EXPECT_EQ(message.Spent(), 4u);
+    EXPECT_EQ(load.Spent(), 0u);
+    EXPECT_THROW(ChargeWork(7), WorkSpent);
 }
 
 TEST(WorkBudget, CountsNothingWithNoLoadOpenAndCannotBeWrappedRound) {

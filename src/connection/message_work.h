@@ -1,0 +1,55 @@
+// What handling one message of a server may cost once it has been read.
+//
+// Every link bounds a message before it is read (docs/connections.md); what the client then makes
+// of it (the records that the player cache keeps, the rows that a screen fills, the analytics
+// events that a grant reports, the units that a battle frame makes) is bounded here, the way a
+// load of outside data is (core/work_budget.h). Handling one message opens a budget, and every
+// loop over the message's records charges it before the work, with the costs below. A message
+// whose budget is spent takes the path of a message that cannot be read. What the client keeps
+// across messages has bounds of its own as well, kept where it is kept, which `RefuseMore` enforces
+// in the same way. A new reply, screen or battle message charges these; a new kind of handling
+// opens a budget of its own and gets a row in docs/connections.md.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace MessageWork {
+
+// Budgets, in work units: about a byte that the handling makes or keeps, or one small step.
+
+/// A lobby reply, with what it grants and the rows it fills: at most a second or so of work. An
+/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends some 6 Mi of it, and a
+/// list of the most rows that one may show 85 Mi.
+inline constexpr uint64_t kLobbyReply = uint64_t{128} << 20;
+
+// What one trip of a loop over a message's records charges.
+
+/// A record that the client keeps or merges, such as a card of the player cache.
+inline constexpr uint64_t kRecordKept = 256;
+/// A row of a list made from its template: its widgets come to about 16 KB.
+inline constexpr uint64_t kRowMade = 16 << 10;
+/// A row that is filled, made or not.
+inline constexpr uint64_t kRowFilled = 1 << 10;
+/// An analytics event reported, which builds its fields and writes a line.
+inline constexpr uint64_t kEventReported = 4 << 10;
+
+/// Runs `handle` inside a budget of `units` for the message `what`. The budget counts the
+/// handling's own work: a load that the handling starts is bounded by the budget that it opens.
+/// False when the budget is spent, or when a bound on what the client keeps would be passed: that
+/// is logged, the handling stops where it was, and the caller takes the path of a message that
+/// cannot be read.
+bool HandleWithin(std::string_view what, uint64_t units, const std::function<void()>& handle);
+
+/// Refuses to keep more than `most` records of `what` ("the player's cards"), by ending the
+/// handling of the message as a spent budget does.
+[[noreturn]] void RefuseMore(std::string_view what, size_t most);
+
+/// Charges the message being handled, if any. For the work of helpers that run both inside a
+/// message's handling and outside it, such as filling a list from the player cache when a screen
+/// opens; outside one the bounds on what the client keeps hold that work.
+void ChargeIfHandling(uint64_t units);
+
+}  // namespace MessageWork
