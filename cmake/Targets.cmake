@@ -47,6 +47,7 @@ function(queenfall_layer name)
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
   endif()
+  set_property(GLOBAL APPEND PROPERTY QUEENFALL_BUILT_SOURCES ${sources})
   add_library(${name}_objects OBJECT ${sources})
   queenfall_use_mode(${name}_objects ${ARG_MODE})
   if(QUEENFALL_SHARED_LAYERS AND NOT ARG_MODE STREQUAL "test")
@@ -63,6 +64,7 @@ endfunction()
 
 function(queenfall_program name main)
   add_executable(${name} ${main})
+  set_property(GLOBAL APPEND PROPERTY QUEENFALL_BUILT_SOURCES ${PROJECT_SOURCE_DIR}/${main})
   queenfall_use_mode(${name} plain)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
@@ -70,6 +72,7 @@ endfunction()
 function(queenfall_test_program target label)
   cmake_parse_arguments(ARG "" "" "SOURCES;USES;NEEDS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY QUEENFALL_BUILT_SOURCES ${ARG_SOURCES})
   queenfall_use_mode(${target} test)
   target_link_libraries(${target} PRIVATE test_support ${ARG_USES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
@@ -98,8 +101,14 @@ function(queenfall_journeys)
   foreach(source ${sources})
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/journeys
                OUTPUT_VARIABLE name)
+    if(name MATCHES "/")
+      cmake_path(GET name FILENAME renamed)
+      message(FATAL_ERROR "tests/journeys/${name}: a journey lives in tests/journeys/ itself, as "
+                          "tests/journeys/${renamed}; a file in a folder under it is built by "
+                          "nothing.")
+    endif()
     if(NOT name MATCHES "_journey\\.cpp$" AND NOT name IN_LIST QUEENFALL_JOURNEY_HARNESS)
-      string(REGEX REPLACE "\\.cpp$" "_journey.cpp" renamed ${name})
+      string(REGEX REPLACE "(_tests?|_journeys)?\\.cpp$" "_journey.cpp" renamed ${name})
       message(FATAL_ERROR "tests/journeys/${name}: a journey's name ends in _journey.cpp, as in "
                           "${renamed}, which becomes a program and a label of its own. A source "
                           "that every journey shares goes into QUEENFALL_JOURNEY_HARNESS in "
@@ -115,4 +124,54 @@ function(queenfall_journeys)
     queenfall_test_program(${target} ${label} SOURCES ${source} USES journey_harness
                            NEEDS ${ARG_NEEDS})
   endforeach()
+endfunction()
+
+# Names, at the end of the configure, a source that no program builds: one in a folder that no layer
+# takes, a main.cpp that is no program's, or a folder of tests/ that no test program builds. A
+# folder can be new since the last configure, so these globs re-run at every build, as the layers'
+# do.
+function(queenfall_refuse_unbuilt_sources)
+  get_property(built GLOBAL PROPERTY QUEENFALL_BUILT_SOURCES)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/src/*.cpp)
+  set(problems "")
+  foreach(source ${sources})
+    if(${PROJECT_SOURCE_DIR}/${source} IN_LIST built)
+      continue()
+    endif()
+    if(source MATCHES "/main\\.cpp$")
+      string(APPEND problems "\n  ${source}: a file named main.cpp is taken for a program's entry "
+                             "and left out of its layer; give it a name of what it holds.")
+    else()
+      cmake_path(GET source PARENT_PATH folder)
+      string(APPEND problems "\n  ${source}: no layer builds ${folder}/. Add the folder to a "
+                             "layer's FOLDERS in CMakeLists.txt: a folder of the client goes into "
+                             "the FOLDERS of queenfall_layer(client ...).")
+    endif()
+  endforeach()
+
+  # tests/fuzz is built by scripts/fuzz, in its own preset.
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests
+       ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+  set(unbuilt_folders "")
+  foreach(test ${tests})
+    string(REGEX MATCH "^[^/]+" folder ${test})
+    if(${PROJECT_SOURCE_DIR}/tests/${test} IN_LIST built OR folder STREQUAL "fuzz"
+       OR folder IN_LIST unbuilt_folders)
+      continue()
+    elseif(test STREQUAL folder)
+      string(APPEND problems "\n  tests/${test}: a test goes into a folder of tests/, as the "
+                             "layer that it tests has one; nothing builds a source in tests/ "
+                             "itself.")
+    else()
+      list(APPEND unbuilt_folders ${folder})
+      string(APPEND problems "\n  tests/${folder}/: no test program builds this folder, so its "
+                             "tests never run. Add queenfall_tests(${folder} USES ...) beside the "
+                             "others in the Tests part of CMakeLists.txt, which makes "
+                             "build/tests/${folder}_tests and the label ${folder}.")
+    endif()
+  endforeach()
+  if(problems)
+    message(FATAL_ERROR "Sources that nothing builds:${problems}")
+  endif()
 endfunction()
