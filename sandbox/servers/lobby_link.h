@@ -61,8 +61,25 @@ private:
         return table;
     }
 
+    /// "C_G_LOGIN" is answered by "G_C_LOGIN", and "C_CHAT_MESSAGE_SEND" by "CHAT_C_MESSAGE_SEND":
+    /// the client waits for the reply of its request's own name.
+    template <typename Request, typename Reply>
+    static constexpr bool IsTheReplyOf() {
+        const std::string_view request = Request::kName, reply = Reply::kName;
+        const size_t family_end = request.find('_', 2);
+        if (!request.starts_with("C_") || family_end == std::string_view::npos) return false;
+        const std::string_view family = request.substr(2, family_end - 2);
+        const std::string_view rest = request.substr(family_end + 1);
+        return reply.size() == family.size() + 3 + rest.size() && reply.starts_with(family) &&
+               reply.substr(family.size(), 3) == "_C_" && reply.ends_with(rest);
+    }
+
     template <typename Request, typename... Reply>
     static void Add(void (*handler)(Caller&, const Request&, Reply&...)) {
+        static_assert((IsTheReplyOf<Request, Reply>() && ...),
+                      "A handler's reply is its request's own, G_C_NEWS for C_G_NEWS: the client "
+                      "waits for no other. The lines before this one name the handler, its request "
+                      "and its reply.");
         Table()[std::string(Request::kName)] = [handler](Caller& caller, const std::string& json) {
             PacketPtr reply;
             handler(caller, *ToJsonObject<Request>(json),

@@ -112,10 +112,23 @@ TEST_F(Requests, EveryReplyHandlerCanBeReachedFromTheSandbox) {
     // The sandbox makes these two from their requests' numbers.
     for (const char* reply : {"PVP_C_MATCH_REG", "PVP_C_SINGLE_REG"}) replies.erase(reply);
     // Nothing that a player does leads to these.
-    EXPECT_THAT(UnknownToTheServers(replies),
-                testing::ElementsAre("G_C_MANUFACTURE_START", "G_C_REQ_RELOGIN", "PVP_C_LOGIN",
-                                     "PVP_C_MATCH_EVENT_IDLE", "PVP_C_MATCH_START_NEXT",
-                                     "PVP_C_MATCH_UNREG", "PVP_C_REQ_LOGOUT"));
+    const std::set<std::string> unsent{
+        "G_C_MANUFACTURE_START",  "G_C_REQ_RELOGIN",   "PVP_C_LOGIN",     "PVP_C_MATCH_EVENT_IDLE",
+        "PVP_C_MATCH_START_NEXT", "PVP_C_MATCH_UNREG", "PVP_C_REQ_LOGOUT"};
+    const std::set<std::string> unknown = UnknownToTheServers(replies);
+    for (const std::string& reply : unknown) {
+        if (!unsent.contains(reply))
+            ADD_FAILURE() << reply << " has a handler in the client, but neither the sandbox nor "
+                          << "a battle in the client ever sends it, so no test reaches it: have "
+                          << "the sandbox send it where a server would (sandbox/features/), or "
+                          << "add it to the list above of replies that nothing a player does "
+                          << "leads to, with a push of it below";
+    }
+    for (const std::string& reply : unsent) {
+        if (!unknown.contains(reply))
+            ADD_FAILURE() << reply << " is sent by a server now: take it out of this test's list "
+                          << "of replies that nothing sends";
+    }
 
     EnterLobby();
     const auto card = NiStub_G2C::CardInven.front();
