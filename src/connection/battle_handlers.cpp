@@ -3,6 +3,7 @@
 #include "connection/network_manager.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/registration.h"
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "lobby/pvp/matching_screen.h"
@@ -11,7 +12,7 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     CiNetworkMgr::AddLog(packet->Name());
     const auto found = container().find(packet->GetSUB());
     if (found == container().end()) return;
-    const auto& [handler, options] = found->second;
+    const auto& [handler, options, source] = found->second;
 
     if (!options.log.empty()) core::LogInfo("{}{}", options.log, core::ToString(packet->sError));
     try {
@@ -32,10 +33,12 @@ void NiStub_PVP2C::EndWaitForBattle() {
     LH_Matching::IfActive() ? LH_Matching::FailMatching() : HideWaitIndicator();
 }
 
-bool NiStub_PVP2C::Register(NetworkLib::SUB id, PacketProcessor handler,
-                            BattleMessageOptions options) {
-    if (Handles(id)) throw core::KeyError(fmt::format("battle message {} has two handlers", id));
-    container()[id] = {std::move(handler), options};
+bool NiStub_PVP2C::Register(NetworkLib::SUB id, std::string_view name, PacketProcessor handler,
+                            BattleMessageOptions options, std::source_location where) {
+    if (Handles(id))
+        core::RefuseSecondEntry(fmt::format("{} has two handlers", name), container().at(id).source,
+                                where.file_name());
+    container()[id] = {std::move(handler), options, where.file_name()};
     return true;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string_view>
 #include <unordered_map>
 
@@ -42,13 +43,17 @@ public:
     /// button left by then.
     static void EndWaitForBattle();
 
-    static bool Register(NetworkLib::SUB id, PacketProcessor handler, BattleMessageOptions options);
+    /// `where` is the source that registers it, which a second handler of the message names.
+    static bool Register(NetworkLib::SUB id, std::string_view name, PacketProcessor handler,
+                         BattleMessageOptions options,
+                         std::source_location where = std::source_location::current());
     static bool Handles(NetworkLib::SUB id) { return container().contains(id); }
 
 private:
     struct Row {
         PacketProcessor handler;
         BattleMessageOptions options;
+        const char* source;
     };
     static std::unordered_map<NetworkLib::SUB, Row>& container();
 };
@@ -56,4 +61,4 @@ private:
 /// Registers `Process_<Message>`. Further arguments are members of `BattleMessageOptions`.
 #define REGISTER_BATTLE_MESSAGE(Message, ...)                                         \
     [[maybe_unused]] static const bool registered_##Message = NiStub_PVP2C::Register( \
-        Message::kSub, HandlerOf<Message>(Process_##Message), {__VA_ARGS__})
+        Message::kSub, Message::kName, HandlerOf<Message>(Process_##Message), {__VA_ARGS__})

@@ -4,6 +4,7 @@
 
 #include "connection/game_connection.h"
 #include "connection/network_manager.h"
+#include "core/registration.h"
 #include "data/client/text_container.h"
 #include "handlers/link_events.h"
 #include "handlers/reply.h"
@@ -30,10 +31,15 @@ NetworkLib::List<CTutoInfo> NiStub_G2C::TutorialList;
 NetworkLib::List<core::DateTime> NiStub_G2C::tFreeCubeList = nullptr;
 NetworkLib::List<CPvpRewardItem> NiStub_G2C::cPVPRewardList = nullptr;
 
-bool RegisterGameReply(ReplyRoute route) {
+bool RegisterGameReply(ReplyRoute route, std::source_location where) {
+    static std::map<std::string_view, const char*> sources;
     const std::string_view event = route.Event();
-    if (Routes().emplace(event, std::move(route)).second) return true;
-    throw core::KeyError(std::string(event) + " has two handlers");
+    const auto [first, added] = sources.emplace(event, where.file_name());
+    if (!added)
+        core::RefuseSecondEntry(std::string(event) + " has two handlers", first->second,
+                                where.file_name());
+    Routes().emplace(event, std::move(route));
+    return true;
 }
 
 void NiStub_G2C::Init() {

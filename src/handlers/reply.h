@@ -12,6 +12,7 @@
 // dropped, and the wait indicator is hidden.
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -82,7 +83,9 @@ private:
 };
 
 /// Adds a route that `NiStub_G2C::Init` attaches to each new game-server connection.
-bool RegisterGameReply(ReplyRoute route);
+/// `where` is the source that registers it, which a second route of the event names.
+bool RegisterGameReply(ReplyRoute route,
+                       std::source_location where = std::source_location::current());
 
 inline bool Succeeded(const NetworkLib::CPacketUnit& reply) {
     return reply.sError == Protocol::ErrorNum::SUCCESS;

@@ -6,6 +6,7 @@
 #include "app/sound_manager.h"
 #include "core/clock.h"
 #include "core/log.h"
+#include "core/registration.h"
 #include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "lobby/home/home_screen.h"
@@ -25,8 +26,14 @@ std::map<TBase::Index, TBase::Factory>& Factories() {
 
 }  // namespace
 
-bool TBase::Register(Index index, Factory factory) {
-    return Factories().emplace(index, factory).second;
+bool TBase::Register(Index index, Factory factory, std::source_location where) {
+    static std::map<Index, const char*> sources;
+    const auto [first, added] = sources.emplace(index, where.file_name());
+    if (!added)
+        core::RefuseSecondEntry(fmt::format("two scenarios are for the lesson {}", EnumName(index)),
+                                first->second, where.file_name());
+    Factories().emplace(index, factory);
+    return true;
 }
 
 bool TBase::Exists(Index index) { return Factories().contains(index); }

@@ -2,6 +2,8 @@
 // named steps. A pattern such as a whole talk goes by the name of its first step.
 #pragma once
 
+#include <source_location>
+
 #include "tutorial/tool_set.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -20,7 +22,9 @@ public:
     using Index = NetDefine::TUTORIAL_INDEX;
     using Factory = TBase& (*)(engine::Object& host);
 
-    static bool Register(Index index, Factory factory);
+    /// `where` is the source that registers it, which a second scenario of the index names.
+    static bool Register(Index index, Factory factory,
+                         std::source_location where = std::source_location::current());
     static bool Exists(Index index);
     static TBase& AddTo(engine::Object& host, Index index);
 

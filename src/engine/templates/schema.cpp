@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/error.h"
+#include "core/registration.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct Registry {
     std::unordered_map<std::type_index, ComponentType> by_type;
     std::map<std::string, const ComponentType*, std::less<>> by_name;
+    std::map<std::string, const char*, std::less<>> sources;
 };
 
 // Never destroyed: static objects may still clone or send at exit.
@@ -87,9 +89,11 @@ const ComponentType* ComponentType::Find(std::type_index type) {
     return found == TheRegistry().by_type.end() ? nullptr : &found->second;
 }
 
-bool ComponentType::Register(std::type_index type, ComponentType description) {
-    if (Find(description.name))
-        throw core::KeyError("two components are named " + description.name);
+bool ComponentType::Register(std::type_index type, ComponentType description, const char* source) {
+    const auto [first, added] = TheRegistry().sources.emplace(description.name, source);
+    if (!added)
+        core::RefuseSecondEntry("two components are named " + description.name, first->second,
+                                source);
     const ComponentType& stored =
         TheRegistry().by_type.emplace(type, std::move(description)).first->second;
     TheRegistry().by_name[stored.name] = &stored;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <typeindex>
 
@@ -74,7 +75,8 @@ struct ComponentType {
 
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
-    static bool Register(std::type_index type, ComponentType description);
+    /// `source` is the file that registers it, which a second registration of the name names.
+    static bool Register(std::type_index type, ComponentType description, const char* source);
 };
 
 /// The nearest component on `object` or above whose class `declares` the name, which may be written
@@ -265,11 +267,12 @@ void DescribeAs(ComponentType& type, void (*describe)(Schema<Base>&)) {
 
 /// A class without a `Describe` of its own is described by its base's.
 template <typename T>
-bool RegisterComponent(const char* name) {
+bool RegisterComponent(const char* name,
+                       std::source_location where = std::source_location::current()) {
     ComponentType type(name, [] { return std::unique_ptr<Component>(new T()); });
     DescribeAs<T>(type, &Component::Describe);
     DescribeAs<T>(type, &T::Describe);
-    return ComponentType::Register(typeid(T), std::move(type));
+    return ComponentType::Register(typeid(T), std::move(type), where.file_name());
 }
 
 }  // namespace engine
