@@ -22,10 +22,16 @@ size_t EndOfString(std::string_view text, size_t at) {
 }  // namespace
 
 JsonExcess MeasureJson(std::string_view text, JsonBounds bounds) {
+    JsonTally tally;
+    return MeasureJson(text, bounds, tally);
+}
+
+JsonExcess MeasureJson(std::string_view text, JsonBounds bounds, JsonTally& tally) {
+    tally = {};
+    size_t& values = tally.values;
     // Whether each open level is an array; a level beyond the bound is never opened.
     std::vector<bool> in_array{false};
     in_array.reserve(static_cast<size_t>(std::max(bounds.depth, 0)) + 1);
-    size_t values = 0;
     bool array_opened = false;
     for (size_t at = 0; at < text.size(); ++at) {
         const char letter = text[at];
@@ -39,7 +45,10 @@ JsonExcess MeasureJson(std::string_view text, JsonBounds bounds) {
                 if (static_cast<int>(in_array.size()) > bounds.depth) return JsonExcess::Depth;
                 in_array.push_back(letter == '[');
                 array_opened = letter == '[';
-                if (letter == '{') ++values;
+                if (letter == '{') {
+                    ++values;
+                    ++tally.objects;
+                }
                 break;
             case ']':
             case '}':

@@ -17,7 +17,17 @@ struct JsonBounds {
 
 enum class JsonExcess { None, Depth, Values };
 
+/// What the text holds, as far as it was measured.
+struct JsonTally {
+    /// Objects, which most parsers build a larger record for than for other values.
+    size_t objects = 0;
+    /// As `JsonBounds::values` counts them, objects included.
+    size_t values = 0;
+};
+
 /// The first bound that the text goes beyond. Malformed text is left to the parser.
 JsonExcess MeasureJson(std::string_view text, JsonBounds bounds);
+/// The same, and what it found up to that bound.
+JsonExcess MeasureJson(std::string_view text, JsonBounds bounds, JsonTally& tally);
 
 }  // namespace core

@@ -13,33 +13,71 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-/// A binary glTF file of nodes that each list the next one twice, down to a triangle, so that the
-/// triangle is reached two to the power of `levels` times. Its mesh has `empty_parts` parts of no
-/// vertices besides.
-std::string DoublingGlb(int levels, int empty_parts = 0) {
-    const auto empties = [](int count) {
+/// What a binary glTF file of a triangle holds.
+struct Model {
+    /// Nodes that each list the next one twice, down to the triangle, so that it is reached two to
+    /// the power of `levels` times.
+    int levels = 0;
+    /// Parts of no vertices, besides the triangle, in its mesh.
+    int empty_parts = 0;
+    /// Nodes that no scene shows.
+    int unshown_nodes = 0;
+    /// Corners of triangles, each its own, where one triangle has three.
+    int corners = 3;
+    /// More members of the JSON's root, each after a comma.
+    std::string more;
+};
+
+std::string Glb(const Model& model) {
+    const auto repeated = [](std::string_view text, int count) {
         std::string list;
-        for (int i = 0; i < count; ++i) list += R"({"attributes":{}},)";
+        for (int i = 0; i < count; ++i) list += text;
         return list;
     };
     std::string nodes;
-    for (int node = 0; node < levels; ++node)
+    for (int node = 0; node < model.levels; ++node)
         nodes += fmt::format(R"({{"children":[{0},{0}]}},)", node + 1);
-    nodes += R"({"mesh":0})";
+    nodes += R"({"mesh":0})" + repeated(",{}", model.unshown_nodes);
+    const size_t bytes = static_cast<size_t>(model.corners) * 3 * sizeof(float);
     std::string json =
         R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[)" + nodes +
-        R"(],"meshes":[{"primitives":[)" + empties(empty_parts) +
-        R"({"attributes":{"POSITION":0}}]}],)"
-        R"("buffers":[{"byteLength":36}],"bufferViews":[{"buffer":0,"byteLength":36}],)"
-        R"("accessors":[{"bufferView":0,"componentType":5126,"type":"VEC3","count":3}]})";
+        R"(],"meshes":[{"primitives":[)" + repeated(R"({"attributes":{}},)", model.empty_parts) +
+        fmt::format(R"({{"attributes":{{"POSITION":0}}}}]}}],)"
+                    R"("buffers":[{{"byteLength":{0}}}],)"
+                    R"("bufferViews":[{{"buffer":0,"byteLength":{0}}}],)"
+                    R"("accessors":[{{"bufferView":0,"componentType":5126,"type":"VEC3",)"
+                    R"("count":{1}}}]{2}}})",
+                    bytes, model.corners, model.more);
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const auto raw = [](const auto& value) {
         return std::string(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::string corners;
+    for (int corner = 0; corner < model.corners; ++corner) {
+        const float place[] = {static_cast<float>(corner % 3 == 1),
+                               static_cast<float>(corner % 3 == 2), corner * 0.001f};
+        corners += raw(place);
+    }
     const std::string chunks = raw(static_cast<uint32_t>(json.size())) + "JSON" + json +
-                               raw(uint32_t{36}) + std::string("BIN\0", 4) + raw(corners);
+                               raw(static_cast<uint32_t>(bytes)) + std::string("BIN\0", 4) +
+                               corners;
     return "glTF" + raw(uint32_t{2}) + raw(static_cast<uint32_t>(chunks.size() + 12)) + chunks;
+}
+
+std::string DoublingGlb(int levels, int empty_parts = 0) {
+    return Glb({.levels = levels, .empty_parts = empty_parts});
+}
+
+/// JSON arrays nested `levels` deep, as a member of a model's root.
+std::string DeepExtras(int levels) {
+    return R"(,"extras":)" + std::string(levels, '[') + std::string(levels, ']');
+}
+
+/// A member of a model's root that lists `count` empty objects.
+std::string EmptyObjects(std::string_view name, int count) {
+    std::string list = fmt::format(R"(,"{}":[)", name);
+    for (int i = 0; i < count; ++i) list += i == 0 ? "{}" : ",{}";
+    return list + "]";
 }
 
 /// Groups of `copies` copies each, nested `levels` deep, around `inside`.
@@ -74,12 +112,14 @@ protected:
         int64_t memory;
     };
 
+    template <typename T = engine::Template>
     Cost Load(const Files& files) {
         core::ArchiveFiles archive;
         for (const auto& [name, text] : files) archive[name] = core::ToBytes(text);
         EXPECT_TRUE(core::WriteFileAtomically(home.Path() / "bundle", core::WriteArchive(archive)));
         const int64_t before = PeakMemory();
-        const auto time = CpuTimeOf([&] { CiDataLoader::Load(home.Path() / "bundle", "Crate"); });
+        const auto time =
+            CpuTimeOf([&] { CiDataLoader::Load<T>(home.Path() / "bundle", "Crate"); });
         return {time, PeakMemory() - before};
     }
 };
@@ -96,6 +136,16 @@ TEST_F(BundleWork, ModelsAndPicturesThatAskForHoursAreGivenUpInSeconds) {
          "the glTF model crate.glb asks for more work"},
         // A mesh of 30,000 parts that add nothing, which shared nodes show 16,000 times: 23 s.
         {Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(14, 30'000)}}),
+         "the glTF model crate.glb asks for more work"},
+        // JSON nested 20,000 deep, which overflowed the stack in the library's parser.
+        {Crate("{gltf: crate.glb}", {{"crate.glb", Glb({.more = DeepExtras(20'000)})}}),
+         "its JSON nests more than 64 deep"},
+        // A million empty materials, which the library built whole: 7 s and 2.3 GB.
+        {Crate("{gltf: crate.glb}",
+               {{"crate.glb", Glb({.more = EmptyObjects("materials", 1'000'000)})}}),
+         "the glTF model crate.glb asks for more work"},
+        // 2.7 million nodes that no scene shows, which loaded after 6 s and 2.1 GB.
+        {Crate("{gltf: crate.glb}", {{"crate.glb", Glb({.unshown_nodes = 2'700'000})}}),
          "the glTF model crate.glb asks for more work"},
         // A picture whose edges cross each other in few rows.
         {Crate("{box: 1}",
@@ -122,6 +172,11 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
         // 400,000 vertices, in one model and in copies of a smaller one.
         Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(17)}}),
         Crate("{gltf: crate.glb, copies: 128}", {{"crate.glb", DoublingGlb(10)}}),
+        // As many materials and nodes as a model's budget pays for, and extras nested as deep
+        // as a model's JSON may nest.
+        Crate("{gltf: crate.glb}",
+              {{"crate.glb", Glb({.unshown_nodes = 8'000,
+                                  .more = EmptyObjects("materials", 8'000) + DeepExtras(60)})}}),
         // A portrait at 512 pixels, as large as the game paints them, of a model that covers it
         // several times over.
         PortraitOfBoxes(512, 20),
@@ -132,6 +187,17 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
         EXPECT_LT(cost.time, std::chrono::seconds(5)) << bundle.begin()->second;
         EXPECT_LT(cost.memory, int64_t{512} << 20) << bundle.begin()->second;
     }
+}
+
+TEST_F(BundleWork, AModelIsReadOncePerLoadHoweverManyMeshesPlaceIt) {
+    // 300 KB of corners, which took 13 s when each of the hundred meshes read the file again.
+    Files bundle{{"crate.glb", Glb({.corners = 25'002})}};
+    std::string& crate = bundle["crate.yaml"] = "children:\n";
+    for (int mesh = 0; mesh < 100; ++mesh) crate += "  - mesh: {shapes: {gltf: crate.glb}}\n";
+    ASSERT_GT(bundle["crate.glb"].size(), size_t{300'000});
+    const Cost cost = Load(bundle);
+    EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Done);
+    EXPECT_LT(cost.time, std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -8,13 +8,29 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "core/error.h"
+#include "core/json_bounds.h"
 #include "core/numeric.h"
 #include "core/work_budget.h"
+#include "engine/assets/assets.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNode = 64;
+/// Levels of arrays and objects in a model's JSON. The format itself needs eight or so, and the
+/// library's parser goes one call deeper for each, so that a file nested some ten thousand deep
+/// would end the program.
+constexpr int kDeepestJson = 64;
+/// What the library builds from the JSON, in full, before a node is placed, in the units of
+/// `core::WorkBudget`. An object may become one of its records: a material, the largest, is about
+/// 3 KB and takes some 7 microseconds to build. Any other value, a member or an element, becomes a
+/// kept value of up to about 360 bytes. Each byte of the text is copied twice, and those of the
+/// binary chunk once.
+constexpr uint64_t kJsonObjectWork = 3072;
+constexpr uint64_t kJsonValueWork = 384;
+constexpr uint64_t kJsonTextCopies = 2;
+/// The 12 bytes of the file's header, and the 8 that give the JSON chunk's length and kind.
+constexpr size_t kJsonChunkStart = 20;
 /// Placing a node keeps nothing, and takes about as long as reading a few vertices.
 constexpr uint64_t kNodeWork = 128;
 /// Looking at a part of a mesh, which may have no vertices, takes an eighth as long.
@@ -166,6 +182,24 @@ bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*,
     return true;
 }
 
+/// Charges what the library will build from `file` before it starts, since it builds the whole
+/// model before anything can be counted, or refuses a file nested too deeply for it. The chunks'
+/// sizes are left for the library to check.
+void ChargeParsing(core::ByteSpan file) {
+    if (file.size() < kJsonChunkStart) return;
+    uint32_t declared = 0;
+    std::memcpy(&declared, file.data() + 12, sizeof declared);
+    const std::string_view json(reinterpret_cast<const char*>(file.data()) + kJsonChunkStart,
+                                std::min<size_t>(declared, file.size() - kJsonChunkStart));
+    core::JsonTally tally;
+    // Beyond as many values as the whole budget pays for, counting on would be wasted.
+    const core::JsonBounds bounds{.depth = kDeepestJson, .values = kMostGltfWork / kJsonValueWork};
+    if (core::MeasureJson(json, bounds, tally) == core::JsonExcess::Depth)
+        Fail(fmt::format("its JSON nests more than {} deep", kDeepestJson));
+    core::ChargeWork(file.size() + json.size() * kJsonTextCopies + tally.objects * kJsonObjectWork +
+                     (tally.values - tally.objects) * kJsonValueWork);
+}
+
 tinygltf::TinyGLTF SealedLoader() {
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&NoFileExists, &PathAsItIs, &ReadNoFile, &WriteNoFile, nullptr});
@@ -179,6 +213,7 @@ Geometry ReadGltf(core::ByteSpan file, std::string_view name) {
     const core::WorkBudget budget(
         name.empty() ? std::string("a glTF model") : fmt::format("the glTF model {}", name),
         kMostGltfWork);
+    ChargeParsing(file);
     tinygltf::Model model;
     std::string error, warning;
     if (!SealedLoader().LoadBinaryFromMemory(&model, &error, &warning, file.data(), file.size()))
@@ -189,6 +224,10 @@ Geometry ReadGltf(core::ByteSpan file, std::string_view name) {
     for (const int node : Entry(model.scenes, std::max(model.defaultScene, 0)).nodes)
         AddNode(geometry, model, node, to_left_handed, 0);
     return geometry;
+}
+
+std::shared_ptr<GltfModel> GltfModel::Load(AssetSource& assets, const std::string& name) {
+    return std::make_shared<GltfModel>(GltfModel{ReadGltf(assets.Read(name), name)});
 }
 
 }  // namespace engine
