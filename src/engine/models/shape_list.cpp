@@ -185,11 +185,11 @@ private:
 
     Geometry Solid(const Node& node) {
         if (const Node* file = node.Find("gltf")) {
-            // Each file is read once, however often it is placed.
-            auto [model, unread] = models_.try_emplace(file->Text());
-            if (unread) model->second = ReadGltf(assets_.Read(file->Text()), file->Text());
-            core::ChargeWork(model->second.vertices.size() * sizeof(Vertex));
-            return model->second;
+            // Each file is read once in a load, however often and by however many meshes it is
+            // placed.
+            const auto model = assets_.Load<GltfModel>(file->Text());
+            core::ChargeWork(model->geometry.vertices.size() * sizeof(Vertex));
+            return model->geometry;
         }
         if (const Node* size = node.Find("plane") ? node.Find("plane") : node.Find("quad")) {
             return primitives::Plane(ReadVector(*size, 2),
@@ -274,8 +274,6 @@ private:
     AssetSource& assets_;
     bool detail_;
     Geometry result_;
-    /// By file name.
-    std::map<std::string, Geometry> models_;
 };
 
 }  // namespace
