@@ -19,7 +19,21 @@ constexpr char kSaveTimeKey[] = "BannerSaveTime";
 constexpr size_t kLargestBannerFile = size_t{16} << 20;
 /// Banners are served as photographs or drawings, and kept as JPEG.
 std::shared_ptr<engine::Texture> DecodeBanner(core::ByteSpan file) {
-    return engine::Texture::Decode(file, {engine::ImageFormat::Jpeg, engine::ImageFormat::Png});
+    return engine::Texture::Decode(file, {engine::ImageFormat::Jpeg, engine::ImageFormat::Png},
+                                   engine::KeptKind::Banners);
+}
+
+/// Whether the banners have room left to keep this one. A file that is no picture has, since only
+/// a download can mend it.
+bool HasRoomFor(core::ByteSpan file) {
+    try {
+        const glm::ivec2 size = engine::Image::SizeInHeader(
+            file, {engine::ImageFormat::Jpeg, engine::ImageFormat::Png});
+        return engine::KeptShare::HasRoom(engine::KeptKind::Banners,
+                                          sizeof(glm::u8vec4) * size.x * size.y);
+    } catch (const core::ParseError&) {
+        return true;
+    }
 }
 
 /// The last day of the next month where that is too short.
@@ -56,6 +70,8 @@ engine::Routine MeGM::SetBannerTexture(std::string url, engine::Ref<toolkit::Pic
     const std::filesystem::path file = QD::CONST::BannerDataPath() / name;
     if (const auto stored = core::ReadFile(file)) {
         if (const auto picture = DecodeBanner(*stored)) co_return ShowOn(widget, picture);
+        // One that the banners have no room for would find none once downloaded again either.
+        if (!HasRoomFor(*stored)) co_return;
     }
 
     const auto request = engine::HttpRequest::Get(url, {}, kLargestBannerFile);

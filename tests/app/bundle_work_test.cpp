@@ -5,6 +5,8 @@
 
 #include "app/resources/data_loader.h"
 #include "core/archive.h"
+#include "engine/assets/kept.h"
+#include "engine/render/texture.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
@@ -198,6 +200,41 @@ TEST_F(BundleWork, AModelIsReadOncePerLoadHoweverManyMeshesPlaceIt) {
     const Cost cost = Load(bundle);
     EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Done);
     EXPECT_LT(cost.time, std::chrono::seconds(2));
+}
+
+TEST_F(BundleWork, WhatSeveralBundlesKeepHasABoundAcrossLoads) {
+    // Bundles of a picture as large as one may be, each well within its own load's budget, and
+    // kept as a battle keeps its cards' bundles.
+    const engine::Image large(glm::ivec2(engine::Image::kLargestSide),
+                              glm::u8vec4(90, 60, 40, 255));
+    ASSERT_TRUE(large.SavePng(home.Path() / "crate.png"));
+    const Files bundle{
+        {"crate.png", std::string(core::AsText(*core::ReadFile(home.Path() / "crate.png")))}};
+    const size_t picture = sizeof(glm::u8vec4) * large.pixels.size();
+    CiDataLoader::Dispose();
+    const size_t fit =
+        (engine::KeptShare::kMostForBundles - engine::KeptShare::Kept(engine::KeptKind::Bundles)) /
+        picture;
+
+    std::vector<std::shared_ptr<engine::Texture>> kept;
+    const int64_t before = PeakMemory();
+    for (size_t load = 0; load < fit + 8; ++load) {
+        Load<engine::Texture>(bundle);
+        // Each of them was kept: 1.2 GB for sixteen.
+        kept.push_back(CiDataLoader::CurrentObject<engine::Texture>());
+        EXPECT_EQ(kept.back() != nullptr, load < fit) << load;
+    }
+    // And what decoding one picture takes for a while: the decoder's pixels, their conversion and
+    // the copy that is kept.
+    EXPECT_LT(PeakMemory() - before,
+              static_cast<int64_t>(engine::KeptShare::kMostForBundles + 4 * picture));
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("would keep 64 MiB more")));
+    log.Clear();
+
+    // What is given back makes room again.
+    kept.clear();
+    Load<engine::Texture>(bundle);
+    EXPECT_TRUE(CiDataLoader::CurrentObject<engine::Texture>());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/service_manager.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/interop/node_server.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 #include "tests/support/wait.h"
 #include "toolkit/toolkit.h"
 #include "ui/popups/ok_popup.h"
@@ -174,6 +176,41 @@ TEST_F(GameManager, BannersComeFromTheCacheUntilAMonthHasPassed) {
         EXPECT_EQ(std::filesystem::exists(file), kept);
         EXPECT_EQ(Preferences::Has("BannerSaveTime"), kept);
     }
+}
+
+TEST_F(GameManager, BannersKeepNoMoreThanTheirBoundTogether) {
+    // Eight banners as large as a picture may be, which took 2.7 s and 576 MB when each was
+    // decoded and kept within a budget of its own.
+    const std::filesystem::path folder = QD::CONST::BannerDataPath();
+    const engine::Image large(glm::ivec2(engine::Image::kLargestSide),
+                              glm::u8vec4(40, 60, 90, 255));
+    ASSERT_TRUE(large.SavePng(folder / "large_0.png"));
+    for (int i = 1; i < 8; ++i)
+        std::filesystem::copy_file(folder / "large_0.png", folder / fmt::format("large_{}.png", i));
+    std::vector<toolkit::Picture*> banners;
+    for (int i = 0; i < 8; ++i)
+        banners.push_back(&engine::Object::Create("Banner").Add<toolkit::Picture>());
+    const auto show = [&](int i) {
+        banners[i]->StartRoutine(
+            MeGM::SetBannerTexture(fmt::format("http://host/b/large_{}.png", i), *banners[i]));
+    };
+
+    const int64_t before = PeakMemory();
+    const auto time = CpuTimeOf([&] {
+        for (int i = 0; i < 8; ++i) show(i);
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(1500));
+    EXPECT_LT(PeakMemory() - before, int64_t{256} << 20);
+    EXPECT_TRUE(banners[0]->GetTexture());
+    for (int i = 1; i < 8; ++i) EXPECT_FALSE(banners[i]->GetTexture()) << i;
+    EXPECT_LE(engine::KeptShare::Kept(engine::KeptKind::Banners),
+              engine::KeptShare::Most(engine::KeptKind::Banners));
+    EXPECT_TRUE(log.Contains("the banners keep 64 of the 64 MiB"));
+
+    // A banner given back makes room for the next.
+    banners[0]->SetTexture(nullptr);
+    show(7);
+    EXPECT_TRUE(banners[7]->GetTexture());
 }
 
 TEST_F(GameManager, GivesUpAConfigurationThatTricklesWithoutALengthInAMinute) {

@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "data/client/table_loader.h"
 #include "data/table_pack.h"
+#include "engine/assets/kept.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/templates/template.h"
@@ -50,6 +51,8 @@ class WorkBudgetTest : public WorldTest {};
 TEST_F(WorkBudgetTest, EveryPackedBundleLoadsWellWithinItsBudget) {
     Heaviest heaviest;
     int bundles = 0;
+    // All of them at once, more than a battle and the lobby keep together.
+    std::vector<std::shared_ptr<void>> kept;
     for (const auto& entry : fs::directory_iterator(kServer)) {
         const std::string file = entry.path().filename();
         if (file == "ccs.pak") continue;
@@ -58,17 +61,22 @@ TEST_F(WorkBudgetTest, EveryPackedBundleLoadsWellWithinItsBudget) {
         heaviest.Take(file, SpentBy([&] {
                           if (name.starts_with("picture_")) {
                               CiDataLoader::Load<engine::Texture>(entry.path(), name);
-                              EXPECT_TRUE(CiDataLoader::CurrentObject<engine::Texture>());
+                              kept.push_back(CiDataLoader::CurrentObject<engine::Texture>());
                           } else {
                               CiDataLoader::Load(entry.path(), name);
-                              EXPECT_TRUE(CiDataLoader::CurrentObject());
+                              kept.push_back(CiDataLoader::CurrentObject());
                           }
+                          EXPECT_TRUE(kept.back());
                           CiDataLoader::Dispose();
                       }));
         ++bundles;
     }
     EXPECT_GT(bundles, 200);
     heaviest.Check("a bundle", engine::Bundle::kLoadWork);
+    const size_t all = engine::KeptShare::Kept(engine::KeptKind::Bundles);
+    std::cout << fmt::format("every bundle at once keeps {} of {} bytes\n", all,
+                             engine::KeptShare::kMostForBundles);
+    EXPECT_LE(all * kMargin, engine::KeptShare::kMostForBundles);
 }
 
 TEST_F(WorkBudgetTest, EveryBuiltInTemplateLoadsWellWithinItsBudget) {

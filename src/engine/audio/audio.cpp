@@ -10,6 +10,7 @@
 
 #include "core/log.h"
 #include "core/work_budget.h"
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/templates/schema.h"
 
@@ -138,7 +139,15 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::IsOpen() { return !voices.empty(); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& assets, const std::string& name) {
-    return std::make_shared<AudioClip>(name, assets.Read("sounds/" + name + ".wav"));
+    auto clip = std::make_shared<AudioClip>(name, assets.Read("sounds/" + name + ".wav"));
+    // Its file and what the mixer will hold of it. A built-in sound is made once for the run.
+    if (&assets != &BuiltIn()) {
+        clip->kept_ =
+            KeptShare(KeptKind::Bundles, "the sound " + name,
+                      clip->wav_.size() +
+                          static_cast<size_t>(std::ceil(clip->length_ * kDeviceBytesPerSecond)));
+    }
+    return clip;
 }
 
 AudioClip::AudioClip(std::string name, core::Bytes wav)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bytes.h"
+#include "engine/assets/kept.h"
 #include "engine/objects/component.h"
 
 struct Mix_Chunk;
@@ -29,7 +30,8 @@ public:
     static constexpr int kLongestSeconds = 300;
     static constexpr size_t kLargestDecoded = size_t{64} << 20;
 
-    /// Reads "sounds/<name>.wav".
+    /// Reads "sounds/<name>.wav". Unless `assets` are the built-in ones, it is kept under the
+    /// bound of `KeptKind::Bundles`.
     static std::shared_ptr<AudioClip> Load(AssetSource& assets, const std::string& name);
     /// Throws `core::ParseError` when the bytes are no WAV file, or one beyond the bounds above.
     AudioClip(std::string name, core::Bytes wav);
@@ -50,6 +52,7 @@ private:
     core::Bytes wav_;
     float length_ = 0;
     std::shared_ptr<Mix_Chunk> samples_;
+    KeptShare kept_;
 };
 
 /// Plays one clip at a time, and any number of one-shots over it. It falls silent when disabled.

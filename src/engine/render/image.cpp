@@ -526,8 +526,7 @@ glm::ivec2 SizeOf(core::ByteSpan file, ImageFormat format) {
 
 }  // namespace
 
-Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected) {
-    const core::WorkBudget work("the picture", kDecodeWork);
+glm::ivec2 Image::SizeInHeader(core::ByteSpan file, std::initializer_list<ImageFormat> expected) {
     const std::optional<ImageFormat> format = FormatOf(file);
     if (!format || std::ranges::find(expected, *format) == expected.end())
         Refuse("it is in none of the formats expected here");
@@ -535,6 +534,13 @@ Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expe
     if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide)
         Refuse(fmt::format("it is {} x {} pixels, and at most {} a side are taken", size.x, size.y,
                            kLargestSide));
+    return size;
+}
+
+Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected) {
+    const core::WorkBudget work("the picture", kDecodeWork);
+    const glm::ivec2 size = SizeInHeader(file, expected);
+    const std::optional<ImageFormat> format = FormatOf(file);
     // A file at one of the bounds on drawing costs half the budget of a picture, as many pixels as
     // there can be the other half.
     const double drawing = CheckWork(file, *format, size);

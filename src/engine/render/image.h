@@ -51,6 +51,10 @@ struct Image {
     /// SVG is drawn at the size of its root's `width` and `height`, which have to be given in
     /// pixels. Throws `core::ParseError`.
     static Image Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expected);
+    /// The size that `Decode` would give, as the header says, after the same checks of format and
+    /// size. Throws `core::ParseError`.
+    static glm::ivec2 SizeInHeader(core::ByteSpan file,
+                                   std::initializer_list<ImageFormat> expected);
     /// Creates the folder too. A failure is logged.
     bool SavePng(const std::filesystem::path& file) const;
     /// Without the alpha. Empty on failure.

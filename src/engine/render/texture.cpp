@@ -37,9 +37,15 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file,
-                                         std::initializer_list<ImageFormat> expected) {
+                                         std::initializer_list<ImageFormat> expected,
+                                         KeptKind kept) {
     try {
-        return std::make_shared<Texture>(Image::Decode(file, expected), Sampling{.mipmaps = true});
+        const glm::ivec2 size = Image::SizeInHeader(file, expected);
+        KeptShare share(kept, "a picture", sizeof(glm::u8vec4) * size.x * size.y);
+        auto texture =
+            std::make_shared<Texture>(Image::Decode(file, expected), Sampling{.mipmaps = true});
+        texture->kept_ = std::move(share);
+        return texture;
     } catch (const core::ParseError& error) {
         core::LogWarning("Cannot load a texture: {}", error.what());
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/assets/kept.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/image.h"
 
@@ -23,12 +24,15 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    /// From a picture file in one of the expected formats, such as a download. Null, with a
-    /// warning, when it is not one or is too large.
+    /// From a picture file in one of the expected formats, such as a download, whose pixels are
+    /// kept under the bound of `kept`. Null, with a warning, when it is not one, is too large or
+    /// finds no room under that bound.
     static std::shared_ptr<Texture> Decode(core::ByteSpan file,
-                                           std::initializer_list<ImageFormat> expected);
+                                           std::initializer_list<ImageFormat> expected,
+                                           KeptKind kept);
     /// "#RRGGBB" is that one colour. Any other name is a PNG, JPEG or SVG file or a YAML recipe,
-    /// without its extension.
+    /// without its extension. Unless `assets` are the built-in ones, the pixels are kept under the
+    /// bound of `KeptKind::Bundles`.
     static std::shared_ptr<Texture> Load(AssetSource& assets, const std::string& name);
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -53,6 +57,7 @@ private:
 
     Image image_;
     Sampling sampling_;
+    KeptShare kept_;
     GlObject texture_{GlObject::Kind::Texture};
     int stale_begin_ = 0;
     int stale_end_ = 0;

@@ -58,7 +58,15 @@ Image Paint(const Node& recipe, glm::ivec2 size) {
     return image;
 }
 
-Image ReadImage(AssetSource& assets, const std::string& name) {
+/// The share that a picture of `size` keeps, taken before it is made: none for a built-in one,
+/// which is made once for the whole run.
+KeptShare ShareOf(const AssetSource& assets, const std::string& name, glm::ivec2 size) {
+    if (&assets == &BuiltIn()) return {};
+    return {KeptKind::Bundles, "the picture " + name,
+            sizeof(glm::u8vec4) * static_cast<size_t>(size.x) * size.y};
+}
+
+Image ReadImage(AssetSource& assets, const std::string& name, KeptShare& share) {
     if (name.starts_with('#')) {
         const std::optional<Color> color = Color::Parse(name);
         if (!color) throw core::Error(name + " is not a colour");
@@ -68,13 +76,16 @@ Image ReadImage(AssetSource& assets, const std::string& name) {
     constexpr std::pair<const char*, ImageFormat> kFiles[] = {
         {".png", ImageFormat::Png}, {".jpg", ImageFormat::Jpeg}, {".svg", ImageFormat::Svg}};
     for (const auto& [extension, format] : kFiles) {
-        if (const auto file = assets.TryRead(name + extension))
+        if (const auto file = assets.TryRead(name + extension)) {
+            share = ShareOf(assets, name, Image::SizeInHeader(*file, {format}));
             return Image::Decode(*file, {format});
+        }
     }
     // Painted as a picture is decoded, and within the same budget.
     const core::WorkBudget work("the picture " + name, Image::kDecodeWork);
     const Node& recipe = assets.ReadYaml(name + ".yaml");
     const glm::ivec2 size = glm::clamp(Vec2(ReadVector(recipe.At("size"), 2)), 1.0f, 2048.0f);
+    share = ShareOf(assets, name, size);
     const Node* portrait = recipe.Find("portrait");
     return portrait ? DrawPortrait(*portrait, assets, size) : Paint(recipe, size);
 }
@@ -82,8 +93,11 @@ Image ReadImage(AssetSource& assets, const std::string& name) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(AssetSource& assets, const std::string& name) {
-    return std::make_shared<Texture>(ReadImage(assets, name),
-                                     Sampling{.repeat = true, .mipmaps = true});
+    KeptShare share;
+    auto texture = std::make_shared<Texture>(ReadImage(assets, name, share),
+                                             Sampling{.repeat = true, .mipmaps = true});
+    texture->kept_ = std::move(share);
+    return texture;
 }
 
 }  // namespace engine
