@@ -25,11 +25,11 @@ public:
     /// and the store's bucket stands in.
     static inline std::optional<std::string> strReplayUrl;
 
-    /// The most that a replay download may bring, which also sets its deadline (see
-    /// `engine::HttpPace`). The heaviest match we could stage, both sides playing their whole
-    /// collections as soon as they may for all five minutes, packs to 92 KB, and real messages up
-    /// to the most values that a reader accepts pack to under 450 KB. The reader's own bounds allow
-    /// tens of MiB, since the text of a hostile file need not pack at all.
+    /// The most that a replay download may bring. The heaviest match we could stage, both sides
+    /// playing their whole collections as soon as they may for all five minutes, packs to 92 KB,
+    /// and real messages up to the most values that a reader accepts pack to under 450 KB. The
+    /// reader's own bounds allow tens of MiB, since the text of a hostile file need not pack at
+    /// all.
     static constexpr size_t kLargestReplay = size_t{512} << 10;
 
     static std::string GetFileUrl(ObjectId replay);

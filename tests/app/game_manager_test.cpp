@@ -214,8 +214,7 @@ TEST_F(GameManager, BannersKeepNoMoreThanTheirBoundTogether) {
 }
 
 TEST_F(GameManager, GivesUpAConfigurationThatTricklesWithoutALengthInAMinute) {
-    // The usual pace, 64 times as quick, under which its deadline of 46 s takes 0.7 s, where a
-    // listing of 4 MiB would have 65 s.
+    // The usual pace, 64 times as quick, which a trickle falls behind within a second.
     static constexpr int kQuicker = 64;
     const struct QuickPace {
         QuickPace()

@@ -80,14 +80,13 @@ TEST(GameConnection, GivesUpAReplayThatIsLargerOrSlowerThanAReplayCanBe) {
     EXPECT_EQ(fetch(3).body.size(), 100'000u);
     EXPECT_EQ(fetch(2).error, "the body is larger than 524288 bytes");
 
-    // A quarter of a second for the largest replay, where the most that a body may expand to
-    // would have sixteen.
+    // A store that trickles without a length falls behind the pace at once.
     const auto usual_pace = std::exchange(
         HttpRequest::pace, {.lead = 200ms, .slowest_rate = 4.0 * CAwsS3::kLargestReplay});
     const auto started = std::chrono::steady_clock::now();
     const auto trickled = fetch(1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    EXPECT_EQ(trickled.error, "the transfer took longer than 0.45 s");
+    EXPECT_EQ(trickled.error, "the transfer fell 0.2 s behind 2097152 B/s");
     EXPECT_TRUE(trickled.body.empty());
     HttpRequest::pace = usual_pace;
     CAwsS3::strReplayUrl = usual_address;

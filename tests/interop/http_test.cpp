@@ -53,20 +53,32 @@ TEST_F(Http, GetsFilesAndReportsFailures) {
     }
 }
 
-TEST_F(Http, GivesUpATransferThatItsSizeDoesNotExplain) {
+TEST_F(Http, GivesUpATransferThatFallsBehindThePaceWhateverItsSize) {
     using namespace std::chrono_literals;
     const PaceWhileAlive quick_pace({.lead = 200ms, .slowest_rate = 1000});
-    // The trickle would take a hundred seconds for the thousand bytes that it lists.
-    const std::string trickle = server.Url() + "/trickle";
-    const auto started = std::chrono::steady_clock::now();
-    const HttpResponse held = Finish(HttpRequest::Get(trickle));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    EXPECT_EQ(held.error, "the transfer took longer than 1.2 s");
-    EXPECT_TRUE(held.body.empty());
-    const auto partial = folder.Path() / "partial";
-    EXPECT_EQ(Finish(HttpRequest::Download(trickle, partial, 2000, {})).error,
-              "the transfer took longer than 1.2 s")
-        << "the smaller of the listed and the announced size";
+    // Ten bytes a second, for which the listed size, the announced one or the most that a request
+    // takes would allow a second, a thousand or days.
+    const struct {
+        const char* route;
+        size_t largest;
+        bool to_file;
+    } cases[] = {
+        {"/trickle", 2000, true},
+        {"/trickled-megabyte", 2'000'000, true},
+        {"/trickled-megabyte", HttpRequest::kLargestBody, false},
+        {"/drip", HttpRequest::kLargestBody, false},
+    };
+    for (const auto& [route, largest, to_file] : cases) {
+        SCOPED_TRACE(route);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string url = server.Url() + route;
+        const HttpResponse held =
+            Finish(to_file ? HttpRequest::Download(url, folder.Path() / "partial", largest, {})
+                           : HttpRequest::Get(url, {}, largest));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+        EXPECT_EQ(held.error, "the transfer fell 0.2 s behind 1000 B/s");
+        EXPECT_TRUE(held.body.empty());
+    }
 
     EXPECT_EQ(Finish(HttpRequest::Get(file)).Text(), "0123456789");
 }
@@ -167,34 +179,62 @@ TEST_F(Http, DownloadsADamagedCacheFileAgain) {
     EXPECT_EQ(Finish(DownloadCache::Fetch(file, hash)).Text(), "0123456789");
 }
 
-TEST(Http2, BringsAFirstInstallOverASlowLinkThatItsTransfersShare) {
-    // The sample host's bundles over 128 kbit/s, with the link and the deadlines 64 times as
-    // quick. All requests start at once, and HTTP/2 could carry all of them on one connection, each
-    // with a sliver of the link; the deadlines count on eight at a time.
-    constexpr int kQuicker = 64;
-    const PaceWhileAlive pace(
-        {.lead = HttpPace{}.lead / kQuicker, .slowest_rate = HttpPace{}.slowest_rate * kQuicker});
-    const core::TemporaryFolder folder;
-    const auto bundles = core::BuildFolder() / "content/server/aos";
-    const LocalCertificate local;
-    NodeServer server("http2_server.js", {local.certificate, local.key, bundles},
-                      /*link_rate=*/16'000 * kQuicker);
-    setenv("SSL_CERT_FILE", local.certificate.c_str(), 1);
-    const std::string host = server.Url("https://localhost");
+/// The sample host's bundles over HTTP/2 and a link of 64 kbit/s, with the link and the pace
+/// 64 times as quick. HTTP/2 could carry all requests on one connection, each with a sliver of the
+/// link; the pace counts on eight at a time.
+struct Http2 : testing::Test {
+    static constexpr int kQuicker = 64;
 
-    std::vector<std::pair<std::string, HttpRequest::Ptr>> downloads;
-    for (const auto& entry : std::filesystem::directory_iterator(bundles)) {
-        const std::string name = entry.path().filename();
-        downloads.emplace_back(name, HttpRequest::Download(host + "/" + name, folder.Path() / name,
-                                                           entry.file_size(), {}));
+    Http2() { setenv("SSL_CERT_FILE", local.certificate.c_str(), 1); }
+    ~Http2() override { unsetenv("SSL_CERT_FILE"); }
+
+    /// Every bundle at once, as a first install asks for them.
+    std::vector<std::pair<std::string, HttpRequest::Ptr>> DownloadAll() {
+        std::vector<std::pair<std::string, HttpRequest::Ptr>> downloads;
+        for (const auto& entry : std::filesystem::directory_iterator(bundles)) {
+            const std::string name = entry.path().filename();
+            downloads.emplace_back(name,
+                                   HttpRequest::Download(host + "/" + name, folder.Path() / name,
+                                                         entry.file_size(), {}));
+        }
+        EXPECT_GT(downloads.size(), 200);
+        return downloads;
     }
-    EXPECT_GT(downloads.size(), 200);
-    for (const auto& [name, download] : downloads) {
+
+    const PaceWhileAlive pace{
+        {.lead = HttpPace{}.lead / kQuicker, .slowest_rate = HttpPace{}.slowest_rate * kQuicker}};
+    const core::TemporaryFolder folder;
+    const std::filesystem::path bundles = core::BuildFolder() / "content/server/aos";
+    const LocalCertificate local;
+    NodeServer server{"http2_server.js",
+                      {local.certificate, local.key, bundles},
+                      /*link_rate=*/8'000 * kQuicker};
+    const std::string host = server.Url("https://localhost");
+};
+
+TEST_F(Http2, BringsAFirstInstallOverASlowLinkThatItsTransfersShare) {
+    for (const auto& [name, download] : DownloadAll()) {
         EXPECT_EQ(Finish(download).error, "") << name;
         EXPECT_EQ(file_size(folder.Path() / name), file_size(bundles / name)) << name;
     }
     EXPECT_LE(std::stoi(Finish(HttpRequest::Get(host + "/most")).Text()), 8);
-    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
+    using namespace std::chrono_literals;
+    // A second without a byte, which would otherwise hold each turn of eight for that long.
+    HttpRequest::pace.stall = 1s;
+    const auto downloads = DownloadAll();
+    ASSERT_TRUE(Eventually([&] { return downloads[20].second->IsDone(); }));
+    server.Freeze();
+    const auto frozen = std::chrono::steady_clock::now();
+
+    // Those that were moving may notice by themselves.
+    int given_up = 0;
+    for (const auto& [name, download] : downloads)
+        given_up += Finish(download).error == "the host has sent nothing for 1 s";
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 4s);
+    EXPECT_GT(given_up, 150);
 }
 
 }  // namespace

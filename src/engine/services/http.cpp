@@ -18,8 +18,6 @@ namespace engine {
 namespace {
 
 constexpr long kConnectTimeoutSeconds = 15;
-/// A transfer fails when nothing has moved for this long.
-constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 8;
 /// What moves at once between the game and one host, whether each transfer has a connection of its
 /// own or they share one. The deadlines of `HttpPace` rest on it.
@@ -44,8 +42,8 @@ std::string HostOf(const std::optional<core::Url>& url) {
 
 }  // namespace
 
-std::chrono::milliseconds HttpPace::LimitFor(size_t body_size) const {
-    const double seconds = static_cast<double>(body_size) / slowest_rate;
+std::chrono::milliseconds HttpPace::LimitFor(uint64_t moved) const {
+    const double seconds = static_cast<double>(moved) / slowest_rate;
     return lead +
            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
 }
@@ -64,7 +62,10 @@ public:
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        // The library counts whole seconds.
+        Set(CURLOPT_LOW_SPEED_TIME,
+            std::max(1L, static_cast<long>(
+                             std::chrono::ceil<std::chrono::seconds>(pace_.stall).count())));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
         Set(CURLOPT_WRITEDATA, this);
@@ -76,6 +77,11 @@ public:
 
     CURL* Handle() const { return handle_.get(); }
     const std::string& Host() const { return host_; }
+    const HttpPace& Pace() const { return pace_; }
+    /// When a byte of it last moved either way, if one has.
+    std::chrono::steady_clock::time_point LastMoved() const { return last_moved_; }
+    /// Makes it fail with `reason`, whatever it has brought.
+    void GiveUp(std::string reason) { given_up_ = std::move(reason); }
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
     void AddHeader(const std::string& line) {
@@ -113,9 +119,13 @@ public:
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), "", std::move(download_)};
         const bool written = !file_ || std::fclose(file_.release()) == 0;
-        if (too_slow_) {
-            response.error = fmt::format("the transfer took longer than {:g} s",
-                                         std::chrono::duration<double>(limit_).count());
+        if (!given_up_.empty()) {
+            response.error = given_up_;
+            response.body = {};
+        } else if (too_slow_) {
+            response.error =
+                fmt::format("the transfer fell {:g} s behind {:.0f} B/s",
+                            std::chrono::duration<double>(pace_.lead).count(), pace_.slowest_rate);
             response.body = {};
         } else if (too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = fmt::format("the body is larger than {} bytes", largest_);
@@ -152,33 +162,35 @@ private:
     }
 
     static int OnProgress(void* transfer, curl_off_t total, curl_off_t now, curl_off_t,
-                          curl_off_t) {
+                          curl_off_t sent) {
         constexpr int kGoOn = 0, kAbort = 1;
         HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
         const auto progress = self.progress_.lock();
         if (!progress) return kAbort;
         if (total > 0) *progress = static_cast<float>(now) / static_cast<float>(total);
-        if (self.IsOverdue(total)) {
+        if (self.IsBehind(static_cast<uint64_t>(now) + static_cast<uint64_t>(sent))) {
             self.too_slow_ = true;
             return kAbort;
         }
         return kGoOn;
     }
 
-    /// The time counts from when the request has its connection, since requests to one host
-    /// wait for their turn, and for a connection.
-    bool IsOverdue(curl_off_t announced) {
+    /// Whether `moved`, the bytes received and sent so far, fall behind the pace. The time counts
+    /// from when the request has its connection, since requests to one host wait for their turn,
+    /// and for a connection.
+    bool IsBehind(uint64_t moved) {
         const auto now = std::chrono::steady_clock::now();
+        if (moved > moved_) {
+            moved_ = moved;
+            last_moved_ = now;
+        }
         if (!left_) {
             curl_off_t waited = 0;
             curl_easy_getinfo(Handle(), CURLINFO_PRETRANSFER_TIME_T, &waited);
-            if (waited == 0 && announced <= 0) return false;
+            if (waited == 0 && moved == 0) return false;
             left_ = now;
         }
-        const size_t body_size =
-            announced > 0 ? std::min(largest_, static_cast<size_t>(announced)) : largest_;
-        limit_ = pace_.LimitFor(body_size);
-        return now - *left_ > limit_;
+        return now - *left_ > pace_.LimitFor(moved);
     }
 
     std::string host_;
@@ -190,8 +202,10 @@ private:
     bool write_failed_ = false;
     const HttpPace pace_ = HttpRequest::pace;
     std::optional<std::chrono::steady_clock::time_point> left_;
-    std::chrono::milliseconds limit_{};
+    uint64_t moved_ = 0;
+    std::chrono::steady_clock::time_point last_moved_;
     bool too_slow_ = false;
+    std::string given_up_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
@@ -202,7 +216,8 @@ namespace {
 
 /// The thread that moves all transfers along. Those beyond the few that may move at once to a host
 /// wait their turn in order, outside the library, which would otherwise run every one of them at
-/// once over a single HTTP/2 connection, each with a small share of the link.
+/// once over a single HTTP/2 connection, each with a small share of the link. A host that falls
+/// silent fails them all at once, rather than one turn after another.
 class TransferThread {
 public:
     TransferThread() : multi_(curl_multi_init(), curl_multi_cleanup) {
@@ -217,14 +232,23 @@ public:
     }
 
 private:
+    /// What moves to one origin and waits for it.
+    struct Host {
+        int moving = 0, queued = 0;
+        /// When a byte last moved to or from it, or when it got its first transfer.
+        std::chrono::steady_clock::time_point last_moved;
+        std::chrono::milliseconds stall{};
+    };
+
     void Run(std::stop_token stop) {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
         while (!stop.stop_requested()) {
             StartWaiting();
             int running = 0;
             curl_multi_perform(multi_.get(), &running);
+            const bool finished = DeliverFinished();
             // The turns that finished transfers leave are taken at once.
-            if (DeliverFinished()) StartWaiting();
+            if (FailSilentHosts() || finished) StartWaiting();
             curl_multi_poll(multi_.get(), nullptr, 0, kIdlePollMs, nullptr);
         }
         for (const auto& [handle, transfer] : active_)
@@ -234,13 +258,19 @@ private:
     void StartWaiting() {
         {
             const std::scoped_lock lock(mutex_);
-            for (auto& transfer : std::exchange(waiting_, {}))
+            for (auto& transfer : std::exchange(waiting_, {})) {
+                const auto [host, fresh] = hosts_.try_emplace(transfer->Host());
+                if (fresh) host->second.last_moved = std::chrono::steady_clock::now();
+                host->second.stall = transfer->Pace().stall;
+                ++host->second.queued;
                 queued_.push_back(std::move(transfer));
+            }
         }
         std::erase_if(queued_, [this](std::unique_ptr<HttpTransfer>& transfer) {
-            int& moving = moving_[transfer->Host()];
-            if (moving >= kMaxTransfersPerHost) return false;
-            ++moving;
+            Host& host = hosts_.at(transfer->Host());
+            if (host.moving >= kMaxTransfersPerHost) return false;
+            --host.queued;
+            ++host.moving;
             CURL* handle = transfer->Handle();
             curl_multi_add_handle(multi_.get(), handle);
             active_[handle] = std::move(transfer);
@@ -254,16 +284,61 @@ private:
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
             any = true;
-            const auto transfer = std::move(active_.extract(message->easy_handle).mapped());
-            if (--moving_[transfer->Host()] == 0) moving_.erase(transfer->Host());
-            HttpResponse response = transfer->TakeResponse(message->data.result);
-            curl_multi_remove_handle(multi_.get(), transfer->Handle());
-            core::MainThread::Post(
-                [deliver = std::move(transfer->deliver), response = std::move(response)]() mutable {
-                    deliver(std::move(response));
-                });
+            Finish(message->easy_handle, message->data.result);
         }
         return any;
+    }
+
+    /// Fails what moves to, and waits for, a host that has moved nothing for the stall time, and
+    /// tells whether there was one. Each moving transfer would notice by itself, but those that
+    /// wait would only then take their turn, and wait as long again.
+    bool FailSilentHosts() {
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto& [handle, transfer] : active_) {
+            Host& host = hosts_.at(transfer->Host());
+            host.last_moved = std::max(host.last_moved, transfer->LastMoved());
+        }
+        std::vector<std::string> silent;
+        for (const auto& [name, host] : hosts_) {
+            if (now - host.last_moved > host.stall) silent.push_back(name);
+        }
+        for (const std::string& name : silent) {
+            const std::string reason =
+                fmt::format("the host has sent nothing for {:g} s",
+                            std::chrono::duration<double>(hosts_.at(name).stall).count());
+            std::vector<CURL*> moving;
+            for (const auto& [handle, transfer] : active_) {
+                if (transfer->Host() == name) moving.push_back(handle);
+            }
+            for (CURL* handle : moving) {
+                active_.at(handle)->GiveUp(reason);
+                Finish(handle, CURLE_OK);
+            }
+            std::erase_if(queued_, [&](std::unique_ptr<HttpTransfer>& transfer) {
+                if (transfer->Host() != name) return false;
+                transfer->GiveUp(reason);
+                Deliver(*transfer, CURLE_OK);
+                return true;
+            });
+            hosts_.erase(name);
+        }
+        return !silent.empty();
+    }
+
+    /// Ends a transfer that has been moving.
+    void Finish(CURL* handle, CURLcode result) {
+        const auto transfer = std::move(active_.extract(handle).mapped());
+        const auto host = hosts_.find(transfer->Host());
+        host->second.last_moved = std::max(host->second.last_moved, transfer->LastMoved());
+        if (--host->second.moving == 0 && host->second.queued == 0) hosts_.erase(host);
+        Deliver(*transfer, result);
+        curl_multi_remove_handle(multi_.get(), handle);
+    }
+
+    static void Deliver(HttpTransfer& transfer, CURLcode result) {
+        core::MainThread::Post(
+            [deliver = std::move(transfer.deliver),
+             response = transfer.TakeResponse(result)]() mutable { deliver(std::move(response)); });
     }
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_;
@@ -272,8 +347,8 @@ private:
     std::map<CURL*, std::unique_ptr<HttpTransfer>> active_;
     /// Those that wait for their host, oldest first.
     std::deque<std::unique_ptr<HttpTransfer>> queued_;
-    /// The active transfers of each host.
-    std::map<std::string, int> moving_;
+    /// Those that have transfers moving or waiting.
+    std::map<std::string, Host> hosts_;
     std::jthread thread_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,17 +35,23 @@ struct ObjectStoreKey {
     std::string secret;
 };
 
-/// How long a transfer may take, from when its request leaves: `lead`, and the time that its body
-/// takes at `slowest_rate`. The body's size is the most that the caller allows, or the smaller
-/// length that the server announces. A host that trickles a few bytes a second is given up, while
-/// a slow mobile link of 64 kbit/s that the eight transfers that move at once to one host share
-/// stays within it, over HTTP/1.1 or HTTP/2 alike; the others wait for their turn.
+/// The slowest pace that a transfer may keep, counted as it goes from when its request has a
+/// connection: it is given up once what it has moved, either way, falls `lead` behind
+/// `slowest_rate`, whatever its size, and once nothing of it has moved for `stall`. A host that
+/// trickles a few bytes a second is given up within a minute, while a slow mobile link of 64 kbit/s
+/// that the eight transfers that move at once to one host share brings each about 1 KB/s, which
+/// uses up the lead's slack of 30 KiB only after twenty minutes, over HTTP/1.1 or HTTP/2 alike; the
+/// others wait for their turn.
 struct HttpPace {
     std::chrono::milliseconds lead{30'000};
     /// Bytes a second.
     double slowest_rate = 1024;
+    /// Also how long a host may send nothing while it has transfers moving, before all of them and
+    /// those that wait for it fail.
+    std::chrono::milliseconds stall{30'000};
 
-    std::chrono::milliseconds LimitFor(size_t body_size) const;
+    /// How long `moved` bytes may have taken.
+    std::chrono::milliseconds LimitFor(uint64_t moved) const;
 };
 
 /// Speaks only HTTP and HTTPS, verifies certificates and follows redirects. A request with a
@@ -61,7 +68,7 @@ public:
     static constexpr size_t kLargestBody = size_t{512} << 20;
 
     /// A body that passes `largest` bytes, or that the server announces as larger, ends the
-    /// transfer with an error and is dropped, and so does one that takes longer than `pace` allows.
+    /// transfer with an error and is dropped, and so does one that falls behind `pace`.
     static Ptr Get(const std::string& url, Callback done = {}, size_t largest = kLargestBody);
     /// As `Get`, but the body is written to `file` as it arrives and `HttpResponse::body` stays
     /// empty. The file is left as the transfer ended, for the caller to keep or remove.

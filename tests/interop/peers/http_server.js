@@ -17,10 +17,11 @@ function isSigned({ method, url, headers }, body) {
 }
 
 // Ten bytes a second, for ever.
-function trickleWithoutLength(response) {
-  response.writeHead(200);
+function trickle(response, headers) {
+  response.writeHead(200, headers);
   const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
 }
+const trickleWithoutLength = (response) => trickle(response, {});
 
 let unfinished;
 const routes = {
@@ -44,11 +45,10 @@ const routes = {
     response.writeHead(200).on("drain", more);
     more();
   },
-  // Ten bytes a second of a listed thousand.
-  "/trickle": (request, response) => {
-    response.writeHead(200, { "Content-Length": 1000 });
-    const drip = setInterval(() => (response.destroyed ? clearInterval(drip) : response.write("x")), 100);
-  },
+  // Ten bytes a second of a listed thousand, or of a million.
+  "/trickle": (request, response) => trickle(response, { "Content-Length": 1000 }),
+  "/trickled-megabyte": (request, response) => trickle(response, { "Content-Length": 1000000 }),
+  "/drip": (request, response) => trickle(response, {}),
   // A replay store: one that trickles without a length, one larger than a replay, one of 100 KB.
   "/replays/010000000000000000000000": (request, response) => trickleWithoutLength(response),
   "/replays/020000000000000000000000": (request, response) => {
