@@ -21,12 +21,12 @@ namespace {
 
 constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
 constexpr float kFreeSpaceToleranceMB = 3;
-/// A larger answer is refused unread. They also set the deadline of a host that announces no
-/// length: 30 s and a second a KiB. The configuration names a few services in a few hundred bytes,
-/// and 16 KiB has 46 s. The hash table takes about 50 bytes a file, 10 KiB for the sample host's
-/// 205, and 256 KiB, room for 5,000, has under five minutes.
+/// A larger answer is refused unread. The configuration names a few services in a few hundred
+/// bytes. The hash table takes 40 bytes a file and its name, 10 KiB for the sample host's 205, so
+/// 8 MiB holds a host of 50,000 files with names of up to 120 characters. A host that trickles is
+/// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
-constexpr size_t kLargestHashTable = size_t{256} << 10;
+constexpr size_t kLargestHashTable = size_t{8} << 20;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -42,7 +42,11 @@ std::string HashTableUrl() { return QD::CONST::HashTablePath + "/HashTable.ccs";
 /// Shows the popup when it did not.
 bool Arrived(const engine::HttpResponse& response, std::string_view log_tag) {
     if (response.Ok() && response.status == engine::HttpResponse::kOk) return true;
-    core::LogError("[{}][Error] : {}", log_tag, response.status);
+    if (response.error.empty()) {
+        core::LogError("[{}][Error] : {}", log_tag, response.status);
+    } else {
+        core::LogError("[{}][Error] : {}, {}", log_tag, response.status, response.error);
+    }
     NL_Simple::ShowText(kTextNoConnection, NL_Simple::CONNECTION_CLOSED);
     return false;
 }

@@ -1,0 +1,160 @@
+#include "app/patch/updater.h"
+
+#include "app/constants.h"
+#include "app/game_manager.h"
+#include "app/scenes/entry_scene.h"
+#include "core/encryptor.h"
+#include "engine/services/http.h"
+#include "tests/app/shell_test_base.h"
+#include "tests/interop/node_server.h"
+#include "tests/support/wait.h"
+#include "toolkit/widgets/label.h"
+#include "ui/popups/simple_popup.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+/// The updater on the entry screen, with a content host over HTTP/2 that serves the files of a
+/// folder, by their names, through a link of `link_rate` bytes a second.
+class Updater : public ShellTest {
+protected:
+    explicit Updater(fs::path served, size_t link_rate = 0)
+        : served_(std::move(served)),
+          host_("http2_server.js", {local_.certificate, local_.key, served_}, link_rate) {
+        setenv("SSL_CERT_FILE", local_.certificate.c_str(), 1);
+        engine::Instantiate("shell/game_manager");
+        MeGM::DarkCurtain()->Off();
+        MeGM::bRestart = false;
+        // The screen without its start-up, which the test runs in steps.
+        entry_ = &Build(R"(
+SH_Entry: {enabled: false}
+children:
+  - {bind: go_Screen}
+  - {name: FileInfo, bind: lb_FileInfo, label: {}}
+  - {bind: lb_Copyright, label: {}}
+  - {use: shell/gauge, bind: pb_LoadingGage}
+)");
+        QD::CONST::HashTablePath = QD::CONST::ResourcePath = host_.Url("https://localhost");
+    }
+    ~Updater() override { unsetenv("SSL_CERT_FILE"); }
+
+    CiUpdater& updater() { return *CiUpdater::Instance(); }
+    /// How many files the progress label says have arrived.
+    int Arrived() const {
+        const std::string& text = entry_->FindChild("FileInfo")->Get<toolkit::Label>()->Text();
+        const size_t count = text.rfind('(');
+        return count == std::string::npos ? 0 : std::atoi(text.c_str() + count + 1);
+    }
+
+    /// Runs frames until the routine has ended, and tells how long it took.
+    std::chrono::steady_clock::duration Run(engine::Routine routine) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto running = updater().StartRoutine(std::move(routine));
+        EXPECT_TRUE(Eventually([&] {
+            RunFrames();
+            return !running.IsRunning();
+        }));
+        return std::chrono::steady_clock::now() - started;
+    }
+
+    const LocalCertificate local_;
+    const fs::path served_;
+    NodeServer host_;
+    engine::Object* entry_ = nullptr;
+};
+
+struct ServedFolder {
+    const core::TemporaryFolder files;
+};
+
+class TableUpdater : private ServedFolder, public Updater {
+protected:
+    TableUpdater() : Updater(files.Path()) {}
+
+    /// A hash table of `count` files with names of `name_length` characters.
+    void Serve(int count, size_t name_length) {
+        std::string table;
+        for (int file = 0; file < count; ++file) {
+            std::string name = fmt::format("units/{:05}_", file);
+            name.resize(name_length - 3, 'x');
+            table += fmt::format("{}.sd|{}|{}\n", name, std::string(32, 'a'), 1000 + file);
+        }
+        const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::AsBytes(table));
+        ASSERT_TRUE(core::WriteFileAtomically(files.Path() / "HashTable.ccs", sealed.value()));
+    }
+};
+
+TEST_F(TableUpdater, ListsAHostOfFiftyThousandFilesAndSaysWhyItRefusesALargerTable) {
+    // 3.5 MB.
+    Serve(50'000, 30);
+    Run(updater().GetPatchInfo());
+    EXPECT_FALSE(NL_Simple::IfActive());
+    EXPECT_FALSE(updater().CheckDownloadResources());
+    EXPECT_TRUE(log.Contains("[CheckDownloadResources] : 50000, 0"));
+    EXPECT_TRUE(log.Errors().empty());
+
+    // 9.5 MB.
+    Serve(50'000, 150);
+    Run(updater().GetPatchInfo());
+    ASSERT_TRUE(NL_Simple::IfActive());
+    EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
+    EXPECT_TRUE(log.Contains("[NetHashTable][Error] : 200, the body is larger than 8388608 bytes"));
+    log.Clear();
+}
+
+/// The sample host's bundles, and the hash table beside them, since the host serves files by name.
+struct SampleHost : ServedFolder {
+    SampleHost() {
+        const fs::path content = core::BuildFolder() / "content/server";
+        for (const auto& bundle : fs::directory_iterator(content / "aos"))
+            fs::create_symlink(bundle.path(), files.Path() / bundle.path().filename());
+        fs::create_symlink(content / "no-cache/aos/HashTable.ccs", files.Path() / "HashTable.ccs");
+    }
+};
+
+/// The sample host over 64 kbit/s, with the link and the pace 64 times as quick, and a stall of a
+/// second.
+class InstallUpdater : private SampleHost, public Updater {
+protected:
+    static constexpr int kQuicker = 64;
+
+    InstallUpdater() : Updater(files.Path(), 8'000 * kQuicker) {}
+
+    const struct QuickPace {
+        QuickPace()
+            : usual(std::exchange(engine::HttpRequest::pace,
+                                  {.lead = engine::HttpPace{}.lead / kQuicker,
+                                   .slowest_rate = engine::HttpPace{}.slowest_rate * kQuicker,
+                                   .stall = 1s})) {}
+        ~QuickPace() { engine::HttpRequest::pace = usual; }
+        engine::HttpPace usual;
+    } quick_pace_;
+};
+
+TEST_F(InstallUpdater, FailsAndRestartsAtOnceWhenItsHostFallsSilent) {
+    Run(updater().GetPatchInfo());
+    const auto install = updater().StartRoutine(updater().DownloadResources());
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames();
+        return Arrived() >= 20;
+    }));
+    host_.Freeze();
+    const auto frozen = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames();
+        return !install.IsRunning();
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 4s);
+    EXPECT_GE(Arrived(), 20);
+
+    ASSERT_TRUE(NL_Simple::IfActive());
+    EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
+    EXPECT_TRUE(log.Contains("=> the host has sent nothing for 1 s"));
+    NL_Simple::Instance()->Escape();
+    EXPECT_TRUE(MeGM::bRestart);
+    log.Clear();
+}
+
+}  // namespace
