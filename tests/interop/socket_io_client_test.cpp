@@ -19,12 +19,14 @@ const std::string kPatientPingTimeout = "60000";
 struct Recorder {
     Recorder(const std::string& url, int version, int attempts = 3,
              std::chrono::milliseconds answer_timeout = 60s, size_t largest_backlog = 64 << 20)
-        : client(SocketIoClient::Create(url, {.engine_io_version = version,
-                                              .reconnection_attempts = attempts,
-                                              .timeout = 60s,
-                                              .answer_timeout = answer_timeout,
-                                              .largest_backlog = largest_backlog,
-                                              .reconnection_delay = 1ms})) {
+        : Recorder(url, {.engine_io_version = version,
+                         .reconnection_attempts = attempts,
+                         .timeout = 60s,
+                         .answer_timeout = answer_timeout,
+                         .largest_backlog = largest_backlog,
+                         .reconnection_delay = 1ms}) {}
+    Recorder(const std::string& url, const engine::SocketIoOptions& options)
+        : client(SocketIoClient::Create(url, options)) {
         for (const char* event :
              {"connecting", "connect", "disconnect", "error", "reconnect_attempt", "reconnecting",
               "reconnect", "reconnect_failed"}) {
@@ -263,6 +265,54 @@ TEST(SocketIoClient, TakesALinkThatTricklesForASilentOneAndOneThatKeepsTheSlowes
             EXPECT_EQ(given_up, answer_timeout < 60s ? 1 : 0);
         }
         EXPECT_EQ(peer.heard["S_C_LONG"].size(), kept ? 1u : 0u);
+    }
+}
+
+TEST(SocketIoClient, WaitsForALongAnswerAsItArrivesButNotForOtherMessages) {
+    // The usual answer time-out and slowest rate, and the links, 50 times as quick.
+    constexpr int kQuicker = 50;
+    const engine::SocketIoOptions usual;
+    const struct {
+        size_t link_rate;
+        const char* request;
+        /// Of the answer, or a second of other events.
+        const char* size;
+        /// Asked at once, so that the server answers one after the other.
+        int questions;
+        bool answered;
+    } cases[] = {
+        {8'000, "C_S_LONG", "300000", 2, true},
+        {4'000, "C_S_LONG", "1000000", 1, true},
+        {8'000, "C_S_CHATTER", "55000", 1, false},
+    };
+    for (const auto& [link_rate, request, size, questions, answered] : cases) {
+        SCOPED_TRACE(testing::Message() << request << " " << size << " at " << link_rate << " B/s");
+        NodeServer server("socket_io_server.js", {"socket.io", kPatientPingTimeout},
+                          link_rate * kQuicker);
+        Recorder peer(server.Url(), {.reconnection_attempts = 0,
+                                     .timeout = 60s,
+                                     .answer_timeout = usual.answer_timeout / kQuicker,
+                                     .slowest_rate = usual.slowest_rate * kQuicker,
+                                     .reconnection_delay = 1ms});
+        ASSERT_TRUE(peer.Hears("key"));
+        peer.client->On("S_C_LONG", [&](auto& text) { peer.heard["S_C_LONG"].push_back(text); });
+        int given_up = 0;
+        const auto asked = std::chrono::steady_clock::now();
+        for (int question = 0; question < questions; ++question)
+            peer.client->Emit(request, size, [&] { ++given_up; });
+        if (answered) {
+            ASSERT_TRUE(peer.Hears("S_C_LONG", questions));
+            EXPECT_GT(std::chrono::steady_clock::now() - asked, usual.answer_timeout / kQuicker);
+            EXPECT_EQ(peer.heard["S_C_LONG"].back().size(), std::stoul(size));
+            EXPECT_EQ(given_up, 0);
+        } else {
+            // Two minutes, where events that keep the slowest rate used to hold it for the time
+            // that a message of the largest size takes at that rate: 18 minutes.
+            ASSERT_TRUE(peer.Reaches(SocketIoClient::State::Closed));
+            EXPECT_LT(std::chrono::steady_clock::now() - asked,
+                      std::chrono::milliseconds(120s) / kQuicker);
+            EXPECT_EQ(given_up, 1);
+        }
     }
 }
 

@@ -110,7 +110,7 @@ void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on
     if (!on_unanswered) return;
     questions_.push_back({std::string(SubjectOf(packet.text)),
                           std::chrono::steady_clock::now() + options_.answer_timeout,
-                          link_->Received(), std::move(on_unanswered)});
+                          std::move(on_unanswered)});
     if (questions_.size() == 1) WatchOldestQuestion();
 }
 
@@ -119,15 +119,20 @@ void SocketIoClient::RetireQuestion(std::string_view answer) {
     if (question == questions_.end()) return;
     const bool was_oldest = question == questions_.begin();
     questions_.erase(question);
-    if (was_oldest) WatchOldestQuestion();
+    if (!was_oldest) return;
+    // The server answers in turn, so the next answer may only begin to come now.
+    if (!questions_.empty()) {
+        Question& next = questions_.front();
+        next.due = std::max(next.due, std::chrono::steady_clock::now() + options_.answer_timeout);
+    }
+    WatchOldestQuestion();
 }
 
 void SocketIoClient::WatchOldestQuestion() {
     if (questions_.empty()) return link_->ExpectAnswerWithin(std::nullopt);
     const auto left =
         std::chrono::ceil<milliseconds>(questions_.front().due - std::chrono::steady_clock::now());
-    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), questions_.front().received,
-                              [this] { OnAnswerDue(); });
+    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), [this] { OnAnswerDue(); });
 }
 
 void SocketIoClient::OnAnswerDue() {

@@ -23,10 +23,12 @@ struct SocketIoOptions {
     int reconnection_attempts = 3;
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
-    /// For an event that awaits an answer: from when it leaves, and again from the last bytes that
-    /// came, but for no longer than those that came meanwhile take at `slowest_rate`. So a silent
-    /// link is given up, and so is one that trickles a byte now and then, while a slow one that is
-    /// bringing a long answer, or the messages before it, is given the time that they need.
+    /// For an event that awaits an answer: from when it leaves, or when the answer to the event
+    /// before it came. When it has passed and a message is still arriving, which may be the
+    /// answer, again from that message's last bytes, but for no longer than its bytes take at
+    /// `slowest_rate`. So a silent link is given up, and so is one that trickles a byte now and
+    /// then or brings other messages instead, while a slow one that is bringing a long answer is
+    /// given the time that it needs.
     std::chrono::milliseconds answer_timeout{30'000};
     /// Bytes a second: the pace that downloads are held to as well (`HttpPace`). It also holds for
     /// a message whose bytes take longer than the heartbeat to arrive.
@@ -90,8 +92,6 @@ private:
     struct Question {
         std::string subject;
         std::chrono::steady_clock::time_point due;
-        /// What the link had received when the event left.
-        uint64_t received = 0;
         std::function<void()> on_unanswered;
     };
     struct HeldEvent {

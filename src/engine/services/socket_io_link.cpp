@@ -36,31 +36,26 @@ void SocketIoLink::Send(const SocketIoPacket& packet) {
 }
 
 void SocketIoLink::ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
-                                      uint64_t received_when_asked, std::function<void()> on_due) {
-    SocketThread::Post([self = shared_from_this(), delay, received_when_asked,
-                        on_due = std::move(on_due)]() mutable {
+                                      std::function<void()> on_due) {
+    SocketThread::Post([self = shared_from_this(), delay, on_due = std::move(on_due)]() mutable {
         if (!self->socket_) return;
         if (!delay) return self->answer_deadline_.reset();
-        self->AwaitAnswer(std::chrono::steady_clock::now() + *delay, received_when_asked,
-                          std::move(on_due));
+        self->AwaitAnswer(std::chrono::steady_clock::now() + *delay, std::move(on_due));
     });
 }
 
 void SocketIoLink::AwaitAnswer(std::chrono::steady_clock::time_point due,
-                               uint64_t received_when_asked, std::function<void()> on_due) {
-    // A slow link that is bringing messages is not a silent one, but one that trickles a byte now
-    // and then is no better.
-    const uint64_t arrived =
-        std::min<uint64_t>(received_ - received_when_asked, WebSocket::kMaxMessageSize);
-    const auto until =
-        std::max(due, std::min(due + TimeFor(arrived), last_arrival_ + plan_.answer_timeout));
+                               std::function<void()> on_due) {
+    // A long answer on a slow link is not a silent one, but a link that trickles a byte now and
+    // then is no better, and neither is one that brings other messages instead. The WebSocket
+    // bounds a message, and so the wait.
+    const auto until = std::max(
+        due, std::min(due + TimeFor(unfinished_bytes_), last_arrival_ + plan_.answer_timeout));
     const auto now = std::chrono::steady_clock::now();
     if (now < until) {
-        answer_deadline_ =
-            SocketThread::After(std::chrono::ceil<std::chrono::milliseconds>(until - now),
-                                [this, due, received_when_asked, on_due = std::move(on_due)] {
-                                    AwaitAnswer(due, received_when_asked, on_due);
-                                });
+        answer_deadline_ = SocketThread::After(
+            std::chrono::ceil<std::chrono::milliseconds>(until - now),
+            [this, due, on_due = std::move(on_due)] { AwaitAnswer(due, on_due); });
         return;
     }
     core::MainThread::Post([listener = listener_, on_due = std::move(on_due)] {
@@ -117,7 +112,6 @@ void SocketIoLink::OnFrame(const std::string& frame) {
 void SocketIoLink::OnArriving(size_t bytes) {
     const auto now = std::chrono::steady_clock::now();
     last_arrival_ = now;
-    received_ += bytes;
     unfinished_bytes_ += bytes;
     if (!connected_) return;
     // A long message that keeps the slowest rate is a sign of life, a trickle is not.

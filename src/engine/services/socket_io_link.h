@@ -36,16 +36,14 @@ public:
     static std::shared_ptr<SocketIoLink> Start(Plan plan, std::weak_ptr<Listener> listener);
 
     void Send(const core::SocketIoPacket& packet);
-    /// Bytes received so far, from any thread.
-    uint64_t Received() const { return received_; }
     /// Hands `on_due` to the main thread once `delay` has passed, unless this is called again
-    /// first. While bytes keep coming it waits longer: until nothing has come for
-    /// `answer_timeout`, but no longer than the bytes that came since `Received` was
-    /// `received_when_asked` take at `slowest_rate`, counting at most a message of the largest
-    /// size. It comes after the events that came before, so an answer that came in time is taken
-    /// first, even when the main thread was busy. None cancels it.
+    /// first. While a message is still arriving then, which may be the answer, it waits longer:
+    /// until nothing has come for `answer_timeout`, but no longer than the bytes of that message
+    /// take at `slowest_rate`, so at most what a message of the largest size takes. Whole messages
+    /// do not count, however many come. It comes after the events that came before, so an answer
+    /// that came in time is taken first, even when the main thread was busy. None cancels it.
     void ExpectAnswerWithin(std::optional<std::chrono::milliseconds> delay,
-                            uint64_t received_when_asked = 0, std::function<void()> on_due = {});
+                            std::function<void()> on_due = {});
     /// Has to be called, also after a loss.
     void Close();
 
@@ -53,8 +51,7 @@ private:
     void Connect();
     void OnFrame(const std::string& frame);
     void OnArriving(size_t bytes);
-    void AwaitAnswer(std::chrono::steady_clock::time_point due, uint64_t received_when_asked,
-                     std::function<void()> on_due);
+    void AwaitAnswer(std::chrono::steady_clock::time_point due, std::function<void()> on_due);
     /// What `bytes` take at the slowest rate.
     std::chrono::steady_clock::duration TimeFor(uint64_t bytes) const;
     void OnHandshake(const core::SocketIoPacket& open);
@@ -78,7 +75,6 @@ private:
     std::chrono::steady_clock::time_point last_arrival_, last_frame_;
     /// Of the message after the last whole frame.
     uint64_t unfinished_bytes_ = 0;
-    std::atomic<uint64_t> received_ = 0;
     /// The weight of the reports that the main thread has not taken yet.
     std::shared_ptr<std::atomic<size_t>> backlog_ = std::make_shared<std::atomic<size_t>>();
 };
