@@ -65,10 +65,18 @@ constexpr Target kTargets[] = {
     {AUTO_GAME, "스테이지정보창_나가기_누르기_표시", "LH_StageInfo/Close"},
 };
 
-/// What the adviser's box of a step has to leave in view: what the step before showed.
+/// What the adviser's box of a step has to leave in view: what the step before showed, or what
+/// its words speak of.
 constexpr Target kLeftInView[] = {
+    // The reward cube and the league points, and the rest of the result.
+    {PVP_1_WIN, "S_1", "DH_PVP/infoWin"},
+    {PVP_2_WIN, "S_1", "DH_PVP/infoWin"},
+    // The energy bar, framed above the bottom row of cards.
+    {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
+    // The stages with three stars, and the rest of the map.
+    {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect"},
 };
 
 class TutorialJourney : public LessonJourney {
