@@ -34,6 +34,7 @@ TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
     Capture("stage");
     TapAt(PointAt({-328, 0}));
     EXPECT_THAT(sandbox.Requests("C_G_SINGLE"), IsEmpty());
+    EXPECT_THAT(Texts("LH_StageInfo"), Contains("Auto battles need three stars."));
 
     // The tip on the flip button goes with the next tap, wherever it lands: on the reward card,
     // on the flip button, or on the tip.
@@ -45,6 +46,15 @@ TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
         EXPECT_FALSE(IsVisible("FlipHelp/Bubble")) << elsewhere.x;
         EXPECT_FALSE(IsVisible("LH_EnhanceResult")) << elsewhere.x;
     }
+    // The top bar lies over the tip's catch-all, and a press on it closes the tip as well.
+    Tap("LH_StageInfo/Flip");
+    Tap("NP_Top/Diamonds");
+    WaitFor("LH_Shop");
+    Press(engine::Key::Back);
+    WaitFor("LH_StageInfo");
+    RunFor(0.5);
+    Capture("back_from_the_top_bar");
+    EXPECT_FALSE(IsVisible("FlipHelp/Bubble"));
 
     Tap("Deck2");
     RunFor(1);
@@ -148,6 +158,8 @@ TEST_F(VeteranCampaign, AutoBattlesUseUpTheDropsWhichDiamondsRestore) {
     Tap("Stage1");
     WaitFor("LH_StageInfo");
     Capture("stage");
+    // With three stars the auto buttons work, and nothing says that they need them.
+    EXPECT_THAT(Texts("LH_StageInfo"), testing::Not(Contains("Auto battles need three stars.")));
     const auto stage = LH_StageInfo::Instance()->NetData;
     const uint64_t gold = NiStub_G2C::MyGold_RP.Value();
     for (int round = 0; round < 3 && stage->bDropDayCount > 0; ++round) {

@@ -45,7 +45,8 @@ void LH_StageInfo::Describe(engine::Schema<LH_StageInfo>& schema) {
     FIELDS(go_Mission, go_Vending, go_FlipHelp, sp_Flip, missionList, IconList);
     FIELDS(sp_Reward_Type, sp_Reward_Icon, lb_Reward_Grade, lb_Reward_Name);
     FIELDS(sp_VR_Type, sp_VR_Icon, lb_VR_Count, lb_VR_Remain);
-    FIELDS(bt_RewardReset, lb_RewardReset, bt_Auto_1, bt_Auto_5, lb_Auto_1, lb_Auto_5);
+    FIELDS(bt_RewardReset, lb_RewardReset, bt_Auto_1, bt_Auto_5, lb_Auto_1, lb_Auto_5,
+           go_AutoLocked);
     FIELDS(decks, sp_Deck, lb_Deck, sp_Deck_Lock);
     HANDLERS(OnClick_Close, OnClick_Start, OnClick_Practice, OnClick_Auto, OnClick_AutoN);
     HANDLERS(OnClick_Reset, OnClick_Flip, OnClick_Reward, OnClick_EditDeck, TUTO_OnClick_Auto);
@@ -150,6 +151,7 @@ void LH_StageInfo::ShowRepeatFunctions() {
     sp_Flip->SetName(open ? "icon_mission_change" : "icon_mission_info");
     bt_Auto_1->SetEnabled(open);
     bt_Auto_5->SetEnabled(open);
+    go_AutoLocked->SetActive(!open);
     RefreshAutoNCount();
     EnableReset(false);
     RefreshAutoGetEnableCount();
@@ -251,9 +253,26 @@ void LH_StageInfo::OnClick_Reset() {
 }
 
 void LH_StageInfo::OnClick_Flip() {
-    if (!IsMastered()) return go_FlipHelp->SetActive(!go_FlipHelp->IsActive());
+    if (!IsMastered()) return ToggleFlipHelp();
     go_Mission->SetActive(!go_Mission->IsActive());
     go_Vending->SetActive(!go_Mission->IsActive());
+}
+
+void LH_StageInfo::ToggleFlipHelp() {
+    const bool open = !go_FlipHelp->IsActive();
+    go_FlipHelp->SetActive(open);
+    if (open) StartRoutine(CloseFlipHelpOnPressElsewhere());
+}
+
+// The tip's catch-all covers the sheet, but the top bar lies over it: while the tip is open its
+// catch-all holds the selection, which any press on something else takes away.
+engine::Routine LH_StageInfo::CloseFlipHelpOnPressElsewhere() {
+    engine::Object* const outside = go_FlipHelp->Find("Outside");
+    toolkit::Select(outside);
+    while (go_FlipHelp->IsActive()) {
+        co_await engine::NextFrame();
+        if (toolkit::Selected() != outside) go_FlipHelp->SetActive(false);
+    }
 }
 
 void LH_StageInfo::OnClick_Reward() {

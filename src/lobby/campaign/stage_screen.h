@@ -76,6 +76,8 @@ private:
     void ShowRepeatFunctions();
     void EnableReset(bool enabled);
     engine::Routine resetScrollView();
+    void ToggleFlipHelp();
+    engine::Routine CloseFlipHelpOnPressElsewhere();
 
     /// With all three stars, which opens the auto battles.
     bool IsMastered() const;
@@ -105,6 +107,8 @@ private:
 
     Button bt_RewardReset, bt_Auto_1, bt_Auto_5;
     Label lb_RewardReset, lb_Auto_1, lb_Auto_5;
+    /// Says why the auto buttons are disabled, and so only while they are.
+    engine::Ref<engine::Object> go_AutoLocked;
 
     engine::Ref<DeckCarousel> decks;
     Sprite sp_Deck, sp_Deck_Lock;
