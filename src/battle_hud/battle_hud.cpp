@@ -161,7 +161,10 @@ void UH_Battle::Init() {
 
 void UH_Battle::SetHQ(std::shared_ptr<BiHeadQuarter> hq, bool isMyTeam) {
     teamList.at(isMyTeam ? 0 : 1)->SetHQ(hq);
-    if (isMyTeam) hqEnergy->SetHQ(hq);
+    if (!isMyTeam) return;
+    hqEnergy->SetHQ(hq);
+    // A goal on the Queen's health starts from hers.
+    for (const auto& mission : missionList) mission->Reset();
 }
 
 void UH_Battle::Prepare() {

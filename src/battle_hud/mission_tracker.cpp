@@ -2,6 +2,7 @@
 
 #include "app/sound_manager.h"
 #include "battle_client/battle_info.h"
+#include "battle_client/head_quarter.h"
 #include "core/parse.h"
 #include "core/text.h"
 #include "data/client/info_records.h"
@@ -73,8 +74,13 @@ void IH_Mission::SetData(Condition condition, const std::string& value) {
 
 void IH_Mission::SetCurrentData(float value) { CurrentValue = core::CeilToInt(value); }
 
+// The battle counts the Queen's health, and reports it first once play has begun; until then it is
+// what she starts with, and not nothing.
 void IH_Mission::Reset() {
-    CurrentValue = 0;
+    const Kind kind = KindOf(MissionType);
+    const auto own = BiBattleInfo::FindHQ(BiBattleInfo::GetMyTeamIndex());
+    const bool counts_life = kind == Kind::LifeUnder || kind == Kind::LifeOver;
+    CurrentValue = counts_life && own ? own->GetQueenLife() : 0;
     Refresh();
 }
 

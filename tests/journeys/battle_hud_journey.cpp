@@ -8,6 +8,7 @@
 #include "battle_hud/unit_bar.h"
 #include "connection/battle_link.h"
 #include "connection/network_manager.h"
+#include "core/format.h"
 #include "data/client/text_container.h"
 #include "tests/journeys/battle_steps.h"
 #include "toolkit/query.h"
@@ -291,6 +292,28 @@ TEST_F(MatchHud, AQuickChatPhraseShowsOnItsSendersPanelForFiveSeconds) {
     RunFor(0.7);
     EXPECT_FALSE(IsVisible("Own/Bubble"));
     EXPECT_TRUE(IsVisible("Enemy/Bubble"));
+}
+
+using BattleStart = BattleJourney;
+
+// The first stage asks for the Queen's health to stay high, which the battle reports only once
+// play has begun.
+TEST_F(BattleStart, AGoalOnTheQueensHealthShowsHerHealthFromTheFirstFrame) {
+    EnterLobby();
+    StartFirstStage();
+    RunUntil("the fight's banner", [&] { return IsVisible("go_Fight"); });
+    const auto items = WaitFor("bt_Mission").GetAllInChildren<IH_Mission>();
+    const auto health = std::ranges::find(items, NetDefine::STAGE_STAR_CONDITION::WIN_N_HP_OVER,
+                                          &IH_Mission::MissionType);
+    ASSERT_NE(health, items.end());
+    const auto shown = [&] { return (*health)->object().GetInChildren<toolkit::Label>()->Text(); };
+    const std::string life = core::ToString(BiBattleInfo::MyHQ()->GetQueenLife());
+    EXPECT_GT(BiBattleInfo::MyHQ()->GetQueenLife(), 0);
+    EXPECT_EQ(shown(), life);
+    // The bars have landed while the banner still shows.
+    RunFor(0.4);
+    Capture("fight");
+    EXPECT_EQ(shown(), life);
 }
 
 TEST_F(BattleHud, MissionsAreColouredByHowTheyStand) {
