@@ -150,7 +150,7 @@ TEST_F(Korean, TheDialogsOfTheMainScreensAreInKoreanToo) {
     WaitUntilGone("SheetAccept");
     Tap("LH_Main/bt_Shop");
     Tap("CubeOffer");
-    Look("LH_ShopUnit", "희귀 이상 확정");
+    Look("LH_ShopUnit", "무작위 카드");
     leave("LH_ShopUnit");
     leave("LH_Shop");
 

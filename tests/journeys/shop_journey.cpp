@@ -493,16 +493,23 @@ TEST_F(Shop, ACubeWithoutAnEffectAndWithTooManyCardsShowsThoseThatFit) {
     OpenAllAndClose();
 }
 
-TEST_F(Shop, APreviewHeadsEveryGradeAndSaysWhatItGuarantees) {
+TEST_F(Shop, APreviewHeadsOnlyTheGradesItHoldsAndSaysWhatItGuarantees) {
     EnterLobby();
     OpenShop();
     // The bronze cube holds no epic card and guarantees nothing.
     Tap("CubeOffer");
     WaitFor("LH_ShopUnit/lb_Name");
-    EXPECT_TRUE(IsVisible("LH_ShopUnit/lb_Gold") && IsVisible("LH_ShopUnit/lb_Silver"));
+    EXPECT_TRUE(!IsVisible("LH_ShopUnit/lb_Gold") && IsVisible("LH_ShopUnit/lb_Silver"));
     Capture("bronze_cube");
+    for (const char* left_out : {"Epic cards", "Rare or better for sure", "x0"})
+        EXPECT_THAT(Texts("LH_ShopUnit"), testing::Not(Contains(left_out)));
+
+    Tap("LH_ShopUnit/Close");
+    Tap("CubeOffer#2");
+    WaitFor("LH_ShopUnit/lb_Name");
+    Capture("gold_cube");
     EXPECT_THAT(Texts("LH_ShopUnit"),
-                IsSupersetOf({"Epic cards", "Rare or better for sure", "x0"}));
+                IsSupersetOf({"Epic cards", "Rare or better for sure", "x2"}));
 }
 
 TEST_F(Shop, APreviewBuysOnlyTheCubeThatItShows) {

@@ -37,6 +37,7 @@ void LH_ShopUnit::SetCube(const auto& row, int name_id) {
     sp_Icon->SetName(info->iconName);
     lb_Name->SetText(QD::UI::GetCubeColorTag(row.m_nGrade) + CiTextContainer::Get(name_id));
     lb_EpicFix->SetText(core::Format("x{0}", row.m_nFixCount));
+    lb_EpicFix->object().Parent()->SetActive(row.m_nFixCount > 0);
     lb_Random->SetText(core::Format("x{0}", row.m_nCount - row.m_nFixCount));
     SetData(CiCubeContainer::Get(DiCube::CubeType{row.m_nSummonType}));
 }
@@ -87,17 +88,20 @@ void LH_ShopUnit::ShowItemCube(int item_id) {
 }
 
 void LH_ShopUnit::SetData(const CiCubeContainer::List& contents) {
-    const auto fill_group = [&](int grade, auto& cells, toolkit::Grid& grid) {
+    const auto fill_group = [&](int grade, auto& cells, toolkit::Grid& grid,
+                                const toolkit::Label& header) {
         std::vector<int> card_ids;
         for (const auto& card : contents) {
             if (card && card->grade == grade) card_ids.push_back(card->refID);
         }
         FillList(cells, card_ids, grid.object(), std::mem_fn(&IH_ShopR::SetData), it_Card.get());
         grid.Reposition();
+        // The table lays out only the groups that have cards.
+        header.object().Parent()->SetActive(!card_ids.empty());
     };
-    fill_group(3, goldList, *gd_Gold);
-    fill_group(2, silverList, *gd_Silver);
-    fill_group(1, bronzeList, *gd_Bronze);
+    fill_group(3, goldList, *gd_Gold, *lb_Gold);
+    fill_group(2, silverList, *gd_Silver, *lb_Silver);
+    fill_group(1, bronzeList, *gd_Bronze, *lb_Bronze);
 }
 
 engine::Routine LH_ShopUnit::repositionFunc() {
