@@ -69,11 +69,10 @@ void SDKManager::OnPaymentResult(const VPA::VPResult& result) {
         return ShowBillingFailure(kTextPaymentFailed, result.errorCode);
     }
     const JsonValue transaction = result.Result()["billingTransactions"].At(0);
+    // The transaction's own code is in the log; the popup shows the result's, which is 0 here.
     if (!IsCompleted(transaction)) {
         LogFailedTransaction(transaction);
-        return ShowBillingFailure(kTextPaymentFailed,
-                                  transaction["error"]["code"].TryInt().value_or(
-                                      ToInt(VPErrorCode::CODE_BILLING_UNKNOWN_ERR)));
+        return ShowBillingFailure(kTextPaymentFailed, result.errorCode);
     }
     // A restart during the payment has lost the shop row, which a restore does without.
     if (!paymentInfo) return BillingRestore();

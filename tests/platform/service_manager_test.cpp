@@ -160,17 +160,20 @@ TEST_F(WithAScriptedSdk, ASocialLoginIsReportedAndAnotherAccountRestarts) {
     EXPECT_EQ(Services().vpSn, "7");
 }
 
-TEST_F(WithAScriptedSdk, AnUnfinishedPaymentShowsItsOwnCodeOrIsRestored) {
+// An unfinished payment's result has no error code of its own, and the popup shows that one; the
+// transaction's code is logged.
+TEST_F(WithAScriptedSdk, AnUnfinishedPaymentShowsTheResultsCodeOrIsRestored) {
     CiTextContainer::Add(180196, "failed with {0}");
     Services().BillingPayment(kProduct, 77);
-    for (const auto& [transactions, shown] :
-         {std::pair{R"([{"state":99,"error":{"code":123}}])", "failed with 123"},
-          {"[]", "failed with 100010"}}) {
+    for (const auto& [transactions, logged] :
+         {std::pair{R"([{"state":99,"error":{"code":123}}])", "state:99 errorCode:123"},
+          {"[]", "state:0 errorCode:0"}}) {
         MeGM::ResponseWait()->Show();
         sdk.Answer("billingPayment", 20000, 0,
                    fmt::format(R"({{"billingTransactions":{}}})", transactions));
         RunFrames(10);
-        EXPECT_THAT(ScreenText(), HasSubstr(shown));
+        EXPECT_THAT(ScreenText(), HasSubstr("failed with 0"));
+        EXPECT_TRUE(log.Contains(logged));
         EXPECT_FALSE(IsWaiting());
     }
 
