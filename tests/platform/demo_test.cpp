@@ -108,6 +108,12 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         {"<access_token refresh_token=\"r9\" type=\"bearer\">t1</access_token>",
          " Billing verify result : "
          "<access_token refresh_token=\"***\" type=\"bearer\">***</access_token>"},
+        {"<form><input name=\"stamp_token\" value=\"s3\"><input name='id' value='p'/></form>",
+         " Billing verify result : "
+         "<form><input name=\"stamp_token\" value=\"***\"><input name='id' value='p'/></form>"},
+        {"<meta content=s3 property=access_token/><stamp_token value = 's3' />",
+         " Billing verify result : <meta content=*** property=access_token/><stamp_token value = "
+         "'***' />"},
         {"{'error_code': 0, 'stamp_token' : 's\\'3', 'product_id': 'p'",
          " Billing verify result : {'error_code': 0, 'stamp_token' : '***', 'product_id': 'p'"},
         {"can't verify: stamp_token='s3'",

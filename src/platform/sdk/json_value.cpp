@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/parse.h"
 #include "core/text.h"
@@ -23,6 +24,58 @@ std::string Dump(const Json& node) {
 bool IsSecret(std::string_view key) {
     const std::string name = core::ToLower(key);
     return core::Contains(name, "token") || core::Contains(name, "email") || name == "account_info";
+}
+
+/// The attributes of a start tag, between its name and its '>', with the values of "value" and
+/// "content" hidden when the tag or another attribute names a secret, as in
+/// <input name="stamp_token" value="s3">. The text holds no '>'.
+std::string HideNamedValues(std::string_view attributes, std::string_view tag) {
+    struct Value {
+        std::string_view name;
+        size_t begin = 0, end = 0;
+    };
+    std::vector<Value> values;
+    bool names_secret = IsSecret(tag);
+    const auto is_space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = 0; at < attributes.size();) {
+        if (is_space(attributes[at]) || attributes[at] == '/') {
+            ++at;
+            continue;
+        }
+        const size_t name_begin = at;
+        while (at < attributes.size() && !is_space(attributes[at]) && attributes[at] != '=') ++at;
+        const std::string_view name = attributes.substr(name_begin, at - name_begin);
+        while (at < attributes.size() && is_space(attributes[at])) ++at;
+        if (at >= attributes.size() || attributes[at] != '=') continue;
+        ++at;
+        while (at < attributes.size() && is_space(attributes[at])) ++at;
+        Value value{name, at, at};
+        if (at < attributes.size() && (attributes[at] == '"' || attributes[at] == '\'')) {
+            const size_t closing = attributes.find(attributes[at], at + 1);
+            value.begin = at + 1;
+            value.end = std::min(closing, attributes.size());
+            at = std::min(value.end + 1, attributes.size());
+        } else {
+            // Up to the slash of a tag that closes itself.
+            const auto is_last_slash = [&] {
+                return at + 1 == attributes.size() && attributes[at] == '/';
+            };
+            while (at < attributes.size() && !is_space(attributes[at]) && !is_last_slash()) ++at;
+            value.end = at;
+        }
+        const std::string_view text = attributes.substr(value.begin, value.end - value.begin);
+        names_secret |= text.size() <= kLongestName && IsSecret(text);
+        values.push_back(value);
+    }
+    std::string hidden(attributes);
+    if (!names_secret) return hidden;
+    // From the last, so that the places of the earlier ones stay as they were.
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        const std::string name = core::ToLower(value->name);
+        if (name == "value" || name == "content")
+            hidden.replace(value->begin, value->end - value->begin, "***");
+    }
+    return hidden;
 }
 
 void Mask(Json& node) {
@@ -140,8 +193,10 @@ std::string MaskSecretsInText(std::string_view text) {
         size_t end = at + 1, value = 0;
         std::string_view name;
         bool is_element = false;
-        // Where an element's attributes begin, which may hold secrets of their own.
-        size_t attributes = 0;
+        // A start tag, which may close itself, and where its attributes begin; they may hold
+        // secrets of their own.
+        std::string_view tag;
+        size_t attributes = 0, tag_past = 0;
         if (is_quote(text[at]) && (at == 0 || text[at - 1] != '\\')) {
             const size_t closed = past_quoted(at, kLongestName);
             const size_t separator = closed == std::string_view::npos ? closed : skip_space(closed);
@@ -154,18 +209,23 @@ std::string MaskSecretsInText(std::string_view text) {
             // An element's start tag ends at the next '>', past any attributes, unless another
             // tag starts first or it closes itself.
             size_t tag_end = closed;
+            bool closes_itself = false;
             if (closed > at + 1 && closed < text.size() &&
                 std::isspace(static_cast<unsigned char>(text[closed]))) {
                 tag_end = next_of('>', closed, next_close);
-                if (tag_end != std::string_view::npos &&
-                    (next_of('<', closed, next_open) < tag_end || text[tag_end - 1] == '/'))
+                if (tag_end != std::string_view::npos && next_of('<', closed, next_open) < tag_end)
                     tag_end = std::string_view::npos;
+                closes_itself = tag_end != std::string_view::npos && text[tag_end - 1] == '/';
             }
             if (tag_end < text.size() && text[tag_end] == '>') {
-                name = text.substr(at + 1, closed - at - 1);
-                value = tag_end + 1;
-                is_element = true;
+                tag = text.substr(at + 1, closed - at - 1);
                 attributes = closed;
+                tag_past = tag_end + 1;
+                is_element = !closes_itself;
+                if (is_element) {
+                    name = tag;
+                    value = tag_past;
+                }
             }
         } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
             end = past_name(at);
@@ -174,6 +234,15 @@ std::string MaskSecretsInText(std::string_view text) {
                 name = text.substr(at, end - at);
                 value = skip_space(separator + 1);
             }
+        }
+        if (!tag.empty() && !(is_element && IsSecret(tag))) {
+            // The attributes hold no tag, so this reads each of them once.
+            masked.append(text.substr(at, attributes - at))
+                .append(MaskSecretsInText(
+                    HideNamedValues(text.substr(attributes, tag_past - 1 - attributes), tag)))
+                .append(1, '>');
+            at = tag_past;
+            continue;
         }
         if (name.empty() || !IsSecret(name)) {
             masked.append(text.substr(at, end - at));
