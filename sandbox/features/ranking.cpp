@@ -17,15 +17,20 @@ constexpr double kTenfoldGap = 400;
 constexpr int kFirstSeasonYear = 2025;
 constexpr int kMonthsPerYear = 12;
 
+/// A season that the player played a ranked match in, and the league they stood in after the last.
+struct SeasonPlayed : CNetObjTypeBase {
+    int season = 0;
+    uint8_t league = 0;
+    NET_RECORD(SeasonPlayed, season, league);
+};
+
 struct LadderState : CNetObjTypeBase {
     static constexpr char kKey[] = "ladder";
     List<CPvpRewardItem> cubes;
-    /// A season's reward is for those who played in it, once it has ended, and once.
-    int season_played = 0;
-    int season_rewarded = 0;
-    /// The season played in before `season_played`, whose reward may still be due.
-    int season_played_before = 0;
-    NET_RECORD(LadderState, cubes, season_played, season_rewarded, season_played_before);
+    /// Oldest first. A season's reward is for those who played in it, once it has ended, and once,
+    /// by the league that it ended in; only the last of them may still be running.
+    List<SeasonPlayed> unpaid;
+    NET_RECORD(LadderState, cubes, unpaid);
 };
 
 int Season() {
@@ -38,19 +43,19 @@ DateTime SeasonEnd() {
     return {now.Year() + now.Month() / kMonthsPerYear, now.Month() % kMonthsPerYear + 1, 1};
 }
 
-/// The last season that has ended and that the player played in.
-int LastEndedSeasonPlayed(const LadderState& ladder) {
-    return ladder.season_played < Season() ? ladder.season_played : ladder.season_played_before;
+/// The oldest ended season whose reward is still due, or null.
+const SeasonPlayed* SeasonDue(const LadderState& ladder) {
+    const auto& unpaid = ladder.unpaid;
+    return !unpaid.empty() && unpaid.front()->season < Season() ? unpaid.front().get() : nullptr;
 }
 
-bool HasSeasonReward(const Account& me) {
-    const auto& ladder = me.State<LadderState>();
-    return LastEndedSeasonPlayed(ladder) > ladder.season_rewarded;
-}
+bool HasSeasonReward(const Account& me) { return SeasonDue(me.State<LadderState>()) != nullptr; }
 
-const CRefPvpReward& LeagueRow(const Account& me) {
-    return Required(Table<CTablePVPReward>().GetRewardByLeague(me.user.bLeague),
-                    ErrorNum::INVALID_RANK);
+/// The season now is the last one played in, with the league that the player stands in.
+void RecordSeasonPlayed(Account& me) {
+    auto& unpaid = me.State<LadderState>().unpaid;
+    if (unpaid.empty() || unpaid.back()->season != Season()) unpaid.AddNew().season = Season();
+    unpaid.back()->league = me.user.bLeague;
 }
 
 Shared<CRankInfo> RankRow(const Account& account) {
@@ -126,12 +131,15 @@ void OnOpenCube(Account& me, const C_G_PVP_REWARD& request, G_C_PVP_REWARD& repl
     reply.listRewardItem = cubes;
 }
 
+// One season at a time, so that the badge stays lit while another one is due.
 void OnSeasonReward(Account& me, const C_G_PVP_SEASON_REWARD&, G_C_PVP_SEASON_REWARD&) {
-    Require(HasSeasonReward(me), ErrorNum::NOT_EXIST_REWARD);
     auto& ladder = me.State<LadderState>();
-    ladder.season_rewarded = LastEndedSeasonPlayed(ladder);
-    const auto& row = Required(Table<CTablePVPSeasonReward>().Find(LeagueRow(me).m_nSeasonRewardID),
+    const SeasonPlayed& due = Required(SeasonDue(ladder), ErrorNum::NOT_EXIST_REWARD);
+    const auto& league =
+        Required(Table<CTablePVPReward>().GetRewardByLeague(due.league), ErrorNum::INVALID_RANK);
+    const auto& row = Required(Table<CTablePVPSeasonReward>().Find(league.m_nSeasonRewardID),
                                ErrorNum::NOT_EXIST_REWARD);
+    ladder.unpaid.erase(ladder.unpaid.begin());
     SendMail(me, Mailbox::Rewards, Letter::SeasonReward,
              {{row.m_nType1, row.m_nSeasonRewardID1, row.m_nQuantity1},
               {row.m_nType2, row.m_nSeasonRewardID2, row.m_nQuantity2},
@@ -187,10 +195,8 @@ void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT&
     const bool won = result.bGameResult == GAME_RESULT::WIN;
     const bool tied = result.bGameResult == GAME_RESULT::TIE;
     ++(won ? user.sPvpWin : tied ? user.sPvpTie : user.sPvpLoss);
-    // A match of a new season leaves the reward of the last one due.
-    auto& ladder = player.State<LadderState>();
-    if (ladder.season_played != Season())
-        ladder.season_played_before = std::exchange(ladder.season_played, Season());
+    // A match of a new season leaves the rewards of the earlier ones due.
+    RecordSeasonPlayed(player);
     Raise(player, Deed{ACHIEVE_MISSION_TYPE::PVP});
     if (won) GrantWin(player, result);
     if (tied) return;
@@ -200,6 +206,7 @@ void SettleRankedMatch(int opponent_points, Account& player, PVP_C_MATCH_RESULT&
     const int change =
         std::max(1, core::RoundToInt(kMaxPointChange * (won ? 1 - expected : expected)));
     SetPvpPoints(player, user.nPvpPoint + (won ? change : -change));
+    RecordSeasonPlayed(player);
     result.ResultInfo.nGetPvpPoint = user.nPvpPoint - before.nPvpPoint;
     if (user.bLeague == before.bLeague) return;
     result.bLeaguePromotion =

@@ -157,13 +157,13 @@ TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
     Tap("LH_Main/bt_PVP");
     Tap("RankingTab");
     const std::string season = Texts("lb_Season").at(0).substr(std::string_view("Season ").size());
-    sandbox.Patch(R"({"season_played": )" + season + "}", "", "ladder");
+    sandbox.Patch(R"({"unpaid": [{"season": )" + season + R"(, "league": 1}]})", "", "ladder");
     Tap("GetReward");
     WaitForText("There is no season reward to collect.");
     Capture("season_running");
     Tap("NL_Simple/OK");
 
-    sandbox.Patch(R"({"season_played": 1})", "", "ladder");
+    sandbox.Patch(R"({"unpaid": [{"season": 1, "league": 1}]})", "", "ladder");
     Tap("GetReward");
     ExpectPopup("Your season reward is in the mailbox.");
     Tap("GetReward");

@@ -1,5 +1,6 @@
 // Stage battles, matches, challenges and the tutorial's battles.
 #include "net/define/battle_enums.h"
+#include "net/define/social_enums.h"
 #include "tests/sandbox/bot.h"
 
 namespace {
@@ -9,6 +10,8 @@ using namespace NetDefine;
 constexpr uint8_t kWin = ToInt(GAME_RESULT::WIN);
 constexpr uint8_t kLoss = ToInt(GAME_RESULT::LOSS);
 constexpr int kStageCost = 6;
+/// The goods that the league rewards of a season pay most of.
+constexpr int kSeasonGold = 14000;
 
 C_G_SINGLE_REG Stage(int stage) {
     return MESSAGE(C_G_SINGLE_REG, m.nChapter = 210001, m.nStage = stage,
@@ -134,6 +137,53 @@ TEST(SandboxPvp, ASeasonsRewardWaitsForTheSeasonToEndAndIsPaidOnce) {
     sandbox.AdvanceSeconds(kLongestMonth);
     play();
     bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
+}
+
+// Two seasons that ended before their player came back are both paid, one at a time and oldest
+// first, each by the league that it ended in.
+TEST(SandboxPvp, EverySeasonPlayedIsPaidByTheLeagueThatItEndedIn) {
+    const SandboxProcess sandbox;
+    Bot bot(sandbox, "ann");
+    const auto play = [&] {
+        BattleLine line(Search(bot));
+        line.Load();
+        line.Claim(kWin);
+    };
+    const auto is_badge_lit = [&] {
+        bot.Listen("G_C_NOTICE").clear();
+        bot.EnterLobby();
+        const auto badges = bot.Next<G_C_NOTICE>().listNotice;
+        return std::ranges::any_of(badges, [](const auto& badge) {
+            return badge->sNoticeIdx == ToInt(NEW_NOTICE::SEASON) && badge->bNoticeOnOff;
+        });
+    };
+    // The gold of the season rewards in the mailbox, in the order paid.
+    const auto gold_mailed = [&] {
+        std::vector<int> gold;
+        for (const auto& mail :
+             bot.Ask<G_C_POST_REWARD_ENTER>(C_G_POST_REWARD_ENTER{}).listPostReward) {
+            for (const auto& item : mail->listPostItem)
+                if (item->nRefID == kSeasonGold) gold.push_back(item->nQuantity);
+        }
+        std::ranges::sort(gold);
+        return gold;
+    };
+    constexpr int kLongestMonth = 31 * 24 * 3600;
+    play();  // in the first league
+    sandbox.AdvanceSeconds(kLongestMonth);
+    sandbox.Patch(R"({"user": {"nPvpPoint": 1290}})");
+    play();  // up into the second
+    sandbox.AdvanceSeconds(kLongestMonth);
+    EXPECT_TRUE(is_badge_lit());
+
+    const C_G_PVP_SEASON_REWARD collect;
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_THAT(gold_mailed(), testing::ElementsAre(1000));
+    EXPECT_TRUE(is_badge_lit());
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_THAT(gold_mailed(), testing::ElementsAre(1000, 2000));
+    EXPECT_FALSE(is_badge_lit());
     EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
 }
 
