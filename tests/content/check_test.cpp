@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "core/build_info.h"
+#include "core/error.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "data/table/text_table.h"
+#include "tools/content/tables/table_sources.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ std::vector<std::string> CheckWithAll(std::initializer_list<Fault> changes) {
             std::filesystem::rename(path, copy.Path() / to);
         } else if (to) {
             const std::string text = core::ReadTextFile(path).value_or(from);
+            // Otherwise the fault would not be made, and the check rightly name nothing.
+            if (!core::Contains(text, from)) {
+                ADD_FAILURE() << "content/" << file << " no longer holds \"" << from
+                              << "\", in whose place the test puts its fault: the sample has "
+                                 "changed there, so change the test's text to match";
+                return {};
+            }
             EXPECT_TRUE(core::WriteFileAtomically(path, core::Replace(text, from, to)));
         } else {
             EXPECT_TRUE(std::filesystem::remove(path));
@@ -51,7 +60,33 @@ std::vector<std::string> CheckWithAll(std::initializer_list<Fault> changes) {
 
 std::vector<std::string> CheckWith(const Fault& fault) { return CheckWithAll({fault}); }
 
-class ContentCheckTest : public testing::TestWithParam<Fault> {};
+/// The fault that keeps the sample's own tables from loading, which every test here would meet
+/// again after its own.
+std::optional<std::string> SampleFault() {
+    const std::filesystem::path tables = core::SourceFolder() / "content/tables";
+    try {
+        content::Baked baked;
+        baked.table_pack = content::ReadTableSources(tables);
+        std::vector<std::string> problems;
+        if (!content::CheckTables(baked, content::TableSources(tables), problems))
+            return problems.front();
+    } catch (const core::Error& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+/// Starts from a copy of the sample, which has to load as it is. Where it does not, the test stops
+/// with a line that names why, and the check of the sample itself fails for it.
+class ContentCheck : public testing::Test {
+protected:
+    void SetUp() override {
+        static const std::optional<std::string> fault = SampleFault();
+        if (fault) GTEST_SKIP() << "the sample content does not load: " << *fault;
+    }
+};
+
+class ContentCheckTest : public ContentCheck, public testing::WithParamInterface<Fault> {};
 
 TEST_P(ContentCheckTest, NamesTheFault) {
     const Fault& fault = GetParam();
@@ -68,15 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ContentCheckTest,
     testing::Values(
         Fault{"ShortRow", "tables/LvExp/LvExp.csv", "\n2,", "\n2,,", "tables/LvExp/LvExp.csv:3"},
-        Fault{"NoNumber", "tables/Item/Goods.csv", "14001,12,", "14001,x,", "Item.ccs"},
+        Fault{"NoNumber", "tables/Item/Goods.csv", "14001,12,", "14001,x,",
+              "tables/Item/Goods.csv:3: row 14001, column type"},
         Fault{"UnknownSprite", "tables/Info/Cards.csv", "card_marine", "card_nobody",
+              "tables/Info/Cards.csv:2: row 110001, column iconName: there is no sprite "
               "card_nobody"},
         Fault{"UnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,",
               "Script250101.csv:2"},
         Fault{"TooManyWeights", "tables/AI_Chapter1/Script250101.csv", "10|10", "200|56",
               "weights"},
         Fault{"AmbiguousMap", "tables/maps/Stage_011.txt", "?", "",
-              "Stage_011.ccs contains Stage_01"},
+              "tables/maps/Stage_011.txt: its name contains Stage_01"},
         Fault{"OneLanguage", "texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
         Fault{"TextTwice", "texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
         Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
@@ -97,97 +134,164 @@ INSTANTIATE_TEST_SUITE_P(
               "from the templates in lobby/windows/"},
         Fault{"NoticeLeftMain", "resources/lobby/windows/cost_popup.yaml",
               "LH_Cost: {stackType: NOTICE}", "LH_Cost: {}",
-              "lobby/windows/cost_popup.yaml: LH_Cost lies at panel depth 114, as a notice does, "
+              "lobby/windows/cost_popup.yaml:4: LH_Cost lies at panel depth 114, as a notice does, "
               "but is a main window"},
         // Each model and effect is looked for where the game will look for it.
         Fault{"MisspeltModel", "tables/Card/Unit.csv", ",U_Marine,", ",U_Marien,",
-              "tables/Card/Unit.csv: row 110001, column resourceName: U_Marien names the bundle "
+              "tables/Card/Unit.csv:2: row 110001, column resourceName: U_Marien names the bundle "
               "u_marien.sd, which is missing"},
         Fault{"NoBattleModel", "bundles/u_marine.sd/u_marine.yaml", "", nullptr,
-              "tables/Card/Unit.csv: row 110001, column resourceName: U_Marine names the bundle "
+              "tables/Card/Unit.csv:2: row 110001, column resourceName: U_Marine names the bundle "
               "u_marine.sd"},
-        Fault{"NoLobbyModel", "bundles/q_bastion.hd/q_bastion.yaml", "", nullptr,
-              "tables/Card/Queen.csv: row 120001, column resourceName: Q_Bastion names the bundle "
-              "q_bastion.hd"},
+        Fault{
+            "NoLobbyModel", "bundles/q_bastion.hd/q_bastion.yaml", "", nullptr,
+            "tables/Card/Queen.csv:2: row 120001, column resourceName: Q_Bastion names the bundle "
+            "q_bastion.hd"},
         Fault{"NoLobbyEffect", "bundles/s_nuclear.hd/s_nuclear.yaml", "", nullptr,
-              "tables/Card/Skill.csv: row 150001, column projName: S_Nuclear names the bundle "
+              "tables/Card/Skill.csv:2: row 150001, column projName: S_Nuclear names the bundle "
               "s_nuclear.hd"},
         Fault{"BundleWithoutItsModel", "bundles/u_marine.sd/u_marine.yaml", nullptr,
               "bundles/u_marine.sd/marine.yaml",
-              "tables/Card/Unit.csv: row 110001, column resourceName: u_marine.sd holds no "
+              "tables/Card/Unit.csv:2: row 110001, column resourceName: u_marine.sd holds no "
               "u_marine.yaml"},
         // And each is of the kind that the game takes it for.
         Fault{"BattleModelWithoutDisplay", "bundles/u_banshee.sd/u_banshee.yaml",
               "DiSetUnit_Banshee:", "# DiSetUnit_Banshee:",
-              "tables/Card/Unit.csv: row 110017, column resourceName: u_banshee.yaml in "
+              "tables/Card/Unit.csv:18: row 110017, column resourceName: u_banshee.yaml in "
               "u_banshee.sd has no DiSetUnit"},
         Fault{"LobbyModelOfTheBattle", "bundles/u_marine.hd/u_marine.yaml", "lobby_unit",
               "battle_unit",
-              "tables/Card/Unit.csv: row 110001, column resourceName: u_marine.yaml in "
+              "tables/Card/Unit.csv:2: row 110001, column resourceName: u_marine.yaml in "
               "u_marine.hd has no DiSetUnitHD"},
         Fault{"ProjectileThatIsAHit", "bundles/p_bullet.sd/p_bullet.yaml", "projectiles/shot",
               "hit",
-              "tables/ProjectileDataList.csv: row P_Bullet, column _ProjName: p_bullet.yaml in "
+              "tables/ProjectileDataList.csv:7: row P_Bullet, column _ProjName: p_bullet.yaml in "
               "p_bullet.sd has no DiSetProj,"},
-        Fault{
-            "PictureThatIsASprite", "tables/Info/Cards.csv", "card_marine,picture_marine",
-            "card_marine,card_marine",
-            "tables/Info/Cards.csv: row 110001, column largeIconName: card_marine names the bundle "
-            "card_marine, which is missing"},
+        Fault{"PictureThatIsASprite", "tables/Info/Cards.csv", "card_marine,picture_marine",
+              "card_marine,card_marine",
+              "tables/Info/Cards.csv:2: row 110001, column largeIconName: card_marine names the "
+              "bundle "
+              "card_marine, which is missing"},
         Fault{"PictureOfAModel", "tables/Info/Cards.csv", "card_marine,picture_marine",
               "card_marine,effectpack",
-              "tables/Info/Cards.csv: row 110001, column largeIconName: the bundle effectpack "
+              "tables/Info/Cards.csv:2: row 110001, column largeIconName: the bundle effectpack "
               "holds no "
               "picture effectpack"},
         // The details repeat figures of the unit, which UnitInfo.csv has to agree with.
         Fault{"SpeedShownWrongly", "tables/Card/UnitInfo.csv", "15,8,7.2,", "15,8,7,",
-              "tables/Card/UnitInfo.csv: row 110001, column movSpd: 7 where Unit.csv calls for "
+              "tables/Card/UnitInfo.csv:2: row 110001, column movSpd: 7 where Unit.csv calls for "
               "7.2 (twice its movSpd)"},
         Fault{"HpShownWrongly", "tables/Card/UnitInfo.csv", "0,0,110,16,", "0,0,999,16,",
-              "tables/Card/UnitInfo.csv: row 110001, column hp: 999 where Unit.csv calls for 110 "
+              "tables/Card/UnitInfo.csv:2: row 110001, column hp: 999 where Unit.csv calls for 110 "
               "(its hp)"},
         // 85 / 2 is 42.5, which the sample rounds to 42.
         Fault{"DpsRoundedUp", "tables/Card/UnitInfo.csv", ",85,0,2,42,", ",85,0,2,43,",
-              "tables/Card/UnitInfo.csv: row 110004, column dps: 43 where Unit.csv calls for 42 "
+              "tables/Card/UnitInfo.csv:5: row 110004, column dps: 43 where Unit.csv calls for 42 "
               "(att × atkCnt / atkSpd rounded half to even"},
         Fault{"AttackTypeOfAUnitThatDoesNotAttack", "tables/Card/UnitInfo.csv", "15,0,0,0,0",
               "15,0,0,3,0",
-              "tables/Card/UnitInfo.csv: row 110013, column attackType: 3 where Unit.csv calls "
+              "tables/Card/UnitInfo.csv:14: row 110013, column attackType: 3 where Unit.csv calls "
               "for 0 (its attackType, or 0 where att is 0)"},
         // A card has a row in each table that shows it, and the grade of its own in those that
         // repeat it.
         Fault{"NoDetails", "tables/Card/UnitInfo.csv",
               "\n110001,2,0,0,0,0,0,110,16,0,0.8,20,0,0,15,8,7.2,3,0", "",
-              "tables/Card/UnitInfo.csv: no row for 110001"},
-        Fault{
-            "EnhanceOfAnotherGrade", "tables/Enhance/Enhance.csv", "11000105,110001,5,1",
-            "11000105,110001,5,2",
-            "tables/Enhance/Enhance.csv: a row of 110001 has the Grade 2, but Card/Unit.csv gives "
-            "the card the Grade 1"},
+              "tables/Card/Unit.csv:2: row 110001: Card/UnitInfo.csv has no row for it"},
+        Fault{"EnhanceOfAnotherGrade", "tables/Enhance/Enhance.csv", "11000105,110001,5,1",
+              "11000105,110001,5,2",
+              "tables/Enhance/Enhance.csv:7: row 11000105, column Grade: the card 110001 has the "
+              "Grade 2 here, but 1 in Card/Unit.csv"},
         Fault{"CubeOfAnotherGrade", "tables/Summon/Summon.csv", "\n1,110001,1,1", "\n1,110001,1,3",
-              "tables/Summon/Summon.csv: a row of 110001 has the Grade 3"},
+              "tables/Summon/Summon.csv:2: column Grade: the card 110001 has the Grade 3 here"},
         Fault{"GuaranteedCardOfAnotherGrade", "tables/Summon/Fix.csv", "\n4,110004,2,2",
-              "\n4,110004,2,1", "tables/Summon/Fix.csv: a row of 110004 has the Grade 1"},
+              "\n4,110004,2,1",
+              "tables/Summon/Fix.csv:2: column Grade: the card 110004 has the Grade 1 here"},
         // Tables that do not load leave nothing to look texts and cards up in.
         Fault{"CardTwice", "tables/Card/Unit.csv", "\n110002,", "\n110001,",
-              "Card.ccs: sheet Unit, row 2: the id 110001 occurs twice", true},
+              "tables/Card/Unit.csv:3: row 110001: the id 110001 is also that of the row on line "
+              "2",
+              true},
         Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510999,",
-              "tables/Info/Cards.csv: row 110001, column explainID: no file under texts/ holds "
+              "tables/Info/Cards.csv:2: row 110001, column explainID: no file under texts/ holds "
               "the text 510999"},
         Fault{"NoStageName", "tables/PVE_Stage/Chapter1.csv", ",260101,250101,", ",260101,259999,",
-              "tables/PVE_Stage/Chapter1.csv: row 250101, column nameIdx: no file under texts/ "
+              "tables/PVE_Stage/Chapter1.csv:2: row 250101, column nameIdx: no file under texts/ "
               "holds the text 259999"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
-              "tables/ProjectileDataList.csv: row P_Arc, column _ProjName"},
+              "tables/ProjectileDataList.csv:2: row P_Arc, column _ProjName"},
         // Some enumerations are unsigned 16-bit numbers, and the battle refuses any other.
         Fault{"MoveTypeOutOfRange", "tables/Card/Unit.csv", ",8,0,3,1,1,0.8,",
               ",8,0,3,70000,1,0.8,",
-              "sheet Unit, row 1: column moveType: \"70000\" is not a number from 0 to 65535"},
+              "tables/Card/Unit.csv:2: row 110001, column moveType: \"70000\" is not a number "
+              "from 0 to 65535"},
         Fault{"NegativeAbilityEffect", "tables/Card/Ability.csv", ",51|200,", ",-1|200,",
-              "sheet Ability, row 1: column effectIDs: \"-1\" is not a number from 0 to 65535"}),
+              "tables/Card/Ability.csv:2: row 170001, column effectIDs: \"-1\" is not a number "
+              "from 0 to 65535"},
+        // A column that names a row of another table is held to that table.
+        Fault{"PoolOfAnUnknownCard", "tables/Summon/Summon.csv", "\n1,110001,1,1", "\n1,110099,1,1",
+              "tables/Summon/Summon.csv:2: column refUnitID: there is no card 110099"},
+        Fault{"EnhanceOfAnUnknownCard", "tables/Enhance/Enhance.csv", "11000105,110001,5,1",
+              "11000105,110099,5,1",
+              "tables/Enhance/Enhance.csv:7: row 11000105, column refCardID: there is no card "
+              "110099"},
+        Fault{"WayToAnUnknownStage", "tables/Card/Unit.csv", "1|3|4,250101|0|0", "1|3|4,259999|0|0",
+              "tables/Card/Unit.csv:2: row 110001, column whereValue: there is no stage 259999, as "
+              "its whereType is 1"},
+        Fault{"CardTwiceInAPool", "tables/Summon/Summon.csv", "\n1,110001,1,1",
+              "\n1,110001,1,1\n1,110001,1,1",
+              "tables/Summon/Summon.csv:3: column refUnitID: the pool 1 holds the card 110001 "
+              "already, on line 2"},
+        // The loader finds a stage's map by a part of its name, and stops without it.
+        Fault{"StageOnAMissingMap", "tables/PVE_Stage/Chapter4.csv", ",Script250409,Stage_05,",
+              ",Script250409,Stage_09,",
+              "tables/PVE_Stage/Chapter4.csv:10: row 250409, column mapName: there is no map "
+              "Stage_09: a map is a file tables/maps/<name>.txt",
+              true},
+        // A sheet that no chapter names has no script either, which is not named as well.
+        Fault{
+            "SheetOfNoChapter", "tables/PVE_Stage/Chapter5.csv", "?",
+            "refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost,RewardID,nameIdx,"
+            "explainIdx,summaryIdx,tipIdx,requireCards,stageType\n250501,250409,10|300,10|41|61,"
+            "\"300|21|110001,8\",Script250409,Stage_05,9,260409,250409,360409,370001,380001,0,1\n",
+            "tables/PVE_Stage/Chapter5.csv:2: row 250501: no chapter names its sheet: give "
+            "tables/PVE_Chapter/Chapter.csv a row whose column sheetID is Chapter5",
+            true},
+        Fault{"PortraitOfAMissingModel", "resources/sprites/cards.yaml",
+              "portrait: {model: models/marine, pitch: 10, zoom: 1.35",
+              "portrait: {model: models/marien, pitch: 10, zoom: 1.35",
+              "sprites/cards.yaml:8: the portrait of card_marine names the model models/marien, "
+              "and there is no models/marien.yaml"},
+        Fault{"ModelOfABundleMissing", "bundles/u_marine.sd/u_marine.yaml", "model: marine,",
+              "model: marien,", "(as bundles/u_marine.sd/u_marine.yaml uses it)"},
+        // Sounds are numbers of the sound manager's list.
+        Fault{"SoundOutOfRange", "resources/lobby/windows/cost_popup.yaml",
+              "on_click: OnClick_Close, sound: 4}", "on_click: OnClick_Close, sound: 99}",
+              "lobby/windows/cost_popup.yaml:13: LH_Cost/No plays the sound 99, and "
+              "shell/sound_manager.yaml lists 28 in its SEList, from 0 to 27"},
+        // A part that nothing includes is checked on its own.
+        Fault{"TextOfAPartThatNothingIncludes", "resources/lobby/social/accept_row.yaml",
+              "text: 314901", "text: 314999",
+              "lobby/social/accept_row.yaml:17: IH_Accept/Refuse/Caption shows the text 314999"},
+        // Windows.
+        Fault{"NoticeAtDepthZero", "resources/lobby/windows/cost_popup.yaml", "panel: {depth: 114}",
+              "panel: {depth: 0}",
+              "lobby/windows/cost_popup.yaml:4: LH_Cost is a notice (stackType: NOTICE) at panel "
+              "depth 0, where it shows but taps do not reach it"},
+        Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
+              "LH_DlgWhere is a window, and no template that the game builds holds it"},
+        Fault{"WindowLineLeftOut", "resources/lobby/windows/cost_popup.yaml",
+              "LH_Cost: {stackType: NOTICE}\n", "\n",
+              "lobby/windows/cost_popup.yaml:3: names OnClick_Close, OnClick_Yes, lb_Title, "
+              "lb_Contents, lb_Action, sp_Currency, lb_Cost of LH_Cost, a window, whose root lacks "
+              "it",
+              true},
+        // A binding that a misspelt component leaves out is not named as well.
+        Fault{"UnboundAfterAMisspeltKey", "resources/lobby/windows/cost_popup.yaml",
+              "at: [0, 170], label:", "at: [0, 170], lable:",
+              "lobby/windows/cost_popup.yaml:9: there is no component or key lable", true}),
     [](const auto& fault) { return std::string(fault.param.name); });
 
-TEST(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
+TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
     const char* faults =
         "children:\n"
         "  - {lable: {text: a}}\n"
@@ -204,7 +308,7 @@ TEST(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
                     "system/new.yaml:6: there is no text 999999"));
 }
 
-TEST(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {
+TEST_F(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {
     EXPECT_THAT(CheckWithAll({{"Moved", "resources/lobby/windows/where_to_obtain.yaml", nullptr,
                                "resources/lobby/where_to_obtain.yaml", ""},
                               {"Included", "resources/lobby/windows/holder.yaml", "?",

@@ -47,8 +47,9 @@ const Use kProjectile{ResourceExtType::SD,
 
 class Finder {
 public:
-    Finder(const Baked& baked, const BundleTemplates& templates, Problems& problems)
-        : baked_(baked), templates_(templates), problems_(problems) {}
+    Finder(const Baked& baked, const TableSources& sources, const BundleTemplates& templates,
+           Problems& problems)
+        : baked_(baked), sources_(sources), templates_(templates), problems_(problems) {}
 
     /// `row` and `column` say where `name` stands in the sheet `table`.
     void Find(std::string_view table, const auto& row, std::string_view column,
@@ -84,8 +85,7 @@ public:
 
     /// A card's large picture, which the game downloads as a bundle of its own.
     void FindPicture(int row, const std::string& name) {
-        const std::string file = SheetFile(baked_, "Info", row);
-        const Reporter report{*this, file, std::to_string(row), "largeIconName"};
+        const Reporter report{*this, "Info", std::to_string(row), "largeIconName"};
         if (name.empty()) return report("names nothing, and the card has no picture without it");
         const std::string bundle = QD::CONST::GetHashTableName(ResourceExtType::CARD, name);
         const auto found = baked_.bundles.find(bundle);
@@ -109,19 +109,21 @@ private:
 
         void operator()(std::string_view what) const {
             finder.problems_.push_back(
-                fmt::format("tables/{}: row {}, column {}: {}", table, row, column, what));
+                fmt::format("{}: {}", finder.sources_.Cell(table, row, column), what));
         }
     };
 
     const Baked& baked_;
+    const TableSources& sources_;
     const BundleTemplates& templates_;
     Problems& problems_;
 };
 
 }  // namespace
 
-void CheckAssets(const Baked& baked, const BundleTemplates& templates, Problems& problems) {
-    Finder finder(baked, templates, problems);
+void CheckAssets(const Baked& baked, const TableSources& sources, const BundleTemplates& templates,
+                 Problems& problems) {
+    Finder finder(baked, sources, templates, problems);
     for (const auto& card : CiContainer<DiCard>::GetValues()) {
         if (const auto* unit = dynamic_cast<const DiUnit*>(card.get())) {
             const char* table =

@@ -70,12 +70,13 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
     std::vector<std::string> problems = baked.problems;
     if (!problems.empty()) return problems;
     CheckSizes(baked, problems);
-    if (!CheckTables(baked, problems)) return problems;
+    const TableSources sources(content / "tables");
+    if (!CheckTables(baked, sources, problems)) return problems;
     const core::LogCapture log;
     {
         const BakedBuiltIn built_in(content, baked);
-        const BundleTemplates templates = CheckTemplates(baked, problems);
-        CheckAssets(baked, templates, problems);
+        const BundleTemplates templates = CheckTemplates(baked, sources, problems);
+        CheckAssets(baked, sources, templates, problems);
     }
     std::ranges::copy(log.Errors(), back_inserter(problems));
     return problems;

@@ -1,6 +1,10 @@
 // Loads every layout and bundle, which finds unbound fields and unknown handlers, sprites, sounds
 // and texts.
+#include <fmt/ranges.h>
+
 #include <map>
+#include <ranges>
+#include <regex>
 #include <set>
 
 #include "core/text.h"
@@ -9,12 +13,14 @@
 #include "data/client/text_container.h"
 #include "engine/engine.h"
 #include "engine/templates/expansion.h"
+#include "engine/templates/registered_components.h"
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
 #include "engine/templates/template_faults.h"
 #include "toolkit/sprites/sprite_library.h"
 #include "toolkit/widgets/label.h"
 #include "tools/content/check.h"
+#include "ui/widgets/event_sounds.h"
 #include "ui/window.h"
 
 namespace content {
@@ -23,8 +29,14 @@ namespace {
 namespace fs = std::filesystem;
 using Problems = std::vector<std::string>;
 
-/// The game loads whatever lies in these. Other templates are parts, checked where they are used.
+/// The game loads whatever lies in these. Other templates are parts, checked where they are used,
+/// and on their own where nothing that is checked includes them.
 constexpr const char* kLayoutFolders[] = {"scenes/", "system/", "lobby/windows/", "rows/"};
+/// YAML files that are no templates: sprite recipes, scenery, materials, paints and styles.
+constexpr const char* kNoTemplates[] = {
+    "sprites/", "maps/", "textures/", "effects/materials/", "models/paints.yaml", "styles.yaml"};
+/// The sound manager's lists, which a widget's sound number indexes.
+constexpr const char* kSounds = "shell/sound_manager.yaml";
 /// The game builds the windows of these, and of no other folder.
 constexpr const char* kWindowFolders[] = {"system/", "lobby/windows/"};
 /// Its windows all go on the window stack. Some system popups switch themselves on and off instead,
@@ -50,6 +62,10 @@ struct Found {
     std::set<std::string> faults;
     std::set<std::string> referenced;
     std::set<std::string> used;
+    /// The classes of the windows on the objects of the templates built.
+    std::set<std::string> windows;
+    /// How many effects the sound manager lists.
+    size_t effects = 0;
 };
 
 /// Null when it fails to load. Each fault of a template is a problem of its own, and a fault of a
@@ -81,54 +97,84 @@ void ReadSources(const core::Node& node, Found& found, Problems& problems) {
     for (const core::Node& item : node.items) ReadSources(item, found, problems);
 }
 
-/// Where each text id that a label of the expansion is given is written. Every value of the
-/// expansion keeps its file and line, so that an id given to a part as a parameter is found at the
-/// `with` that gives it, in whichever file that lies.
-void FindShownTexts(const core::Node& node, std::map<int, std::string>& shown) {
+/// Where each text id that a label of the expansion is given is written, and each sound number
+/// that a widget plays. Every value of the expansion keeps its file and line, so that one given to
+/// a part as a parameter is found at the `with` that gives it, in whichever file that lies.
+struct Written {
+    std::map<int, std::string> texts;
+    std::map<int, std::string> sounds;
+};
+
+void FindWritten(const core::Node& node, Written& written) {
+    const auto number = [](const core::Node* value) {
+        return value && value->IsScalar() ? core::TryParse<int>(value->scalar) : std::nullopt;
+    };
     const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
-    if (const auto number = id && id->IsScalar() ? core::TryParse<int>(id->scalar) : std::nullopt)
-        shown.emplace(*number, id->Where());
-    for (const core::Node& item : node.items) FindShownTexts(item, shown);
+    if (const auto text = number(id)) written.texts.emplace(*text, id->Where());
+    if (node.key == "NU_PlaySE") {
+        const core::Node* sound = node.IsScalar() ? &node : node.Find("SEID");
+        if (const auto effect = number(sound)) written.sounds.emplace(*effect, sound->Where());
+    }
+    for (const core::Node& item : node.items) FindWritten(item, written);
 }
 
 /// Expands the template again, which only a template with a fault needs.
-std::map<int, std::string> ShownTexts(engine::AssetSource& assets, const std::string& file) {
-    std::map<int, std::string> shown;
+Written WrittenIn(engine::AssetSource& assets, const std::string& file) {
+    Written written;
     try {
         const core::Node& description = assets.ReadYaml(file);
         engine::TemplateFaultList faults(description);
-        FindShownTexts(engine::ExpandTemplate(description, assets, faults), shown);
+        FindWritten(engine::ExpandTemplate(description, assets, faults), written);
     } catch (const core::Error&) {
         // Its faults are named with the load.
     }
-    return shown;
+    return written;
 }
 
-/// The texts of labels as built, such as those that a template is given as parameters, each named
-/// where it is written, or else by the template being loaded.
-void CheckShownTexts(const engine::Object& object, const std::string& file,
-                     engine::AssetSource* assets, std::optional<std::map<int, std::string>>& shown,
-                     Found& found, Problems& problems) {
+/// Where a value of the template as built is written, or else the template being loaded.
+std::string WhereWritten(engine::AssetSource* assets, const std::string& file,
+                         std::optional<Written>& written, std::map<int, std::string> Written::*of,
+                         int value) {
+    if (!written && assets) written = WrittenIn(*assets, file);
+    if (written && ((*written).*of).contains(value)) return ((*written).*of).at(value);
+    return file;
+}
+
+/// The texts of labels as built, such as those that a template is given as parameters, and the
+/// sounds of its widgets, each named where it is written, or else by the template being loaded.
+/// It also notes the windows that the template holds.
+void CheckBuilt(const engine::Object& object, const std::string& file, engine::AssetSource* assets,
+                std::optional<Written>& written, Found& found, Problems& problems) {
     if (const auto* label = object.Get<toolkit::Label>()) {
         const int id = label->TextId();
         if (id != 0 && !HasText(id) && found.missing_texts.insert(id).second) {
-            if (!shown && assets) shown = ShownTexts(*assets, file);
-            std::string where = file;
-            if (shown && shown->contains(id)) where = shown->at(id);
-            problems.push_back(
-                fmt::format("{}: {} shows the text {}, which no file under texts/ holds", where,
-                            object.Path(), id));
+            problems.push_back(fmt::format(
+                "{}: {} shows the text {}, which no file under texts/ holds",
+                WhereWritten(assets, file, written, &Written::texts, id), object.Path(), id));
         }
     }
+    if (const auto* sound = object.Get<NU_PlaySE>()) {
+        const int effect = sound->Effect();
+        if (effect < 0 || static_cast<size_t>(effect) >= found.effects) {
+            const std::string where = WhereWritten(assets, file, written, &Written::sounds, effect);
+            if (found.faults.insert(fmt::format("{}: sound {}", where, effect)).second) {
+                problems.push_back(fmt::format(
+                    "{}: {} plays the sound {}, and {} lists {} in its SEList, from 0 to {}: give "
+                    "it one of those",
+                    where, object.Path(), effect, kSounds, found.effects, found.effects - 1));
+            }
+        }
+    }
+    if (const auto* window = object.Get<NIWindow>()) found.windows.insert(window->Type()->name);
     for (const engine::Object* child : object.Children())
-        CheckShownTexts(*child, file, assets, shown, found, problems);
+        CheckBuilt(*child, file, assets, written, found, problems);
 }
 
 /// A template that does not load is not built, but the texts that its labels are given are named
 /// all the same, with its other faults.
 void CheckGivenTexts(engine::AssetSource& assets, const std::string& file, Found& found,
                      Problems& problems) {
-    for (const auto& [id, where] : ShownTexts(assets, file)) {
+    for (const auto& [id, where] : WrittenIn(assets, file).texts) {
         if (id != 0 && !HasText(id) && found.missing_texts.insert(id).second)
             problems.push_back(fmt::format("{}: there is no text {}", where, id));
     }
@@ -137,15 +183,70 @@ void CheckGivenTexts(engine::AssetSource& assets, const std::string& file, Found
 /// A notice keeps the depth of its layout and lies over the screen it opens on. A main window rests
 /// at 0 in its layout and takes the place of the screen below, which the home screen hides for. One
 /// laid out at a notice's depth is meant as a notice.
-void CheckWindow(const engine::Object& root, const std::string& file, Problems& problems) {
+void CheckWindow(const engine::Object& root, const std::string& file_name, const core::Node& source,
+                 Problems& problems) {
     const auto* window = root.Get<NIWindow>();
-    if (!window || window->stackType != NUStack::TYPE::MAIN) return;
+    if (!window) return;
+    // Named at its panel's depth where the file gives it.
+    const core::Node* panel = source.IsMap() ? source.Find("panel") : nullptr;
+    const std::string file = panel ? panel->Where() : file_name;
     const int depth = window->Depth();
-    if (depth < kLowestNotice || depth > kHighestNotice) return;
-    problems.push_back(fmt::format(
-        "{}: {} lies at panel depth {}, as a notice does, but is a main window, which takes the "
-        "place of the screen below it: give it {{stackType: NOTICE}}, or its panel the depth 0",
-        file, window->Type()->name, depth));
+    const bool notice_depth = depth >= kLowestNotice && depth <= kHighestNotice;
+    if (window->stackType == NUStack::TYPE::MAIN && notice_depth) {
+        problems.push_back(fmt::format(
+            "{}: {} lies at panel depth {}, as a notice does, but is a main window, which takes "
+            "the place of the screen below it: give it {{stackType: NOTICE}}, or its panel the "
+            "depth 0",
+            file, window->Type()->name, depth));
+    }
+    // Below them it lies under the main windows, and above them over the stack's own layers.
+    if (window->stackType == NUStack::TYPE::NOTICE && !notice_depth) {
+        problems.push_back(fmt::format(
+            "{}: {} is a notice (stackType: NOTICE) at panel depth {}, where it shows but taps do "
+            "not reach it: give its panel a depth from {} to {}, above the notices that may lie "
+            "beneath it (the common popup lies at 180, the yes-or-no question at 140)",
+            file, window->Type()->name, depth, kLowestNotice, kHighestNotice));
+    }
+}
+
+/// A window whose class no template that the game builds holds is never shown, and its
+/// `Instance()` is null. Where a template names its handlers and references without it, its root
+/// lacks the line of the window's class, and those names are not named again.
+void CheckWindowsHeld(const Found& found, Problems& problems) {
+    static const std::regex kUndeclared(
+        R"(^((\S+?):\d+): no component here or above has the (handler|reference) (\S+)( \(as .*\))?$)");
+    for (const engine::ComponentType* type : engine::RegisteredComponents()) {
+        if (!type->create || found.windows.contains(type->name)) continue;
+        if (!dynamic_cast<NIWindow*>(type->create().get())) continue;
+        // By file: where the first is named, and the names.
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> files;
+        std::erase_if(problems, [&](const std::string& problem) {
+            std::smatch match;
+            if (!std::regex_match(problem, match, kUndeclared)) return false;
+            const std::string name = match[4].str();
+            const bool declared = match[3] == "handler"
+                                      ? type->FindHandler(name) != nullptr
+                                      : type->FindField(name) && type->FindField(name)->CanBind();
+            if (!declared) return false;
+            auto& [first, names] = files[match[2].str()];
+            if (first.empty()) first = match[1].str();
+            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+            return true;
+        });
+        for (const auto& [file, named] : files) {
+            problems.push_back(
+                fmt::format("{}: names {} of {}, a window, whose root lacks it: give the root the "
+                            "line {}: {{}}",
+                            named.first, fmt::join(named.second, ", "), type->name, type->name));
+        }
+        if (!files.empty()) continue;
+        problems.push_back(fmt::format(
+            "{} is a window, and no template that the game builds holds it, so its Instance() is "
+            "null: the game builds the windows of resources/lobby/windows/ with the lobby and "
+            "those of resources/system/ at the start; add a template there whose root has the line "
+            "{}: {{}}",
+            type->name, type->name));
+    }
 }
 
 /// A window's template that the game does not build is never shown, and its `Instance()` is null.
@@ -166,32 +267,45 @@ void CheckWindowFolder(const core::Node& file_root, const std::string& file, con
 }
 
 /// A card's large picture is a bundle of its own, which `CheckAssets` looks for.
-void CheckIcons(const DiInfo& info, bool card, Problems& problems) {
-    std::vector<std::string_view> icons{info.iconName, info.smallIconName};
-    if (!card) icons.push_back(info.largeIconName);
-    for (const std::string_view icon : icons) {
+void CheckIcons(const TableSources& sources, const DiInfo& info, bool card, Problems& problems) {
+    std::vector<std::pair<std::string_view, std::string_view>> icons{
+        {"iconName", info.iconName}, {"smallIconName", info.smallIconName}};
+    if (!card) icons.emplace_back("largeIconName", info.largeIconName);
+    for (const auto& [column, icon] : icons) {
         if (icon.empty() || toolkit::SpriteLibrary::Has(icon)) continue;
         problems.push_back(
-            fmt::format("tables/Info: {} names the unknown sprite {}", info.refID, icon));
+            fmt::format("{}: there is no sprite {}: the sprites are named in resources/sprites/",
+                        sources.Cell("Info", info.refID, column), icon));
     }
 }
 
 }  // namespace
 
-BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
+BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
+                               Problems& problems) {
     engine::AssetSource& built_in = engine::BuiltIn();
     std::ranges::copy(toolkit::SpriteLibrary::Check(), back_inserter(problems));
     for (const auto& info : CiContainer<DiInfo>::GetValues())
-        CheckIcons(*info, CiContainer<DiCard>::Get(info->refID) != nullptr, problems);
+        CheckIcons(sources, *info, CiContainer<DiCard>::Get(info->refID) != nullptr, problems);
     for (const auto& emblem : CiContainer<DiClan>::GetValues())
-        CheckIcons(*emblem, false, problems);
+        CheckIcons(sources, *emblem, false, problems);
     Found found;
+    if (built_in.Has(kSounds)) {
+        const core::Node* manager = built_in.ReadYaml(kSounds).Find("CiSoundMgr");
+        const core::Node* effects = manager ? manager->Find("SEList") : nullptr;
+        found.effects = effects ? effects->items.size() : 0;
+    }
     std::vector<std::string> layouts;
+    std::vector<std::string> parts;
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
         const core::Node& source = built_in.ReadYaml(file);
         ReadSources(source, found, problems);
-        if (InAny(kLayoutFolders, file)) layouts.push_back(file);
+        if (InAny(kLayoutFolders, file)) {
+            layouts.push_back(file);
+        } else if (source.IsMap() && !InAny(kNoTemplates, file)) {
+            parts.push_back(file);
+        }
     }
     for (const std::string& file : built_in.Files()) {
         if (file.ends_with(kExtension))
@@ -203,17 +317,30 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         const std::string file = name + std::string(kExtension);
         if (!InAny(kLayoutFolders, file) && built_in.Has(file)) layouts.push_back(file);
     }
+    // A part that no template includes, such as one that the code builds by its name, is checked
+    // on its own, with its parameters' defaults.
+    for (const std::string& file : parts) {
+        const std::string name = file.substr(0, file.size() - kExtension.size());
+        if (!found.used.contains(name) && !found.referenced.contains(name)) layouts.push_back(file);
+    }
     for (const std::string& file : layouts) {
         const auto loaded = CheckTemplate(built_in, file.substr(0, file.size() - kExtension.size()),
                                           found, problems);
         if (!loaded) {
             CheckGivenTexts(built_in, file, found, problems);
+            // Its window, if it has one, is held, though the template's faults keep it from
+            // loading.
+            const core::Node& root = built_in.ReadYaml(file);
+            for (const core::Node& entry : root.IsMap() ? root.items : std::vector<core::Node>())
+                found.windows.insert(entry.key);
             continue;
         }
-        std::optional<std::map<int, std::string>> shown;
-        CheckShownTexts(loaded->Root(), file, &built_in, shown, found, problems);
-        if (file.starts_with(kStackedWindows)) CheckWindow(loaded->Root(), file, problems);
+        std::optional<Written> written;
+        CheckBuilt(loaded->Root(), file, &built_in, written, found, problems);
+        if (file.starts_with(kStackedWindows))
+            CheckWindow(loaded->Root(), file, built_in.ReadYaml(file), problems);
     }
+    CheckWindowsHeld(found, problems);
     BundleTemplates templates;
     for (const auto& [file, files] : baked.bundles) {
         engine::Bundle bundle(files);
@@ -221,12 +348,22 @@ BundleTemplates CheckTemplates(const Baked& baked, Problems& problems) {
         if (!files.contains(name + std::string(kExtension))) continue;
         // As the game loads it, within its budget.
         const core::WorkBudget work("the bundle " + file, engine::Bundle::kLoadWork);
+        const size_t named = problems.size();
         templates[file] = CheckTemplate(bundle, name, found, problems);
+        // A bundle's own files are named by their bundle, as u_ranger.sd and u_ranger.hd both hold
+        // a u_ranger.yaml.
+        const std::string own = name + std::string(kExtension);
+        const std::string placed = "bundles/" + file + "/" + own;
+        for (std::string& problem : problems | std::views::drop(named)) {
+            if (problem.starts_with(own)) problem = "bundles/" + file + "/" + problem;
+            problem =
+                core::Replace(problem, "(as " + own + " uses it)", "(as " + placed + " uses it)");
+        }
         // A bundle names its own files without the bundle, so that a text is named by the bundle.
-        std::optional<std::map<int, std::string>> shown;
+        std::optional<Written> written;
         if (templates[file])
-            CheckShownTexts(templates[file]->Root(), file + "/" + name + std::string(kExtension),
-                            nullptr, shown, found, problems);
+            CheckBuilt(templates[file]->Root(), file + "/" + name + std::string(kExtension),
+                       nullptr, written, found, problems);
     }
     return templates;
 }

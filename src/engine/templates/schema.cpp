@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/templates/registered_components.h"
+
 #include "core/error.h"
 #include "core/registration.h"
 
@@ -77,6 +79,12 @@ void ComponentType::ReadFields(void* owner, const Node& values, const ReadContex
         if (!field) value.Fail(name + " has no field " + value.key);
         ReadOne(*field, owner, value, context);
     }
+}
+
+std::vector<const ComponentType*> RegisteredComponents() {
+    std::vector<const ComponentType*> all;
+    for (const auto& [name, type] : TheRegistry().by_name) all.push_back(type);
+    return all;
 }
 
 const ComponentType* ComponentType::Find(std::string_view name) {

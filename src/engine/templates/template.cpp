@@ -20,10 +20,13 @@ public:
         CreateTree(root, description);
         for (const auto& [component, values] : components_) ReadFields(*component, *values);
         for (const auto& [object, names] : bindings_) {
-            // Its binding would only miss the component that is named already.
-            if (faulty_.contains(object)) continue;
-            for (const Node& name : names->Elements())
-                Attempt(*object, [&, object = object] { Bind(*object, name); });
+            for (const Node& name : names->Elements()) {
+                // Its binding would only miss the component that is named already, and the field
+                // left unbound follows from that fault too.
+                if (faulty_.contains(object) ||
+                    !Attempt(*object, [&, object = object] { Bind(*object, name); }))
+                    unbindable_.insert(name.Text().substr(name.Text().rfind('.') + 1));
+            }
         }
         // A step that finishes a component may rely on all that came before.
         const bool sound = faults_.Empty();
@@ -112,8 +115,8 @@ private:
 
     /// A name that no component on the object or above declares may be one of those that could not
     /// be made, and is then not named as well.
-    void Attempt(const Object& object, const auto& step) {
-        faults_.Try([&] {
+    bool Attempt(const Object& object, const auto& step) {
+        return faults_.Try([&] {
             try {
                 step();
             } catch (const NameNotDeclared&) {
@@ -129,7 +132,8 @@ private:
         const ComponentType& type = *component.Type();
         std::string unbound;
         for (const auto& field : type.fields) {
-            if (field->IsUnbound(&component)) unbound += " " + field->name;
+            if (field->IsUnbound(&component) && !unbindable_.contains(field->name))
+                unbound += " " + field->name;
         }
         if (!unbound.empty()) faults_.Add(values, type.name + " has unbound fields:" + unbound);
         if (!sound || !unbound.empty()) return;
@@ -148,6 +152,8 @@ private:
     TemplateFaultList& faults_;
     /// Objects with a component that could not be made.
     std::set<const Object*> faulty_;
+    /// The fields whose binding was at fault, or left out for a fault of its object.
+    std::set<std::string> unbindable_;
     std::vector<std::pair<Component*, const Node*>> components_;
     std::vector<std::pair<Object*, const Node*>> bindings_;
 };

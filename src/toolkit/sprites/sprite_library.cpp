@@ -371,6 +371,21 @@ std::vector<std::string> SpriteLibrary::Check() {
             problems.push_back(error.what());
         }
     }
+    // A portrait is painted only when its sprite is first drawn, and one whose model is missing
+    // leaves the sprite without it.
+    for (const auto& [name, recipe] : Current()->recipes_) {
+        const core::Node* portraits = recipe.IsMap() ? recipe.Find("portrait") : nullptr;
+        if (!portraits) continue;
+        for (const core::Node& portrait : portraits->Elements()) {
+            const core::Node* model = portrait.IsMap() ? portrait.Find("model") : nullptr;
+            if (!model || !model->IsScalar() || engine::BuiltIn().Has(model->scalar + ".yaml"))
+                continue;
+            problems.push_back(fmt::format(
+                "{}: the portrait of {} names the model {}, and there is no {}.yaml under "
+                "resources/",
+                model->Where(), name, model->scalar, model->scalar));
+        }
+    }
     return problems;
 }
 

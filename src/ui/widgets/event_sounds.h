@@ -16,6 +16,8 @@ public:
     /// False while it, or its object's button, is disabled. Only hovers and presses ask.
     bool canPlay() const;
     void OnScrollFocusItem() { PlayOn(Trigger::OnScroll); }
+    /// Its number in the sound manager's list of effects.
+    int Effect() const { return SEID; }
 
     static void Describe(engine::Schema<NU_PlaySE>& schema);
 

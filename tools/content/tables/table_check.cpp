@@ -2,8 +2,10 @@
 #include <fmt/core.h>
 
 #include <ranges>
+#include <regex>
 #include <set>
 
+#include "core/files.h"
 #include "core/numeric.h"
 #include "core/text.h"
 #include "data/card/card_tables.h"
@@ -28,6 +30,191 @@ namespace {
 using namespace PVPServer;
 using Problems = std::vector<std::string>;
 
+/// The rows that a column may name, found by their first cell.
+struct Target {
+    /// What a row is, for the message: "card".
+    std::string_view what;
+    /// Where such rows stand, as the message says it: "Card/Ability.csv holds the abilities".
+    std::string_view where;
+    std::set<std::string, std::less<>> ids;
+};
+
+/// A column that names rows of another table: each entry of a list separated by "|", but 0, which
+/// names nothing. Where `type_column` is given, only the entries whose entry of that column, at the
+/// same place of its list, is `type`.
+struct Reference {
+    /// A sheet, or a folder such as "PVE_Stage/" for each of its sheets.
+    std::string_view sheet;
+    std::string_view column;
+    const Target* target;
+    std::string_view type_column = {};
+    std::string_view type = {};
+    /// The game's loader needs it to link the stages, and fails without it.
+    bool links = false;
+};
+
+/// The ids of the first column of each sheet of `files`, each a sheet or a folder.
+Target Rows(const TableSources& sources, std::string_view what, std::string_view where,
+            std::initializer_list<std::string_view> files) {
+    Target target{what, where, {}};
+    for (const auto& [file, sheet] : sources.Sheets()) {
+        const bool in = std::ranges::any_of(files, [&](std::string_view f) {
+            return f.ends_with('/') ? file.starts_with(f) : file == f;
+        });
+        if (!in) continue;
+        for (const SourceRow& row : sheet.rows) target.ids.insert(row.cells[0]);
+    }
+    return target;
+}
+
+/// Names each value of a column that names a row of another table which that table lacks, and each
+/// (pool, card) pair that a cube's table lists twice. What the loader needs to link the stages goes
+/// to `links`, the rest to `problems`.
+void CheckReferences(const TableSources& sources, Problems& links, Problems& problems) {
+    const Target cards =
+        Rows(sources, "card", "Card/Unit.csv, Card/Queen.csv and Card/Skill.csv hold the cards",
+             {"Card/Unit.csv", "Card/Queen.csv", "Card/Skill.csv"});
+    const Target queens =
+        Rows(sources, "Queen", "Card/Queen.csv holds the Queens", {"Card/Queen.csv"});
+    const Target abilities =
+        Rows(sources, "ability", "Card/Ability.csv holds the abilities", {"Card/Ability.csv"});
+    const Target stages =
+        Rows(sources, "stage", "the sheets of PVE_Stage/ hold the stages", {"PVE_Stage/"});
+    const Target chapters = Rows(sources, "chapter", "PVE_Chapter/Chapter.csv holds the chapters",
+                                 {"PVE_Chapter/Chapter.csv"});
+    const Target rewards = Rows(sources, "reward", "PVE_Reward/Reward.csv holds the rewards",
+                                {"PVE_Reward/Reward.csv"});
+    const Target star_rewards =
+        Rows(sources, "star reward", "PVE_Reward/StarReward.csv holds the star rewards",
+             {"PVE_Reward/StarReward.csv"});
+    const Target weights = Rows(sources, "weight", "Summon/SummonProbability.csv holds the weights",
+                                {"Summon/SummonProbability.csv"});
+    const Target upgrades = Rows(sources, "upgrade", "QueenUpgrade/Type.csv holds the upgrades",
+                                 {"QueenUpgrade/Type.csv"});
+    const Target goods =
+        Rows(sources, "goods", "Item/Goods.csv holds the goods", {"Item/Goods.csv"});
+    const Target items =
+        Rows(sources, "item", "Item/Goods.csv, Item.csv, ShopItem.csv and Reset.csv hold the items",
+             {"Item/Goods.csv", "Item/Item.csv", "Item/ShopItem.csv", "Item/Reset.csv"});
+    Target maps{"map", "a map is a file tables/maps/<name>.txt", {}};
+    Target stage_sheets{"stage sheet", "a stage sheet is a file tables/PVE_Stage/<name>.csv", {}};
+    Target scripts{"file of scripts",
+                   "a chapter's scripts are a folder tables/<name>/ of Script<stage>.csv",
+                   {}};
+    for (const auto& [file, sheet] : sources.Sheets()) {
+        const std::filesystem::path path = file;
+        if (path.parent_path() == "PVE_Stage") stage_sheets.ids.insert(path.stem());
+        if (path.stem().string().starts_with("Script"))
+            scripts.ids.insert(path.parent_path().string());
+    }
+    maps.ids = sources.Maps();
+
+    const Reference references[] = {
+        {"Card/Unit.csv", "abilityIDs", &abilities},
+        {"Card/Queen.csv", "abilityIDs", &abilities},
+        // Where a player finds a card that is still missing.
+        {"Card/Unit.csv", "whereValue", &stages, "whereType", "1"},
+        {"Card/Unit.csv", "whereValue", &chapters, "whereType", "5"},
+        {"Card/Queen.csv", "whereValue", &stages, "whereType", "1"},
+        {"Card/Queen.csv", "whereValue", &chapters, "whereType", "5"},
+        {"Card/Skill.csv", "whereValue", &stages, "whereType", "1"},
+        {"Card/Skill.csv", "whereValue", &chapters, "whereType", "5"},
+        {"Card/UnitInfo.csv", "refID", &cards},
+        {"Card/SkillInfo.csv", "refID", &cards},
+        {"Enhance/Enhance.csv", "refCardID", &cards},
+        {"Summon/Summon.csv", "refUnitID", &cards},
+        {"Summon/Summon.csv", "Probability", &weights},
+        {"Summon/Fix.csv", "refUnitID", &cards},
+        {"Summon/Fix.csv", "Probability", &weights},
+        {"PVE_Chapter/Chapter.csv", "sheetID", &stage_sheets, {}, {}, true},
+        {"PVE_Chapter/Chapter.csv", "aiName", &scripts, {}, {}, true},
+        {"PVE_Chapter/Chapter.csv", "starCollect", &star_rewards},
+        {"PVE_Stage/", "mapName", &maps, {}, {}, true},
+        {"PVE_Stage/", "RewardID", &rewards},
+        {"PVE_Reward/Reward.csv", "unitID", &cards},
+        {"PVE_Reward/StarReward.csv", "ChapterID", &chapters},
+        {"PVE_Reward/StarReward.csv", "RewardIndex", &cards, "RewardType", "1"},
+        {"PVE_Reward/StarReward.csv", "RewardIndex", &items, "RewardType", "2"},
+        {"PVE_Reward/StarReward.csv", "RewardIndex", &goods, "RewardType", "3"},
+        {"QueenUpgrade/Upgrade.csv", "TypeRefID", &upgrades},
+        {"QueenUpgrade/Upgrade.csv", "QueenRefID", &queens},
+        {"Item_Manufacture/Manufacture.csv", "refManuID", &cards, "Type", "1"},
+        {"Item_Manufacture/Manufacture.csv", "needItemID", &items},
+        {"Item_Manufacture/Decomposition.csv", "refItemID", &items},
+        {"Tutorial/PlayerDeck.csv", "refID", &cards},
+    };
+    for (const Reference& reference : references) {
+        for (const auto& [file, sheet] : sources.Sheets()) {
+            const bool in = reference.sheet.ends_with('/') ? file.starts_with(reference.sheet)
+                                                           : file == reference.sheet;
+            if (!in) continue;
+            for (const SourceRow& row : sheet.rows) {
+                const std::vector<std::string> values =
+                    core::Split(sheet.Cell(row, reference.column), "|");
+                const std::vector<std::string> types =
+                    reference.type_column.empty()
+                        ? std::vector<std::string>()
+                        : core::Split(sheet.Cell(row, reference.type_column), "|");
+                for (size_t i = 0; i < values.size(); ++i) {
+                    const std::string& value = values[i];
+                    if (value.empty() || value == "0" || reference.target->ids.contains(value))
+                        continue;
+                    if (!reference.type_column.empty() &&
+                        (i >= types.size() || types[i] != reference.type))
+                        continue;
+                    const std::string of = reference.type_column.empty()
+                                               ? std::string()
+                                               : fmt::format(", as its {} is {}",
+                                                             reference.type_column, reference.type);
+                    (reference.links ? links : problems)
+                        .push_back(fmt::format(
+                            "{}: there is no {} {}{}: {}", sources.At(file, row, reference.column),
+                            reference.target->what, value, of, reference.target->where));
+                }
+            }
+        }
+    }
+
+    // A stage's script is a sheet of its chapter's file of scripts.
+    if (const SourceSheet* chapters_sheet = sources.Sheet("PVE_Chapter/Chapter.csv")) {
+        for (const SourceRow& chapter : chapters_sheet->rows) {
+            const std::string& ai = chapters_sheet->Cell(chapter, "aiName");
+            const SourceSheet* stage_sheet =
+                sources.Sheet("PVE_Stage/" + chapters_sheet->Cell(chapter, "sheetID") + ".csv");
+            if (!stage_sheet || !scripts.ids.contains(ai)) continue;
+            for (const SourceRow& stage : stage_sheet->rows) {
+                const std::string& script = stage_sheet->Cell(stage, "aiID");
+                if (sources.Sheet(ai + "/" + script + ".csv")) continue;
+                links.push_back(fmt::format(
+                    "{}: there is no script {} in {}/, the file of scripts of the chapter {} "
+                    "(its aiName in PVE_Chapter/Chapter.csv): add tables/{}/{}.csv",
+                    sources.At(
+                        fmt::format("PVE_Stage/{}.csv", chapters_sheet->Cell(chapter, "sheetID")),
+                        stage, "aiID"),
+                    script, ai, chapter.cells[0], ai, script));
+            }
+        }
+    }
+
+    // The same card twice in one pool is drawn twice as often, which is more likely a slip than
+    // a choice: a card's weight is its Probability.
+    for (const std::string_view file : {"Summon/Summon.csv", "Summon/Fix.csv"}) {
+        const SourceSheet* sheet = sources.Sheet(file);
+        if (!sheet) continue;
+        std::map<std::pair<std::string, std::string>, int> first;
+        for (const SourceRow& row : sheet->rows) {
+            const std::string& pool = sheet->Cell(row, "Type");
+            const std::string& card = sheet->Cell(row, "refUnitID");
+            const auto [at, is_new] = first.emplace(std::pair(pool, card), row.line);
+            if (is_new) continue;
+            problems.push_back(fmt::format(
+                "{}: the pool {} holds the card {} already, on line {}, and would give it twice as "
+                "often: remove one row, and give the other the Probability that it should have",
+                sources.At(file, row, "refUnitID"), pool, card, at->second));
+        }
+    }
+}
+
 template <typename T>
 const T& Table() {
     return CSingleton<T>::Instance();
@@ -36,22 +223,26 @@ const T& Table() {
 bool HasText(int id) { return CiTextContainer::Get(id) != CiTextContainer::notfounderror; }
 
 /// Names a column of a row that gives a text id which no file under texts/ holds.
-void CheckText(std::string_view file, int row, std::string_view column, int text,
-               Problems& problems) {
+void CheckText(const TableSources& sources, std::string_view file, int row, std::string_view column,
+               int text, Problems& problems) {
     if (HasText(text)) return;
-    problems.push_back(
-        fmt::format("tables/{}: row {}, column {}: no file under texts/ holds the "
-                    "text {}",
-                    file, row, column, text));
+    problems.push_back(fmt::format("{}: no file under texts/ holds the text {}",
+                                   sources.Cell(file, row, column), text));
 }
 
-void CheckShown(const Baked& baked, int id, Problems& problems) {
+/// `file` holds the row of `id` that is shown, and `info` the sheet of Info/ that has to describe
+/// it.
+void CheckShown(const TableSources& sources, std::string_view file, std::string_view info_sheet,
+                int id, Problems& problems) {
     const auto info = CiContainer<DiInfo>::Get(id);
-    if (!info) return problems.push_back(fmt::format("tables/Info: no row for {}", id));
-    const std::string file = SheetFile(baked, "Info", id);
+    if (!info) {
+        return problems.push_back(
+            fmt::format("{}: {} has no row for it, which names its icons and its description",
+                        sources.Row(file, id), info_sheet));
+    }
     // Its name is the text with its own id.
-    CheckText(file, id, "refID", id, problems);
-    CheckText(file, id, "explainID", info->explainID, problems);
+    CheckText(sources, "Info", id, "refID", id, problems);
+    CheckText(sources, "Info", id, "explainID", info->explainID, problems);
 }
 
 /// The sheet of the card's own row.
@@ -63,31 +254,37 @@ std::string_view CardFile(const DiCard& card) {
     }
 }
 
-void CheckCard(const Baked& baked, const DiCard& card, Problems& problems) {
+void CheckCard(const TableSources& sources, const DiCard& card, Problems& problems) {
+    const std::string row = sources.Row(CardFile(card), card.refID);
     const auto report = [&](std::string_view what) {
-        problems.push_back(fmt::format("tables/Card: {} {}", card.refID, what));
+        problems.push_back(fmt::format("{}: {}", row, what));
     };
-    CheckShown(baked, card.refID, problems);
+    CheckShown(sources, CardFile(card), "Info/Cards.csv", card.refID, problems);
     if (!CiContainer<DiCardInfo>::Get(card.refID)) {
-        problems.push_back(fmt::format(
-            "tables/{}: no row for {}, whose details would be empty",
-            card.type == DiCard::Type::Skill ? "Card/SkillInfo.csv" : "Card/UnitInfo.csv",
-            card.refID));
+        report(fmt::format(
+            "{} has no row for it, and its details would be empty",
+            card.type == DiCard::Type::Skill ? "Card/SkillInfo.csv" : "Card/UnitInfo.csv"));
     }
     for (int level = 0; level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {
-            report(fmt::format("lacks an Enhance or Cost row for level {}", level));
+            report(fmt::format(
+                "Enhance/Enhance.csv or Enhance/Cost.csv has no row for its level {}", level));
         }
     }
-    if (!core::TryParse<float>(card.useValue)) report("has a useMethod whose value is no number");
-    if (!Table<CTableItemDecomposition>().Find(card.grade))
-        report("has a grade without a Decomposition row");
+    if (!core::TryParse<float>(card.useValue))
+        report("column useMethod: the value after its \"|\" is no number");
+    if (!Table<CTableItemDecomposition>().Find(card.grade)) {
+        report(
+            fmt::format("column Grade: Item_Manufacture/Decomposition.csv has no row for the "
+                        "Grade {}",
+                        card.grade));
+    }
 }
 
 /// The details show figures of the unit's row that they do not read from it, as `UnitInfo.csv`
 /// repeats them. A unit that does no damage shows no attack speed, damage or layers that it hits.
-void CheckShownFigures(const DiUnit& unit, Problems& problems) {
+void CheckShownFigures(const TableSources& sources, const DiUnit& unit, Problems& problems) {
     const auto info = CiContainer<DiCardInfo>::Get(unit.refID);
     // One that is missing is named with the card.
     if (!info) return;
@@ -127,63 +324,76 @@ void CheckShownFigures(const DiUnit& unit, Problems& problems) {
         const std::string shown = found == info->valueDic.end() ? "0" : found->second;
         const auto value = core::TryParse<float>(shown);
         if (value && std::abs(*value - figure.expected) < kTolerance) continue;
-        problems.push_back(fmt::format(
-            "tables/Card/UnitInfo.csv: row {}, column {}: {} where Unit.csv calls for {} ({})",
-            unit.refID, figure.column, shown, figure.expected, figure.of));
+        problems.push_back(fmt::format("{}: {} where Unit.csv calls for {} ({})",
+                                       sources.Cell("Card/UnitInfo.csv", unit.refID, figure.column),
+                                       shown, figure.expected, figure.of));
     }
 }
 
 /// The enhancement and cube tables repeat the grade of a card, and enhancing costs what theirs
 /// calls for. Each table and card is named once, however many of its rows differ.
-void CheckRepeatedGrades(Problems& problems) {
-    std::set<std::pair<std::string_view, int>> named;
-    const auto compare = [&](std::string_view file, int id, int grade) {
-        const auto card = CiContainer<DiCard>::Get(id);
-        if (!card || card->grade == grade || !named.emplace(file, id).second) return;
-        problems.push_back(fmt::format(
-            "tables/{}: a row of {} has the Grade {}, but {} gives the card the Grade {}", file, id,
-            grade, CardFile(*card), card->grade));
+void CheckRepeatedGrades(const TableSources& sources, Problems& problems) {
+    const std::pair<std::string_view, std::string_view> repeating[] = {
+        {"Enhance/Enhance.csv", "refCardID"},
+        {"Summon/Summon.csv", "refUnitID"},
+        {"Summon/Fix.csv", "refUnitID"},
     };
-    for (const auto& [id, row] : Table<CTableEnhance>().dicEnhance())
-        compare("Enhance/Enhance.csv", row->m_nRefCardID, row->m_sGrade);
-    using enum DiCube::CubeType;
-    for (int type = static_cast<int>(Bronze_1); type <= static_cast<int>(PVP_Gold_1); ++type) {
-        for (const auto& row : CiCubeContainer::Get(static_cast<DiCube::CubeType>(type)))
-            compare("Summon/Summon.csv", row->refID, row->grade);
-    }
-    for (const auto& [type, pool] : Table<CTableSummonFix>().dicSummonAll()) {
-        for (const auto& row : pool->m_listSummon)
-            compare("Summon/Fix.csv", row->m_nRefUnitID, row->m_nGrade);
+    for (const auto& [file, column] : repeating) {
+        const SourceSheet* sheet = sources.Sheet(file);
+        if (!sheet) continue;
+        std::set<int> named;
+        for (const SourceRow& row : sheet->rows) {
+            const auto id = core::TryParse<int>(sheet->Cell(row, column));
+            const auto grade = core::TryParse<int>(sheet->Cell(row, "Grade"));
+            const auto card = id ? CiContainer<DiCard>::Get(*id) : nullptr;
+            if (!card || !grade || card->grade == *grade || !named.insert(*id).second) continue;
+            problems.push_back(
+                fmt::format("{}: the card {} has the Grade {} here, but {} in {}: give it {}",
+                            sources.At(file, row, "Grade"), *id, *grade, card->grade,
+                            CardFile(*card), card->grade));
+        }
     }
 }
 
-void CheckStage(const Baked& baked, const DiStage& stage, Problems& problems) {
+void CheckStage(const TableSources& sources, const DiStage& stage, Problems& problems) {
+    const std::string row = sources.Row("PVE_Stage", stage.refID);
     const auto report = [&](std::string_view what) {
-        problems.push_back(fmt::format("tables/PVE_Stage: {} {}", stage.refID, what));
+        problems.push_back(fmt::format("{}: {}", row, what));
     };
-    if (!stage.parent) report("is in no chapter's sheet");
-    if (stage.stageType == 1 && stage.enemyList.empty()) report("has a script that plays no card");
-    if (!CiContainer<DiReward>::Get(stage.rewardID)) report("names no reward row");
-    for (const int card : stage.enemyList) {
-        if (!CiContainer<DiCard>::Get(card)) report(fmt::format("plays the unknown card {}", card));
+    if (!stage.parent) {
+        // Its sheet has no chapter, so it has no script either.
+        const std::filesystem::path path = core::Split(row, ":")[0];
+        return report(fmt::format(
+            "no chapter names its sheet: give tables/PVE_Chapter/Chapter.csv a row whose column "
+            "sheetID is {}",
+            path.stem().string()));
     }
-    const std::string file = SheetFile(baked, "PVE_Stage", stage.refID);
-    CheckText(file, stage.refID, "nameIdx", stage.nameIdx, problems);
-    CheckText(file, stage.refID, "explainIdx", stage.explainIdx, problems);
-    CheckText(file, stage.refID, "summaryIdx", stage.summaryIdx, problems);
+    if (stage.stageType == 1 && stage.enemyList.empty())
+        report("column aiID: its script plays no card");
+    for (const int card : stage.enemyList) {
+        if (!CiContainer<DiCard>::Get(card))
+            report(fmt::format("column aiID: its script plays the unknown card {}", card));
+    }
+    CheckText(sources, "PVE_Stage", stage.refID, "nameIdx", stage.nameIdx, problems);
+    CheckText(sources, "PVE_Stage", stage.refID, "explainIdx", stage.explainIdx, problems);
+    CheckText(sources, "PVE_Stage", stage.refID, "summaryIdx", stage.summaryIdx, problems);
 }
 
 /// The game takes the first text whose name contains that of a script file or a map.
-void CheckFoundOnce(const std::string& part, const core::ArchiveFiles& texts, Problems& problems) {
+void CheckFoundOnce(const TableSources& sources, const std::string& part,
+                    const core::ArchiveFiles& texts, Problems& problems) {
     for (const auto& [name, bytes] : texts) {
-        if (core::Contains(name, part) && name != part + ".ccs")
-            problems.push_back(fmt::format("tables: the name {} contains {}", name, part));
+        if (!core::Contains(name, part) || name == part + ".ccs") continue;
+        problems.push_back(fmt::format(
+            "{}: its name contains {}, which the game looks for as a part of a name, and may take "
+            "it for {}: rename one of them",
+            sources.SourceOf(name), part, sources.SourceOf(part + ".ccs")));
     }
 }
 
 }  // namespace
 
-bool CheckTables(const Baked& baked, Problems& problems) {
+bool CheckTables(const Baked& baked, const TableSources& sources, Problems& problems) {
     // A load replaces the client's records of equal id and keeps the others, and adds to the cubes'
     // lists. The records that the check finds missing or compares start empty, so that a check run
     // after another in one process names what its own content lacks.
@@ -193,7 +403,16 @@ bool CheckTables(const Baked& baked, Problems& problems) {
     CiContainer<DiSkill>::Clear();
     CiContainer<DiCardInfo>::Clear();
     CiContainer<DiInfo>::Clear();
+    CiContainer<DiStage>::Clear();
     CiCubeContainer::Clear();
+    Problems links;
+    Problems references;
+    CheckReferences(sources, links, references);
+    // The loader would stop at the first of these, and name it by the packed text that it lacks.
+    if (!links.empty()) {
+        std::ranges::copy(links, back_inserter(problems));
+        return false;
+    }
     const core::LogCapture log;
     try {
         LoadReferenceTables(baked.table_pack);
@@ -201,48 +420,113 @@ bool CheckTables(const Baked& baked, Problems& problems) {
         CiTableLoader::ReadTexts(baked.table_pack);
         CiTableLoader::Link(baked.table_pack);
     } catch (const core::Error& error) {
-        problems.push_back(fmt::format("tables: {}", error.what()));
+        problems.push_back(sources.Placed(error.what()));
         return false;
     }
+    std::ranges::copy(references, back_inserter(problems));
     for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
 
     if (!Table<CTableQueen>().m_refDefaultQueen)
-        problems.push_back("tables/Card: no Queen is the default");
+        problems.push_back(
+            "tables/Card/Queen.csv: no Queen is the default: give one the Default 2");
     for (const auto& card : CiContainer<DiCard>::GetValues()) {
-        CheckCard(baked, *card, problems);
+        CheckCard(sources, *card, problems);
         // A Queen's row is in Queen.csv.
         if (card->type == DiCard::Type::Unit)
-            CheckShownFigures(dynamic_cast<const DiUnit&>(*card), problems);
+            CheckShownFigures(sources, dynamic_cast<const DiUnit&>(*card), problems);
     }
-    CheckRepeatedGrades(problems);
-    for (const auto& stage : CiContainer<DiStage>::GetValues()) CheckStage(baked, *stage, problems);
+    CheckRepeatedGrades(sources, problems);
+    for (const auto& stage : CiContainer<DiStage>::GetValues())
+        CheckStage(sources, *stage, problems);
     for (const auto& [id, chapter] : Table<CTablePVEChapter>().dicChapter())
-        CheckFoundOnce(chapter->m_strAiName, baked.table_pack, problems);
+        CheckFoundOnce(sources, chapter->m_strAiName, baked.table_pack, problems);
     for (const std::string& map : Table<CTableMap>().dicMap().Keys())
-        CheckFoundOnce(map, baked.table_pack, problems);
+        CheckFoundOnce(sources, map, baked.table_pack, problems);
     for (const int id : Table<CTableItem_Goods>().dicItemGoods().Keys())
-        CheckShown(baked, id, problems);
+        CheckShown(sources, "Item/Goods.csv", "Info/Items.csv", id, problems);
     for (const int id : Table<CTableItem_Item>().dicItemItem().Keys())
-        CheckShown(baked, id, problems);
+        CheckShown(sources, "Item/Item.csv", "Info/Items.csv", id, problems);
     for (const int id : Table<CTableItem_Shop>().dicItemShop().Keys())
-        CheckShown(baked, id, problems);
+        CheckShown(sources, "Item/ShopItem.csv", "Info/Items.csv", id, problems);
     return true;
 }
 
-std::string SheetFile(const Baked& baked, std::string_view file, int id) {
-    const auto text = baked.table_pack.find(std::string(file) + ".ccs");
-    if (text == baked.table_pack.end()) return std::string(file);
-    const std::string key = std::to_string(id);
-    for (const auto& records : PVPServer::SplitSheets(PVPServer::DecodeTableText(text->second))) {
-        // A record starts with its sheet's name, then its id.
-        const auto has_id = [&](const std::string& record) {
-            const std::vector<std::string> fields = core::Split(record, ",");
-            return fields.size() > 1 && fields[1] == key;
-        };
-        if (std::ranges::any_of(records | std::views::drop(1), has_id))
-            return fmt::format("{}/{}.csv", file, records[0].substr(0, records[0].find(',')));
+TableSources::TableSources(const std::filesystem::path& tables)
+    : sheets_(ReadSourceSheets(tables)) {
+    for (const auto& [file, sheet] : sheets_) {
+        const std::string folder = std::filesystem::path(file).parent_path();
+        for (const SourceRow& row : sheet.rows) {
+            rows_.emplace(std::pair(file, row.cells[0]), Place{file, &row});
+            if (!folder.empty()) rows_.emplace(std::pair(folder, row.cells[0]), Place{file, &row});
+        }
     }
-    return std::string(file);
+    if (is_directory(tables / "maps")) {
+        for (const std::string& map : core::FilesUnder(tables / "maps"))
+            maps_.insert(std::filesystem::path(map).stem());
+    }
+}
+
+const SourceSheet* TableSources::Sheet(std::string_view file) const {
+    const auto found = sheets_.find(std::string(file));
+    return found == sheets_.end() ? nullptr : &found->second;
+}
+
+std::optional<TableSources::Place> TableSources::Find(std::string_view file,
+                                                      std::string_view id) const {
+    const auto found = rows_.find(std::pair(std::string(file), std::string(id)));
+    if (found == rows_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string TableSources::Row(std::string_view file, std::string_view id) const {
+    if (const auto place = Find(file, id))
+        return fmt::format("tables/{}:{}: row {}", place->file, place->row->line, id);
+    return fmt::format("tables/{}: row {}", file, id);
+}
+
+std::string TableSources::Cell(std::string_view file, std::string_view id,
+                               std::string_view column) const {
+    return fmt::format("{}, column {}", Row(file, id), column);
+}
+
+std::string TableSources::At(std::string_view file, const SourceRow& row,
+                             std::string_view column) const {
+    const SourceSheet* sheet = Sheet(file);
+    const bool has_id = sheet && !sheet->columns.empty() && sheet->columns[0] == "refID";
+    return fmt::format("tables/{}:{}: {}column {}", file, row.line,
+                       has_id ? fmt::format("row {}, ", row.cells[0]) : "", column);
+}
+
+std::string TableSources::SourceOf(std::string_view text) const {
+    const std::string name(text.substr(0, text.rfind(".ccs")));
+    if (maps_.contains(name)) return fmt::format("tables/maps/{}.txt", name);
+    if (Sheet(name + ".csv")) return fmt::format("tables/{}.csv", name);
+    return fmt::format("tables/{}/", name);
+}
+
+std::string TableSources::Placed(const std::string& fault) const {
+    // As the loader writes it: "<File>.ccs: sheet <Sheet>, row <number counted from 1>: <what>".
+    static const std::regex kPlace(R"(^(\S+)\.ccs: sheet ([^,]+), row (\d+): (.*)$)");
+    std::smatch match;
+    if (!std::regex_match(fault, match, kPlace)) return "tables: " + fault;
+    std::string file = fmt::format("{}/{}.csv", match[1].str(), match[2].str());
+    const SourceSheet* sheet = Sheet(file);
+    const size_t row = std::stoul(match[3].str());
+    if (!sheet || row == 0 || row > sheet->rows.size()) return "tables: " + fault;
+    const SourceRow& at = sheet->rows[row - 1];
+    std::string what = match[4].str();
+    // A second row of one id also says where the first stands.
+    static const std::regex kTwice(R"(^the id (\S+) occurs twice$)");
+    if (std::regex_match(what, kTwice)) {
+        const auto first = std::ranges::find_if(
+            sheet->rows, [&](const SourceRow& r) { return r.cells[0] == at.cells[0]; });
+        what = fmt::format(
+            "the id {} is also that of the row on line {}: give this row an id of "
+            "its own",
+            at.cells[0], first->line);
+    }
+    return fmt::format("tables/{}:{}: row {}{} {}", file, at.line, at.cells[0],
+                       what.starts_with("column ") ? "," : ":", what);
 }
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/error.h"
 #include "core/files.h"
 #include "core/parse.h"
@@ -30,14 +32,23 @@ Row SplitCells(std::string_view line) {
     return cells;
 }
 
-/// The header, then the rows. The game would skip a row of another width without a word.
-std::vector<Row> ReadCsv(std::string_view text, const std::string& name) {
+/// The header, then the rows, with the line of the file on which the header stands. The game would
+/// skip a row of another width without a word.
+std::vector<Row> ReadCsv(std::string_view text, const std::string& name,
+                         int* first_line = nullptr) {
+    const std::string lines = core::Replace(text, "\r\n", "\n");
+    const std::string_view trimmed = core::Trim(lines);
+    // Blank lines before the header still count.
+    const int first =
+        1 + static_cast<int>(
+                std::count(lines.begin(), lines.begin() + (trimmed.data() - lines.data()), '\n'));
+    if (first_line) *first_line = first;
     std::vector<Row> rows;
-    for (const std::string& line :
-         core::Split(core::Trim(core::Replace(text, "\r\n", "\n")), "\n")) {
+    for (const std::string& line : core::Split(trimmed, "\n")) {
         const Row& row = rows.emplace_back(SplitCells(line));
         const auto fail = [&](std::string_view what) {
-            throw core::ParseError(fmt::format("tables/{}:{}: {}", name, rows.size(), what));
+            throw core::ParseError(
+                fmt::format("tables/{}:{}: {}", name, first - 1 + rows.size(), what));
         };
         if (row.size() != rows[0].size())
             fail(fmt::format("{} cells under {} columns", row.size(), rows[0].size()));
@@ -93,6 +104,28 @@ std::string ProjectileText(const std::vector<Row>& rows) {
 }
 
 }  // namespace
+
+const std::string& SourceSheet::Cell(const SourceRow& row, std::string_view column) const {
+    static const std::string kNone;
+    const auto found = std::ranges::find(columns, column);
+    return found == columns.end() ? kNone : row.cells[found - columns.begin()];
+}
+
+std::map<std::string, SourceSheet> ReadSourceSheets(const fs::path& folder) {
+    std::map<std::string, SourceSheet> sheets;
+    for (const std::string& name : core::FilesUnder(folder)) {
+        const fs::path path = name;
+        if (path.extension() != ".csv") continue;
+        int first_line = 1;
+        std::vector<Row> rows =
+            ReadCsv(core::ReadTextFile(folder / path).value(), name, &first_line);
+        SourceSheet& sheet = sheets[name];
+        sheet.columns = std::move(rows[0]);
+        for (size_t i = 1; i < rows.size(); ++i)
+            sheet.rows.push_back({first_line + static_cast<int>(i), std::move(rows[i])});
+    }
+    return sheets;
+}
 
 core::ArchiveFiles ReadTableSources(const fs::path& folder) {
     core::ArchiveFiles texts;
