@@ -33,8 +33,9 @@ inline constexpr uint64_t kRecordKept = 256;
 inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
-/// An analytics event reported, which builds its fields and writes a line.
-inline constexpr uint64_t kEventReported = 4 << 10;
+/// An analytics event reported, which writes its fields as JSON and reads them again a few times
+/// on the way to the journal: some 0.25 ms, so that a reply reports some 2,000 events at most.
+inline constexpr uint64_t kEventReported = 64 << 10;
 
 /// Runs `handle` inside a budget of `units` for the message `what`. The budget counts the
 /// handling's own work: a load that the handling starts is bounded by the budget that it opens.

@@ -20,7 +20,9 @@ struct PInvenCardInfo;
 struct PInvenItemInfo;
 }  // namespace Protocol::CPVPPacket
 
-/// For the main thread. Lookups that find nothing give null.
+/// For the main thread. Lookups that find nothing give null. Cards, items and stages are found by
+/// their ids in constant time; the lists change only through the functions below, or by being
+/// emptied.
 class NiStub_G2C {
 public:
     template <typename T>
@@ -34,6 +36,13 @@ public:
     static constexpr int kDeckCount = 3;
     static constexpr int16_t kNotInDeck = -1;
     static bool IsDeckIndex(int deck) { return deck >= 0 && deck < kDeckCount; }
+
+    // The most records that the cache keeps of what servers send, ten times what a veteran owns:
+    // 5,000 cards, 20,000 item stacks and every stage of the tables. A reply that would keep more
+    // is refused as one that cannot be read (connection/message_work.h).
+    static constexpr size_t kMostCards = 50'000;
+    static constexpr size_t kMostItems = 200'000;
+    static constexpr size_t kMostStages = 20'000;
 
     /// Empties the cache and attaches every handler to a new game-server connection.
     static void Init();

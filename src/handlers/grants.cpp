@@ -1,5 +1,6 @@
 #include "handlers/grants.h"
 
+#include "connection/message_work.h"
 #include "handlers/game_handlers.h"
 #include "net/define/economy_enums.h"
 #include "platform/analyzer.h"
@@ -8,6 +9,12 @@ using namespace Protocol::CGamePacket;
 using NetDefine::GOODS_TYPE;
 
 namespace {
+
+/// What a grant of a reply's record is charged for its analytics events, beside the record that
+/// the cache keeps.
+void ChargeEvents(int events) {
+    MessageWork::ChargeIfHandling(MessageWork::kEventReported * static_cast<uint64_t>(events));
+}
 
 /// Analytics takes the low 32 bits of amounts and totals.
 int Low32(uint64_t value) { return static_cast<int>(value); }
@@ -37,6 +44,7 @@ void SetGoods(const CGoodsInfo& goods) {
 }
 
 void GrantGoods(const CGoodsInfo& goods, const GrantReason& reason) {
+    ChargeEvents(1);
     const auto report = [&](const char* currency, uint64_t before) {
         ReportSource(reason, currency, goods.ulGoods - before, goods.ulGoods);
     };
@@ -48,6 +56,7 @@ void GrantGoods(const CGoodsInfo& goods, const GrantReason& reason) {
 }
 
 void GrantCard(const CInvenCardAddInfo& card, const GrantReason& reason) {
+    ChargeEvents(2);
     NiStub_G2C::SetInvenCard(card);
     CiAnalyzer::Analyzer_Card_Get(reason.source, reason.action, card);
     ReportSource(reason, "card", card.sAddCount, card.sCount);
@@ -59,6 +68,7 @@ void GrantCards(const List<CInvenCardAddInfo>& cards, const GrantReason& reason)
 
 bool GainCard(const CInvenCardInfo& card, const GrantReason& card_reason,
               const GrantReason& economy_reason) {
+    ChargeEvents(2);
     const bool is_new = NiStub_G2C::AddInvenCard(card);
     CiAnalyzer::Analyzer_Card_Get(card_reason.source, card_reason.action, card);
     ReportSource(economy_reason, "card", card.sCount,

@@ -1,6 +1,8 @@
 // The player's cards, items and stages in `NiStub_G2C`.
 #include <algorithm>
+#include <unordered_map>
 
+#include "connection/message_work.h"
 #include "core/log.h"
 #include "data/client/card_records.h"
 #include "data/client/stage_records.h"
@@ -15,11 +17,74 @@ namespace {
 /// The `stageType` and `chapterType` of the campaign's own sequence.
 constexpr int kNormalType = 1;
 
+/// A list's records by one of their members, so that a reply of many records finds each in
+/// constant time rather than by a walk of all held. The list stays what the screens read: the
+/// index follows the changes made through the cache, and is built again from the list, keeping the
+/// first record of each key, once the list has been changed around it (its length or its ends
+/// differ from those it was built for) or a key has changed in place.
 template <typename Record, typename Key>
-Shared<Record> Find(const List<Record>& records, Key Record::*member, const Key& key) {
-    const auto found =
-        std::ranges::find(records, key, [&](const auto& record) { return *record.*member; });
-    return found == records.end() ? nullptr : *found;
+class Index {
+public:
+    Index(const List<Record>& list, Key Record::*member) : list_(list), member_(member) {}
+
+    Shared<Record> Find(const Key& key) {
+        if (!IsCurrent()) Build();
+        auto found = by_key_.find(key);
+        if (found != by_key_.end() && (*found->second).*member_ != key) {
+            Build();
+            found = by_key_.find(key);
+        }
+        return found == by_key_.end() ? nullptr : found->second;
+    }
+    /// After `record` was appended to the list. An index that is not current stays so until it
+    /// is searched, so that a reply that changes keys in place builds it once at most.
+    void Appended(const Shared<Record>& record) {
+        if (!IsCurrent(1)) return Changed();
+        by_key_.try_emplace((*record).*member_, record);
+        Remember();
+    }
+    /// After a record's key may have changed in place.
+    void Changed() { length_ = kUnbuilt; }
+
+private:
+    static constexpr size_t kUnbuilt = SIZE_MAX;
+
+    bool IsCurrent(size_t appended = 0) const {
+        if (length_ == kUnbuilt || length_ + appended != list_.size()) return false;
+        return length_ == 0 || (list_.front() == front_ && list_[length_ - 1] == back_);
+    }
+    void Remember() {
+        length_ = list_.size();
+        front_ = list_.empty() ? nullptr : list_.front();
+        back_ = list_.empty() ? nullptr : list_.back();
+    }
+    void Build() {
+        by_key_.clear();
+        for (const auto& record : list_) by_key_.try_emplace((*record).*member_, record);
+        Remember();
+    }
+
+    const List<Record>& list_;
+    Key Record::*member_;
+    std::unordered_map<Key, Shared<Record>> by_key_;
+    size_t length_ = 0;
+    Shared<Record> front_, back_;
+};
+
+Index<CInvenCardInfo, ObjectId> cards_by_id(NiStub_G2C::CardInven, &CInvenCardInfo::oiCardIdx);
+Index<CInvenCardInfo, int> cards_by_ref(NiStub_G2C::CardInven, &CInvenCardInfo::nRefID);
+Index<CInvenItemInfo, ObjectId> items_by_id(NiStub_G2C::ItemInven, &CInvenItemInfo::oiItemIdx);
+Index<CInvenItemInfo, int> items_by_ref(NiStub_G2C::ItemInven, &CInvenItemInfo::nRefID);
+Index<CChapterInfo, int> stages_by_number(NiStub_G2C::StageInven, &CChapterInfo::nStage);
+Index<CChapterInfo, ObjectId> stages_by_id(NiStub_G2C::StageInven, &CChapterInfo::oiChapterIdx);
+
+/// What the reply being handled is charged for a record that the cache takes.
+void ChargeRecord() { MessageWork::ChargeIfHandling(MessageWork::kRecordKept); }
+
+/// Refuses a record that would pass the list's bound.
+template <typename Record>
+void MakeRoom(const List<Record>& list, size_t most, std::string_view what) {
+    if (list.size() >= most) MessageWork::RefuseMore(what, most);
 }
 
 bool IsInDeck(const CInvenCardInfo& card, int deck) {
@@ -61,11 +126,9 @@ void NiStub_G2C::Clear() {
     YetList.reset();
 }
 
-bool NiStub_G2C::HasCard(int ref_id) { return Find(CardInven, &Card::nRefID, ref_id) != nullptr; }
+bool NiStub_G2C::HasCard(int ref_id) { return cards_by_ref.Find(ref_id) != nullptr; }
 
-Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(ObjectId id) {
-    return Find(CardInven, &Card::oiCardIdx, id);
-}
+Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(ObjectId id) { return cards_by_id.Find(id); }
 
 Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(int deck, int ref_id) {
     for (const auto& card : CardInven) {
@@ -77,6 +140,7 @@ Shared<CInvenCardInfo> NiStub_G2C::GetInvenCard(int deck, int ref_id) {
 bool NiStub_G2C::AddInvenCard(const Card& card) {
     const auto cached = GetInvenCard(card.oiCardIdx);
     if (!cached) return SetInvenCard(card);
+    ChargeRecord();
     cached->sCount += card.sCount;
     return false;
 }
@@ -86,13 +150,24 @@ bool NiStub_G2C::AddInvenCard(const PInvenCardInfo& card) {
 }
 
 bool NiStub_G2C::SetInvenCard(const Card& card) {
+    ChargeRecord();
     if (!YetList) PrepareYetList();
-    const auto cached = GetInvenCard(card.oiCardIdx);
-    if (!cached) RemoveCardFromYetList(card.nRefID);
-    Card& record = cached ? *cached : CardInven.AddNew();
-    record = card;
-    record.sDeck = DeckSlots(card.sDeck);
-    return !cached;
+    if (const auto cached = GetInvenCard(card.oiCardIdx)) {
+        const int ref_id = cached->nRefID;
+        *cached = card;
+        cached->sDeck = DeckSlots(card.sDeck);
+        if (cached->nRefID != ref_id) cards_by_ref.Changed();
+        return false;
+    }
+    MakeRoom(CardInven, kMostCards, "the player's cards");
+    RemoveCardFromYetList(card.nRefID);
+    const auto record = New<Card>();
+    *record = card;
+    record->sDeck = DeckSlots(card.sDeck);
+    CardInven.push_back(record);
+    cards_by_id.Appended(record);
+    cards_by_ref.Appended(record);
+    return true;
 }
 
 bool NiStub_G2C::SetInvenCard(const PInvenCardInfo& card) {
@@ -124,18 +199,17 @@ void NiStub_G2C::RemoveCardFromYetList(int ref_id) {
     if (YetList) std::erase_if(*YetList, [&](const auto& row) { return row->refID == ref_id; });
 }
 
-Shared<CInvenItemInfo> NiStub_G2C::GetInvenItem(ObjectId id) {
-    return Find(ItemInven, &Item::oiItemIdx, id);
-}
+Shared<CInvenItemInfo> NiStub_G2C::GetInvenItem(ObjectId id) { return items_by_id.Find(id); }
 
 int NiStub_G2C::GetInvenItemCount(int ref_id) {
-    const auto item = Find(ItemInven, &Item::nRefID, ref_id);
+    const auto item = items_by_ref.Find(ref_id);
     return item ? item->nCount : 0;
 }
 
 bool NiStub_G2C::AddInvenItem(const Item& item) {
     const auto cached = GetInvenItem(item.oiItemIdx);
     if (!cached) return SetInvenItem(item);
+    ChargeRecord();
     const bool had_none = cached->nCount < 1;
     cached->nCount = core::Truncate(static_cast<double>(cached->nCount) + item.nCount);
     return had_none;
@@ -146,23 +220,31 @@ bool NiStub_G2C::AddInvenItem(const PInvenItemInfo& item) {
 }
 
 bool NiStub_G2C::SetInvenItem(const Item& item) {
-    const auto cached = GetInvenItem(item.oiItemIdx);
-    Item& record = cached ? *cached : ItemInven.AddNew();
-    const bool had_none = record.nCount < 1;
-    record = item;
-    return had_none;
+    ChargeRecord();
+    if (const auto cached = GetInvenItem(item.oiItemIdx)) {
+        const bool had_none = cached->nCount < 1;
+        const int ref_id = cached->nRefID;
+        *cached = item;
+        if (cached->nRefID != ref_id) items_by_ref.Changed();
+        return had_none;
+    }
+    MakeRoom(ItemInven, kMostItems, "the player's items");
+    const auto record = New<Item>();
+    *record = item;
+    ItemInven.push_back(record);
+    items_by_id.Appended(record);
+    items_by_ref.Appended(record);
+    return true;
 }
 
 bool NiStub_G2C::SetInvenItem(const PInvenItemInfo& item) {
     return SetInvenItem(*item.ToGamePacket());
 }
 
-Shared<CChapterInfo> NiStub_G2C::GetInvenStage(ObjectId id) {
-    return Find(StageInven, &Stage::oiChapterIdx, id);
-}
+Shared<CChapterInfo> NiStub_G2C::GetInvenStage(ObjectId id) { return stages_by_id.Find(id); }
 
 Shared<CChapterInfo> NiStub_G2C::GetInvenStage(int stage_id) {
-    return Find(StageInven, &Stage::nStage, stage_id);
+    return stages_by_number.Find(stage_id);
 }
 
 List<CChapterInfo> NiStub_G2C::GetInvenStages(int chapter_id) {
@@ -180,10 +262,15 @@ int NiStub_G2C::GetStarCollectCount(int chapter_id) {
 }
 
 void NiStub_G2C::SetInvenStage(const Shared<Stage>& stage, bool sort) {
+    ChargeRecord();
     if (const auto cached = GetInvenStage(stage->nStage)) {
         *cached = *stage;
+        stages_by_id.Changed();
     } else {
+        MakeRoom(StageInven, kMostStages, "the player's stages");
         StageInven.push_back(stage);
+        stages_by_number.Appended(stage);
+        stages_by_id.Appended(stage);
     }
     if (sort) SortInvenStage();
 }

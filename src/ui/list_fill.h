@@ -1,16 +1,35 @@
 // The one way in which a screen fills a list. Rows are made when the list must grow, and are never
 // destroyed: row n stands for record n, and the surplus ones are cleared and deactivated.
+//
+// What a server sends makes no more rows than `kMostRows`, or the bound that the caller gives, and
+// each row charges the message being handled (connection/message_work.h).
 #pragma once
 
+#include "connection/message_work.h"
 #include "ui/item_factory.h"
 
-/// `draw(row, record)` gets an active row. New rows are copies of `original`, or of the item
-/// factory's row of that class. The caller lays the list out afterwards.
+/// The most rows of one list, whatever its records: the player cache keeps far more items than a
+/// screen could show, and a row of widgets costs some 16 KB and 0.1 ms to make.
+inline constexpr size_t kMostRows = 5'000;
+
+/// Charges the message being handled for the row `index` of `rows`, which is made when it is past
+/// the end, and is false for a row past `most`.
+template <typename Row>
+bool ChargeRow(const std::vector<Row>& rows, size_t index, size_t most = kMostRows) {
+    if (index >= most) return false;
+    MessageWork::ChargeIfHandling(MessageWork::kRowFilled +
+                                  (index >= rows.size() ? MessageWork::kRowMade : 0));
+    return true;
+}
+
+/// `draw(row, record)` gets an active row, for the first `most` records. New rows are copies of
+/// `original`, or of the item factory's row of that class. The caller lays the list out afterwards.
 template <typename Row>
 void FillList(std::vector<engine::Ref<Row>>& rows, const auto& records, engine::Object& parent,
-              const auto& draw, const Row* original = nullptr) {
+              const auto& draw, const Row* original = nullptr, size_t most = kMostRows) {
     size_t index = 0;
     for (const auto& record : records) {
+        if (!ChargeRow(rows, index, most)) break;
         if (index == rows.size()) {
             rows.push_back(original ? NUItemFactory::CreateItem<Row>(*original, parent)
                                     : NUItemFactory::CreateItem<Row>(parent));

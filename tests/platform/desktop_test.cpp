@@ -1,5 +1,6 @@
 #include "core/files.h"
 #include "platform/desktop/desktop_account_sdk.h"
+#include "platform/desktop/event_journal.h"
 #include "tests/platform/scripted_sdk.h"
 
 namespace VPA {
@@ -104,6 +105,23 @@ TEST_F(DesktopSdk, JournalsEventsWithoutTheEmailAddress) {
     const auto events = EventJournal(folder.Path()).Read("login");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].ToString(), R"({"account_info":"***","level":3})");
+}
+
+TEST(EventJournal, KeepsWritingThroughAFolderRemovedAndAJournalSetAside) {
+    const core::TemporaryFolder folder;
+    const EventJournal journal(folder.Path() / "platform");
+    journal.Record("first", "{}");
+    std::filesystem::remove_all(folder.Path() / "platform");
+    journal.Record("second", "{}");
+    EXPECT_TRUE(journal.Read("first").empty());
+    EXPECT_EQ(journal.Read("second").size(), 1u);
+
+    const std::string filler = R"({"text":")" + std::string(1000, 'x') + R"("})";
+    for (int i = 0; i < 1100; ++i) journal.Record("filler", filler);
+    journal.Record("last", "{}");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "platform/events.jsonl.old"));
+    EXPECT_TRUE(journal.Read("second").empty());
+    EXPECT_EQ(journal.Read("last").size(), 1u);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "lobby/campaign/auto_results.h"
 
+#include <unordered_map>
+
 #include "app/sound_manager.h"
+#include "connection/message_work.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/rewards/gain_cell.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
 #include "ui/level_span.h"
+#include "ui/list_fill.h"
 #include "ui/popups/level_up_popup.h"
 #include "ui/text_builder.h"
 
@@ -30,19 +34,21 @@ constexpr float kBetweenTiles = 0.1f;
 constexpr float kBetweenPhases = 0.2f;
 constexpr float kCountingGold = 2;
 
-/// One record for each id in all the runs, with their counts added up.
+/// One record for each id in all the runs, in the order of first appearance, with their counts
+/// added up.
 template <typename Record, typename Count>
 List<Record> Merged(const List<CAutoGame>& runs, List<Record> CAutoGame::*list,
                     ObjectId Record::*id, Count Record::*count) {
     List<Record> merged;
+    std::unordered_map<ObjectId, Shared<Record>> by_id;
     for (const auto& run : runs) {
         for (const auto& record : (*run).*list) {
-            const auto same = std::ranges::find(merged, (*record).*id,
-                                                [id](const auto& other) { return (*other).*id; });
-            if (same == merged.end()) {
-                merged.push_back(std::make_shared<Record>(*record));
+            MessageWork::ChargeIfHandling(MessageWork::kRecordKept);
+            const auto [same, is_new] = by_id.try_emplace((*record).*id);
+            if (is_new) {
+                same->second = merged.emplace_back(std::make_shared<Record>(*record));
             } else {
-                (**same).*count += (*record).*count;
+                (*same->second).*count += (*record).*count;
             }
         }
     }
@@ -86,12 +92,13 @@ void LH_DlgAuto::Hide(const Args& args) {
     if (IsProcessed) NIWindow::Hide(args);
 }
 
-IH_GetA& LH_DlgAuto::Tile(int index) {
+IH_GetA* LH_DlgAuto::Tile(int index) {
+    if (!ChargeRow(itemList, static_cast<size_t>(index))) return nullptr;
     while (index >= core::Count(itemList)) {
         itemList.push_back(NUItemFactory::CreateItem(*it_Reward, gd_Items->object(), true));
     }
     itemList[index]->object().SetActive(true);
-    return *itemList[index];
+    return itemList[index].get();
 }
 
 void LH_DlgAuto::FillTiles() {
@@ -103,13 +110,19 @@ void LH_DlgAuto::FillTiles() {
     filled_tiles_ = 0;
     for (const auto& card : Merged(runs, &CAutoGame::listCardInfo, &CInvenCardInfo::oiCardIdx,
                                    &CInvenCardInfo::sCount)) {
-        Tile(filled_tiles_++).SetData(card);
+        IH_GetA* tile = Tile(filled_tiles_);
+        if (!tile) break;
+        tile->SetData(card);
+        ++filled_tiles_;
     }
     for (const auto& item : Merged(runs, &CAutoGame::listInvenItem, &CInvenItemInfo::oiItemIdx,
                                    &CInvenItemInfo::nCount)) {
-        Tile(filled_tiles_++).SetData(item);
+        IH_GetA* tile = Tile(filled_tiles_);
+        if (!tile) break;
+        tile->SetData(item);
+        ++filled_tiles_;
     }
-    for (int i = filled_tiles_; i < kFewestTiles; ++i) Tile(i).SetEmpty();
+    for (int i = filled_tiles_; i < kFewestTiles; ++i) Tile(i)->SetEmpty();
     gd_Items->Reposition();
     sv_Items->ResetPosition();
 }

@@ -34,7 +34,8 @@ private:
     void OnDisable() override { IsProcessed = false; }
 
     void FillTiles();
-    IH_GetA& Tile(int index);
+    /// Null past the most rows of a list.
+    IH_GetA* Tile(int index);
     /// `share` is of the current level.
     void ShowExp(float share);
 

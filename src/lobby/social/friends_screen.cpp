@@ -2,6 +2,7 @@
 
 #include "app/constants.h"
 #include "connection/game_proxy.h"
+#include "connection/message_work.h"
 #include "list_items/social/friend_request_rows.h"
 #include "net/protocol/game/friend_messages.h"
 #include "platform/analyzer.h"
@@ -41,15 +42,23 @@ engine::Ref<Row> RowOfUser(const toolkit::Grid& grid, ObjectId user) {
     return nullptr;
 }
 
-/// Child i shows entry i. Rows are used again, and those beyond the list are cleared.
+/// The most rows of each of the screen's lists, ten times the friends that a player may have.
+constexpr int kMostRows = 10 * QD::CONST::MaxFriendCount;
+
+/// Child i shows entry i, up to `kMostRows`. Rows are used again, and those beyond are cleared.
 template <typename Row>
 void FillRows(toolkit::Grid& grid, const Row& prototype, const auto& entries, const auto& show) {
     engine::Object& parent = grid.object();
-    while (parent.ChildCount() < core::Count(entries))
-        NUItemFactory::CreateItem(prototype, parent, true);
+    const int shown = std::min(core::Count(entries), kMostRows);
+    for (int i = 0; i < shown; ++i) {
+        const bool is_new = i >= parent.ChildCount();
+        MessageWork::ChargeIfHandling(MessageWork::kRowFilled +
+                                      (is_new ? MessageWork::kRowMade : 0));
+        if (is_new) NUItemFactory::CreateItem(prototype, parent, true);
+    }
     for (int i = 0; i < parent.ChildCount(); ++i) {
         Row& row = *parent.Child(i)->Get<Row>();
-        core::HasIndex(entries, i) ? show(row, entries[i]) : row.Clear();
+        i < shown ? show(row, entries[i]) : row.Clear();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/desktop/event_journal.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <mutex>
 
 #include "core/clock.h"
 #include "core/files.h"
@@ -13,6 +16,41 @@ namespace {
 /// A fuller journal is set aside, in place of the one set aside before.
 constexpr uintmax_t kMaxBytes = 1 << 20;
 
+/// A journal file kept open for appending, since a reply may report thousands of events and
+/// opening the file for each took most of their time. It is opened again when the file that it
+/// writes has been moved or removed, as when it is set aside or a player's folder is emptied.
+/// One at a time: a process writes one player's journal.
+struct OpenJournal {
+    std::filesystem::path file;
+    std::ofstream out;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::mutex journal_lock;
+OpenJournal journal;
+
+std::ofstream& Open(const std::filesystem::path& file) {
+    struct stat now {};
+    const bool exists = ::stat(file.c_str(), &now) == 0;
+    const bool same_file = exists && journal.out.is_open() && journal.file == file &&
+                           now.st_dev == journal.device && now.st_ino == journal.inode;
+    const bool full = exists && static_cast<uintmax_t>(now.st_size) > kMaxBytes;
+    if (same_file && !full) return journal.out;
+
+    journal.out.close();
+    journal.file = file;
+    std::error_code error;
+    if (full) std::filesystem::rename(file, file.string() + ".old", error);
+    std::filesystem::create_directories(file.parent_path(), error);
+    journal.out.open(file, std::ios::app);
+    if (::stat(file.c_str(), &now) == 0) {
+        journal.device = now.st_dev;
+        journal.inode = now.st_ino;
+    }
+    return journal.out;
+}
+
 }  // namespace
 
 std::filesystem::path DesktopServicesFolder() { return engine::Device::DataFolder() / "platform"; }
@@ -20,16 +58,16 @@ std::filesystem::path DesktopServicesFolder() { return engine::Device::DataFolde
 EventJournal::EventJournal(const std::filesystem::path& folder) : file_(folder / "events.jsonl") {}
 
 void EventJournal::Record(std::string_view name, std::string_view data_json) const {
-    std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
-    if (std::filesystem::file_size(file_, error) > kMaxBytes && !error) {
-        std::filesystem::rename(file_, file_.string() + ".old", error);
+    const std::string line =
+        fmt::format(R"({{"time":"{}","name":{},"data":{}}})", core::Clock::UtcNow().ToString(),
+                    VPA::QuoteJson(name), VPA::JsonValue::Parse(data_json).ToMaskedString());
+    const std::scoped_lock lock(journal_lock);
+    std::ofstream& out = Open(file_);
+    out << line << std::endl;
+    if (!out) {
+        core::LogWarning("Cannot write to {}", file_.string());
+        out.clear();
     }
-    std::ofstream out(file_, std::ios::app);
-    out << fmt::format(R"({{"time":"{}","name":{},"data":{}}})", core::Clock::UtcNow().ToString(),
-                       VPA::QuoteJson(name), VPA::JsonValue::Parse(data_json).ToMaskedString())
-        << std::endl;
-    if (!out) core::LogWarning("Cannot write to {}", file_.string());
 }
 
 std::vector<VPA::JsonValue> EventJournal::Read(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "net/protocol/game/mail_messages.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
+#include "ui/list_fill.h"
 
 using namespace Protocol::CGamePacket;
 
@@ -49,8 +50,12 @@ void LH_GetBox::Hide(const Args& args) {
 template <typename Reply>
 void LH_GetBox::ListMail(const Arg& argument) {
     const auto reply = argument.As<Shared<Reply>>();
-    for (const auto& card : reply->listCard) NextRow().SetData(card);
-    for (const auto& goods : reply->listGoods) NextRow().SetData(goods);
+    for (const auto& card : reply->listCard) {
+        if (IH_GetBox* row = NextRow()) row->SetData(card);
+    }
+    for (const auto& goods : reply->listGoods) {
+        if (IH_GetBox* row = NextRow()) row->SetData(goods);
+    }
     lb_Title->SetTextId(kTextMailTitle);
     CiSoundMgr::PlayOneShot(kMailSound);
 }
@@ -58,14 +63,17 @@ void LH_GetBox::ListMail(const Arg& argument) {
 template <typename Reply>
 void LH_GetBox::ListPresents(const Arg& argument) {
     const auto reply = argument.As<Shared<Reply>>();
-    for (const auto& goods : reply->listGoods) NextRow().SetData(goods);
+    for (const auto& goods : reply->listGoods) {
+        if (IH_GetBox* row = NextRow()) row->SetData(goods);
+    }
     lb_Title->SetTextId(kTextPresentTitle);
 }
 
-IH_GetBox& LH_GetBox::NextRow() {
+IH_GetBox* LH_GetBox::NextRow() {
+    if (!ChargeRow(itemList, rows_in_use_)) return nullptr;
     if (rows_in_use_ == itemList.size())
         itemList.push_back(NUItemFactory::CreateItem(*it_GetBox, gd_Items->object(), true));
-    return *itemList[rows_in_use_++];
+    return itemList[rows_in_use_++].get();
 }
 
 void LH_GetBox::ClearRows() {

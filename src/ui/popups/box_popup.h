@@ -34,7 +34,8 @@ private:
     void ListMail(const Arg& argument);
     template <typename Reply>
     void ListPresents(const Arg& argument);
-    IH_GetBox& NextRow();
+    /// Null past the most rows of a list.
+    IH_GetBox* NextRow();
     void ClearRows();
 
     engine::Ref<IH_GetBox> it_GetBox;
