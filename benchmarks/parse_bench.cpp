@@ -1,12 +1,34 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "app/game_manager.h"
+#include "app/options.h"
+#include "connection/game_connection.h"
+#include "connection/network_manager.h"
 #include "core/build_info.h"
+#include "core/clock.h"
 #include "core/document.h"
 #include "core/files.h"
 #include "core/socket_io_packet.h"
+#include "data/client/card_records.h"
+#include "data/client/table_loader.h"
 #include "data/client/text_container.h"
+#include "data/item/item_tables.h"
+#include "engine/engine.h"
+#include "engine/services/device.h"
+#include "handlers/game_handlers.h"
+#include "lobby/deck/deck_editor.h"
+#include "lobby/deck/warehouse.h"
+#include "lobby/mail/mailbox.h"
+#include "lobby/social/friends_screen.h"
 #include "net/packet/json_form.h"
+#include "net/protocol/game/friend_messages.h"
+#include "net/protocol/game/mail_messages.h"
+#include "net/protocol/game/shop_messages.h"
 #include "net/protocol/game_messages.h"
+#include "ui/window_stack.h"
 
 namespace {
 
@@ -40,6 +62,154 @@ void ReadLobbyReply(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
 }
 BENCHMARK(ReadLobbyReply)->Unit(benchmark::kMillisecond);
+
+/// The lobby as the game builds it, with every window and the sample tables, and a game server
+/// that takes requests and answers none: the benchmark answers in its place.
+class Lobby {
+public:
+    Lobby() {
+        engine::Device::SetFolders(home_.Path() / "data", home_.Path() / "cache");
+        QD::OPTION::INFO::Language = "en";
+        engine::World::Reset();
+        const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
+        const core::ArchiveFiles texts = CiTableLoader::OpenPack(pack.value(), "ccs.pak");
+        CiTableLoader::ReadTexts(texts);
+        CiTableLoader::Link(texts);
+        NiStub_G2C::Clear();
+        CiNetworkMgr::webClient = std::make_shared<SilentServer>();
+        engine::Instantiate("shell/game_manager");
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 core::SourceFolder() / "content/resources/lobby/windows")) {
+            engine::Instantiate("lobby/windows/" + entry.path().stem().string(),
+                                MeGM::Instance()->go_UIRoot.get());
+        }
+        RunFrame();
+    }
+    ~Lobby() {
+        CiNetworkMgr::webClient = nullptr;
+        engine::World::Reset();
+        MeGM::ClearTables();
+    }
+
+    static void Receive(const NetworkLib::CPacketUnit& reply) {
+        NiStub_G2C::Dispatch(reply.Name(), NetworkLib::ToJsonString(reply));
+    }
+    static void RunFrame() {
+        core::Clock::Advance(core::TimeSpan::FromSeconds(1.0 / 30));
+        engine::World::RunFrame();
+    }
+
+private:
+    struct SilentServer : CltNet::CCltSocketIONet {
+        void SendPacket(NetworkLib::CPacketUnit&) override {}
+    };
+
+    core::TemporaryFolder home_;
+    core::ManualClock clock_;
+};
+
+ObjectId Serial(int serial) {
+    ObjectId id;
+    id.bytes[0] = 1;
+    for (int byte = 0; byte < 4; ++byte)
+        id.bytes[11 - byte] = static_cast<uint8_t>(serial >> (8 * byte));
+    return id;
+}
+
+/// An honest veteran's replies, from the sample tables: 5,000 cards and 20,000 items, a stack
+/// of each kind that the tables offer, as a server keeps them; 100 friends, 100 purchase mails and
+/// a cube of 100 cards.
+struct Veteran {
+    static constexpr int kCards = 5'000, kItems = 20'000, kFriends = 100, kMails = 100,
+                         kCubeCards = 100;
+
+    Veteran() {
+        std::vector<int> card_ids;
+        for (const auto& card : CiContainer<DiCard>::GetValues())
+            if (card->availableType != 0) card_ids.push_back(card->refID);
+        std::vector<int> item_ids;
+        for (const auto& [id, item] :
+             CSingleton<PVPServer::CTableItem_Item>::Instance().dicItemItem())
+            item_ids.push_back(id);
+        const int cards = core::Count(card_ids), items = core::Count(item_ids);
+
+        entry.bInvenCardInfo = entry.bInvenItemInfo = true;
+        entry.UserInfo->strNickName = "Veteran";
+        for (int i = 0; i < cards; ++i) {
+            auto& card = entry.listInvenCard.AddNew();
+            card.oiCardIdx = Serial(i);
+            card.nRefID = card_ids[i];
+            card.sCount = static_cast<int16_t>(kCards / cards);
+            card.bEnhance = 3;
+            card.sDeck = {static_cast<int16_t>(i < 10 ? i : -1), -1, -1};
+        }
+        for (int i = 0; i < items; ++i) {
+            auto& item = entry.listInvenItem.AddNew();
+            item.oiItemIdx = Serial(i);
+            item.nRefID = item_ids[i];
+            item.nCount = kItems / items;
+        }
+        for (int i = 0; i < kFriends; ++i) {
+            auto& player = friends.listFriend.AddNew();
+            player.UserIdx = Serial(i);
+            player.strNickName = "Friend" + std::to_string(i);
+        }
+        for (int i = 0; i < kMails; ++i) {
+            auto& mail = mails.listPostCash.AddNew();
+            mail.PostIdx = Serial(i);
+            mail.strTitle = "Diamonds";
+            mail.listPostItem.AddNew().nQuantity = 100;
+        }
+        // Copies of cards that the player owns, and as many new ones.
+        for (int i = 0; i < kCubeCards; ++i) {
+            auto& card = cube.listCardInfo.AddNew();
+            card.oiCardIdx = Serial(i % 2 ? i / 2 % cards : cards + i);
+            card.nRefID = card_ids[i / 2 % cards];
+            card.sCount = 1;
+        }
+    }
+
+    Protocol::CGamePacket::G_C_MAIN_ENTER entry;
+    Protocol::CGamePacket::G_C_FRIEND_ENTER friends;
+    Protocol::CGamePacket::G_C_POST_CASH_ENTER mails;
+    Protocol::CGamePacket::G_C_SHOP_BUY_CUBE cube;
+};
+
+/// An honest veteran enters the lobby, opens the screens that list what the player has and
+/// collects a cube: each step with the frame after it, from its replies' texts. Target: 50 ms a
+/// step, and every step in milliseconds.
+void HonestVeteranInTheLobby(benchmark::State& state) {
+    const Lobby lobby;
+    const Veteran veteran;
+    std::map<std::string, double> step_ms;
+    const auto step = [&](const std::string& name, const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        Lobby::RunFrame();
+        step_ms[name] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    };
+    for (auto _ : state) {
+        step("enter_ms", [&] { Lobby::Receive(veteran.entry); });
+        step("deck_ms", [] { LH_Deck::Instance()->Show(); });
+        step("warehouse_ms", [] { LH_Warehouse::Instance()->Show(); });
+        step("friends_ms", [&] {
+            LH_Friend::Instance()->Show();
+            Lobby::Receive(veteran.friends);
+        });
+        step("mail_ms", [&] {
+            LH_Mail::Instance()->Show({0});
+            Lobby::Receive(veteran.mails);
+        });
+        step("cube_ms", [&] { Lobby::Receive(veteran.cube); });
+        NUStack::Clear();
+    }
+    for (const auto& [name, ms] : step_ms)
+        state.counters[name] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    state.counters["card_stacks"] = static_cast<double>(veteran.entry.listInvenCard.size());
+}
+BENCHMARK(HonestVeteranInTheLobby)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// 20,000 texts in four sheets, the size of a whole language. Target: 100 ms.
 void ReadTextTable(benchmark::State& state) {
