@@ -237,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"WayToAnUnknownStage", "tables/Card/Unit.csv", "1|3|4,250101|0|0", "1|3|4,259999|0|0",
               "tables/Card/Unit.csv:2: row 110001, column whereValue: there is no stage 259999, as "
               "its whereType is 1"},
+        Fault{
+            "ScriptOfAnUnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,0,1,1,110001,",
+            "\n1,3,0,1,1,110066,",
+            "tables/AI_Chapter1/Script250101.csv:2: column refid: there is no card 110066, as its "
+            "type is 1"},
+        // What the loader names by its packed text is named by the file.
+        Fault{"MapWithoutANumber", "tables/maps/Stage_01.txt", "0,0,-47|0,0,47|", "0,x,-47|0,0,47|",
+              "tables/maps/Stage_01.txt: column HQ: \"x\" is not a number", true},
         Fault{"CardTwiceInAPool", "tables/Summon/Summon.csv", "\n1,110001,1,1",
               "\n1,110001,1,1\n1,110001,1,1",
               "tables/Summon/Summon.csv:3: column refUnitID: the pool 1 holds the card 110001 "

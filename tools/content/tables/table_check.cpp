@@ -41,9 +41,10 @@ struct Target {
 
 /// A column that names rows of another table: each entry of a list separated by "|", but 0, which
 /// names nothing. Where `type_column` is given, only the entries whose entry of that column, at the
-/// same place of its list, is `type`.
+/// same place of its list or alone in it, is one of `type`, separated by "|".
 struct Reference {
-    /// A sheet, or a folder such as "PVE_Stage/" for each of its sheets.
+    /// A sheet, a folder such as "PVE_Stage/" for each of its sheets, or "*/Script" for the sheets
+    /// of that name in any folder.
     std::string_view sheet;
     std::string_view column;
     const Target* target;
@@ -53,14 +54,20 @@ struct Reference {
     bool links = false;
 };
 
+/// Whether the sheet `file` is one that `pattern` names, as a `Reference` does.
+bool SheetIn(std::string_view pattern, std::string_view file) {
+    if (pattern.starts_with("*/"))
+        return std::filesystem::path(file).filename().string().starts_with(pattern.substr(2));
+    return pattern.ends_with('/') ? file.starts_with(pattern) : file == pattern;
+}
+
 /// The ids of the first column of each sheet of `files`, each a sheet or a folder.
 Target Rows(const TableSources& sources, std::string_view what, std::string_view where,
             std::initializer_list<std::string_view> files) {
     Target target{what, where, {}};
     for (const auto& [file, sheet] : sources.Sheets()) {
-        const bool in = std::ranges::any_of(files, [&](std::string_view f) {
-            return f.ends_with('/') ? file.starts_with(f) : file == f;
-        });
+        const bool in =
+            std::ranges::any_of(files, [&](std::string_view f) { return SheetIn(f, file); });
         if (!in) continue;
         for (const SourceRow& row : sheet.rows) target.ids.insert(row.cells[0]);
     }
@@ -142,12 +149,13 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
         {"Item_Manufacture/Manufacture.csv", "needItemID", &items},
         {"Item_Manufacture/Decomposition.csv", "refItemID", &items},
         {"Tutorial/PlayerDeck.csv", "refID", &cards},
+        // The commands of a stage's script that play cards.
+        {"*/Script", "refid", &cards, "type", "0|1|2"},
     };
     for (const Reference& reference : references) {
         for (const auto& [file, sheet] : sources.Sheets()) {
-            const bool in = reference.sheet.ends_with('/') ? file.starts_with(reference.sheet)
-                                                           : file == reference.sheet;
-            if (!in) continue;
+            if (!SheetIn(reference.sheet, file)) continue;
+            const std::vector<std::string> wanted = core::Split(reference.type, "|");
             for (const SourceRow& row : sheet.rows) {
                 const std::vector<std::string> values =
                     core::Split(sheet.Cell(row, reference.column), "|");
@@ -159,13 +167,16 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
                     const std::string& value = values[i];
                     if (value.empty() || value == "0" || reference.target->ids.contains(value))
                         continue;
+                    const std::string& type = types.size() == 1  ? types[0]
+                                              : i < types.size() ? types[i]
+                                                                 : std::string();
                     if (!reference.type_column.empty() &&
-                        (i >= types.size() || types[i] != reference.type))
+                        std::ranges::find(wanted, type) == wanted.end())
                         continue;
-                    const std::string of = reference.type_column.empty()
-                                               ? std::string()
-                                               : fmt::format(", as its {} is {}",
-                                                             reference.type_column, reference.type);
+                    const std::string of =
+                        reference.type_column.empty()
+                            ? std::string()
+                            : fmt::format(", as its {} is {}", reference.type_column, type);
                     (reference.links ? links : problems)
                         .push_back(fmt::format(
                             "{}: there is no {} {}{}: {}", sources.At(file, row, reference.column),
@@ -368,11 +379,10 @@ void CheckStage(const TableSources& sources, const DiStage& stage, Problems& pro
             "sheetID is {}",
             path.stem().string()));
     }
-    if (stage.stageType == 1 && stage.enemyList.empty())
-        report("column aiID: its script plays no card");
-    for (const int card : stage.enemyList) {
-        if (!CiContainer<DiCard>::Get(card))
-            report(fmt::format("column aiID: its script plays the unknown card {}", card));
+    // A card that it plays and no table holds is named in the script.
+    if (stage.stageType == 1 && stage.enemyList.empty()) {
+        problems.push_back(fmt::format("{}: its script plays no card",
+                                       sources.Cell("PVE_Stage", stage.refID, "aiID")));
     }
     CheckText(sources, "PVE_Stage", stage.refID, "nameIdx", stage.nameIdx, problems);
     CheckText(sources, "PVE_Stage", stage.refID, "explainIdx", stage.explainIdx, problems);
@@ -405,6 +415,8 @@ bool CheckTables(const Baked& baked, const TableSources& sources, Problems& prob
     CiContainer<DiInfo>::Clear();
     CiContainer<DiStage>::Clear();
     CiCubeContainer::Clear();
+    // A reload keeps the maps, which the check reads anew.
+    CSingleton<CTableMap>::Instance().Clear();
     Problems links;
     Problems references;
     CheckReferences(sources, links, references);
@@ -505,16 +517,22 @@ std::string TableSources::SourceOf(std::string_view text) const {
 }
 
 std::string TableSources::Placed(const std::string& fault) const {
-    // As the loader writes it: "<File>.ccs: sheet <Sheet>, row <number counted from 1>: <what>".
-    static const std::regex kPlace(R"(^(\S+)\.ccs: sheet ([^,]+), row (\d+): (.*)$)");
+    // As the loader writes it: "<File>.ccs: sheet <Sheet>, row <number counted from 1>: <what>",
+    // and a chapter's scripts without ".ccs"; a map as "<Map>: <what>".
+    static const std::regex kPlace(R"(^(\S+?)(\.ccs)?: sheet ([^,]+), row (\d+): (.*)$)");
+    static const std::regex kMap(R"(^(\S+?)(\.ccs)?: (.*)$)");
     std::smatch match;
-    if (!std::regex_match(fault, match, kPlace)) return "tables: " + fault;
-    std::string file = fmt::format("{}/{}.csv", match[1].str(), match[2].str());
+    if (!std::regex_match(fault, match, kPlace)) {
+        if (std::regex_match(fault, match, kMap) && maps_.contains(match[1].str()))
+            return fmt::format("tables/maps/{}.txt: {}", match[1].str(), match[3].str());
+        return "tables: " + fault;
+    }
+    std::string file = fmt::format("{}/{}.csv", match[1].str(), match[3].str());
     const SourceSheet* sheet = Sheet(file);
-    const size_t row = std::stoul(match[3].str());
+    const size_t row = std::stoul(match[4].str());
     if (!sheet || row == 0 || row > sheet->rows.size()) return "tables: " + fault;
     const SourceRow& at = sheet->rows[row - 1];
-    std::string what = match[4].str();
+    std::string what = match[5].str();
     // A second row of one id also says where the first stands.
     static const std::regex kTwice(R"(^the id (\S+) occurs twice$)");
     if (std::regex_match(what, kTwice)) {
@@ -525,6 +543,8 @@ std::string TableSources::Placed(const std::string& fault) const {
             "its own",
             at.cells[0], first->line);
     }
+    if (sheet->columns.empty() || sheet->columns[0] != "refID")
+        return fmt::format("tables/{}:{}: {}", file, at.line, what);
     return fmt::format("tables/{}:{}: row {}{} {}", file, at.line, at.cells[0],
                        what.starts_with("column ") ? "," : ":", what);
 }
