@@ -75,8 +75,8 @@ constexpr Target kLeftInView[] = {
     {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
-    // The stages with three stars, and the rest of the map.
-    {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect"},
+    // The stages with three stars.
+    {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stages"},
 };
 
 class TutorialJourney : public LessonJourney {
