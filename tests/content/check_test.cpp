@@ -237,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"WayToAnUnknownStage", "tables/Card/Unit.csv", "1|3|4,250101|0|0", "1|3|4,259999|0|0",
               "tables/Card/Unit.csv:2: row 110001, column whereValue: there is no stage 259999, as "
               "its whereType is 1"},
+        Fault{"PackageOfAnUnknownItem", "tables/Item/Spackage.csv", "14246,2,14400,1,1",
+              "14246,2,14499,1,1",
+              "tables/Item/Spackage.csv:2: row 14246, column Provide_Item: there is no item 14499, "
+              "as its Pitem_Type is 2"},
         Fault{
             "ScriptOfAnUnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,0,1,1,110001,",
             "\n1,3,0,1,1,110066,",
