@@ -62,8 +62,8 @@ struct Found {
     std::set<std::string> faults;
     std::set<std::string> referenced;
     std::set<std::string> used;
-    /// The classes of the windows on the objects of the templates built.
-    std::set<std::string> windows;
+    /// The classes of the components on the objects of the templates built, windows among them.
+    std::set<std::string, std::less<>> components;
     /// How many effects the sound manager lists.
     size_t effects = 0;
 };
@@ -165,7 +165,8 @@ void CheckBuilt(const engine::Object& object, const std::string& file, engine::A
             }
         }
     }
-    if (const auto* window = object.Get<NIWindow>()) found.windows.insert(window->Type()->name);
+    for (const auto& component : object.Components())
+        found.components.insert(component->Type()->name);
     for (const engine::Object* child : object.Children())
         CheckBuilt(*child, file, assets, written, found, problems);
 }
@@ -216,7 +217,8 @@ void CheckWindowsHeld(const Found& found, Problems& problems) {
     static const std::regex kUndeclared(
         R"(^((\S+?):\d+): no component here or above has the (handler|reference) (\S+)( \(as .*\))?$)");
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
-        if (!type->create || found.windows.contains(type->name)) continue;
+        // Only a class that no template holds is made, to see whether it is a window.
+        if (!type->create || found.components.contains(type->name)) continue;
         if (!dynamic_cast<NIWindow*>(type->create().get())) continue;
         // By file: where the first is named, and the names.
         std::map<std::string, std::pair<std::string, std::vector<std::string>>> files;
@@ -328,11 +330,11 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
                                           found, problems);
         if (!loaded) {
             CheckGivenTexts(built_in, file, found, problems);
-            // Its window, if it has one, is held, though the template's faults keep it from
+            // Its components, a window among them, are held, though its faults keep it from
             // loading.
             const core::Node& root = built_in.ReadYaml(file);
             for (const core::Node& entry : root.IsMap() ? root.items : std::vector<core::Node>())
-                found.windows.insert(entry.key);
+                found.components.insert(entry.key);
             continue;
         }
         std::optional<Written> written;
