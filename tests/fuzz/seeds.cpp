@@ -104,7 +104,8 @@ void AddResources(Seeds& seeds, const core::ArchiveFiles& built_in) {
 }
 
 /// A binary glTF file of a sample model's geometry, in two nodes so that a child is placed too.
-Bytes GlbOf(const engine::Geometry& geometry) {
+/// `more` holds further members of the JSON's root, each after a comma.
+Bytes GlbOf(const engine::Geometry& geometry, std::string_view more = {}) {
     std::string binary;
     const auto append = [&](const void* data, size_t size) {
         binary.append(static_cast<const char*>(data), size);
@@ -139,8 +140,8 @@ Bytes GlbOf(const engine::Geometry& geometry) {
         R"("accessors":[{{"bufferView":0,"componentType":5126,"type":"VEC3","count":{}}},)"
         R"({{"bufferView":1,"componentType":5126,"type":"VEC3","count":{}}},)"
         R"({{"bufferView":2,"componentType":5126,"type":"VEC2","count":{}}},)"
-        R"({{"bufferView":3,"componentType":5125,"type":"SCALAR","count":{}}}]}})",
-        binary.size(), fmt::join(views, ","), count, count, count, geometry.triangles.size());
+        R"({{"bufferView":3,"componentType":5125,"type":"SCALAR","count":{}}}]{}}})",
+        binary.size(), fmt::join(views, ","), count, count, count, geometry.triangles.size(), more);
     std::string padded = json;
     padded.resize((padded.size() + 3) / 4 * 4, ' ');
     const auto word = [](uint32_t value) {
@@ -167,7 +168,19 @@ void AddModels(Seeds& seeds, const core::ArchiveFiles& built_in) {
             // A seed that the reader refuses would start the target off a wrong foot.
             engine::ReadGltf(glb);
             seeds.Add("gltf", glb);
-            ++made;
+            if (made++ > 0) continue;
+            // Near the bounds that the reader holds a model's JSON to: as deep as it may nest,
+            // and many records that the library would build before any node is placed.
+            std::string deep = R"(,"extras":)";
+            for (const char* ends : {"[{\"a\":", "}]"}) {
+                for (int level = 0; level < 31; ++level) deep += ends;
+                if (ends[0] == '[') deep += "0";
+            }
+            std::string records = R"(,"materials":[{})";
+            for (int material = 1; material < 20'000; ++material) records += ",{}";
+            for (const std::string& more : {deep, records + "]"}) {
+                seeds.Add("gltf", GlbOf(geometry, more));
+            }
         } catch (const core::Error&) {
         }
     }
