@@ -67,18 +67,22 @@ TEST(SocketIoPacket, ReadsALongListOfObjectsAtOnceAndRefusesDeepNesting) {
 }
 
 TEST(JsonBounds, CountObjectsMembersAndElementsOutsideStrings) {
-    const std::pair<std::string_view, size_t> cases[] = {
-        {"7", 0},
-        {"[]", 0},
-        {"[ ]", 0},
-        {"[1]", 1},
-        {"[1, [2, 3], []]", 5},
-        {R"({"a":1,"b":[]})", 3},
-        {"[{}, {}]", 4},
-        {R"(["[,:{", "\"[", {"k\\":"v"}])", 5},
+    const std::tuple<std::string_view, size_t, size_t> cases[] = {
+        {"7", 0, 0},
+        {"[]", 0, 0},
+        {"[ ]", 0, 0},
+        {"[1]", 1, 0},
+        {"[1, [2, 3], []]", 5, 0},
+        {R"({"a":1,"b":[]})", 3, 1},
+        {"[{}, {}]", 4, 2},
+        {R"(["[,:{", "\"[", {"k\\":"v"}])", 5, 1},
     };
-    for (const auto& [text, values] : cases) {
-        EXPECT_EQ(core::MeasureJson(text, {.values = values}), core::JsonExcess::None) << text;
+    for (const auto& [text, values, objects] : cases) {
+        core::JsonTally tally;
+        EXPECT_EQ(core::MeasureJson(text, {.values = values}, tally), core::JsonExcess::None)
+            << text;
+        EXPECT_EQ(tally.values, values) << text;
+        EXPECT_EQ(tally.objects, objects) << text;
         if (values > 0) {
             EXPECT_EQ(core::MeasureJson(text, {.values = values - 1}), core::JsonExcess::Values)
                 << text;
