@@ -48,15 +48,13 @@ children:
         return count == std::string::npos ? 0 : std::atoi(text.c_str() + count + 1);
     }
 
-    /// Runs frames until the routine has ended, and tells how long it took.
-    std::chrono::steady_clock::duration Run(engine::Routine routine) {
-        const auto started = std::chrono::steady_clock::now();
+    /// Runs frames until the routine has ended.
+    void Run(engine::Routine routine) {
         const auto running = updater().StartRoutine(std::move(routine));
         EXPECT_TRUE(Eventually([&] {
             RunFrames();
             return !running.IsRunning();
         }));
-        return std::chrono::steady_clock::now() - started;
     }
 
     const LocalCertificate local_;
