@@ -20,7 +20,7 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kMaxRedirects = 8;
 /// What moves at once between the game and one host, whether each transfer has a connection of its
-/// own or they share one. The deadlines of `HttpPace` rest on it.
+/// own or they share one. The pace of `HttpPace` rests on it.
 constexpr int kMaxTransfersPerHost = 8;
 constexpr int kIdlePollMs = 1000;
 
