@@ -65,9 +65,10 @@ LH_Challenge::EffectType ChallengeEffect(uint8_t result) {
     return result == GAME_RESULT::WIN ? WIN : result == GAME_RESULT::LOSS ? LOSS : NONE;
 }
 
-/// Runs on a thread of its own, which owns what it writes.
-void savereplay(std::filesystem::path folder, std::string name, core::Bytes recording) {
-    if (StoreReplay(folder, name, recording)) core::LogInfo("WriteEnd");
+/// Runs on a thread of its own, which owns what it packs and writes.
+void savereplay(std::filesystem::path folder, std::string name,
+                PVPServer::CReplayRecording recording) {
+    if (StoreReplay(folder, name, recording.Pack())) core::LogInfo("WriteEnd");
 }
 
 }  // namespace
@@ -257,7 +258,7 @@ Routine BiBattleClient::result(Outcome outcome) {
 void BiBattleClient::SaveReplay() {
     const ResultMessage received = std::exchange(replaydata, nullptr);
     if (!received || !CiNetworkMgr::socketClient) return;
-    if (auto recording = CiNetworkMgr::socketClient->GetZipEncryptReplayJsonData()) {
+    if (auto recording = CiNetworkMgr::socketClient->GetReplayRecording()) {
         replay_write_ = std::async(std::launch::async, savereplay, QD::CONST::ReplayDataPath(),
                                    received->strReplayFileName, std::move(*recording));
     }

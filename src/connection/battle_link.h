@@ -53,6 +53,9 @@ public:
     /// result, so a repeat of it, as a server may send when asked for a lost one, is dropped.
     NetworkLib::PacketPtr GetPacketFromQ();
 
+    /// For a server that sends more than a frame may handle: what is queued is dropped, and so is
+    /// the socket, which the server has to be reconnected to as after any loss. A replay ends.
+    void DropFlooded();
     /// Queues `C_C_RECONNECT_POPUP` when the server has been silent too long. Once a frame.
     void CheckNeedReconnect();
     /// Drops a connect, or a login, that has gone on for `kConnectSeconds`: a connect under way
@@ -83,6 +86,8 @@ public:
     auto GetZipEncryptReplayJsonData() const {
         return m_MgrReplayFile.GetZipEncryptReplayJsonData();
     }
+    /// The same, still to be packed, which any thread may do.
+    auto GetReplayRecording() const { return m_MgrReplayFile.GetRecording(); }
     auto GetReplayListInfo(const std::filesystem::path& file) {
         return m_MgrReplayFile.GetReplayListInfo(file);
     }

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "net/packet/json_form.h"
 #include "net/packet/serialize.h"
 #include "tests/battle/arena.h"
@@ -22,6 +23,9 @@ std::vector<std::string> AsJson(std::span<const PacketPtr> packets) {
 /// Records a short match that blue wins, as the red player's client would.
 class ReplayTest : public Arena {
 protected:
+    /// The budget of the frames in which the game would take these messages.
+    const core::WorkBudget frames_{"the frames", std::numeric_limits<uint64_t>::max()};
+
     ReplayTest() {
         start->LoadStart = LoadStart(GAME_MODE::PVP_FRIEND);
         Begin(start->LoadStart, {.blue = &blue, .red = &red, .ticked_by_owner = true});
@@ -32,7 +36,6 @@ protected:
         while (battle->IsPlaying()) Tick();
         played = red.Take();
 
-        const auto result = std::make_shared<PVP_C_MATCH_RESULT>();
         result->bWinTeam = ToByte(kBlue);
         result->ResultInfo.bTeamType = ToByte(kRed);
         result->ResultInfo.strNickName = "빨강";
@@ -92,6 +95,7 @@ protected:
     }
 
     std::shared_ptr<PVP_C_MATCH_LOAD_START> start = std::make_shared<PVP_C_MATCH_LOAD_START>();
+    std::shared_ptr<PVP_C_MATCH_RESULT> result = std::make_shared<PVP_C_MATCH_RESULT>();
     std::vector<PacketPtr> played;
     CMgrReplayFile recorder;
     core::Bytes file;
@@ -205,6 +209,62 @@ TEST_F(ReplayTest, AFileOfMoreThanABattleCanRecordIsRefusedAtOnce) {
         EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << what;
         EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played)) << what;
     }
+}
+
+TEST_F(ReplayTest, ARecordingKeepsNoMoreThanTheReaderTakesAndLeavesThePackingToAnyThread) {
+    // A long battle of plays that differ, which BZip2 packs slowly.
+    CMgrReplayFile long_battle;
+    long_battle.SetLoadStartPacket(start);
+    constexpr int kPlays = 30'000;
+    for (int play = 0; play < kPlays; ++play) {
+        const auto message = std::make_shared<PVP_C_MATCH_USE_SLOT>();
+        message->packetSequence = play;
+        message->nHQEnergy = play * 7919 % 1000;
+        long_battle.SetPacket(message);
+    }
+    long_battle.SetPacket(result);
+    std::optional<CReplayRecording> recording;
+    EXPECT_LT(CpuTimeOf([&] { recording = long_battle.GetRecording(); }),
+              std::chrono::milliseconds(50));
+    ASSERT_TRUE(recording);
+    CMgrReplayFile reader;
+    ASSERT_TRUE(reader.GetReplayTeamInfo(Save(recording->Pack())));
+    EXPECT_EQ(reader.listPacket().size(), size_t{kPlays});
+
+    // A server that floods a match with a million empty updates, each a message of its own.
+    CMgrReplayFile flooded;
+    flooded.SetLoadStartPacket(start);
+    const int64_t before = PeakMemory();
+    const auto spent = CpuTimeOf([&] {
+        for (int update = 0; update < 1'000'000; ++update)
+            flooded.SetPacket(std::make_shared<PVP_C_MATCH_UPDATE>());
+        flooded.SetPacket(result);
+        if (const auto file = flooded.GetZipEncryptReplayJsonData()) {
+            EXPECT_TRUE(reader.GetReplayTeamInfo(Save(*file))) << "a replay that it cannot read";
+        }
+    });
+    EXPECT_LT(spent, std::chrono::seconds(5));
+    EXPECT_LT(PeakMemory() - before, int64_t{64} << 20);
+    // Until the next battle.
+    flooded.SetLoadStartPacket(start);
+    flooded.SetPacket(played.front());
+    flooded.SetPacket(result);
+    EXPECT_TRUE(flooded.GetRecording());
+}
+
+TEST_F(ReplayTest, AReplayThatWouldSendTooMuchAtOnceEndsThere) {
+    // Messages without a time, which are all due at the first tick.
+    std::vector<PacketPtr> burst(10'000);
+    for (PacketPtr& message : burst) message = std::make_shared<PVP_C_MATCH_USE_SLOT>();
+    burst.push_back(std::make_shared<PVP_C_MATCH_END>());
+    Begin(start->LoadStart, {.blue = &blue, .replay = burst, .ticked_by_owner = true});
+    blue.Take();
+    Tick();
+    EXPECT_FALSE(battle->IsReplay());
+    const auto shown = blue.Take();
+    EXPECT_LE(shown.size(), CBattleRoom::kReplayStepWork / CBattleRoom::kReplayMessageWork + 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back()->Name(), "PVP_C_REPLAY_END");
 }
 
 TEST_F(ReplayTest, ARoomPlaysAllButTheMatchEndOnceAndAtTheChosenSpeed) {

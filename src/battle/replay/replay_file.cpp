@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "net/packet/json_form.h"
 #include "net/packet/serialize.h"
 #include "net/protocol/battle_messages.h"
@@ -159,35 +160,86 @@ void CMgrReplayFile::SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> 
     m_bPacketSet = true;
     header_.m_ReplayIdx = packet->LoadStart.oiGameID;
     recorded_start_ = std::move(packet);
-    recorded_.clear();
+    recorded_ = std::make_shared<std::string>();
+    recorded_messages_ = recorded_values_ = 0;
+    recorded_result_ = nullptr;
 }
 
 void CMgrReplayFile::SetPacket(const PacketPtr& o) {
     if (!m_bPacketSet || !BelongsInReplay(*o)) return;
-    recorded_.push_back(o);
-    if (o->As<PVP_C_MATCH_RESULT>()) m_bPacketSet = false;
+    if (o->As<PVP_C_MATCH_RESULT>()) {
+        // Written out only when the replay is saved, with what the game has made of it by then.
+        m_bPacketSet = false;
+        recorded_result_ = o;
+        return;
+    }
+    // The load-start and the result are counted when the replay is saved.
+    if (recorded_messages_ + 1 >= kMaxMessages)
+        return GiveUpRecording("more messages than a replay may hold");
+    const std::string line = TaggedLine(o->Name(), *o);
+    core::ChargeWork(line.size());
+    const size_t values = core::CountJsonValues(line);
+    if (line.size() > kMaxLineSize) return GiveUpRecording("a message too large for a replay");
+    if (recorded_->size() + line.size() > kMaxBodySize || recorded_values_ + values > kMaxValues)
+        return GiveUpRecording("more than a replay may hold");
+    *recorded_ += line;
+    ++recorded_messages_;
+    recorded_values_ += values;
 }
 
-std::optional<core::Bytes> CMgrReplayFile::GetZipEncryptReplayJsonData() const {
-    const auto* result = recorded_.empty() ? nullptr : recorded_.back()->As<PVP_C_MATCH_RESULT>();
-    if (!result) return std::nullopt;
+void CMgrReplayFile::GiveUpRecording(std::string_view why) {
+    core::LogWarning("The battle is not recorded any further, and leaves no replay: it sent {}",
+                     why);
+    m_bPacketSet = false;
+    recorded_start_ = nullptr;
+    recorded_ = nullptr;
+    recorded_messages_ = recorded_values_ = 0;
+}
+
+std::optional<CReplayRecording> CMgrReplayFile::GetRecording() const {
+    const auto* result = recorded_result_ ? recorded_result_->As<PVP_C_MATCH_RESULT>() : nullptr;
+    if (!result || !recorded_start_ || !recorded_) return std::nullopt;
     const CSingleLoadStart& start = recorded_start_->LoadStart;
 
     CReplayTeamInfo teams;
     teams.m_arrMatchTeamInfo = start.arrMatchTeamInfo;
-    const std::string header =
-        IdentityLine(start.oiGameID) +
-        TaggedLine(kSummaryTag, Summarize(start.oiGameID, *result), JsonForm::ReplayRecord) +
-        TaggedLine(kTeamsTag, teams);
+    CReplayRecording recording{
+        .header =
+            IdentityLine(start.oiGameID) +
+            TaggedLine(kSummaryTag, Summarize(start.oiGameID, *result), JsonForm::ReplayRecord) +
+            TaggedLine(kTeamsTag, teams),
+        .opening =
+            IdentityLine(start.oiGameID) + TaggedLine(recorded_start_->Name(), *recorded_start_),
+        .messages = recorded_,
+        .result = TaggedLine(recorded_result_->Name(), *recorded_result_),
+        .key = Key(),
+        .iv = IV(),
+    };
+    // The reader's bounds, on what was not counted as it came.
+    const size_t size = recording.opening.size() + recorded_->size() + recording.result.size();
+    const size_t values = recorded_values_ + core::CountJsonValues(recording.opening) +
+                          core::CountJsonValues(recording.result);
+    const size_t longest = std::max(recording.opening.size(), recording.result.size());
+    if (size > kMaxBodySize || values > kMaxValues || longest > kMaxLineSize) {
+        core::LogWarning("The battle leaves no replay: it holds more than a replay may hold");
+        return std::nullopt;
+    }
+    return recording;
+}
 
-    std::string body =
-        IdentityLine(start.oiGameID) + TaggedLine(recorded_start_->Name(), *recorded_start_);
-    for (const PacketPtr& packet : recorded_) body += TaggedLine(packet->Name(), *packet);
+std::optional<core::Bytes> CMgrReplayFile::GetZipEncryptReplayJsonData() const {
+    const auto recording = GetRecording();
+    if (!recording) return std::nullopt;
+    return recording->Pack();
+}
+
+core::Bytes CReplayRecording::Pack() const {
+    const std::string body = opening + *messages + result;
     const core::Bytes encrypted =
-        core::AesEncrypt(core::BZip2Compress(core::AsBytes(body), kCompressionLevel), Key(), IV());
+        core::AesEncrypt(core::BZip2Compress(core::AsBytes(body), kCompressionLevel), key, iv);
 
     core::Bytes file(kPreambleSize);
-    NetObjSerialize::IntToByteArr(FILE_VALID, file, 0);
+    NetObjSerialize::IntToByteArr(CMgrReplayFile::FILE_VALID, file, 0);
     NetObjSerialize::IntToByteArr(core::Count(header), file, sizeof(int32_t));
     file.insert(file.end(), header.begin(), header.end());
     file.insert(file.end(), encrypted.begin(), encrypted.end());

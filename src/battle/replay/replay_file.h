@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/room/battle_room.h"
@@ -23,6 +25,19 @@ struct CReplayTeamInfo : CNetObjTypeBase {
 struct CReplayUserAndTeamInfo {
     List<Protocol::CGamePacket::ReplayUserInfo> m_arrUserInfo;
     PArray<PMatchTeamInfo> m_arrMatchTeamInfo;
+};
+
+/// A finished recording, which any thread can pack into a replay file: packing the body of a long
+/// battle takes seconds.
+struct CReplayRecording {
+    std::string header;
+    /// The body's lines: its opening, the messages of the battle, and the result.
+    std::string opening;
+    std::shared_ptr<const std::string> messages;
+    std::string result;
+    core::Bytes key, iv;
+
+    core::Bytes Pack() const;
 };
 
 /// The recording and the replay that was read are kept apart, so watching one cannot alter it.
@@ -48,8 +63,13 @@ public:
 
     /// Starts a new recording.
     void SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> packet);
-    /// Keeps a message of the battle itself while recording. The result is the last one.
+    /// Keeps a message of the battle itself while recording. The result is the last one. Each
+    /// message is written out as it comes, charged to the work budget open, so that the end of a
+    /// battle has only the packing left. A recording that would hold more than the reader takes
+    /// is given up, and that battle leaves no replay.
     void SetPacket(const PacketPtr& o);
+    /// The recording, ready to be packed, or nothing while it has no result.
+    std::optional<CReplayRecording> GetRecording() const;
     /// The recording as a file, or nothing while it has no result.
     std::optional<core::Bytes> GetZipEncryptReplayJsonData() const;
 
@@ -93,9 +113,16 @@ private:
     static Header ParseHeader(std::string_view text);
     static Body ParseBody(std::string_view text, Header& header);
 
+    void GiveUpRecording(std::string_view why);
+
     bool m_bPacketSet = false;
     std::shared_ptr<PVP_C_MATCH_LOAD_START> recorded_start_;
-    std::vector<PacketPtr> recorded_;
+    /// The lines of the messages between the load-start and the result. Once a recording has
+    /// ended, a new one starts a new text, so that a packing under way reads one that no longer
+    /// changes.
+    std::shared_ptr<std::string> recorded_;
+    size_t recorded_messages_ = 0, recorded_values_ = 0;
+    PacketPtr recorded_result_;
     Header header_;
     Body body_;
 };

@@ -22,6 +22,11 @@ class CBattleRoom {
 public:
     /// Twenty minutes of ticks, after which a room ends itself, whatever the state of its battle.
     static constexpr uint32_t kMaxUpdates = 12'000;
+    /// What a replay's tick may cost in work units, at 1 Ki for each recorded message that it
+    /// sends out: about 4,000 messages, where a replay at double speed sends a few dozen. A replay
+    /// that would send more at once is ended there, as one that cannot be read is refused.
+    static constexpr uint64_t kReplayStepWork = uint64_t{4} << 20;
+    static constexpr uint64_t kReplayMessageWork = 1 << 10;
 
     using deleCallBack = std::function<void(PVPServer::CConnection& ConRed, CTeam& TeamBlue)>;
 

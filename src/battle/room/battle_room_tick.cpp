@@ -3,6 +3,8 @@
 #include "battle/room/battle_room.h"
 #include "battle/room/match_event_packet.h"
 #include "battle/session/connection.h"
+#include "core/log.h"
+#include "core/work_budget.h"
 #include "net/protocol/battle_messages.h"
 
 namespace BattleServer {
@@ -49,10 +51,17 @@ void CBattleRoom::GuardAgainstEndlessRoom() {
 void CBattleRoom::PlayRecordedMessages() {
     m_BattleTime.UpdateReplay(m_ReplaySpeed);
     PVPServer::CMgrReplay& replay = m_ConBlue->Session().m_MgrReplay;
-    while (const PacketPtr packet = replay.GetPacket(static_cast<int>(m_unPlayTime()))) {
-        // The last message is the match end, which a viewer must not act on.
-        if (replay.IsExhausted()) break;
-        m_ConBlue->SendPacketMatchUsers(CopyOf(*packet));
+    try {
+        const core::WorkBudget budget("a replay's tick", kReplayStepWork);
+        while (const PacketPtr packet = replay.GetPacket(static_cast<int>(m_unPlayTime()))) {
+            // The last message is the match end, which a viewer must not act on.
+            if (replay.IsExhausted()) break;
+            core::ChargeWork(kReplayMessageWork);
+            m_ConBlue->SendPacketMatchUsers(CopyOf(*packet));
+        }
+    } catch (const core::WorkSpent& error) {
+        core::LogWarning("The replay ends early: {}", error.what());
+        return EndReplay();
     }
     if (replay.IsExhausted()) EndReplay();
 }
