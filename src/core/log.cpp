@@ -2,16 +2,23 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 #include "core/text.h"
 
 namespace core {
 namespace {
+
+/// The most bytes that the log file takes, where hours of play log a few megabytes. Beyond it the
+/// file starts again, and the one before is kept beside it as `NAME.1.EXT`, so that a server that
+/// has the game log a line for each of its records fills no more than twice this.
+constexpr size_t kLargestLogFile = size_t{16} << 20;
 
 spdlog::sink_ptr TerminalSink() {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -57,7 +64,19 @@ void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
 
 void LogToFile(const std::filesystem::path& file) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
+        // A device or a pipe is written as it is: it would be renamed, not emptied.
+        std::error_code error;
+        const auto status = std::filesystem::status(file, error);
+        const bool regular = std::filesystem::is_regular_file(status) ||
+                             status.type() == std::filesystem::file_type::not_found;
+        spdlog::sink_ptr sink;
+        if (regular) {
+            // The file starts empty, and the last run's lines are kept as the one before.
+            sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                file.string(), kLargestLogFile, 1, /*rotate_on_open=*/true);
+        } else {
+            sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
+        }
         const std::scoped_lock lock(TheLog().mutex);
         TheLog().logger.sinks().resize(1);
         TheLog().logger.sinks().push_back(std::move(sink));

@@ -6,7 +6,9 @@
 #include "core/compression.h"
 #include "core/document.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "core/settings.h"
+#include "core/text.h"
 #include "core/work_budget.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
@@ -205,6 +207,28 @@ TEST(Files, RefusesNamesThatLeaveTheirFolder) {
     for (const char* bad : {"", "/etc", "a/../b", "a//b", "a\\b", "."}) {
         EXPECT_FALSE(IsPlainRelativePath(bad)) << bad;
     }
+}
+
+TEST(Log, KeepsTheLastRunAndStartsAgainBeyondItsBound) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "game.log";
+    const std::filesystem::path last = folder.Path() / "game.1.log";
+    LogToFile(file);
+    LogWarning("the first run");
+    LogToFile(file);
+    EXPECT_TRUE(Contains(ReadTextFile(last).value_or(""), "the first run"));
+    EXPECT_FALSE(Contains(ReadTextFile(file).value_or("?"), "the first run"));
+
+    // A line for each record of forty megabytes of messages.
+    const std::string record(1000, 'x');
+    for (int line = 0; line < 40'000; ++line) LogDebug("{} {}", line, record);
+    LogWarning("the last line");
+    LogToFile("/dev/null");
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        kept += entry.file_size();
+    EXPECT_LE(kept, size_t{33} << 20);
+    EXPECT_TRUE(Contains(ReadTextFile(file).value_or(""), "the last line"));
 }
 
 TEST(Settings, ReadsNestedKeysAndNamesWhatIsWrong) {
