@@ -57,6 +57,12 @@ Ref<BiUnit> BiBattleInfo::GetUnit(int unitID) {
     return nullptr;
 }
 
+size_t BiBattleInfo::CountUnits() {
+    size_t units = 0;
+    for (const HQ& hq : HQs) units += hq->spawnedUnitList.size();
+    return units;
+}
+
 Vec3 BiBattleInfo::GetForwardPosition(const BiUnit& unit) {
     return GetForwardPosition(unit.teamID, unit.object().Position());
 }

@@ -50,6 +50,8 @@ public:
     static uint8_t GetEnemyTeamIndex() { return GetEnemyTeamIndex(myTeamIndex); }
     /// Null when no team has that unit on the field.
     static engine::Ref<BiUnit> GetUnit(int unitID);
+    /// The units of both teams on the field, which `GetUnit` looks through.
+    static size_t CountUnits();
     /// A point far ahead, in the direction in which the team attacks.
     static engine::Vec3 GetForwardPosition(const BiUnit& unit);
     static engine::Vec3 GetForwardPosition(uint8_t team, engine::Vec3 pos);

@@ -98,10 +98,10 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
     const bool tower = netData.bUnitType == NetDefine::UNIT_TYPE::TOWER;
 
     // A finished tower is the one that was shown being built.
-    Ref<BiUnit> unit;
-    if (tower && state == UNIT_STATE::CREATE)
-        unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
+    Ref<BiUnit> unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
+    if (unit && !(tower && state == UNIT_STATE::CREATE)) return;
     if (!unit) {
+        if (!HasRoom()) return;
         unit = CiResourcePool::InstantiateUnit(netData.lCardIdx, tower);
         if (!unit) return;
         spawnedUnitList.push_back(unit);
@@ -111,10 +111,18 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
 
 void BiHeadQuarter::ReconnectSpawn(ObjectId netID, int unitID, Vec3 pos, int hp, int refID) {
     if (const auto listed = FindUnit(unitID)) return listed->Stats->SetCurrentHP(hp);
+    if (!HasRoom()) return;
     const Ref<BiUnit> unit = CiResourcePool::InstantiateUnit(netID, false);
     if (!unit) return;
     unit->ReconnectSpawn(unitID, pos, Team, hp, refID);
     spawnedUnitList.push_back(unit);
+}
+
+bool BiHeadQuarter::HasRoom() {
+    if (spawnedUnitList.size() < kMostUnits) return true;
+    if (!std::exchange(crowded_, true))
+        core::LogWarning("[Battle] : team {} has {} units, and is shown no more", Team, kMostUnits);
+    return false;
 }
 
 void BiHeadQuarter::UseSlot(const PVP_C_MATCH_USE_SLOT& packet) {

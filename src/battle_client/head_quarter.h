@@ -24,6 +24,11 @@ class BiHeadQuarter {
 public:
     using Commands = std::vector<std::shared_ptr<BiCommand>>;
 
+    /// The units that a team may have on the field, the Queen included: five times what the
+    /// heaviest benchmark keeps there, which no deck could pay for. A server that sends more is
+    /// shown no more.
+    static constexpr size_t kMostUnits = 500;
+
     // Setting up
     /// Throws `core::Error` when the pool has no view for the card.
     void PrepareQueen(ObjectId netID, int unitID, engine::Vec3 pos);
@@ -44,6 +49,8 @@ public:
     void Clear();
 
     // The server's events
+    /// A unit that is on the field already is not made again, unless it is a tower that was
+    /// shown while it was built.
     void SpawnUnit(const Protocol::CPVPPacket::PUnitCreate& netData, uint8_t state);
     void ReconnectSpawn(ObjectId netID, int unitID, engine::Vec3 pos, int hp, int refID);
     void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& packet);
@@ -136,6 +143,11 @@ public:
     std::vector<engine::Ref<BiProjectile>> spawnedProjList;
 
 private:
+    /// False, with a warning the first time, when the team has `kMostUnits` on the field.
+    bool HasRoom();
+
+    bool crowded_ = false;
+
     /// Null when the card is no skill of this team, or has no effect.
     engine::Ref<BiProjectile> TakeSkillEffect(ObjectId card) const;
     void ShowSkillAt(ObjectId card, engine::Vec3 position) const;

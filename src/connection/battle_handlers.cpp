@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/registration.h"
+#include "core/work_budget.h"
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "lobby/pvp/matching_screen.h"
@@ -15,6 +16,7 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     const auto& [handler, options, source] = found->second;
 
     if (!options.log.empty()) core::LogInfo("{}{}", options.log, core::ToString(packet->sError));
+    const core::WorkBudget budget(packet->Name(), kMessageWork);
     try {
         using enum BattleMessageOptions::OnError;
         if (Succeeded(*packet) || options.on_error == Handle) {
@@ -24,6 +26,9 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
         } else if (options.on_error == ShowPopup) {
             NiStub_G2C::ShowError_Simple(packet->sError);
         }
+    } catch (const core::WorkSpent& error) {
+        if (budget.Spent() < budget.Units()) throw;
+        core::LogWarning("[Net] : {}, and the rest of it is passed over", error.what());
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} : {}", packet->Name(), error.what());
     }

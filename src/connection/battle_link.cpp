@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/main_thread.h"
+#include "core/work_budget.h"
 #include "net/protocol/battle_messages.h"
 #include "net/protocol/game/replay_messages.h"
 
@@ -183,6 +184,8 @@ PacketPtr CCltNet::GetPacketFromQ() {
         try {
             SubRecvProc(packet);
             m_MgrReplayFile.SetPacket(packet);
+        } catch (const core::WorkSpent&) {
+            throw;
         } catch (const std::exception& error) {
             core::LogError("GetPacketFromQ() Error: {}", error.what());
             return nullptr;
@@ -267,6 +270,15 @@ void CCltNet::LoadStart(const CSingleLoadStart& load_start, bool replay, CPacket
 void CCltNet::EnableReconnect() {
     m_Reconnector.UpdateLastRecvPacketTime();
     m_Reconnector.m_bEnableReconnect = true;
+}
+
+void CCltNet::DropFlooded() {
+    {
+        const std::scoped_lock lock(queue_mutex_);
+        m_queuePostProcessPacket.clear();
+    }
+    if (IsReplay()) return StopReplay();
+    CloseSocket();
 }
 
 void CCltNet::CheckNeedReconnect() {

@@ -15,6 +15,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "engine/services/device.h"
 #include "engine/services/socket_io_client.h"
 #include "handlers/game_handlers.h"
@@ -111,8 +112,19 @@ void CiNetworkMgr::Init() {
 
 void CiNetworkMgr::Update() {
     CSingleton<BattleServer::CBattleCreator>::Instance().TickDue();
+    const core::WorkBudget budget("the battle messages of a frame", kFrameWork);
+    try {
+        PumpBattleLink();
+    } catch (const core::WorkSpent& error) {
+        core::LogWarning("[Net] : {}, and the battle link is dropped", error.what());
+        if (socketClient) socketClient->DropFlooded();
+    }
+}
+
+void CiNetworkMgr::PumpBattleLink() {
     // A handler may close the connections.
     while (const auto link = socketClient) {
+        core::ChargeWork(BattleWork::kMessage);
         const PacketPtr packet = link->GetPacketFromQ();
         if (!packet) {
             link->CheckConnectTime();

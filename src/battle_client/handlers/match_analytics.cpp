@@ -2,8 +2,10 @@
 
 #include "app/constants.h"
 #include "battle_client/battle_info.h"
+#include "connection/battle_handlers.h"
 #include "connection/network_manager.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "data/client/stage_records.h"
 #include "handlers/game_handlers.h"
 #include "net/protocol/battle/match_messages.h"
@@ -39,9 +41,13 @@ void ReportDeck(const CSingleLoadStart& battle) {
     const auto team = battle.arrMatchTeamInfo.Get(battle.bMyTeamType);
     if (mode == GAME_MODE::SINGLE_TRAINING || !team) return;
     const auto& user = *NiStub_G2C::UserInfo;
-    for (int i = 0; i < core::Count(team->arrCardInfo); ++i) {
+    // A deck fills each slot once, and a server that lists more cards is reported a deck's worth.
+    int reported = 0;
+    for (int i = 0; i < core::Count(team->arrCardInfo) && reported < QD::CONST::MaxSlotCount; ++i) {
+        core::ChargeWork(BattleWork::kRecord);
         const auto& card = team->arrCardInfo[i];
         if (!card || card->bSlot < 0 || card->bSlot >= QD::CONST::MaxSlotCount) continue;
+        ++reported;
         if (IsPvpMode(mode)) {
             CiAnalyzer::Analyzer_PVP_Card(card->nRefID, i, user.bLeague, Level(), user.nPvpPoint,
                                           card->bEnhance, GameKey(mode));

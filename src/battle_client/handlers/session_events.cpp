@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "handlers/reply.h"
 #include "net/protocol/battle_messages.h"
 
@@ -89,6 +90,8 @@ void Process_PVP_C_RECONNECT(const PVP_C_RECONNECT& message) {
 REGISTER_BATTLE_MESSAGE(PVP_C_RECONNECT, .on_error = OnError::Handle);
 
 void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
+    core::ChargeWork(BattleWork::kRecord + BattleWork::kUnitMade + 3 * BattleWork::kLogLine +
+                     BiBattleInfo::CountUnits());
     constexpr char kLog[] = "[Reconnect] : received.arrGameReset.array[i].arrUnit.array[j]";
     const auto place = unit.vecPosition.Get<engine::Vec3>();
     core::LogInfo("{}.lCardIdx.n : {}", kLog, unit.lCardIdx.ToString());

@@ -5,6 +5,7 @@
 #include "battle_fx/unit_display.h"
 #include "connection/battle_handlers.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 
 using namespace Protocol::CPVPPacket;
 using engine::Ref;
@@ -12,7 +13,13 @@ using NetDefine::UNIT_STATE;
 
 namespace {
 
-Ref<BiUnit> UnitOf(const auto& record) { return BiBattleInfo::GetUnit(record.UnitInfo.nUnitIdx); }
+/// The unit of that index, after charging the walk over the field that finding it takes.
+Ref<BiUnit> Find(int index) {
+    core::ChargeWork(BattleWork::kRecord + BiBattleInfo::CountUnits());
+    return BiBattleInfo::GetUnit(index);
+}
+
+Ref<BiUnit> UnitOf(const auto& record) { return Find(record.UnitInfo.nUnitIdx); }
 
 engine::Vec3 PlaceOf(const auto& record) {
     return record.UnitInfo.vecPosition.template Get<engine::Vec3>();
@@ -20,7 +27,7 @@ engine::Vec3 PlaceOf(const auto& record) {
 
 void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
     for (const auto& target : part.arrAttackTarget) {
-        const auto unit = BiBattleInfo::GetUnit(target->nUnitIdxTarget);
+        const auto unit = Find(target->nUnitIdxTarget);
         if (unit && !unit->isDead) hit(*unit, target->nDemage);
     }
 }
@@ -29,6 +36,7 @@ void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
 DamageListPtr DamageOf(const PUnitAttack& attack) {
     auto list = std::make_shared<DamageList>();
     for (const auto& part : attack.arrAttackDemage) {
+        core::ChargeWork(BattleWork::kRecord);
         PartDamage& share = list->Part(static_cast<uint8_t>(part->sProjectileID));
         ForEachLiveTarget(*part,
                           [&](BiUnit& target, int damage) { share.Add(*target.UnitData, damage); });
@@ -38,8 +46,10 @@ DamageListPtr DamageOf(const PUnitAttack& attack) {
 
 /// For an attacker that is not there to show it.
 void DealAtOnce(const PUnitAttack& attack, void (BiUnit::*take)(int)) {
-    for (const auto& part : attack.arrAttackDemage)
+    for (const auto& part : attack.arrAttackDemage) {
+        core::ChargeWork(BattleWork::kRecord);
         ForEachLiveTarget(*part, [&](BiUnit& target, int damage) { (target.*take)(damage); });
+    }
 }
 
 void UpdateEnergy(NetDefine::TEAM team, int energy, float regen) {
@@ -68,6 +78,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 
 void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
     for (const auto& record : records) {
+        // The head-quarters looks for a unit of that index before it makes one.
+        core::ChargeWork(BattleWork::kRecord + BattleWork::kUnitMade + BiBattleInfo::CountUnits());
         if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
     }
 }
@@ -92,7 +104,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_MOVE);
 
 void Process_PVP_C_MATCH_EVENT_CHASE(const PVP_C_MATCH_EVENT_CHASE& message) {
     for (const auto& chase : message.arrUnitChase) {
-        const auto unit = UnitOf(*chase), target = BiBattleInfo::GetUnit(chase->nUnitTargetIdx);
+        const auto unit = UnitOf(*chase);
+        const auto target = unit ? Find(chase->nUnitTargetIdx) : nullptr;
         if (unit && target) unit->Approach(PlaceOf(*chase), message.unSyncTime, target);
     }
 }
@@ -115,7 +128,7 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
         }
         const engine::Vec3 place = PlaceOf(*attack);
         attacker->StopMove(place, false);
-        if (const auto target = BiBattleInfo::GetUnit(attack->nUnitIdxTarget)) {
+        if (const auto target = Find(attack->nUnitIdxTarget)) {
             attacker->Attack(place, message.unSyncTime, *target, DamageOf(*attack),
                              attack->bSubCmd);
         } else {
@@ -127,6 +140,7 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
     for (const auto& skill : message.arrUnitSkill) {
+        core::ChargeWork(BattleWork::kRecord);
         const PUnitAttack& attack = skill->UnitAttack;
         // An ability that kills have earned is reported without hits, and there is nothing of it
         // to play.
@@ -138,7 +152,7 @@ void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& mess
         }
         const engine::Vec3 place = PlaceOf(attack);
         caster->StopMove(place, false);
-        if (const auto target = BiBattleInfo::GetUnit(attack.nUnitIdxTarget)) {
+        if (const auto target = Find(attack.nUnitIdxTarget)) {
             caster->Ability(skill->nRefAbilityID, place, message.unSyncTime, *target,
                             DamageOf(attack));
         } else {
@@ -150,9 +164,10 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_INFO_UNIT_SKILL);
 
 void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
     for (const auto& stat : message.arrUnitStat) {
-        if (const auto unit = BiBattleInfo::GetUnit(stat->nUnitIdx)) {
+        if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);
         } else {
+            core::ChargeWork(BattleWork::kLogLine);
             core::LogError("[Stat 변경을 요청한 유닛을 찾을수 없음] : {}", stat->nUnitIdx);
         }
     }
