@@ -8,6 +8,7 @@
 #include "battle_client/units/projectile.h"
 #include "battle_client/units/unit.h"
 #include "battle_fx/projectile_display.h"
+#include "connection/message_work.h"
 #include "core/error.h"
 #include "core/log.h"
 #include "core/numeric.h"
@@ -101,7 +102,7 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
     Ref<BiUnit> unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
     if (unit && !(tower && state == UNIT_STATE::CREATE)) return;
     if (!unit) {
-        if (!HasRoom()) return;
+        RequireRoom();
         unit = CiResourcePool::InstantiateUnit(netData.lCardIdx, tower);
         if (!unit) return;
         spawnedUnitList.push_back(unit);
@@ -111,18 +112,15 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
 
 void BiHeadQuarter::ReconnectSpawn(ObjectId netID, int unitID, Vec3 pos, int hp, int refID) {
     if (const auto listed = FindUnit(unitID)) return listed->Stats->SetCurrentHP(hp);
-    if (!HasRoom()) return;
+    RequireRoom();
     const Ref<BiUnit> unit = CiResourcePool::InstantiateUnit(netID, false);
     if (!unit) return;
     unit->ReconnectSpawn(unitID, pos, Team, hp, refID);
     spawnedUnitList.push_back(unit);
 }
 
-bool BiHeadQuarter::HasRoom() {
-    if (spawnedUnitList.size() < kMostUnits) return true;
-    if (!std::exchange(crowded_, true))
-        core::LogWarning("[Battle] : team {} has {} units, and is shown no more", Team, kMostUnits);
-    return false;
+void BiHeadQuarter::RequireRoom() const {
+    if (spawnedUnitList.size() >= kMostUnits) MessageWork::RefuseMore("a team's units", kMostUnits);
 }
 
 void BiHeadQuarter::UseSlot(const PVP_C_MATCH_USE_SLOT& packet) {

@@ -25,8 +25,8 @@ public:
     using Commands = std::vector<std::shared_ptr<BiCommand>>;
 
     /// The units that a team may have on the field, the Queen included: five times what the
-    /// heaviest benchmark keeps there, which no deck could pay for. A server that sends more is
-    /// shown no more.
+    /// heaviest benchmark keeps there, which no deck could pay for. A message that would make more
+    /// is refused as one that spends its work budget is.
     static constexpr size_t kMostUnits = 500;
 
     // Setting up
@@ -143,10 +143,8 @@ public:
     std::vector<engine::Ref<BiProjectile>> spawnedProjList;
 
 private:
-    /// False, with a warning the first time, when the team has `kMostUnits` on the field.
-    bool HasRoom();
-
-    bool crowded_ = false;
+    /// Ends the handling of the message when the team has `kMostUnits` on the field.
+    void RequireRoom() const;
 
     /// Null when the card is no skill of this team, or has no effect.
     engine::Ref<BiProjectile> TakeSkillEffect(ObjectId card) const;

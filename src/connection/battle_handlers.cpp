@@ -1,5 +1,6 @@
 #include "connection/battle_handlers.h"
 
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -9,29 +10,32 @@
 #include "handlers/reply.h"
 #include "lobby/pvp/matching_screen.h"
 
-void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
+uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     CiNetworkMgr::AddLog(packet->Name());
     const auto found = container().find(packet->GetSUB());
-    if (found == container().end()) return;
+    if (found == container().end()) return 0;
     const auto& [handler, options, source] = found->second;
 
     if (!options.log.empty()) core::LogInfo("{}{}", options.log, core::ToString(packet->sError));
-    const core::WorkBudget budget(packet->Name(), kMessageWork);
+    uint64_t spent = 0;
     try {
         using enum BattleMessageOptions::OnError;
         if (Succeeded(*packet) || options.on_error == Handle) {
-            handler(packet);
+            const bool handled =
+                MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
+                    handler(packet);
+                    spent = core::CurrentWorkBudget()->Spent();
+                });
+            if (!handled) spent = MessageWork::kBattleMessage;
         } else if (options.on_error == HideWait) {
             EndWaitForBattle();
         } else if (options.on_error == ShowPopup) {
             NiStub_G2C::ShowError_Simple(packet->sError);
         }
-    } catch (const core::WorkSpent& error) {
-        if (budget.Spent() < budget.Units()) throw;
-        core::LogWarning("[Net] : {}, and the rest of it is passed over", error.what());
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} : {}", packet->Name(), error.what());
     }
+    return spent;
 }
 
 void NiStub_PVP2C::EndWaitForBattle() {

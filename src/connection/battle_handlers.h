@@ -32,33 +32,16 @@ struct BattleMessageOptions {
     OnError on_error = OnError::Ignore;
 };
 
-/// What handling a battle message charges to the work budgets of its own and of its frame
-/// (`CiNetworkMgr::kFrameWork`), in units of about a byte made or a small step taken.
-struct BattleWork {
-    /// Taking a message off the queue and dispatching it.
-    static constexpr uint64_t kMessage = 256;
-    /// Each record of a list; a look-up of a unit charges besides one for each unit on the field.
-    static constexpr uint64_t kRecord = 64;
-    /// A unit view made, about what it holds.
-    static constexpr uint64_t kUnitMade = 16 << 10;
-    /// A line written to the log, which also reaches the terminal and the file.
-    static constexpr uint64_t kLogLine = 4 << 10;
-};
-
 class NiStub_PVP2C {
 public:
-    /// Work units that one message may cost: about fifty times what the heaviest honest one, the
-    /// snapshot after a reconnection, costs. A message that would cost more is left where it is
-    /// when its budget is spent, as one that cannot be read is passed over.
-    static constexpr uint64_t kMessageWork = uint64_t{16} << 20;
-
     using PacketProcessor = MessageHandler;
 
     /// The handlers register themselves before the program starts, so a restart changes nothing.
     static void Init() {}
-    /// A message without a handler is dropped, and a handler's exception is logged. It opens the
-    /// message's work budget, and lets `core::WorkSpent` through when an outer one is spent.
-    static void ProcessPacket(const NetworkLib::PacketPtr& packet);
+    /// A message without a handler is dropped, and a handler's exception is logged. A handler
+    /// runs within a budget of `MessageWork::kBattleMessage`, and one that spends it is passed over
+    /// where it was, as a frame that cannot be read is. Gives what the handling spent of it.
+    static uint64_t ProcessPacket(const NetworkLib::PacketPtr& packet);
     /// After a refusal: hides the wait indicator, and the wait screen of a match, which has no
     /// button left by then.
     static void EndWaitForBattle();

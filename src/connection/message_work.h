@@ -37,6 +37,26 @@ inline constexpr uint64_t kRowFilled = 1 << 10;
 /// on the way to the journal: some 0.25 ms, so that a reply reports some 2,000 events at most.
 inline constexpr uint64_t kEventReported = 64 << 10;
 
+// The battle link's messages, which the network manager hands on each frame.
+
+/// A battle message, with the units that it makes: about fifty times what the heaviest honest
+/// one, the snapshot after a reconnection, spends.
+inline constexpr uint64_t kBattleMessage = uint64_t{16} << 20;
+/// The battle messages handled in one frame, with what they spend and their recording: some
+/// nine hundred times what the heaviest frame of the battle journeys spends, and as much as a
+/// crowded battle sends in many seconds, for a frame that comes late. A frame that would spend
+/// more drops the battle link, as a server that floods it would be dropped in any case.
+inline constexpr uint64_t kBattleFrame = uint64_t{64} << 20;
+/// A battle message taken off the queue and handed on.
+inline constexpr uint64_t kMessageTaken = 256;
+/// A record of a battle list that is handled; looking up its unit charges one more for each unit
+/// on the field.
+inline constexpr uint64_t kRecordHandled = 64;
+/// A unit view made, or a record that may make one: a view comes to about 16 KB.
+inline constexpr uint64_t kUnitMade = 16 << 10;
+/// A line that a battle message logs for one of its records, to the terminal and the file.
+inline constexpr uint64_t kLineLogged = 4 << 10;
+
 /// Runs `handle` inside a budget of `units` for the message `what`. The budget counts the
 /// handling's own work: a load that the handling starts is bounded by the budget that it opens.
 /// False when the budget is spent, or when a bound on what the client keeps would be passed: that

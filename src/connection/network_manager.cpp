@@ -12,10 +12,11 @@
 #include "connection/game_connection.h"
 #include "connection/game_proxy.h"
 #include "connection/gate_proxy.h"
+#include "connection/message_work.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
-#include "core/work_budget.h"
+#include "core/work_budget_apart.h"
 #include "engine/services/device.h"
 #include "engine/services/socket_io_client.h"
 #include "handlers/game_handlers.h"
@@ -112,8 +113,9 @@ void CiNetworkMgr::Init() {
 
 void CiNetworkMgr::Update() {
     CSingleton<BattleServer::CBattleCreator>::Instance().TickDue();
-    const core::WorkBudget budget("the battle messages of a frame", kFrameWork);
     try {
+        const core::WorkBudget budget("the battle messages of a frame", MessageWork::kBattleFrame);
+        core::KeepWorkApart(budget);
         PumpBattleLink();
     } catch (const core::WorkSpent& error) {
         core::LogWarning("[Net] : {}, and the battle link is dropped", error.what());
@@ -124,15 +126,16 @@ void CiNetworkMgr::Update() {
 void CiNetworkMgr::PumpBattleLink() {
     // A handler may close the connections.
     while (const auto link = socketClient) {
-        core::ChargeWork(BattleWork::kMessage);
+        core::ChargeWork(MessageWork::kMessageTaken);
         const PacketPtr packet = link->GetPacketFromQ();
         if (!packet) {
             link->CheckConnectTime();
             if (link->TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
             return link->CheckNeedReconnect();
         }
+        // Each message counts its own work apart, which the frame then adds up.
         if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
-            NiStub_PVP2C::ProcessPacket(packet);
+            core::ChargeWork(NiStub_PVP2C::ProcessPacket(packet));
         PrintLog();
     }
 }

@@ -1,7 +1,6 @@
 // Owns the client's three connections. Every outgoing message leaves through it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +30,8 @@ public:
 
     /// Creates the connections and starts the gate login, which ends with `isLogin`.
     static void Init();
-    /// Work units that the battle messages handled in one frame may cost, with the recording of
-    /// them: a few hundred times what a heavy frame of a battle costs, and as much as a battle
-    /// sends in many seconds, for a frame that comes late. A frame that would cost more drops
-    /// the battle link, as a server that floods it would be dropped in any case.
-    static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
-
-    /// Dispatches every battle message that has arrived. Once a frame.
+    /// Dispatches every battle message that has arrived. Once a frame, within a budget of
+    /// `MessageWork::kBattleFrame`; a frame that spends it drops the battle link.
     static void Update();
     /// Logs out and closes everything.
     static void Fini();

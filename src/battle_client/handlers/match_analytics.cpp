@@ -2,7 +2,7 @@
 
 #include "app/constants.h"
 #include "battle_client/battle_info.h"
-#include "connection/battle_handlers.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/numeric.h"
 #include "core/work_budget.h"
@@ -44,9 +44,10 @@ void ReportDeck(const CSingleLoadStart& battle) {
     // A deck fills each slot once, and a server that lists more cards is reported a deck's worth.
     int reported = 0;
     for (int i = 0; i < core::Count(team->arrCardInfo) && reported < QD::CONST::MaxSlotCount; ++i) {
-        core::ChargeWork(BattleWork::kRecord);
+        core::ChargeWork(MessageWork::kRecordHandled);
         const auto& card = team->arrCardInfo[i];
         if (!card || card->bSlot < 0 || card->bSlot >= QD::CONST::MaxSlotCount) continue;
+        core::ChargeWork(MessageWork::kEventReported);
         ++reported;
         if (IsPvpMode(mode)) {
             CiAnalyzer::Analyzer_PVP_Card(card->nRefID, i, user.bLeague, Level(), user.nPvpPoint,

@@ -6,6 +6,7 @@
 #include "connection/battle_handlers.h"
 #include "connection/battle_link.h"
 #include "connection/battle_proxy.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -90,8 +91,8 @@ void Process_PVP_C_RECONNECT(const PVP_C_RECONNECT& message) {
 REGISTER_BATTLE_MESSAGE(PVP_C_RECONNECT, .on_error = OnError::Handle);
 
 void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
-    core::ChargeWork(BattleWork::kRecord + BattleWork::kUnitMade + 3 * BattleWork::kLogLine +
-                     BiBattleInfo::CountUnits());
+    core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitMade +
+                     3 * MessageWork::kLineLogged + BiBattleInfo::CountUnits());
     constexpr char kLog[] = "[Reconnect] : received.arrGameReset.array[i].arrUnit.array[j]";
     const auto place = unit.vecPosition.Get<engine::Vec3>();
     core::LogInfo("{}.lCardIdx.n : {}", kLog, unit.lCardIdx.ToString());

@@ -4,6 +4,7 @@
 #include "battle_client/units/unit.h"
 #include "battle_fx/unit_display.h"
 #include "connection/battle_handlers.h"
+#include "connection/message_work.h"
 #include "core/log.h"
 #include "core/work_budget.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 /// The unit of that index, after charging the walk over the field that finding it takes.
 Ref<BiUnit> Find(int index) {
-    core::ChargeWork(BattleWork::kRecord + BiBattleInfo::CountUnits());
+    core::ChargeWork(MessageWork::kRecordHandled + BiBattleInfo::CountUnits());
     return BiBattleInfo::GetUnit(index);
 }
 
@@ -36,7 +37,7 @@ void ForEachLiveTarget(const PAttackDemage& part, const auto& hit) {
 DamageListPtr DamageOf(const PUnitAttack& attack) {
     auto list = std::make_shared<DamageList>();
     for (const auto& part : attack.arrAttackDemage) {
-        core::ChargeWork(BattleWork::kRecord);
+        core::ChargeWork(MessageWork::kRecordHandled);
         PartDamage& share = list->Part(static_cast<uint8_t>(part->sProjectileID));
         ForEachLiveTarget(*part,
                           [&](BiUnit& target, int damage) { share.Add(*target.UnitData, damage); });
@@ -47,7 +48,7 @@ DamageListPtr DamageOf(const PUnitAttack& attack) {
 /// For an attacker that is not there to show it.
 void DealAtOnce(const PUnitAttack& attack, void (BiUnit::*take)(int)) {
     for (const auto& part : attack.arrAttackDemage) {
-        core::ChargeWork(BattleWork::kRecord);
+        core::ChargeWork(MessageWork::kRecordHandled);
         ForEachLiveTarget(*part, [&](BiUnit& target, int damage) { (target.*take)(damage); });
     }
 }
@@ -79,7 +80,8 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
     for (const auto& record : records) {
         // The head-quarters looks for a unit of that index before it makes one.
-        core::ChargeWork(BattleWork::kRecord + BattleWork::kUnitMade + BiBattleInfo::CountUnits());
+        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitMade +
+                         BiBattleInfo::CountUnits());
         if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
     }
 }
@@ -140,7 +142,7 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
     for (const auto& skill : message.arrUnitSkill) {
-        core::ChargeWork(BattleWork::kRecord);
+        core::ChargeWork(MessageWork::kRecordHandled);
         const PUnitAttack& attack = skill->UnitAttack;
         // An ability that kills have earned is reported without hits, and there is nothing of it
         // to play.
@@ -167,7 +169,7 @@ void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
         if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);
         } else {
-            core::ChargeWork(BattleWork::kLogLine);
+            core::ChargeWork(MessageWork::kLineLogged);
             core::LogError("[Stat 변경을 요청한 유닛을 찾을수 없음] : {}", stat->nUnitIdx);
         }
     }
