@@ -85,6 +85,13 @@ void RequireWithinOneBattle(std::string_view text) {
     }
 }
 
+/// The values of a line that the recorder wrote, as the reader counts them.
+size_t ValuesOf(std::string_view line) {
+    core::JsonTally tally;
+    core::MeasureJson(line, {}, tally);
+    return tally.values;
+}
+
 /// Hands out the JSON objects of a text, one per line. Lines that hold none are passed over.
 class ObjectLines {
 public:
@@ -177,8 +184,9 @@ void CMgrReplayFile::SetPacket(const PacketPtr& o) {
     if (recorded_messages_ + 1 >= kMaxMessages)
         return GiveUpRecording("more messages than a replay may hold");
     const std::string line = TaggedLine(o->Name(), *o);
-    core::ChargeWork(line.size());
-    const size_t values = core::CountJsonValues(line);
+    // To the frame that took the message; a server that records its rooms has no budget open.
+    if (core::CurrentWorkBudget()) core::ChargeWork(line.size());
+    const size_t values = ValuesOf(line);
     if (line.size() > kMaxLineSize) return GiveUpRecording("a message too large for a replay");
     if (recorded_->size() + line.size() > kMaxBodySize || recorded_values_ + values > kMaxValues)
         return GiveUpRecording("more than a replay may hold");
@@ -217,8 +225,8 @@ std::optional<CReplayRecording> CMgrReplayFile::GetRecording() const {
     };
     // The reader's bounds, on what was not counted as it came.
     const size_t size = recording.opening.size() + recorded_->size() + recording.result.size();
-    const size_t values = recorded_values_ + core::CountJsonValues(recording.opening) +
-                          core::CountJsonValues(recording.result);
+    const size_t values =
+        recorded_values_ + ValuesOf(recording.opening) + ValuesOf(recording.result);
     const size_t longest = std::max(recording.opening.size(), recording.result.size());
     if (size > kMaxBodySize || values > kMaxValues || longest > kMaxLineSize) {
         core::LogWarning("The battle leaves no replay: it holds more than a replay may hold");
