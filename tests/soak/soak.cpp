@@ -42,13 +42,46 @@ bool IsCover(const Object& object) {
            object.IsWithin(MeGM::LoadingScreen()->object());
 }
 
+/// A source with its comments and literals blanked, lines kept: a name in a comment or in the text
+/// of a message is no use of it.
+std::string CodeOf(std::string code) {
+    size_t at = 0;
+    const auto blank_until = [&](size_t end) {
+        for (; at < end && at < code.size(); ++at) {
+            if (code[at] != '\n') code[at] = ' ';
+        }
+    };
+    while (at < code.size()) {
+        if (code.compare(at, 2, "//") == 0) {
+            blank_until(code.find('\n', at));
+        } else if (code.compare(at, 2, "/*") == 0) {
+            const size_t end = code.find("*/", at + 2);
+            blank_until(end == std::string::npos ? end : end + 2);
+        } else if (code[at] == '"' && at > 0 && code[at - 1] == 'R') {
+            const size_t open = code.find('(', at);
+            const std::string close = ")" + code.substr(at + 1, open - at - 1) + "\"";
+            const size_t end = code.find(close, open);
+            blank_until(end == std::string::npos ? end : end + close.size());
+        } else if (code[at] == '"' || code[at] == '\'') {
+            size_t end = at + 1;
+            while (end < code.size() && code[end] != code[at] && code[end] != '\n')
+                end += code[end] == '\\' ? 2 : 1;
+            blank_until(end + 1);
+        } else {
+            ++at;
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
 std::set<std::string> NamesInSources(const std::string& folder, const std::string& pattern) {
     const std::regex expression(pattern);
     std::set<std::string> names;
     for (const std::string& file : core::FilesUnder(core::SourceFolder() / folder)) {
-        const std::string code = core::ReadTextFile(core::SourceFolder() / folder / file).value();
+        const std::string code =
+            CodeOf(core::ReadTextFile(core::SourceFolder() / folder / file).value());
         for (std::sregex_iterator at(code.begin(), code.end(), expression), end; at != end; ++at)
             names.insert(at->str(1));
     }

@@ -8,7 +8,8 @@
 
 /// A whole number from the environment.
 int SoakOption(const char* name, int fallback);
-/// What the pattern's first group matches in the files of a source folder.
+/// What the pattern's first group matches in the code of the files of a source folder, leaving out
+/// their comments and literals.
 std::set<std::string> NamesInSources(const std::string& folder, const std::string& pattern);
 /// The classes of the gate, game and chat requests that the client is able to send.
 std::set<std::string> LobbyRequests();
