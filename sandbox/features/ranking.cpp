@@ -30,7 +30,12 @@ struct LadderState : CNetObjTypeBase {
     /// Oldest first. A season's reward is for those who played in it, once it has ended, and once,
     /// by the league that it ended in; only the last of them may still be running.
     List<SeasonPlayed> unpaid;
-    NET_RECORD(LadderState, cubes, unpaid);
+    /// Records stored before `unpaid` kept the last two seasons played and the last one paid; they
+    /// are moved into it when read.
+    int season_played = 0;
+    int season_rewarded = 0;
+    int season_played_before = 0;
+    NET_RECORD(LadderState, cubes, unpaid, season_played, season_rewarded, season_played_before);
 };
 
 int Season() {
@@ -43,17 +48,32 @@ DateTime SeasonEnd() {
     return {now.Year() + now.Month() / kMonthsPerYear, now.Month() % kMonthsPerYear + 1, 1};
 }
 
+/// The player's seasons, those of an older record included. Such a record did not keep the league
+/// that its seasons ended in, so the one that the player stands in pays them.
+LadderState& Ladder(const Account& me) {
+    auto& ladder = me.State<LadderState>();
+    if (ladder.season_played == 0) return ladder;
+    for (const int season : {ladder.season_played_before, ladder.season_played}) {
+        if (season <= ladder.season_rewarded) continue;
+        auto& played = ladder.unpaid.AddNew();
+        played.season = season;
+        played.league = me.user.bLeague;
+    }
+    ladder.season_played = ladder.season_rewarded = ladder.season_played_before = 0;
+    return ladder;
+}
+
 /// The oldest ended season whose reward is still due, or null.
 const SeasonPlayed* SeasonDue(const LadderState& ladder) {
     const auto& unpaid = ladder.unpaid;
     return !unpaid.empty() && unpaid.front()->season < Season() ? unpaid.front().get() : nullptr;
 }
 
-bool HasSeasonReward(const Account& me) { return SeasonDue(me.State<LadderState>()) != nullptr; }
+bool HasSeasonReward(const Account& me) { return SeasonDue(Ladder(me)) != nullptr; }
 
 /// The season now is the last one played in, with the league that the player stands in.
 void RecordSeasonPlayed(Account& me) {
-    auto& unpaid = me.State<LadderState>().unpaid;
+    auto& unpaid = Ladder(me).unpaid;
     if (unpaid.empty() || unpaid.back()->season != Season()) unpaid.AddNew().season = Season();
     unpaid.back()->league = me.user.bLeague;
 }
@@ -133,7 +153,7 @@ void OnOpenCube(Account& me, const C_G_PVP_REWARD& request, G_C_PVP_REWARD& repl
 
 // One season at a time, so that the badge stays lit while another one is due.
 void OnSeasonReward(Account& me, const C_G_PVP_SEASON_REWARD&, G_C_PVP_SEASON_REWARD&) {
-    auto& ladder = me.State<LadderState>();
+    auto& ladder = Ladder(me);
     const SeasonPlayed& due = Required(SeasonDue(ladder), ErrorNum::NOT_EXIST_REWARD);
     const auto& league =
         Required(Table<CTablePVPReward>().GetRewardByLeague(due.league), ErrorNum::INVALID_RANK);

@@ -187,6 +187,19 @@ TEST(SandboxPvp, EverySeasonPlayedIsPaidByTheLeagueThatItEndedIn) {
     EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
 }
 
+// A record stored before the seasons were listed still pays the seasons that it held due.
+TEST(SandboxPvp, TheSeasonsDueInAnOlderRecordAreStillPaid) {
+    const SandboxProcess sandbox;
+    Bot bot(sandbox, "ann");
+    bot.EnterLobby();
+    sandbox.Patch(R"({"season_played_before": 2, "season_played": 3, "season_rewarded": 1})", "",
+                  "ladder");
+    const C_G_PVP_SEASON_REWARD collect;
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    bot.Ask<G_C_PVP_SEASON_REWARD>(collect);
+    EXPECT_EQ(bot.Try<G_C_PVP_SEASON_REWARD>(collect).sError, ErrorNum::NOT_EXIST_REWARD);
+}
+
 TEST(SandboxPvp, TwoPlayersFightInOneRoomWhichIsRecorded) {
     const SandboxProcess sandbox({.settings = {{"sandbox.search_ms", "600000"}}});
     Bot ann(sandbox, "ann"), bob(sandbox, "bob");
