@@ -2,6 +2,7 @@
 
 #include "core/build_info.h"
 #include "engine/templates/expansion.h"
+#include "engine/templates/template.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void LobbyTemplateExpansion(benchmark::State& state) {
     size_t nodes = 0;
     for (auto _ : state) {
         for (const core::Node* screen : screens) {
+            // As the game expands them, which charges what they copy.
+            const core::WorkBudget work("the template", engine::Template::kLoadWork);
             const core::Node expanded = engine::ExpandTemplate(*screen, assets);
             nodes += expanded.items.size();
         }

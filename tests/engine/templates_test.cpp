@@ -1,9 +1,26 @@
+#include <fmt/format.h>
+
 #include "engine/templates/schema.h"
 #include "engine/templates/template_faults.h"
 #include "tests/engine/world_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/hostile_input.h"
 
 namespace engine {
+
+/// Pairs of names and texts, in the order given.
+struct Table {
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+template <>
+struct FieldType<Table> {
+    static void Read(Table& table, const Node& node, const ReadContext&) {
+        for (const Node& entry : node.Entries())
+            table.entries.emplace_back(entry.key, entry.Text());
+    }
+};
+
 namespace {
 
 struct Caption : Component {
@@ -33,6 +50,14 @@ struct Menu : Component {
     }
 };
 REGISTER_COMPONENT(Menu);
+
+struct Lines : Component {
+    std::vector<std::string> lines;
+    Table table;
+
+    static void Describe(Schema<Lines>& schema) { FIELDS(lines, table); }
+};
+REGISTER_COMPONENT(Lines);
 
 struct Templates : WorldTest {
     Templates() {
@@ -200,6 +225,136 @@ TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {
     outer[50] ^= 1;
     EXPECT_THAT([&] { Bundle::FromMemory(outer, "outer"); },
                 testing::ThrowsMessage<core::ParseError>(testing::StartsWith("outer: ")));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+/// `count` entries of a map, named k0 to k<count - 1>, each `value`.
+std::string Entries(int count, std::string_view value) {
+    std::string yaml = "{";
+    for (int i = 0; i < count; ++i) yaml += fmt::format("{}k{}: {}", i ? ", " : "", i, value);
+    return yaml + "}";
+}
+
+/// What a load of `name` costs, and what it throws.
+struct LoadCost {
+    std::chrono::nanoseconds time{};
+    int64_t memory = 0;
+    std::string error;
+};
+
+struct TemplateWork : WorldTest {
+    LoadCost Load(const Files& files, const std::string& name) {
+        UseFiles(files);
+        LoadCost cost;
+        const int64_t before = PeakMemory();
+        cost.time = CpuTimeOf([&] {
+            try {
+                BuiltIn().Load<Template>(name);
+            } catch (const core::Error& error) {
+                // A load that names each fault of many may say a great deal.
+                cost.error = std::string(error.what()).substr(0, 200);
+            }
+        });
+        cost.memory = PeakMemory() - before;
+        return cost;
+    }
+};
+
+TEST_F(TemplateWork, EachKindOfChargedWorkEndsTheLoadWithinASecondOrTwo) {
+    Files references{{"main.yaml", "children:\n"}};
+    for (int i = 0; i < 60; ++i) {
+        references[fmt::format("t{}.yaml", i)] = "children: [{repeat: 65535}]";
+        references["main.yaml"] +=
+            fmt::format("  - {{test_caption: x, Menu: {{title: ., row: \"@t{}\"}}}}\n", i);
+    }
+    std::string overrides = "use: named\noverride: {";
+    for (int i = 0; i < 20'000; ++i)
+        overrides += fmt::format("{}o{}: {{tag: a}}", i ? ", " : "", i);
+    const std::pair<Files, const char*> cases[] = {
+        // Templates that each copy one object 65,535 times, for 60 references: 4.4 s and 1.3 GB.
+        {references, "copies of what it expands"},
+        // A part with 10,000 faults, named 1,000 times, each naming them all again.
+        {{{"main.yaml",
+           "children: [{repeat: 1000, test_caption: x, Menu: {title: ., row: \"@bad\"}}]"},
+          {"bad.yaml", "children: [{repeat: 10000, NoSuch: 1}]"}},
+         "copies of the faults of a part"},
+        // 20,000 overrides, each searching 20,000 objects: 5 s.
+        {{{"main.yaml", overrides + "}"},
+          {"named.yaml", "children: [{repeat: 20000, name: \"o${index}\"}]"}},
+         "searches of overrides"},
+        // 20,000 particle systems, which take 0.9 s a frame once built.
+        {{{"main.yaml", "children: [{repeat: 20000, particles: {rate: 1000}}]"}}, "particles"},
+    };
+    for (const auto& [files, what] : cases) {
+        const LoadCost cost = Load(files, "main");
+        EXPECT_THAT(cost.error, testing::StartsWith("the template ")) << what;
+        EXPECT_THAT(cost.error, testing::HasSubstr("asks for more work than")) << what;
+        EXPECT_LT(cost.time, std::chrono::seconds(2)) << what;
+        EXPECT_LT(cost.memory, int64_t{256} << 20) << what;
+    }
+}
+
+TEST_F(TemplateWork, LargeParametersStylesAndOverridesTakeLittleTime) {
+    // 20,000 parameters, each looked for in each of 20,000 texts: 91 s.
+    std::string parameters = "params: {";
+    for (int i = 0; i < 20'000; ++i) parameters += fmt::format("{}p{}: v{}", i ? ", " : "", i, i);
+    std::string texts = "[";
+    for (int i = 0; i < 20'000; ++i) texts += i ? ", \"${p19999}-${p7}${nope}${p${p1}}\"" : "x";
+    // 30,000 keys of a style, merged with as many of a component: 7 s.
+    const std::string wide = "wide: {table: " + Entries(30'000, "style") + "}";
+    const Files cases[] = {
+        {{"main.yaml", parameters + "}\nLines: {lines: " + texts + "]}"}},
+        {{"main.yaml", "Lines: {style: wide, table: " + Entries(30'000, "own") + "}"},
+         {"styles.yaml", wide}},
+    };
+    for (const Files& files : cases) {
+        UseFiles(files);
+        // Parsed first, which is no part of what is timed.
+        for (const auto& [file, text] : files) {
+            const core::WorkBudget work("parsing", Template::kLoadWork);
+            BuiltIn().ReadYaml(file);
+        }
+        std::shared_ptr<Template> loaded;
+        const auto time = CpuTimeOf([&] { loaded = BuiltIn().Load<Template>("main"); });
+        EXPECT_LT(time, std::chrono::milliseconds(500));
+        const Lines& lines = *loaded->Root().Get<Lines>();
+        if (!lines.lines.empty()) {
+            EXPECT_EQ(lines.lines.size(), 20'000u);
+            EXPECT_EQ(lines.lines.front(), "x");
+            EXPECT_EQ(lines.lines.back(), "v19999-v7${nope}${pv1}");
+        } else {
+            ASSERT_EQ(lines.table.entries.size(), 30'000u);
+            EXPECT_EQ(lines.table.entries[29'999].first, "k29999");
+            EXPECT_EQ(lines.table.entries[29'999].second, "own");
+        }
+    }
+}
+
+TEST_F(TemplateWork, APartThatFailsIsBuiltOnceHoweverOftenItIsNamed) {
+    // Each reference built the 20,000 objects again before it found the fault: 22 s.
+    const Files files{
+        {"main.yaml",
+         "children: [{repeat: 1000, test_caption: x, Menu: {title: ., row: \"@bad\"}}]"},
+        {"bad.yaml", "children: [{repeat: 20000}]\nNoSuch: 1"}};
+    UseFiles(files);
+    const auto time = CpuTimeOf([&] {
+        try {
+            BuiltIn().Load<Template>("main");
+            ADD_FAILURE() << "it loads";
+        } catch (const TemplateFaults& faults) {
+            EXPECT_EQ(faults.faults.size(), 1000u);
+            EXPECT_THAT(faults.faults.back(),
+                        testing::StartsWith("bad.yaml:2: there is no component or key NoSuch"));
+        }
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(500));
 }
 
 }  // namespace

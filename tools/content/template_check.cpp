@@ -122,6 +122,8 @@ void FindWritten(const core::Node& node, Written& written) {
 Written WrittenIn(engine::AssetSource& assets, const std::string& file) {
     Written written;
     try {
+        // Within the budget of the load that it repeats.
+        const core::WorkBudget work("the template " + file, engine::Template::kLoadWork);
         const core::Node& description = assets.ReadYaml(file);
         engine::TemplateFaultList faults(description);
         FindWritten(engine::ExpandTemplate(description, assets, faults), written);

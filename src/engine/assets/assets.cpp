@@ -33,10 +33,21 @@ const core::Node& AssetSource::ReadYaml(const std::string& file) {
 
 std::shared_ptr<void> AssetSource::Cached(std::type_index kind, const std::string& name,
                                           Loader load) {
-    const auto [entry, is_new] = loaded_.try_emplace({kind, name});
+    Key key{kind, name};
+    // Many references to one that fails would otherwise each load it again, for as long.
+    if (const auto failed = failed_.find(key); failed != failed_.end())
+        std::rethrow_exception(failed->second);
+    const auto [entry, is_new] = loaded_.try_emplace(key);
     if (!is_new && !entry->second) throw core::Error("the asset " + name + " refers to itself");
     try {
         if (is_new) entry->second = load(*this, name);
+    } catch (const core::Error& error) {
+        loaded_.erase(entry);
+        // A spent budget may be that of the load around it, which then ends, and the next load may
+        // have the work to spare.
+        if (!dynamic_cast<const core::WorkSpent*>(&error))
+            failed_.emplace(std::move(key), std::current_exception());
+        throw;
     } catch (...) {
         loaded_.erase(entry);
         throw;
@@ -45,6 +56,7 @@ std::shared_ptr<void> AssetSource::Cached(std::type_index kind, const std::strin
 }
 
 void AssetSource::ReleaseUnused() {
+    failed_.clear();
     // Releasing one asset may leave those that it held unused.
     while (std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; }) >
            0) {

@@ -1,6 +1,7 @@
 // Where assets come from: the built-in resources and downloaded bundles.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     const core::Node& ReadYaml(const std::string& file);
     bool Has(const std::string& file) const { return TryRead(file).has_value(); }
 
-    /// Loaded once, and kept until `ReleaseUnused`.
+    /// Loaded once, and kept until `ReleaseUnused`. One that fails throws the same error again,
+    /// until then, without loading it anew.
     template <typename T>
     std::shared_ptr<T> Load(const std::string& name) {
         return std::static_pointer_cast<T>(
@@ -40,7 +42,7 @@ public:
                 return std::shared_ptr<void>(T::Load(source, asset));
             }));
     }
-    /// Forgets the assets that nobody else holds.
+    /// Forgets the assets that nobody else holds, and those that failed.
     void ReleaseUnused();
 
 protected:
@@ -50,8 +52,11 @@ private:
     using Loader = std::shared_ptr<void> (*)(AssetSource&, const std::string&);
     std::shared_ptr<void> Cached(std::type_index kind, const std::string& name, Loader load);
 
+    using Key = std::pair<std::type_index, std::string>;
     /// An entry is null while it loads.
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded_;
+    std::map<Key, std::shared_ptr<void>> loaded_;
+    /// What those that failed threw.
+    std::map<Key, std::exception_ptr> failed_;
     std::map<std::string, core::Node> documents_;
 };
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/format.h"
+#include "core/work_budget.h"
 #include "engine/templates/schema.h"
 
 namespace engine {
@@ -18,6 +19,15 @@ constexpr int kMostObjects = 100'000;
 constexpr int64_t kMostNodes = 500'000;
 constexpr int64_t kMostTextBytes = int64_t{16} << 20;
 constexpr const char* kStylesFile = "styles.yaml";
+/// What a node that an expansion copies costs the load's work budget, besides its bytes: as much as
+/// one that the parser reads, which it takes as long to copy, keep and build an object of.
+constexpr uint64_t kNodeWork = 512;
+/// What looking at one object costs an `override` that searches for its target by name: a few dozen
+/// nanoseconds, which a spent budget holds to a fraction of a second.
+constexpr uint64_t kSearchWork = 64;
+/// A map of up to this many entries merged into another finds each of its keys by a walk, and a
+/// longer one by a table.
+constexpr size_t kWalkedKeys = 16;
 
 /// What a tree costs to build: its nodes, and the bytes of their keys and texts.
 struct TreeSize {
@@ -60,9 +70,20 @@ void Merge(Node& base, const Node& over) {
         base = over;
         return;
     }
+    if (over.items.size() <= kWalkedKeys) {
+        for (const Node& entry : over.items) {
+            Node* existing = base.Find(entry.key);
+            existing ? Merge(*existing, entry) : base.items.push_back(entry);
+        }
+        return;
+    }
+    // A walk for each key would take quadratic time over two long maps. The first entry of a key
+    // is the one that `Find` gives.
+    std::unordered_map<std::string, size_t> positions;
+    for (size_t i = 0; i < base.items.size(); ++i) positions.try_emplace(base.items[i].key, i);
     for (const Node& entry : over.items) {
-        Node* existing = base.Find(entry.key);
-        existing ? Merge(*existing, entry) : base.items.push_back(entry);
+        const auto [found, added] = positions.try_emplace(entry.key, base.items.size());
+        added ? base.items.push_back(entry) : Merge(base.items[found->second], entry);
     }
 }
 
@@ -79,10 +100,12 @@ void MergeObjects(Node& base, Node over) {
     Merge(base, over);
 }
 
+/// Charges each object that it looks at, as an `override` may search a large tree.
 Node* FindObject(Node& object, std::string_view name) {
     Node* children = object.Find("children");
     if (!children) return nullptr;
     for (Node& child : children->items) {
+        core::ChargeWork(kSearchWork);
         if (const Node* its_name = child.Find("name"); its_name && its_name->scalar == name)
             return &child;
         if (Node* found = FindObject(child, name)) return found;
@@ -96,6 +119,7 @@ public:
 
     /// Counts what is about to be built `times` over, and refuses it at `at` when the whole
     /// expansion would grow too large.
+    /// It is charged to the load, which may expand many templates, each within these limits.
     void Charge(const Node& at, TreeSize size, int64_t times = 1) {
         built_.nodes += size.nodes * times;
         built_.bytes += size.bytes * times;
@@ -103,6 +127,7 @@ public:
             Stop(at, core::Format("the template expands beyond {0} nodes or {1} MiB of text",
                                   kMostNodes, kMostTextBytes >> 20));
         }
+        core::ChargeWork(static_cast<uint64_t>(size.nodes * kNodeWork + size.bytes) * times);
     }
 
     /// A whole file, with the arguments of the `use` that names it.
@@ -128,26 +153,37 @@ private:
     }
 
     /// Replaces "$name" by that parameter, and "${name}" inside a longer text. Unknown names stay,
-    /// for an inner `repeat` to fill.
+    /// for an inner `repeat` to fill. A text is read once, each mark looked up as it is found.
     void Substitute(Node& node, const Parameters& parameters) {
         for (Node& item : node.items) Substitute(item, parameters);
         if (!node.IsScalar() || node.scalar.find('$') == std::string::npos) return;
-        if (const auto whole = parameters.find(node.scalar.substr(1));
-            node.scalar[0] == '$' && whole != parameters.end()) {
+        const std::string_view text = node.scalar;
+        if (const auto whole = parameters.find(text.substr(1));
+            text[0] == '$' && whole != parameters.end()) {
             Charge(node, SizeOf(whole->second));
             std::string key = std::move(node.key);
             node = whole->second;
             node.key = std::move(key);
             return;
         }
-        for (const auto& [name, value] : parameters) {
-            const std::string mark = "${" + name + "}";
-            for (size_t at = 0; (at = node.scalar.find(mark, at)) != std::string::npos;
-                 at += value.scalar.size()) {
-                Charge(node, {0, core::Count(value.Text())});
-                node.scalar.replace(at, mark.size(), value.Text());
+        std::string filled;
+        size_t copied = 0;
+        for (size_t at = text.find("${"); at != std::string_view::npos;) {
+            const size_t end = text.find('}', at + 2);
+            if (end == std::string_view::npos) break;
+            // The innermost mark that this brace closes, as "${b}" in "${a${b}}".
+            at = text.rfind("${", end - 2);
+            const auto value = parameters.find(text.substr(at + 2, end - at - 2));
+            if (value != parameters.end()) {
+                Charge(node, {0, core::Count(value->second.Text())});
+                filled.append(text, copied, at - copied).append(value->second.Text());
+                copied = end + 1;
             }
+            at = text.find("${", end + 1);
         }
+        if (copied == 0) return;
+        filled.append(text, copied);
+        node.scalar = std::move(filled);
     }
 
     Node ExpandObject(Node object, int depth) {

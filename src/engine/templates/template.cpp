@@ -7,6 +7,14 @@
 #include "engine/templates/schema.h"
 
 namespace engine {
+namespace {
+
+/// What an object that a template builds costs the load, in the units of `core::WorkBudget`,
+/// besides the nodes that describe it: a few hundred bytes and a microsecond or so to make, and as
+/// much again for the copy that a scene or a row makes of it.
+constexpr uint64_t kObjectWork = 1024;
+
+}  // namespace
 
 /// Builds an expanded description in passes, so that a field can refer to any object or component.
 /// Each pass goes on past a fault, so that one load names them all; what a fault would leave
@@ -35,6 +43,7 @@ public:
 
 private:
     void CreateTree(Object& object, const Node& description) {
+        core::ChargeWork(kObjectWork);
         for (const Node& entry : description.Entries()) {
             if (entry.key == "children") continue;
             // One of its own keys that is at fault is named, and is no component either.

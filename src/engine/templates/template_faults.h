@@ -37,6 +37,10 @@ struct TemplateLimit : core::ParseError {
 /// Collects the faults of a load, and goes on past each where it can.
 class TemplateFaultList {
 public:
+    /// What keeping a fault costs the load's work budget, besides its bytes: the text's own
+    /// block, and its share of the list as it grows.
+    static constexpr uint64_t kFaultWork = 256;
+
     explicit TemplateFaultList(const core::Node& description);
 
     /// False when `step` failed, which is then named.
@@ -46,7 +50,10 @@ public:
             step();
             return true;
         } catch (const TemplateFaults& inner) {
-            // A template that it refers to, whose faults are placed already.
+            // A template that it refers to, whose faults are placed already. Each reference to it
+            // copies them again.
+            for (const std::string& fault : inner.faults)
+                core::ChargeWork(kFaultWork + fault.size());
             faults_.insert(faults_.end(), inner.faults.begin(), inner.faults.end());
         } catch (const TemplateLimit&) {
             throw;
