@@ -1,4 +1,6 @@
 // Animators, colliders, meshes, particles and their drawing.
+#include <fmt/format.h>
+
 #include "core/files.h"
 #include "engine/animation/animator.h"
 #include "engine/models/gltf.h"
@@ -10,6 +12,7 @@
 #include "engine/templates/schema.h"
 #include "engine/window.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
@@ -180,6 +183,36 @@ TEST_F(SceneTest, ParticlesLiveOnWhenTheEmissionStops) {
     EXPECT_EQ(particles.AliveCount(), 8);
     RunFrames(50);
     EXPECT_EQ(particles.AliveCount(), 0);
+}
+
+TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
+    const auto scene = [](int systems, std::string_view particles) {
+        return fmt::format("children: [{{repeat: {}, particles: {{{}, size: 0.1, area: 4}}}}]",
+                           systems, particles);
+    };
+    // About the most that one load may build: systems as full as they get, and systems of one
+    // particle each.
+    UseFiles({{"full.yaml", scene(60, "rate: 2000, lifetime: 1")},
+              {"fuller.yaml", scene(70, "rate: 2000, lifetime: 1")},
+              {"small.yaml", scene(5'000, "burst: 1, lifetime: 100")}});
+    EXPECT_THAT([&] { BuiltIn().Load<Template>("fuller"); },
+                testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")));
+
+    Window window({.size = {540, 960}, .offscreen = true});
+    for (const auto& [name, alive] : {std::pair("full", 512), std::pair("small", 1)}) {
+        World::Reset();
+        Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");
+        BuiltIn().Load<Template>(name)->InstantiateChildren();
+        RunFrames(30);
+        window.Capture();
+        const auto time = CpuTimeOf([&] {
+            RunFrames();
+            window.Capture();
+        });
+        // A frame takes about 30 ms on the processor, and 60 to 80 ms until it is drawn.
+        EXPECT_LT(time, std::chrono::milliseconds(150)) << name;
+        EXPECT_EQ(World::FindAll<ParticleSystem>().front()->AliveCount(), alive) << name;
+    }
 }
 
 TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "core/random.h"
+#include "core/work_budget.h"
 #include "engine/objects/time.h"
 #include "engine/render/camera.h"
 #include "engine/templates/schema.h"
@@ -9,6 +10,15 @@ namespace engine {
 namespace {
 
 constexpr int kMostParticles = 512;
+/// What a particle that a system may hold costs the load that builds the system, in the units of
+/// `core::WorkBudget`: its 44 bytes and the four vertices of 40 that draw it, kept, and moved,
+/// built and drawn again every frame, which takes one or two microseconds. A load's budget of 256
+/// Mi thus builds systems that hold about 32,000 particles in all, which draw in well under a tenth
+/// of a second.
+constexpr uint64_t kParticleWork = 8 << 10;
+/// What a system costs besides, for the few microseconds of each frame that it takes to update,
+/// sort and draw even when it holds one particle: as much as four particles.
+constexpr uint64_t kSystemWork = 4 * kParticleWork;
 
 // Their own generator, so that what is shown never changes what the game draws by chance.
 core::Random chance(1);
@@ -28,8 +38,23 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Inherit<Renderer>();
     FIELDS(emission, burst, rate, rate_per_distance, delay, duration, lifetime, speed, size, spin);
     FIELDS(area, direction, spread, gravity, drag, stretch, local, flat, grow, color);
+    schema.AfterReading(&ParticleSystem::ChargeItsParticles);
 }
 REGISTER_COMPONENT_AS(ParticleSystem, "particles");
+
+int ParticleSystem::Capacity() const {
+    // How many are emitted at a pace, or along a way of any length, is not known beforehand.
+    if (rate_per_distance > 0) return kMostParticles;
+    const double longest = std::max({lifetime.x, lifetime.y, 0.001f});
+    // A burst again when it is switched on before the last one has gone, and a second of the
+    // rate for the longest frames.
+    const double most = 2.0 * std::max(burst, 0) + std::max(rate, 0.0f) * (longest + 1);
+    return static_cast<int>(std::min(std::ceil(most), double{kMostParticles}));
+}
+
+void ParticleSystem::ChargeItsParticles() {
+    core::ChargeWork(kSystemWork + Capacity() * kParticleWork);
+}
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
@@ -44,8 +69,7 @@ void ParticleSystem::LateUpdate() {
     Move(seconds);
     const Vec3 origin = object().Position();
     const Vec3 from = std::exchange(last_origin_, origin).value_or(origin);
-    const int due =
-        std::min(Due(seconds, glm::distance(from, origin)), kMostParticles - AliveCount());
+    const int due = std::min(Due(seconds, glm::distance(from, origin)), Capacity() - AliveCount());
     // Along the way that the object came, so that a fast one leaves an unbroken trail.
     for (int i = 1; i <= due; ++i)
         Emit(local ? Vec3(0) : Lerp(from, origin, static_cast<float>(i) / due));

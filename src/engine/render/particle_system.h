@@ -26,6 +26,10 @@ private:
         float size, angle, spin;
     };
 
+    /// The most that it may hold at once, which its fields tell.
+    int Capacity() const;
+    /// The work that its frames will ask for is charged to the load that builds it.
+    void ChargeItsParticles();
     void OnDisable() override;
     void LateUpdate() override;
     std::optional<Sphere> Bounds() const override;
