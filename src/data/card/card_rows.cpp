@@ -45,8 +45,10 @@ void CRefAbility::SetRawData(const TableRow& values) {
     m_fDuration = values["duration"];
 
     const std::vector<TableCell> effects = values["effectIDs"].Parts();
+    const TableCell effect_values = values["effectValues"];
+    const std::vector<TableCell> amounts = effect_values.Parts();
     for (size_t i = 0; i < effects.size(); ++i) {
-        if (!m_dicEffect.TryAdd(effects[i].Unsigned16(), values["effectValues"].Part(i)))
+        if (!m_dicEffect.TryAdd(effects[i].Unsigned16(), effect_values.PartOf(amounts, i)))
             effects[i].Fail("occurs twice");
     }
     std::tie(m_AbilityEffectID, m_nAbilityEffectValue) = *m_dicEffect.begin();
@@ -119,10 +121,15 @@ void CRefSkill::SetRawData(const TableRow& values) {
     m_EffectType = values["effectIDs"];
     m_fSkillValue = values["effectValues"];
     const std::vector<TableCell> functions = values["buffFunction"].Parts();
+    const TableCell value_type = values["valueType"];
+    const TableCell buff_value = values["buffValue"];
+    const std::vector<TableCell> value_types = value_type.Parts();
+    const std::vector<TableCell> buff_values = buff_value.Parts();
     for (size_t i = 0; i < functions.size(); ++i) {
         const CBuffFunc::BUFF_FUNC function = functions[i];
         if (function == CBuffFunc::BUFF_FUNC::NONE) continue;
-        const CBuffFunc buff{function, values["valueType"].Part(i), values["buffValue"].Part(i)};
+        const CBuffFunc buff{function, value_type.PartOf(value_types, i),
+                             buff_value.PartOf(buff_values, i)};
         if (!m_dicBuffFunc.TryAdd(function, buff)) functions[i].Fail("occurs twice");
     }
 }

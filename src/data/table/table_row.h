@@ -40,8 +40,12 @@ public:
     /// fails the row.
     TableCell Unsigned16() const;
 
+    /// A loop over a list's entries splits it once with this, and reads them through `PartOf`.
     std::vector<TableCell> Parts(char separator = '|') const;
+    /// Costs what the text before the part holds, so that it serves for the first few parts.
     TableCell Part(size_t index, char separator = '|') const;
+    /// Entry `index` of this cell's `parts`, and the failure of `Part` when there is none.
+    const TableCell& PartOf(const std::vector<TableCell>& parts, size_t index) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
 
