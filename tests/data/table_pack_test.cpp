@@ -201,6 +201,89 @@ TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
     }
 }
 
+TEST_F(TablePackTest, LongListsInCellsCostWhatTheyHold) {
+    const core::ArchiveFiles sound = texts;
+    const auto replace = [&](const char* text, const std::string& from, const std::string& to) {
+        texts[text] = core::ToBytes(core::Replace(core::AsText(sound.at(text)), from, to));
+    };
+    const auto list = [](int entries, const auto& entry) {
+        std::string joined = fmt::format("{}", entry(0));
+        for (int i = 1; i < entries; ++i) joined += fmt::format("|{}", entry(i));
+        return joined;
+    };
+    const auto one = [](int) { return 1; };
+    const auto card = [](int i) { return 300'000 + i; };
+    const std::string header =
+        "Script250101,type,delay,active,level,enhance,refid,rate,count,pos@@";
+    const auto with_script = [&](const std::string& rows) {
+        replace("AI_Chapter1.ccs", header, header + rows);
+    };
+    // A command of that type whose candidates are `candidates` cards, each played `count` times.
+    const auto command = [&](int type, int candidates, int count) {
+        return fmt::format("Script250101,{},0,0,1,1,{},{},{},a@@", type, list(candidates, card),
+                           list(candidates, one), list(candidates, [=](int) { return count; }));
+    };
+    const auto repeat = [](int count, const std::string& rows) {
+        return fmt::format(
+            "Script250101,100,0,0,0,0,0,0,{},0@@{}Script250101,101,0,0,0,0,0,0,0,0@@", count, rows);
+    };
+    const std::string ability = "Ability,170001,10|3,0|0,0,0,51|200,30|1";
+    const std::string skill =
+        "Skill,150001,1,150,10,25,0|0,2|8,101,0,S_Nuclear,0,2,0,3|4,0|0,1,1,0,5,0,420,";
+    const auto ids = [](int i) { return 1000 + i; };
+    const auto enemies = [] { return CiContainer<DiStage>::Get(250101)->enemyList.size(); };
+    // What to change, why the load is refused if it is, and what it reads of the long list.
+    const std::tuple<std::function<void()>, const char*, std::function<size_t()>, size_t> cases[] =
+        {
+            // Each candidate's rate and count were found by splitting their whole cells again:
+            // 10,000
+            // candidates took 10 s.
+            {[&] { with_script(command(1, 10'000, 1)); }, "", enemies, 10'000},
+            // So was each effect's value, and each buff's kind and value: 30,000 took 30 s.
+            {[&] {
+                 replace(
+                     "Card.ccs", ability,
+                     "Ability,170001,10|3,0|0,0,0," + list(30'000, ids) + "," + list(30'000, one));
+             },
+             "", [] { return Table<CTableAbility>().Find(170001)->m_dicEffect.size(); }, 30'000},
+            {[&] {
+                 replace("Card.ccs", skill,
+                         "Skill,150001,1,150,10,25,0|0,2|8,101,0,S_Nuclear,0,2,0,3|4,0|0,1,1,0," +
+                             list(30'000, ids) + "," + list(30'000, one) + "," + list(30'000, one) +
+                             ",");
+             },
+             "", [] { return Table<CTableSkill>().Find(150001)->m_dicBuffFunc.size(); }, 30'000},
+            // The enemy's cards were looked for among those found so far, for every copy of every
+            // candidate: 65,535 copies of 1,000 cards that no battle plays took 49 s, and a
+            // thousand
+            // of 5,000 that it plays 24 s. Each command's cards are now listed once.
+            {[&] { with_script(repeat(65'535, command(0, 1'000, 1))); }, "", enemies, 1'000},
+            {[&] { with_script(repeat(1'000, command(1, 5'000, 1))); }, "", enemies, 5'000},
+            // Billions of card plays that would all fall due in the battle's first tick.
+            {[&] { with_script(repeat(65'535, command(1, 1, 65'535))); },
+             "more than 65535 card plays", nullptr, 0},
+            // A list of two million entries, which its row's budget alone would let through, fills
+            // the budget as it is split.
+            {[&] { with_script("Script250101,1,0,0,1,1," + list(2'100'000, one) + ",1,1,a@@"); },
+             "the table pack asks for more work", nullptr, 0},
+        };
+    for (const auto& [change, refusal, read, entries] : cases) {
+        change();
+        const int64_t memory_before = PeakMemory();
+        std::string error;
+        const auto time = CpuTimeOf([&] { error = Load(Packed()); });
+        EXPECT_THAT(error, HasSubstr(refusal));
+        EXPECT_EQ(error.empty(), *refusal == 0) << error;
+        EXPECT_LT(time, std::chrono::seconds(2)) << refusal << entries;
+        EXPECT_LT(PeakMemory() - memory_before, int64_t{256} << 20) << refusal << entries;
+        if (read) {
+            EXPECT_GE(read(), entries);
+        }
+        texts = sound;
+        Forget();
+    }
+}
+
 TEST_F(TablePackTest, CardsReadByPositionAgreeWithThoseReadByColumn) {
     ASSERT_EQ(Load(Packed()), "");
     for (const auto& card : CiContainer<DiCard>::GetValues()) {
@@ -230,6 +313,7 @@ TEST_F(TablePackTest, AMissingAbilityIsLoggedAndLeftOut) {
 }
 
 TEST_F(TablePackTest, TheLobbyRoundsCostsInSinglePrecision) {
+    const core::WorkBudget work("the table pack", kTablePackWork);
     Table<CTableEnhanceCost>().GiveMeBytes(
         core::AsBytes(
             "Cost,refID,Grade,Enhance,NeedGold,NeedCardCount,EffectEnergyRate,ReduceCoolTime"

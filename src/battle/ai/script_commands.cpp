@@ -43,10 +43,15 @@ void CRefAICard::SetRawData(const TableRow& _rawData) {
     enhance = _rawData["enhance"];
 
     const std::vector<TableCell> cards = _rawData["refid"].Parts();
+    const TableCell rate = _rawData["rate"];
+    const TableCell count = _rawData["count"];
+    const std::vector<TableCell> rates = rate.Parts();
+    const std::vector<TableCell> counts = count.Parts();
+    refIds.reserve(cards.size());
     uint8_t total = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
-        total = static_cast<uint8_t>(total + _rawData["rate"].Part(i).As<uint8_t>());
-        refIds.push_back({cards[i], total, _rawData["count"].Part(i)});
+        total = static_cast<uint8_t>(total + rate.PartOf(rates, i).As<uint8_t>());
+        refIds.push_back({cards[i], total, count.PartOf(counts, i)});
     }
     ReadPosition(_rawData["pos"]);
 }
@@ -113,6 +118,12 @@ void CRefAICard::PlayCandidate(CConnection& ConRed, CTeam& TeamRed, Play* play) 
         }
         play(ConRed, card, request);
     }
+}
+
+uint32_t CRefAICard::MostCount() const {
+    uint32_t most = 0;
+    for (const RatePair& candidate : refIds) most = std::max<uint32_t>(most, candidate.count);
+    return most;
 }
 
 void CRefAIUnit::Run(CConnection& ConRed, CTeam& TeamRed, CTeam&) const {

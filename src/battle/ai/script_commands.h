@@ -32,6 +32,8 @@ public:
     virtual bool NeedActive(uint32_t _elapsedDelay, const CTeam& TeamRed,
                             const CTeam& TeamBlue) const;
     virtual void Run(CConnection& ConRed, CTeam& TeamRed, CTeam& TeamBlue) const;
+    /// The most cards that one run plays.
+    virtual uint32_t MostPlays() const { return 0; }
 
     AICommandType type{};
     uint16_t delay = 0;
@@ -72,6 +74,8 @@ protected:
 
     /// Draws one candidate and plays it `count` times, whether or not the plays succeed.
     void PlayCandidate(CConnection& ConRed, CTeam& TeamRed, Play* play) const;
+    /// The largest `count` of the candidates.
+    uint32_t MostCount() const;
 
 private:
     void ReadPosition(const TableCell& cell);
@@ -83,11 +87,13 @@ private:
 class CRefAIUnit : public CRefAICard {
 public:
     void Run(CConnection& ConRed, CTeam& TeamRed, CTeam& TeamBlue) const override;
+    uint32_t MostPlays() const override { return MostCount(); }
 };
 
 class CRefAISkill : public CRefAICard {
 public:
     void Run(CConnection& ConRed, CTeam& TeamRed, CTeam& TeamBlue) const override;
+    uint32_t MostPlays() const override { return MostCount(); }
 };
 
 /// Waits for a time, or until a Queen's HP has fallen to `delay`. "My" is the red side.

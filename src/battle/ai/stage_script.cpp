@@ -13,6 +13,18 @@ namespace {
 
 using Type = CRefAICommand::AICommandType;
 
+/// What a command costs each time that it is written into the script, in the units of
+/// `core::WorkBudget`: its place in the list.
+constexpr uint64_t kCommandWork = sizeof(std::shared_ptr<const CRefAICommand>);
+/// What listing a card of a command costs, once for each command however often it repeats.
+constexpr uint64_t kListedCardWork = 32;
+
+/// Saturates rather than wraps, for blocks nested in blocks.
+uint64_t Times(uint64_t count, uint64_t each) {
+    return count != 0 && each > UINT64_MAX / count ? UINT64_MAX : count * each;
+}
+uint64_t Plus(uint64_t a, uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
+
 std::shared_ptr<CRefAICommand> MakeCommand(Type type) {
     switch (type) {
         case Type::HiddenCard: return std::make_shared<CRefAICard>();
@@ -77,7 +89,14 @@ void CTablePVEAI::parse_record_row(const TableRow& _rawData, const std::string&)
 }
 
 void CTablePVEAI::addMakeList(std::shared_ptr<const CRefAICommand> _command) {
-    (makeList.empty() ? commandList : makeList.back().commands).push_back(std::move(_command));
+    if (makeList.empty()) {
+        core::ChargeWork(kCommandWork);
+        CountPlays(_command->MostPlays());
+        return Append(std::move(_command));
+    }
+    Block& block = makeList.back();
+    block.plays = Plus(block.plays, _command->MostPlays());
+    block.commands.push_back(std::move(_command));
 }
 
 void CTablePVEAI::CloseBlock() {
@@ -87,25 +106,43 @@ void CTablePVEAI::CloseBlock() {
     }
     const Block block = std::move(makeList.back());
     makeList.pop_back();
-    // Blocks nest, so that a few rows could ask for billions of commands: they are counted
-    // before they are written out.
-    core::ChargeWork(uint64_t{block.count} * block.commands.size() *
-                     sizeof(decltype(block.commands)::value_type));
+    // Blocks nest, so that a few rows could ask for billions of commands and card plays: they are
+    // counted before they are written out.
+    core::ChargeWork(Times(block.count, Times(block.commands.size(), kCommandWork)));
+    const uint64_t plays = Times(block.count, block.plays);
+    if (!makeList.empty()) {
+        Block& outer = makeList.back();
+        outer.plays = Plus(outer.plays, plays);
+        for (int round = 0; round < block.count; ++round) {
+            outer.commands.insert(outer.commands.end(), block.commands.begin(),
+                                  block.commands.end());
+        }
+        return;
+    }
+    CountPlays(plays);
     for (int round = 0; round < block.count; ++round) {
-        for (const auto& command : block.commands) addMakeList(command);
+        for (const auto& command : block.commands) Append(command);
     }
 }
 
-std::vector<int> CTablePVEAI::GetTotalCardList() const {
-    std::vector<int> cards;
-    for (const auto& command : commandList) {
-        const auto* card_command = dynamic_cast<const CRefAICard*>(command.get());
-        if (!card_command) continue;
-        for (const auto& candidate : card_command->refIds) {
-            if (std::ranges::count(cards, candidate.refID) == 0) cards.push_back(candidate.refID);
+void CTablePVEAI::CountPlays(uint64_t more) {
+    if (more > kMostPlays - plays) {
+        throw core::ParseError(fmt::format("the script {} asks for more than {} card plays",
+                                           m_strTableName, kMostPlays));
+    }
+    plays += more;
+}
+
+void CTablePVEAI::Append(std::shared_ptr<const CRefAICommand> command) {
+    if (listedCommands.insert(command.get()).second) {
+        if (const auto* card_command = dynamic_cast<const CRefAICard*>(command.get())) {
+            core::ChargeWork(card_command->refIds.size() * kListedCardWork);
+            for (const auto& candidate : card_command->refIds) {
+                if (listedCards.insert(candidate.refID).second) cardList.push_back(candidate.refID);
+            }
         }
     }
-    return cards;
+    commandList.push_back(std::move(command));
 }
 
 void CTablePVEAI::Start() {

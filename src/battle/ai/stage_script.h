@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/table/table_loader.h"
@@ -20,6 +21,11 @@ class CRefAICommand;
 /// Repeat blocks are written out while the sheet is read.
 class CTablePVEAI : public CTableLoader {
 public:
+    /// The most card plays that a script may ask of a battle, repeats written out: as many as one
+    /// command may play at once. Each makes a unit or casts a skill, for the battle and for the
+    /// player's view of it, and all may fall due in one tick. A script that asks for more fails
+    /// the load.
+    static constexpr uint64_t kMostPlays = 65'535;
     using Commands = std::vector<std::shared_ptr<const CRefAICommand>>;
 
     /// The sheets of one text, each once, as `LoadFile` and `GiveMeBytes` find them by name.
@@ -43,8 +49,9 @@ public:
     /// The same commands with a cursor of its own, so that battles can run side by side.
     std::shared_ptr<CTablePVEAI> Clone() const { return std::make_shared<CTablePVEAI>(*this); }
 
-    /// Every card that the script names, once each, in the order of their first use.
-    std::vector<int> GetTotalCardList() const;
+    /// Every card that the script names, once each, in the order of their first use. It is
+    /// gathered while the script is read.
+    const std::vector<int>& GetTotalCardList() const { return cardList; }
 
     void Start();
     /// Runs the commands that are due. Each one's delay counts from the end of the one before.
@@ -59,6 +66,8 @@ private:
     struct Block {
         Commands commands;
         uint16_t count = 0;
+        /// The most cards that the commands play, written out once.
+        uint64_t plays = 0;
     };
 
     void Parser_Card(std::string_view _buffer) override;
@@ -66,6 +75,10 @@ private:
     void parse_record_row(const TableRow& _rawData, const std::string& strSheet) override;
     void addMakeList(std::shared_ptr<const CRefAICommand> _command);
     void CloseBlock();
+    /// Adds to `commandList`, and the command's cards to `cardList`.
+    void Append(std::shared_ptr<const CRefAICommand> command);
+    /// Throws once the script asks for more than `kMostPlays`.
+    void CountPlays(uint64_t more);
 
     size_t cursor = 0;
     /// The tick count at which the last command ended.
@@ -75,6 +88,13 @@ private:
     bool isPaused = false;
     /// The repeat blocks that are open, the innermost last.
     std::vector<Block> makeList;
+    /// The most cards that the commands of `commandList` play, which a battle may be asked for
+    /// in one tick, since their delays may all be 0.
+    uint64_t plays = 0;
+    std::vector<int> cardList;
+    /// A repeat writes out the same commands many times; their cards are listed once.
+    std::unordered_set<const CRefAICommand*> listedCommands;
+    std::unordered_set<int> listedCards;
 };
 
 }  // namespace PVPServer
