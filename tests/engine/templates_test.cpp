@@ -156,6 +156,11 @@ TEST_F(Templates, OneLoadNamesEachFaultAndNothingThatFollowsFromOne) {
          "  - {test_caption: {on_click: OnTap, sise: 1}, bind: title}",
          {StartsWith("test.yaml:1: there is no component or key Menuu"),
           StartsWith("test.yaml:3: test_caption has no field sise")}},
+        // The field that a misspelt bind would have bound is not named unbound.
+        {"Menu:\n"
+         "children:\n"
+         "  - {test_caption: {}, bnid: title}",
+         {StartsWith("test.yaml:3: there is no component or key bnid")}},
     };
     for (const auto& [yaml, expected] : cases) {
         try {

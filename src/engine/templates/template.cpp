@@ -54,6 +54,9 @@ private:
             if (!type) {
                 faults_.Add(entry, "there is no component or key " + entry.key);
                 faulty_.insert(&object);
+                // A misspelt key such as `bnid: title` may have been meant to bind the field.
+                if (entry.IsScalar())
+                    unbindable_.insert(entry.Text().substr(entry.Text().rfind('.') + 1));
                 continue;
             }
             components_.emplace_back(&object.Add(type->create()), &entry);
