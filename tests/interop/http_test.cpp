@@ -83,6 +83,21 @@ TEST_F(Http, GivesUpATransferThatFallsBehindThePaceWhateverItsSize) {
     EXPECT_EQ(Finish(HttpRequest::Get(file)).Text(), "0123456789");
 }
 
+TEST_F(Http, TakesAHostThatAnswersWithoutABodyForOneThatIsHeard) {
+    using namespace std::chrono_literals;
+    const PaceWhileAlive quick_stall({.stall = 1s});
+    // Answers of no bytes, each a tenth of a second late, eight at a time: two seconds in all.
+    std::vector<HttpRequest::Ptr> requests;
+    for (int request = 0; request < 160; ++request)
+        requests.push_back(HttpRequest::Get(server.Url() + "/later"));
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& request : requests) {
+        const HttpResponse response = Finish(request);
+        EXPECT_TRUE(response.Ok() && response.body.empty()) << response.error;
+    }
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 1500ms);
+}
+
 TEST_F(Http, PostsAFormAndCallsBackWithoutAHandle) {
     std::string answer;
     HttpRequest::PostForm(server.Url() + "/form", {{"b", "1 + 1&"}, {"a", "한글"}},

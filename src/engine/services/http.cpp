@@ -284,6 +284,11 @@ private:
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
             any = true;
+            // A whole answer is word from its host, even one without a body.
+            if (message->data.result == CURLE_OK) {
+                hosts_.at(active_.at(message->easy_handle)->Host()).last_moved =
+                    std::chrono::steady_clock::now();
+            }
             Finish(message->easy_handle, message->data.result);
         }
         return any;

@@ -26,6 +26,7 @@ const trickleWithoutLength = (response) => trickle(response, {});
 let unfinished;
 const routes = {
   "/file": (request, response) => response.end("0123456789"),
+  "/later": (request, response) => setTimeout(() => response.end(), 100),
   "/moved": (request, response) => response.writeHead(302, { Location: "/file" }).end(),
   "/escape": (request, response) => response.writeHead(302, { Location: "file:///etc/passwd" }).end(),
   "/half": (request, response) => {
