@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "core/work_budget_apart.h"
@@ -13,6 +14,7 @@ namespace {
 thread_local WorkBudget* innermost = nullptr;
 /// The open budgets that `KeepWorkApart` made boundaries, seldom more than one.
 thread_local std::vector<const WorkBudget*> boundaries;
+std::atomic<UnbudgetedWorkHandler> unbudgeted_work_handler = nullptr;
 
 bool IsBoundary(const WorkBudget* budget) {
     return std::ranges::find(boundaries, budget) != boundaries.end();
@@ -30,7 +32,11 @@ WorkBudget::~WorkBudget() {
     std::erase(boundaries, this);
 }
 
-void ChargeWork(uint64_t units) {
+void ChargeWork(uint64_t units, std::source_location caller) {
+    if (innermost == nullptr) {
+        if (const UnbudgetedWorkHandler handler = unbudgeted_work_handler.load()) handler(caller);
+        return;
+    }
     for (WorkBudget* budget = innermost; budget != nullptr; budget = budget->outer_) {
         // Compared before adding, so that a huge charge cannot wrap the count round.
         if (units > budget->units_ - budget->spent_) {
@@ -41,6 +47,10 @@ void ChargeWork(uint64_t units) {
         budget->spent_ += units;
         if (IsBoundary(budget) || IsBoundary(budget->outer_)) break;
     }
+}
+
+UnbudgetedWorkHandler SetUnbudgetedWorkHandler(UnbudgetedWorkHandler handler) {
+    return unbudgeted_work_handler.exchange(handler);
 }
 
 const WorkBudget* CurrentWorkBudget() { return innermost; }

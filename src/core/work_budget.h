@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -46,7 +47,7 @@ public:
     const std::string& What() const { return what_; }
 
 private:
-    friend void ChargeWork(uint64_t units);
+    friend void ChargeWork(uint64_t units, std::source_location caller);
 
     std::string what_;
     uint64_t units_;
@@ -55,9 +56,17 @@ private:
 };
 
 /// Charges `units` to every budget open on this thread, innermost first, and throws `WorkSpent`
-/// naming the first one that they overspend. With no budget open it costs nothing: a loader of
-/// outside data opens one before it decodes.
-void ChargeWork(uint64_t units);
+/// naming the first one that they overspend. With no budget open it costs nothing in the game, but
+/// tells the handler of `SetUnbudgetedWorkHandler` where it was called: a loader of outside data
+/// opens a budget before it decodes, and one that forgets leaves the work unbounded.
+void ChargeWork(uint64_t units, std::source_location caller = std::source_location::current());
+
+/// Called by a `ChargeWork` that finds no budget open, with the place that called it. The fuzz
+/// targets make it a crash, so that a load that forgot its budget is found; the game installs
+/// none.
+using UnbudgetedWorkHandler = void (*)(const std::source_location& caller);
+/// Returns the handler that it replaces. Null installs none.
+UnbudgetedWorkHandler SetUnbudgetedWorkHandler(UnbudgetedWorkHandler handler);
 
 /// The innermost budget open on this thread, or null.
 const WorkBudget* CurrentWorkBudget();

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/archive.h"
 #include "core/cipher.h"
 #include "core/compression.h"
@@ -28,6 +30,13 @@ void DeclareSize(Bytes& archive, uint32_t size) {
     }
 }
 
+/// What `load` gives within a work budget that never runs out, as the game reads every file within
+/// one, so that a test sees the file's own bounds.
+decltype(auto) Budgeted(const auto& load) {
+    const WorkBudget work("the test", std::numeric_limits<uint64_t>::max());
+    return load();
+}
+
 TEST(Cipher, MatchesThePublishedCbcVector) {
     const Bytes key = *FromHex("2b7e151628aed2a6abf7158809cf4f3c");
     const Bytes iv = *FromHex("000102030405060708090a0b0c0d0e0f");
@@ -51,7 +60,7 @@ TEST(Archive, TakesMemoryAsTheDataArrivesAndRefusesASizeThatDoesNotFit) {
     Bytes large(300'000);
     for (size_t at = 0; at < large.size(); ++at) large[at] = static_cast<uint8_t>(at * at >> 7);
     const ArchiveFiles files{{"empty", {}}, {"large", large}, {"small", ToBytes("ten bytes!")}};
-    EXPECT_EQ(ReadArchive(WriteArchive(files)), files);
+    EXPECT_EQ(Budgeted([&] { return ReadArchive(WriteArchive(files)); }), files);
 
     const Bytes small = WriteArchive({{"a", ToBytes("ten bytes!")}});
     for (const uint32_t declared : {uint32_t{500} << 20, uint32_t{5}, uint32_t{11}}) {
@@ -59,7 +68,11 @@ TEST(Archive, TakesMemoryAsTheDataArrivesAndRefusesASizeThatDoesNotFit) {
         DeclareSize(lying, declared);
         const int64_t before = PeakMemory();
         EXPECT_THAT(
-            [&] { ReadArchive(lying, {.file = uint64_t{1} << 30, .total = uint64_t{1} << 30}); },
+            [&] {
+                Budgeted([&] {
+                    ReadArchive(lying, {.file = uint64_t{1} << 30, .total = uint64_t{1} << 30});
+                });
+            },
             ThrowsMessage<ParseError>(testing::HasSubstr("damaged")))
             << declared;
         EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << declared;
@@ -76,17 +89,21 @@ TEST(Archive, RefusesOneBeyondItsLimitsBeforeUnpackingIt) {
     for (const auto& [archive, refusal] : beyond) {
         const int64_t before = PeakMemory();
         const auto read = CpuTimeOf([&] {
-            EXPECT_THAT([&] { ReadArchive(archive); }, ThrowsMessage<ParseError>(refusal));
+            EXPECT_THAT([&] { Budgeted([&] { ReadArchive(archive); }); },
+                        ThrowsMessage<ParseError>(refusal));
         });
         EXPECT_LT(read, std::chrono::milliseconds(100)) << refusal;
         EXPECT_LT(PeakMemory() - before, int64_t{16} << 20) << refusal;
     }
 
-    const ArchiveFiles within = ReadArchive(ExpandingArchive(4, limits.file));
+    const ArchiveFiles within =
+        Budgeted([&] { return ReadArchive(ExpandingArchive(4, limits.file)); });
     ASSERT_EQ(within.size(), 4u);
     EXPECT_EQ(within.at("3"), Bytes(limits.file));
     const Bytes large = ExpandingArchive(1, limits.file + 1);
-    EXPECT_EQ(ReadArchive(large, {.file = limits.file + 1}).at("0").size(), limits.file + 1);
+    EXPECT_EQ(
+        Budgeted([&] { return ReadArchive(large, {.file = limits.file + 1}); }).at("0").size(),
+        limits.file + 1);
 }
 
 /// What one load of `input` costs, and why it was refused, if it was.
@@ -149,15 +166,15 @@ TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
         EXPECT_LT(cost.memory, int64_t{400} << 20) << refusal << nodes;
     }
 
-    const Node aliased = Node::Parse("a: &x {b: [1, 2]}\nc: *x\n", "");
+    const Node aliased = Budgeted([] { return Node::Parse("a: &x {b: [1, 2]}\nc: *x\n", ""); });
     EXPECT_EQ(aliased.At("c").At("b").items.at(1).scalar, "2");
     EXPECT_EQ(aliased.At("c").line, 2);
-    EXPECT_THAT([] { Node::Parse("&a [*a]", "self.yaml"); },
+    EXPECT_THAT([] { Budgeted([] { Node::Parse("&a [*a]", "self.yaml"); }); },
                 ThrowsMessage<ParseError>("self.yaml:1: the file is too deep or too large"));
     std::string doubling = "a0: &a0 [0, 0]\n";
     for (int level = 1; level < 40; ++level)
         doubling += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", level, level - 1);
-    EXPECT_THAT([&] { Node::Parse(doubling, "d.yaml"); },
+    EXPECT_THAT([&] { Budgeted([&] { Node::Parse(doubling, "d.yaml"); }); },
                 ThrowsMessage<ParseError>(testing::HasSubstr("too deep or too large")));
 
     // A list of 100,000 nodes within 99 anchors, each of which kept a copy of all below it: 200 KB
@@ -177,7 +194,7 @@ TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
         EXPECT_LT(cost.time, std::chrono::seconds(1));
         EXPECT_LT(cost.memory, int64_t{400} << 20);
     }
-    EXPECT_EQ(Node::Parse(twice, "").At("b").items.size(), 100'000);
+    EXPECT_EQ(Budgeted([&] { return Node::Parse(twice, ""); }).At("b").items.size(), 100'000);
 }
 
 TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
@@ -192,11 +209,12 @@ TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
         map += entry;
         maps += "- " + entry;
     }
-    EXPECT_EQ(Node::Parse("{a: 1, b: 2}", "").Entries().size(), 2);
-    const auto read_apart =
-        CpuTimeOf([&] { EXPECT_EQ(Node::Parse(maps, "maps.yaml").items.size(), kKeys); });
+    EXPECT_EQ(Budgeted([] { return Node::Parse("{a: 1, b: 2}", ""); }).Entries().size(), 2);
+    const auto read_apart = CpuTimeOf([&] {
+        EXPECT_EQ(Budgeted([&] { return Node::Parse(maps, "maps.yaml"); }).items.size(), kKeys);
+    });
     const auto refuse = [&] {
-        EXPECT_THAT([&] { Node::Parse(map + "k7: 2\n", "keys.yaml"); },
+        EXPECT_THAT([&] { Budgeted([&] { Node::Parse(map + "k7: 2\n", "keys.yaml"); }); },
                     ThrowsMessage<ParseError>("keys.yaml:60001: k7 is given twice"));
     };
     EXPECT_LT(CpuTimeOf(refuse), 2 * read_apart);

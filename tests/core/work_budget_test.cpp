@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <source_location>
+#include <vector>
 
 #include "core/work_budget_apart.h"
 
@@ -61,14 +63,34 @@ TEST(WorkBudget, KeepsTheWorkWithinABoundaryApartFromTheBudgetsAroundIt) {
     EXPECT_THROW(ChargeWork(7), WorkSpent);
 }
 
-TEST(WorkBudget, CountsNothingWithNoLoadOpenAndCannotBeWrappedRound) {
-    ChargeWork(std::numeric_limits<uint64_t>::max());
-    EXPECT_EQ(CurrentWorkBudget(), nullptr);
-
+TEST(WorkBudget, CannotBeWrappedRound) {
     WorkBudget load("load", 1000);
     ChargeWork(999);
     EXPECT_THROW(ChargeWork(std::numeric_limits<uint64_t>::max()), WorkSpent);
     EXPECT_EQ(load.Spent(), load.Units());
+}
+
+std::vector<std::source_location> unbudgeted;
+
+TEST(WorkBudget, WorkWithNoLoadOpenCostsNothingAndIsToldWithItsCaller) {
+    const UnbudgetedWorkHandler tests = SetUnbudgetedWorkHandler(
+        [](const std::source_location& caller) { unbudgeted.push_back(caller); });
+    const unsigned line = std::source_location::current().line() + 1;
+    ChargeWork(std::numeric_limits<uint64_t>::max());
+    {
+        WorkBudget load("load", 10);
+        ChargeWork(10);
+    }
+    // As in the game, which installs no handler.
+    SetUnbudgetedWorkHandler(nullptr);
+    ChargeWork(1);
+    SetUnbudgetedWorkHandler(tests);
+
+    EXPECT_EQ(CurrentWorkBudget(), nullptr);
+    ASSERT_EQ(unbudgeted.size(), 1u);
+    EXPECT_THAT(unbudgeted[0].file_name(), HasSubstr("work_budget_test.cpp"));
+    EXPECT_EQ(unbudgeted[0].line(), line);
+    EXPECT_THAT(unbudgeted[0].function_name(), HasSubstr("WorkWithNoLoadOpen"));
 }
 
 }  // namespace
