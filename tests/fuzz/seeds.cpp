@@ -202,6 +202,68 @@ void AddTables(Seeds& seeds, const content::Baked& baked) {
     }
 }
 
+/// `count` entries made by `entry`, between vertical bars.
+std::string BarList(int count, const auto& entry) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += fmt::format("{}{}", i == 0 ? "" : "|", entry(i));
+    return list;
+}
+
+/// Seeds of what the sample lacks and a fuzzer is slow to grow: long lists in cells, repeats in
+/// repeats, JSON nested deep, and templates and YAML of many references.
+void AddLongInputs(Seeds& seeds, const content::Baked& baked) {
+    const auto one = [](int) { return 1; };
+    const auto card = [](int i) { return 110001 + i % 30; };
+    const std::string script =
+        "Long,type,delay,active,level,enhance,refid,rate,count,pos@@"
+        "Long,100,0,0,0,0,0,0,20,0@@Long,100,0,0,0,0,0,0,20,0@@"
+        "Long,1,0,0,1,1," +
+        BarList(2000, card) + "," + BarList(2000, one) + "," + BarList(2000, one) +
+        ",bb|4|-9|-4|-20@@Long,101,0,0,0,0,0,0,0,0@@Long,101,0,0,0,0,0,0,0,0@@";
+    seeds.Add("stage_script", "Long\n" + script);
+
+    core::ArchiveFiles pack = baked.table_pack;
+    const auto replace = [&](const std::string& text, std::string_view from, std::string_view to) {
+        if (const auto found = pack.find(text); found != pack.end())
+            found->second = core::ToBytes(core::Replace(core::AsText(found->second), from, to));
+    };
+    const auto ids = [](int i) { return 1000 + i; };
+    replace("Card.ccs", "Ability,170001,10|3,0|0,0,0,51|200,30|1",
+            "Ability,170001,10|3,0|0,0,0," + BarList(2000, ids) + "," + BarList(2000, one));
+    replace("Card.ccs", ",0|0,1,1,0,5,0,420,",
+            ",0|0,1,1,0," + BarList(2000, ids) + "," + BarList(2000, one) + "," +
+                BarList(2000, one) + ",");
+    const std::string header =
+        "Script250101,type,delay,active,level,enhance,refid,rate,count,pos@@";
+    replace("AI_Chapter1.ccs", header,
+            header + core::Replace(script.substr(script.find("@@") + 2), "Long,", "Script250101,"));
+    if (const auto text = pack.find("text_en"); text != pack.end()) {
+        std::string json(core::AsText(text->second));
+        const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+        if (const size_t open = json.find('{'); open != std::string::npos)
+            json.insert(open + 1, "\"Deep\": " + deep + ", ");
+        text->second = core::ToBytes(json);
+    }
+    // The whole pack may be larger than a seed may be; each long text goes alone too.
+    seeds.Add("tables", fuzz::JoinFiles(pack, "Card.ccs"));
+    for (const char* text : {"Card.ccs", "AI_Chapter1.ccs", "text_en"}) {
+        if (const auto found = pack.find(text); found != pack.end())
+            seeds.Add("tables", fuzz::JoinFiles({*found}, text));
+    }
+
+    std::string references = "children:\n";
+    for (int i = 0; i < 200; ++i)
+        references += "  - {use: part, at: [" + std::to_string(i) + ", 0]}\n";
+    seeds.Add("bundle",
+              fuzz::JoinFiles({{"references.yaml", core::ToBytes(references)},
+                               {"part.yaml", core::ToBytes("children:\n  - {repeat: 50}\n")}},
+                              "references.yaml"));
+    std::string aliases = "a: &a [1, 2, {b: c}]\nd: [";
+    for (int i = 0; i < 1000; ++i) aliases += i == 0 ? "*a" : ", *a";
+    seeds.Add("yaml", aliases + "]\n");
+    seeds.Add("yaml", std::string(1000, '[') + std::string(1000, ']'));
+}
+
 /// What a content server offers as it stands: its archives, and the listings once decrypted.
 void AddServerFiles(Seeds& seeds) {
     const fs::path server = core::BuildFolder() / "content/server";
@@ -293,6 +355,7 @@ int main(int argc, char** argv) {
         AddResources(seeds, built_in);
         AddModels(seeds, built_in);
         AddTables(seeds, baked);
+        AddLongInputs(seeds, baked);
         AddServerFiles(seeds);
         AddMessages(seeds);
         AddReplay(seeds);
