@@ -20,10 +20,10 @@ namespace MessageWork {
 
 // Budgets, in work units: about a byte that the handling makes or keeps, or one small step.
 
-/// A lobby reply, with what it grants and the rows it fills: at most a second or so of work. An
-/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends some 6 Mi of it, and a
-/// list of the most rows that one may show 85 Mi.
-inline constexpr uint64_t kLobbyReply = uint64_t{128} << 20;
+/// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. An
+/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi of it, a cube of 100
+/// cards 13 Mi, and a list of the most rows that one shows 17 Mi.
+inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
 // What one trip of a loop over a message's records charges.
 
@@ -34,7 +34,7 @@ inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
 /// An analytics event reported, which writes its fields as JSON and reads them again a few times
-/// on the way to the journal: some 0.25 ms, so that a reply reports some 2,000 events at most.
+/// on the way to the journal: some 0.25 ms, so that a reply reports some 500 events at most.
 inline constexpr uint64_t kEventReported = 64 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.

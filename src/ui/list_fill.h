@@ -8,9 +8,10 @@
 #include "connection/message_work.h"
 #include "ui/item_factory.h"
 
-/// The most rows of one list, whatever its records: the player cache keeps far more items than a
-/// screen could show, and a row of widgets costs some 16 KB and 0.1 ms to make.
-inline constexpr size_t kMostRows = 5'000;
+/// The most rows of one list, whatever its records: ten times a full mailbox. The player cache
+/// keeps far more items than a screen could show, and a row of widgets costs some 16 KB and 0.1 ms
+/// to make.
+inline constexpr size_t kMostRows = 1'000;
 
 /// Charges the message being handled for the row `index` of `rows`, which is made when it is past
 /// the end, and is false for a row past `most`.
