@@ -1,13 +1,94 @@
 // A message of the gate, game or chat server: its event's name on the first line, then its JSON
-// text, decoded by the game link as a reply is.
+// text. A game server's reply goes the whole way that the game takes it: decoded by its route and
+// handed to its handler, in a lobby set up once for the run, with the sample tables, the game
+// manager and every lobby window, and then a frame. So the work after the decode is searched too:
+// the player cache, the grants and the screens that the reply fills, over a series of replies. The
+// gate's and the chat server's messages, and the replies that leave the lobby, are decoded only,
+// since their handlers open connections or scenes.
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 
+#include "app/game_manager.h"
+#include "app/options.h"
 #include "connection/game_connection.h"
+#include "connection/network_manager.h"
+#include "core/build_info.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "data/client/table_loader.h"
+#include "engine/engine.h"
+#include "engine/services/device.h"
 #include "fuzz_lobby_replies.h"
+#include "handlers/game_handlers.h"
+#include "platform/sdk/account.h"
+#include "platform/sdk/native_sdk.h"
 #include "tests/fuzz/support/fuzz_input.h"
+
+namespace {
+
+/// A game server that takes every request and answers none: the fuzzer answers.
+struct SilentServer : CltNet::CCltSocketIONet {
+    void SendPacket(NetworkLib::CPacketUnit&) override {}
+};
+
+/// A platform that takes the analytics events and keeps none, since its journal is no part of
+/// what the fuzzer searches; the events are charged to the reply all the same.
+struct QuietPlatform : VPA::NativeSdk {
+    void ExecuteMethod(const std::string&, const std::string&, const std::string&) override {}
+};
+
+constexpr double kFrameSeconds = 1.0 / 30;
+
+void LoadSampleTables() {
+    const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
+    if (!pack) return;
+    const core::ArchiveFiles texts = CiTableLoader::OpenPack(*pack, "ccs.pak");
+    CiTableLoader::ReadTexts(texts);
+    CiTableLoader::Link(texts);
+}
+
+void SetUpLobby() {
+    engine::Device::SetFolders(fuzz::ScratchFolder() / "data", fuzz::ScratchFolder() / "cache");
+    core::Clock::SetManual(true);
+    QD::OPTION::INFO::Language = "en";
+    LoadSampleTables();
+    VPA::VPAccount::Instance().Attach(std::make_unique<QuietPlatform>());
+    NiStub_G2C::Clear();
+    engine::Instantiate("shell/game_manager");
+    const std::filesystem::path windows = core::SourceFolder() / "content/resources/lobby/windows";
+    for (const auto& entry : std::filesystem::directory_iterator(windows)) {
+        if (entry.path().extension() == ".yaml")
+            engine::Instantiate("lobby/windows/" + entry.path().stem().string(),
+                                MeGM::Instance()->go_UIRoot.get());
+    }
+    engine::World::RunFrame();
+}
+
+/// The game server's replies that leave the lobby: for the title screen, a scene of their own or
+/// a battle, which the battle and replay targets search.
+constexpr std::string_view kLeavingTheLobby[] = {
+    "G_C_LOGIN",
+    "G_C_CHARACTER_CREATE",
+    "G_C_OPENNING_TUTORIAL",
+    "G_C_REQ_LOGOUT",
+    "G_C_REQ_RELOGIN",
+    "G_C_REPLAY_START",
+    "G_C_PVP_CONNECT_START",
+    "G_C_SINGLE_CONNECT_START",
+    "G_C_CHALLENGE_CONNECT_START",
+};
+
+bool IsHandledHere(const std::string& name) {
+    return name.starts_with("G_C_") &&
+           std::ranges::find(kLeavingTheLobby, name) == std::end(kLeavingTheLobby);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartLikeTheGame();
+    SetUpLobby();
     return 0;
 }
 
@@ -15,11 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto [name, text] = fuzz::SplitFirstLine({data, size});
     const NetworkLib::PacketPtr message = NetworkLib::CreateFrom(fuzz::kLobbyReplies, name);
     if (!message) return 0;
-    CltNet::CCltSocketIONet link;
-    // The link logs and drops a message whose handler throws anything at all.
-    try {
-        link.Decode(std::string(core::AsText(text)), *message);
-    } catch (const std::exception&) {
+    if (!IsHandledHere(name)) {
+        CltNet::CCltSocketIONet link;
+        // The link logs and drops a message whose handler throws anything at all.
+        try {
+            link.Decode(std::string(core::AsText(text)), *message);
+        } catch (const std::exception&) {
+        }
+        return 0;
     }
+    // A reply that ends the session closes the connection, which the next one finds again.
+    if (!CiNetworkMgr::webClient) CiNetworkMgr::webClient = std::make_shared<SilentServer>();
+    NiStub_G2C::Dispatch(name, std::string(core::AsText(text)));
+    core::Clock::Advance(core::TimeSpan::FromSeconds(kFrameSeconds));
+    engine::World::RunFrame();
     return 0;
 }

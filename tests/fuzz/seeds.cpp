@@ -306,6 +306,64 @@ void AddMessages(Seeds& seeds) {
     seeds.Add("socket_io", R"(44{"message":"refused"})");
 }
 
+/// Replies whose lists run long, so that the fuzzer starts from what the handlers and screens do
+/// with many records: distinct cards and items for the player cache, friends and mail for the
+/// rows, a cube and mail for the grants. Each stays within the largest seed.
+void AddLongLists(Seeds& seeds) {
+    using namespace Protocol::CGamePacket;
+    constexpr int kRecords = 1'000;
+    constexpr int kFirstCard = 110001, kFirstItem = 14010, kKinds = 20;
+    const auto id = [](int serial) {
+        ObjectId made;
+        made.bytes[0] = 1;
+        made.bytes[10] = static_cast<uint8_t>(serial >> 8);
+        made.bytes[11] = static_cast<uint8_t>(serial);
+        return made;
+    };
+    const auto card = [&](CInvenCardInfo& record, int serial) {
+        record.oiCardIdx = id(serial);
+        record.nRefID = kFirstCard + serial % kKinds;
+        record.sCount = 1;
+    };
+    const auto add = [&](const NetworkLib::CPacketUnit& reply) {
+        seeds.Add("lobby_json", std::string(reply.Name()) + "\n" +
+                                    NetworkLib::WriteJson(reply, NetworkLib::JsonForm::Lobby));
+    };
+
+    G_C_MAIN_ENTER entry;
+    entry.bInvenCardInfo = entry.bInvenItemInfo = true;
+    for (int i = 0; i < kRecords; ++i) {
+        card(entry.listInvenCard.AddNew(), i);
+        auto& item = entry.listInvenItem.AddNew();
+        item.oiItemIdx = id(i);
+        item.nRefID = kFirstItem + i % kKinds;
+        item.nCount = 1;
+    }
+    add(entry);
+    G_C_SHOP_BUY_CUBE cube;
+    for (int i = 0; i < kRecords; ++i) card(cube.listCardInfo.AddNew(), i);
+    add(cube);
+    G_C_POST_REWARD_ALL_RECV mail;
+    for (int i = 0; i < kRecords / 2; ++i) {
+        card(mail.listCard.AddNew(), i);
+        mail.listGoods.AddNew().nGoodsType = 14000 + i % 3;
+    }
+    add(mail);
+    G_C_FRIEND_ENTER friends;
+    for (int i = 0; i < kRecords; ++i) friends.listFriend.AddNew().UserIdx = id(i);
+    add(friends);
+    G_C_POST_CASH_ENTER purchases;
+    for (int i = 0; i < kRecords; ++i) purchases.listPostCash.AddNew().PostIdx = id(i);
+    add(purchases);
+    G_C_SINGLE_AUTO_REG runs;
+    auto& run = runs.listAutoGame.AddNew();
+    for (int i = 0; i < kRecords; ++i) {
+        card(run.listCardInfo.AddNew(), i);
+        run.listInvenItem.AddNew().oiItemIdx = id(i);
+    }
+    add(runs);
+}
+
 /// A recording of one message of each kind that a replay keeps, as the game writes it, and the
 /// same as the texts that the replay target seals itself.
 void AddReplay(Seeds& seeds) {
@@ -358,6 +416,7 @@ int main(int argc, char** argv) {
         AddLongInputs(seeds, baked);
         AddServerFiles(seeds);
         AddMessages(seeds);
+        AddLongLists(seeds);
         AddReplay(seeds);
         seeds.Report();
     } catch (const std::exception& error) {
