@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/socket_io_packet.h"
 #include "core/text.h"
+#include "core/work_budget.h"
 #include "data/table/table_text.h"
 #include "engine/models/gltf.h"
 #include "engine/models/shape_list.h"
@@ -281,13 +282,60 @@ void AddServerFiles(Seeds& seeds) {
     }
 }
 
+/// Unit events with as many records as a frame holds, as a crowded battle sends them: units of
+/// the null card, which the battle on the field takes for a card of its deck.
+std::vector<NetworkLib::PacketPtr> CrowdedEvents(size_t records, uint32_t at) {
+    using namespace Protocol::CPVPPacket;
+    const auto create = std::make_shared<PVP_C_MATCH_EVENT_CREATE>();
+    create->bState = 2;
+    const auto move = std::make_shared<PVP_C_MATCH_EVENT_MOVE>();
+    move->bState = 3;
+    const auto update = std::make_shared<PVP_C_MATCH_UPDATE>();
+    const auto attack = std::make_shared<PVP_C_MATCH_EVENT_ATTACK>();
+    attack->bState = 5;
+    const auto stat = std::make_shared<PVP_C_MATCH_UNIT_STAT>();
+    for (size_t record = 0; record < records; ++record) {
+        const int unit = 1000 + static_cast<int>(record);
+        PUnitCreate& made = create->arrUnitCreate.AddNew();
+        made.UnitInfo.nUnitIdx = unit;
+        made.bTeam = record % 2;
+        made.nHP = 100;
+        made.UnitInfo.vecPosition.x = static_cast<float>(record % 20) - 10;
+        PUnitMove& moved = move->arrUnitMove.AddNew();
+        moved.UnitInfo.nUnitIdx = unit;
+        moved.fSpeed = 3;
+        PUnitUpdate& updated = update->arrUnitUpdate.AddNew();
+        updated.UnitInfo.nUnitIdx = unit;
+        updated.bState = 3;
+        if (record < records / 4) {
+            PUnitAttack& hit = attack->arrUnitAttack.AddNew();
+            hit.UnitInfo.nUnitIdx = unit;
+            hit.nUnitIdxTarget = unit + 1;
+            for (int target = 0; target < 3; ++target) {
+                PAttackTarget& aim = hit.arrAttackDemage.AddNew().arrAttackTarget.AddNew();
+                aim.nUnitIdxTarget = unit + 1 + target;
+                aim.nDemage = 10;
+            }
+        }
+        stat->arrUnitStat.AddNew().nUnitIdx = unit;
+    }
+    std::vector<NetworkLib::PacketPtr> events{create, move, update, attack, stat};
+    for (const auto& event : events) event->packetGameTime = at;
+    return events;
+}
+
 void AddMessages(Seeds& seeds) {
     const Protocol::CPVPPacket::Family family;
+    const auto add_frame = [&](const NetworkLib::CPacketUnit& message) {
+        const Bytes frame = family.ConvertToByteBuff(message);
+        seeds.Add("frame", core::ByteSpan(frame).subspan(NetworkLib::CPacketPack::kLengthSize));
+    };
     for (NetworkLib::SUB sub = 0; sub < 2000; ++sub) {
-        if (const auto message = family.GetPacketSvrToClt(sub)) {
-            const Bytes frame = family.ConvertToByteBuff(*message);
-            seeds.Add("frame", core::ByteSpan(frame).subspan(NetworkLib::CPacketPack::kLengthSize));
-        }
+        if (const auto message = family.GetPacketSvrToClt(sub)) add_frame(*message);
+    }
+    // Each well within the 32 KB of a frame.
+    for (const auto& message : CrowdedEvents(300, 0)) {
+        if (family.ConvertToByteBuff(*message).size() < 32'000) add_frame(*message);
     }
     size_t events = 0;
     for (const auto& reply : fuzz::kLobbyReplies) {
@@ -368,14 +416,28 @@ void AddLongLists(Seeds& seeds) {
 /// same as the texts that the replay target seals itself.
 void AddReplay(Seeds& seeds) {
     using namespace Protocol::CPVPPacket;
+    constexpr int kChapter = 210001, kStage = 250101, kQueen = 120001;
+    const core::WorkBudget frames("the frames of the battle", std::numeric_limits<uint64_t>::max());
     const auto start = std::make_shared<PVP_C_MATCH_LOAD_START>();
-    start->LoadStart.arrMatchTeamInfo.AddNew();
-    start->LoadStart.arrMatchTeamInfo.AddNew();
+    // A stage and Queens that the sample tables have, so that the replay plays.
+    start->LoadStart.nCurChapter = kChapter;
+    start->LoadStart.nCurStage = kStage;
+    start->LoadStart.bGameMode = 2;
+    for (const char* name : {"Blue", "Red"}) {
+        PMatchTeamInfo& team = start->LoadStart.arrMatchTeamInfo.AddNew();
+        team.nHQRefID = kQueen;
+        team.nHQHP = 2000;
+        team.strNickName = name;
+    }
     PVPServer::CMgrReplayFile recorder;
     recorder.SetLoadStartPacket(start);
     const Family family;
     for (NetworkLib::SUB sub = C_PVP_MATCH_USE_SLOT::kSub; sub < PVP_C_MATCH_RESULT::kSub; ++sub) {
         if (const auto message = family.GetPacketSvrToClt(sub)) recorder.SetPacket(message);
+    }
+    // Some seconds of a crowded battle, within the size of a seed.
+    for (uint32_t second = 1; second <= 15; ++second) {
+        for (const auto& message : CrowdedEvents(6, second * 1000)) recorder.SetPacket(message);
     }
     const auto result = std::make_shared<PVP_C_MATCH_RESULT>();
     result->ResultInfo.strNickName = "Blue";
