@@ -1,5 +1,8 @@
 #include "battle_fx/damage_list.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle_fx/unit_display.h"
 
 DiSetUnit* PartDamage::Entry::Unit() const {
@@ -8,7 +11,10 @@ DiSetUnit* PartDamage::Entry::Unit() const {
 
 void PartDamage::Add(DiSetUnit& unit, int damage) {
     if (Entry* entry = Find(&unit)) {
-        entry->damage += damage;
+        // The damages are a server's, and their sum must not wrap round.
+        const int64_t sum = int64_t{entry->damage} + damage;
+        entry->damage = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max()));
     } else {
         entries.push_back({unit, damage, unit.Life()});
     }

@@ -77,6 +77,15 @@ TEST_F(EffectsTest, WithoutHitTimesEverythingIsSettledAndARecycledUnitIsSpared) 
     EXPECT_THAT(Heard(target), IsEmpty());
 }
 
+TEST_F(EffectsTest, RepeatedHitsOnAUnitAddUpWithoutWrappingRound) {
+    DiSetUnit& target = Unit({});
+    const auto list = Dealing(2'000'000'000, target);
+    list->Part(0).Add(target, 2'000'000'000);
+    Projectile("FN_Collider: {}").Fire(nullptr, Vec3(0), list);
+    RunFrames();
+    EXPECT_THAT(Heard(target), ElementsAre("Damage 2147483647"));
+}
+
 TEST_F(EffectsTest, OnlyContactWithAListedUnitStartsTheHits) {
     Unit({});
     DiSetUnit& target = Unit({0, 0, 10});
