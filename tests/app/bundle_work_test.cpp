@@ -237,4 +237,35 @@ TEST_F(BundleWork, WhatSeveralBundlesKeepHasABoundAcrossLoads) {
     EXPECT_TRUE(CiDataLoader::CurrentObject<engine::Texture>());
 }
 
+TEST_F(BundleWork, ALoadThatFailsHalfwayGivesBackWhatItKept) {
+    // A picture decoded, then a model that is refused: nothing of the load is kept, and neither
+    // may its share be, or failed loads would fill the bound until nothing loads.
+    const engine::Image skin(glm::ivec2(1024), glm::u8vec4(90, 60, 40, 255));
+    ASSERT_TRUE(skin.SavePng(home.Path() / "skin.png"));
+    Files bundle{{"skin.png", std::string(core::AsText(*core::ReadFile(home.Path() / "skin.png")))},
+                 {"crate.glb", Glb({.more = DeepExtras(20'000)})}};
+    bundle["crate.yaml"] =
+        "children:\n"
+        "  - mesh: {shapes: {box: 1}, material: {shader: Additive, _MainTex: skin}}\n"
+        "  - mesh: {shapes: {gltf: crate.glb}}\n";
+    CiDataLoader::Dispose();
+    const size_t before = engine::KeptShare::Kept(engine::KeptKind::Bundles);
+    for (int load = 0; load < 3; ++load) {
+        Load(bundle);
+        EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error);
+        EXPECT_EQ(engine::KeptShare::Kept(engine::KeptKind::Bundles), before) << load;
+    }
+    log.Clear();
+
+    // And one that loads holds its picture's share until it is freed.
+    bundle.erase("crate.glb");
+    bundle["crate.yaml"] = "mesh: {shapes: {box: 1}, material: {shader: Additive, _MainTex: skin}}";
+    Load(bundle);
+    ASSERT_EQ(CiDataLoader::State, QD::LoaderState::Done);
+    EXPECT_EQ(engine::KeptShare::Kept(engine::KeptKind::Bundles),
+              before + sizeof(glm::u8vec4) * 1024 * 1024);
+    CiDataLoader::Dispose();
+    EXPECT_EQ(engine::KeptShare::Kept(engine::KeptKind::Bundles), before);
+}
+
 }  // namespace
