@@ -185,6 +185,22 @@ TEST_F(SceneTest, ParticlesLiveOnWhenTheEmissionStops) {
     EXPECT_EQ(particles.AliveCount(), 0);
 }
 
+TEST_F(SceneTest, ASystemSwitchedOnAgainAndAgainShowsEachNewBurst) {
+    // It holds 8, twice its burst, and is switched on three times within a lifetime, as an effect
+    // of each attack of a quick unit is.
+    ParticleSystem& particles = *Build("particles: {burst: 4, lifetime: 2}").Get<ParticleSystem>();
+    for (int burst = 0; burst < 3; ++burst) {
+        particles.emission = true;
+        RunFrames(20);
+        particles.emission = false;
+        RunFrames(1);
+    }
+    EXPECT_EQ(particles.AliveCount(), 8);
+    // The first two bursts have gone, and the third, which took the place of the first, lives on.
+    RunFrames(69);
+    EXPECT_EQ(particles.AliveCount(), 4);
+}
+
 TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
     const auto scene = [](int systems, std::string_view particles) {
         return fmt::format("children: [{{repeat: {}, particles: {{{}, size: 0.1, area: 4}}}}]",

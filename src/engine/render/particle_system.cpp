@@ -69,7 +69,12 @@ void ParticleSystem::LateUpdate() {
     Move(seconds);
     const Vec3 origin = object().Position();
     const Vec3 from = std::exchange(last_origin_, origin).value_or(origin);
-    const int due = std::min(Due(seconds, glm::distance(from, origin)), Capacity() - AliveCount());
+    const int most = Capacity();
+    const int due = std::min(Due(seconds, glm::distance(from, origin)), most);
+    // Those that come take the place of the oldest, which are nearly gone, so that a system that
+    // is switched on again while the bursts before live shows each new one.
+    const int over = AliveCount() + due - most;
+    if (over > 0) particles_.erase(particles_.begin(), particles_.begin() + over);
     // Along the way that the object came, so that a fast one leaves an unbroken trail.
     for (int i = 1; i <= due; ++i)
         Emit(local ? Vec3(0) : Lerp(from, origin, static_cast<float>(i) / due));
