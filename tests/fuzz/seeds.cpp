@@ -463,6 +463,9 @@ void AddReplay(Seeds& seeds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The seeds are made by the packer from the sample content, which is no load of outside data:
+    // unlike the targets that share its support, this program lets work go uncounted.
+    core::SetUnbudgetedWorkHandler(nullptr);
     try {
         fuzz::StartLikeTheGame();
         const fs::path folder = argc > 1 ? fs::path(argv[1]) : core::BuildFolder() / "fuzz/seeds";
