@@ -150,8 +150,9 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
     return players.emplace_back(clone.Get<FN_Player>()).get();
 }
 
-FN_Player* EffectPool::Fail(const std::string& key, const char* reason) const {
+FN_Player* EffectPool::Fail(const std::string& key, const char* reason) {
     core::LogError("[Error] : the effect {} cannot be had: {}", key, reason);
+    if (std::exchange(listed_, true)) return nullptr;
     for (const auto& [its_key, players] : players_) {
         core::LogDebug("[{}] : ", its_key);
         for (const Ref<FN_Player>& player : players)

@@ -77,14 +77,16 @@ private:
 /// The players cloned from some templates, which are free whenever their object is inactive.
 class EffectPool {
 public:
-    /// Null, with the failure and the pool's contents in the log, when `source` is no effect or a
-    /// clone has been destroyed behind the pool's back.
+    /// Null, with the failure in the log, when `source` is no effect or a clone has been destroyed
+    /// behind the pool's back. The first failure also lists the pool's contents: a server can have
+    /// each record of a message fail.
     FN_Player* Take(const std::string& key, const engine::Object* source);
     void EndAll();
     void DestroyAll();
 
 private:
-    FN_Player* Fail(const std::string& key, const char* reason) const;
+    FN_Player* Fail(const std::string& key, const char* reason);
 
     std::map<std::string, std::vector<engine::Ref<FN_Player>>> players_;
+    bool listed_ = false;
 };
