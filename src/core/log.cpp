@@ -71,9 +71,16 @@ void LogToFile(const std::filesystem::path& file) {
                              status.type() == std::filesystem::file_type::not_found;
         spdlog::sink_ptr sink;
         if (regular) {
-            // The file starts empty, and the last run's lines are kept as the one before.
-            sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-                file.string(), kLargestLogFile, 1, /*rotate_on_open=*/true);
+            // The file starts empty, and the last run's lines are kept as the one before. In a
+            // folder where the file cannot be renamed, such as a read-only one, the last run's
+            // lines are given up, and the file is still emptied at its bound.
+            try {
+                sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                    file.string(), kLargestLogFile, 1, /*rotate_on_open=*/true);
+            } catch (const spdlog::spdlog_ex&) {
+                sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                    file.string(), kLargestLogFile, 1, /*rotate_on_open=*/false);
+            }
         } else {
             sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
         }

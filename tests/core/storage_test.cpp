@@ -249,6 +249,21 @@ TEST(Log, KeepsTheLastRunAndStartsAgainBeyondItsBound) {
     EXPECT_TRUE(Contains(ReadTextFile(file).value_or(""), "the last line"));
 }
 
+TEST(Log, WritesTheFileWhereTheLastRunCannotBeKept) {
+    // The place of the last run's file is taken, as a folder that may not be changed refuses any
+    // rename.
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "game.log";
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "game.1.log" / "taken", "x"));
+    ASSERT_TRUE(WriteFileAtomically(file, "the last run\n"));
+    LogToFile(file);
+    LogWarning("this run");
+    LogToFile("/dev/null");
+    const std::string written = ReadTextFile(file).value_or("");
+    EXPECT_TRUE(Contains(written, "this run"));
+    EXPECT_FALSE(Contains(written, "the last run"));
+}
+
 TEST(Settings, ReadsNestedKeysAndNamesWhatIsWrong) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "new/settings.yaml";
