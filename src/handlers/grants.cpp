@@ -1,5 +1,7 @@
 #include "handlers/grants.h"
 
+#include <algorithm>
+
 #include "connection/message_work.h"
 #include "handlers/game_handlers.h"
 #include "net/define/economy_enums.h"
@@ -10,10 +12,15 @@ using NetDefine::GOODS_TYPE;
 
 namespace {
 
+/// The events that a `PaidEvents` alive has charged and that no grant has spent yet.
+uint64_t paid_events = 0;
+
 /// What a grant of a reply's record is charged for its analytics events, beside the record that
 /// the cache keeps.
-void ChargeEvents(int events) {
-    MessageWork::ChargeIfHandling(MessageWork::kEventReported * static_cast<uint64_t>(events));
+void ChargeEvents(uint64_t events) {
+    const uint64_t paid = std::min(paid_events, events);
+    paid_events -= paid;
+    MessageWork::ChargeIfHandling(MessageWork::kEventReported * (events - paid));
 }
 
 /// Analytics takes the low 32 bits of amounts and totals.
@@ -43,6 +50,14 @@ void SetGoods(const CGoodsInfo& goods) {
     }
 }
 
+PaidEvents::PaidEvents(uint64_t events) : outer_(paid_events) {
+    if (events <= paid_events) return;
+    MessageWork::ChargeIfHandling(MessageWork::kEventReported * (events - paid_events));
+    paid_events = events;
+}
+
+PaidEvents::~PaidEvents() { paid_events = std::min(paid_events, outer_); }
+
 void GrantGoods(const CGoodsInfo& goods, const GrantReason& reason) {
     ChargeEvents(1);
     const auto report = [&](const char* currency, uint64_t before) {
@@ -63,6 +78,7 @@ void GrantCard(const CInvenCardAddInfo& card, const GrantReason& reason) {
 }
 
 void GrantCards(const List<CInvenCardAddInfo>& cards, const GrantReason& reason) {
+    const PaidEvents paid(2 * cards.size());
     for (const auto& card : cards) GrantCard(*card, reason);
 }
 
@@ -78,6 +94,7 @@ bool GainCard(const CInvenCardInfo& card, const GrantReason& card_reason,
 
 NewCardIds GainCubeCards(const List<CInvenCardInfo>& cards, const GrantReason& card_reason,
                          const GrantReason& economy_reason) {
+    const PaidEvents paid(2 * cards.size());
     NewCardIds new_cards;
     for (const auto& card : cards) {
         if (GainCard(*card, card_reason, economy_reason)) new_cards.push_back(card->nRefID);

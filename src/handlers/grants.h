@@ -1,6 +1,7 @@
 // How a reply's gains and payments enter the player cache, and are reported to analytics.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,24 @@ using NewCardIds = std::vector<int>;
 void SetGoods(const Protocol::CGamePacket::CGoodsInfo& goods);
 /// The same with an economy event.
 void GrantGoods(const Protocol::CGamePacket::CGoodsInfo& goods, const GrantReason& reason);
+
+/// Charges the reply being handled for the analytics events of a whole grant before any of it is
+/// applied, so that a grant that its budget cannot take is refused whole rather than cut halfway;
+/// the grants made while it lives spend what it paid. A card reports two events, goods one.
+class PaidEvents {
+public:
+    explicit PaidEvents(uint64_t events);
+    ~PaidEvents();
+    PaidEvents(const PaidEvents&) = delete;
+    PaidEvents& operator=(const PaidEvents&) = delete;
+
+private:
+    uint64_t outer_;
+};
+
 template <typename Goods>
 void GrantGoods(const NetworkLib::List<Goods>& list, const GrantReason& reason) {
+    const PaidEvents paid(list.size());
     for (const auto& goods : list) GrantGoods(*goods, reason);
 }
 

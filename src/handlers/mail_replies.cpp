@@ -35,6 +35,7 @@ void CloseDialog(ObjectId mail) {
 }
 
 void GrantAttachments(const auto& reply, const GrantReason& reason) {
+    const PaidEvents paid(2 * reply.listCard.size() + reply.listGoods.size());
     GrantCards(reply.listCard, reason);
     GrantGoods(reply.listGoods, reason);
 }

@@ -1,7 +1,9 @@
 // What a reply may make the player cache do once it is read: many distinct records in linear time,
 // and no more than the cache keeps, refused the way an unreadable reply is.
+#include "net/define/economy_enums.h"
 #include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/campaign_messages.h"
+#include "net/protocol/game/mail_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/support/cpu_time.h"
 #include "ui/popups/simple_popup.h"
@@ -81,6 +83,26 @@ TEST_F(ReplyWork, RefusesARecordPastWhatTheCacheKeepsAsAnUnreadableReply) {
     EXPECT_EQ(Cache::GetInvenItem(Serial(0))->nCount, 1);
     EXPECT_FALSE(IsWaiting());
     TakeErrors("G_C_SINGLE_AUTO_REG is refused : the player's items would pass the 200000");
+}
+
+TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
+    // Each card and goods granted reports analytics events. A grant that spent the reply's budget
+    // was cut where it was spent, keeping the cards and gold before that point.
+    G_C_POST_REWARD_ALL_RECV all;
+    for (int i = 0; i < 300; ++i) {
+        auto& card = all.listCard.AddNew();
+        card.oiCardIdx = Serial(i);
+        card.nRefID = 110001 + i % 20;
+        card.sCount = card.sAddCount = 1;
+        auto& gold = all.listGoods.AddNew();
+        gold.nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::GOLD);
+        gold.ulGoods = static_cast<uint64_t>(1000 + i);
+    }
+    Receive(all);
+
+    EXPECT_TRUE(Cache::CardInven.empty());
+    EXPECT_EQ(Cache::MyGold_RP.Value(), 0u);
+    TakeErrors("G_C_POST_REWARD_ALL_RECV is refused");
 }
 
 }  // namespace
