@@ -281,6 +281,8 @@ void NiStub_G2C::SetInvenStage(const PChapterInfo& stage) {
 
 void NiStub_G2C::SortInvenStage() {
     std::ranges::stable_sort(StageInven, {}, [](const auto& stage) { return stage->nStage; });
+    // Stages that share a record id may have changed places between ends that stayed.
+    stages_by_id.Changed();
 }
 
 void NiStub_G2C::RefreshNextStage() {

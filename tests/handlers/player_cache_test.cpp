@@ -110,6 +110,19 @@ TEST_F(PlayerCache, EndsItsStagesWithTheOneToPlayNext) {
     }
 }
 
+TEST_F(PlayerCache, FindsTheFirstStageOfARecordIdAfterASort) {
+    // The stages 3 and 2 share a record id; sorting moves them between ends that stay.
+    for (const int number : {1, 3, 2, 4}) {
+        const auto stage = New<CChapterInfo>();
+        stage->oiChapterIdx = Id(number == 1 || number == 4 ? number : 9);
+        stage->nStage = number;
+        Cache::SetInvenStage(stage);
+    }
+    EXPECT_EQ(Cache::GetInvenStage(Id(9))->nStage, 3);
+    Cache::SortInvenStage();
+    EXPECT_EQ(Cache::GetInvenStage(Id(9))->nStage, 2);
+}
+
 TEST_F(PlayerCache, OffersNoStageWhoseSheetNamesNoChapter) {
     for (const int orphan : {11, 21}) {
         SCOPED_TRACE(orphan);
