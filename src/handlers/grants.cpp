@@ -23,6 +23,16 @@ void ChargeEvents(uint64_t events) {
     MessageWork::ChargeIfHandling(MessageWork::kEventReported * (events - paid));
 }
 
+/// Refuses, before any of them is kept, cards that would pass the most that the cache keeps. A
+/// card that the list holds twice counts twice.
+template <typename Card>
+void MakeRoomFor(const List<Card>& cards) {
+    size_t added = 0;
+    for (const auto& card : cards) added += NiStub_G2C::GetInvenCard(card->oiCardIdx) == nullptr;
+    if (NiStub_G2C::CardInven.size() + added > NiStub_G2C::kMostCards)
+        MessageWork::RefuseMore("the player's cards", NiStub_G2C::kMostCards);
+}
+
 /// Analytics takes the low 32 bits of amounts and totals.
 int Low32(uint64_t value) { return static_cast<int>(value); }
 
@@ -79,6 +89,7 @@ void GrantCard(const CInvenCardAddInfo& card, const GrantReason& reason) {
 
 void GrantCards(const List<CInvenCardAddInfo>& cards, const GrantReason& reason) {
     const PaidEvents paid(2 * cards.size());
+    MakeRoomFor(cards);
     for (const auto& card : cards) GrantCard(*card, reason);
 }
 
@@ -95,6 +106,7 @@ bool GainCard(const CInvenCardInfo& card, const GrantReason& card_reason,
 NewCardIds GainCubeCards(const List<CInvenCardInfo>& cards, const GrantReason& card_reason,
                          const GrantReason& economy_reason) {
     const PaidEvents paid(2 * cards.size());
+    MakeRoomFor(cards);
     NewCardIds new_cards;
     for (const auto& card : cards) {
         if (GainCard(*card, card_reason, economy_reason)) new_cards.push_back(card->nRefID);

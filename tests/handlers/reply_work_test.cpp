@@ -86,8 +86,8 @@ TEST_F(ReplyWork, RefusesARecordPastWhatTheCacheKeepsAsAnUnreadableReply) {
 }
 
 TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
-    // Each card and goods granted reports analytics events. A grant that spent the reply's budget
-    // was cut where it was spent, keeping the cards and gold before that point.
+    // Each card and goods granted reports analytics events. A grant that spent the reply's budget,
+    // or passed what the cache keeps, was cut there, keeping the cards and gold before that point.
     G_C_POST_REWARD_ALL_RECV all;
     for (int i = 0; i < 300; ++i) {
         auto& card = all.listCard.AddNew();
@@ -103,6 +103,21 @@ TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
     EXPECT_TRUE(Cache::CardInven.empty());
     EXPECT_EQ(Cache::MyGold_RP.Value(), 0u);
     TakeErrors("G_C_POST_REWARD_ALL_RECV is refused");
+
+    // So is one that would pass the cards that the cache keeps, though the first of its cards
+    // would still fit.
+    for (int i = 0; i + 1 < static_cast<int>(Cache::kMostCards); ++i) {
+        CInvenCardInfo card;
+        card.oiCardIdx = Serial(1000 + i);
+        Cache::SetInvenCard(card);
+    }
+    all.listCard.resize(2);
+    all.listGoods.resize(1);
+    Receive(all);
+
+    EXPECT_EQ(Cache::CardInven.size(), Cache::kMostCards - 1);
+    EXPECT_EQ(Cache::MyGold_RP.Value(), 0u);
+    TakeErrors("G_C_POST_REWARD_ALL_RECV is refused : the player's cards would pass the 50000");
 }
 
 }  // namespace
