@@ -252,19 +252,27 @@ TEST_F(ReplayTest, ARecordingKeepsNoMoreThanTheReaderTakesAndLeavesThePackingToA
     EXPECT_TRUE(flooded.GetRecording());
 }
 
-TEST_F(ReplayTest, AReplayThatWouldSendTooMuchAtOnceEndsThere) {
-    // Messages without a time, which are all due at the first tick.
+TEST_F(ReplayTest, AReplayThatIsDueTooMuchAtOnceSendsTheRestAtTheNextTicks) {
+    // Messages without a time, which are all due at the first tick, as the messages of a long
+    // stretch are after the game stalled.
     std::vector<PacketPtr> burst(10'000);
     for (PacketPtr& message : burst) message = std::make_shared<PVP_C_MATCH_USE_SLOT>();
     burst.push_back(std::make_shared<PVP_C_MATCH_END>());
     Begin(start->LoadStart, {.blue = &blue, .replay = burst, .ticked_by_owner = true});
     blue.Take();
-    Tick();
+    size_t sent = 0;
+    for (int tick = 0; tick < 10 && battle->IsReplay(); ++tick) {
+        Tick();
+        const auto shown = blue.Take();
+        EXPECT_LE(shown.size(), CBattleRoom::kReplayStepWork / CBattleRoom::kReplayMessageWork + 1);
+        ASSERT_FALSE(shown.empty());
+        sent += shown.size();
+        if (!battle->IsReplay()) {
+            EXPECT_EQ(shown.back()->Name(), "PVP_C_REPLAY_END");
+        }
+    }
     EXPECT_FALSE(battle->IsReplay());
-    const auto shown = blue.Take();
-    EXPECT_LE(shown.size(), CBattleRoom::kReplayStepWork / CBattleRoom::kReplayMessageWork + 1);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back()->Name(), "PVP_C_REPLAY_END");
+    EXPECT_EQ(sent, burst.size());  // All but the match end, and the replay's own end.
 }
 
 TEST_F(ReplayTest, ARoomPlaysAllButTheMatchEndOnceAndAtTheChosenSpeed) {

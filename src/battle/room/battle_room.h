@@ -23,8 +23,8 @@ public:
     /// Twenty minutes of ticks, after which a room ends itself, whatever the state of its battle.
     static constexpr uint32_t kMaxUpdates = 12'000;
     /// What a replay's tick may cost in work units, at 1 Ki for each recorded message that it
-    /// sends out: about 4,000 messages, where a replay at double speed sends a few dozen. A replay
-    /// that would send more at once is ended there, as one that cannot be read is refused.
+    /// sends out: about 4,000 messages, where a replay at double speed sends a few dozen. What is
+    /// due beyond it is sent at the next ticks.
     static constexpr uint64_t kReplayStepWork = uint64_t{4} << 20;
     static constexpr uint64_t kReplayMessageWork = 1 << 10;
 

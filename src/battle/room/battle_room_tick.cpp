@@ -53,7 +53,11 @@ void CBattleRoom::PlayRecordedMessages() {
     PVPServer::CMgrReplay& replay = m_ConBlue->Session().m_MgrReplay;
     try {
         const core::WorkBudget budget("a replay's tick", kReplayStepWork);
-        while (const PacketPtr packet = replay.GetPacket(static_cast<int>(m_unPlayTime()))) {
+        // What is due beyond the tick's budget, as after a long stall of the game, waits for the
+        // next ticks.
+        while (budget.Spent() + kReplayMessageWork <= budget.Units()) {
+            const PacketPtr packet = replay.GetPacket(static_cast<int>(m_unPlayTime()));
+            if (!packet) break;
             // The last message is the match end, which a viewer must not act on.
             if (replay.IsExhausted()) break;
             core::ChargeWork(kReplayMessageWork);
