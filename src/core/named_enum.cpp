@@ -30,4 +30,10 @@ std::optional<int> EnumTable::ValueOf(std::string_view name) const {
     return found == members_.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::string EnumTable::Names() const {
+    std::string names;
+    for (const auto& [name, value] : members_) names.append(names.empty() ? "" : ", ").append(name);
+    return names;
+}
+
 }  // namespace core

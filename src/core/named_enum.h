@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     /// The first member with that value, or an empty name.
     std::string_view NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view name) const;
+    /// "MAIN, NOTICE": the members' names, for a message that lists them.
+    std::string Names() const;
 
 private:
     std::vector<std::pair<std::string_view, int>> members_;

@@ -289,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
               "panel: {depth: 0}",
               "lobby/windows/cost_popup.yaml:4: LH_Cost is a notice (stackType: NOTICE) at panel "
               "depth 0, where it shows but taps do not reach it"},
+        Fault{"KindOfNoSuchName", "resources/lobby/windows/cost_popup.yaml", "stackType: NOTICE",
+              "stackType: NOTCE",
+              "lobby/windows/cost_popup.yaml:5: \"NOTCE\" is none of MAIN, NOTICE, TUTORIAL, "
+              "OVERLAY"},
         Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
               "LH_DlgWhere is a window, and no template that the game builds holds it"},
         Fault{"WindowLineLeftOut", "resources/lobby/windows/cost_popup.yaml",

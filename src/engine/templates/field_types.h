@@ -71,7 +71,11 @@ requires std::is_enum_v<T>
 struct FieldType<T> {
     static void Read(T& value, const Node& node, const ReadContext&) {
         std::optional<T> named;
-        if constexpr (core::ListedEnum<T>) named = core::ParseEnum<T>(node.Text());
+        if constexpr (core::ListedEnum<T>) {
+            named = core::ParseEnum<T>(node.Text());
+            if (!named && !core::TryParse<int>(node.Text()))
+                node.Fail("\"" + node.Text() + "\" is none of " + EnumMembers(T{}).Names());
+        }
         value = named ? *named : static_cast<T>(node.As<int>());
     }
 };
