@@ -174,11 +174,11 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
         // 400,000 vertices, in one model and in copies of a smaller one.
         Crate("{gltf: crate.glb}", {{"crate.glb", DoublingGlb(17)}}),
         Crate("{gltf: crate.glb, copies: 128}", {{"crate.glb", DoublingGlb(10)}}),
-        // As many materials and nodes as a model's budget pays for, and extras nested as deep
-        // as a model's JSON may nest.
+        // The objects of a character with 60 joints and 40 animations, as materials, the
+        // largest, with nodes and extras nested as deep as a model's JSON may nest.
         Crate("{gltf: crate.glb}",
               {{"crate.glb", Glb({.unshown_nodes = 8'000,
-                                  .more = EmptyObjects("materials", 8'000) + DeepExtras(60)})}}),
+                                  .more = EmptyObjects("materials", 24'000) + DeepExtras(60)})}}),
         // A portrait at 512 pixels, as large as the game paints them, of a model that covers it
         // several times over.
         PortraitOfBoxes(512, 20),

@@ -244,7 +244,8 @@ TEST_F(ReplayTest, ARecordingKeepsNoMoreThanTheReaderTakesAndLeavesThePackingToA
         }
     });
     EXPECT_LT(spent, std::chrono::seconds(5));
-    EXPECT_LT(PeakMemory() - before, int64_t{64} << 20);
+    // A million messages are made and freed on the way.
+    EXPECT_LT(PeakMemory() - before, (int64_t{64} << 20) + kSanitizerFreedHeldBack);
     // Until the next battle.
     flooded.SetLoadStartPacket(start);
     flooded.SetPacket(played.front());

@@ -195,10 +195,12 @@ TEST_F(Http, DownloadsADamagedCacheFileAgain) {
 }
 
 /// The sample host's bundles over HTTP/2 and a link of 64 kbit/s, with the link and the pace
-/// 64 times as quick. HTTP/2 could carry all requests on one connection, each with a sliver of the
-/// link; the pace counts on eight at a time.
+/// 16 times as quick. HTTP/2 could carry all requests on one connection, each with a sliver of the
+/// link; the pace counts on eight at a time. Eight transfers sharing 64 kbit/s each fall a little
+/// behind the slowest pace, and live on its lead of 30 s, which the speed-up must leave long
+/// enough for a loaded machine's pauses.
 struct Http2 : testing::Test {
-    static constexpr int kQuicker = 64;
+    static constexpr int kQuicker = 16;
 
     Http2() { setenv("SSL_CERT_FILE", local.certificate.c_str(), 1); }
     ~Http2() override { unsetenv("SSL_CERT_FILE"); }

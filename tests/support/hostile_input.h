@@ -17,6 +17,15 @@ inline constexpr int kSanitizerMemoryGrowth = 2;
 inline constexpr int kSanitizerMemoryGrowth = 1;
 #endif
 
+/// What the address sanitizer may hold back of freed blocks, as `PeakMemory` counts it: work that
+/// makes and frees many blocks fills that store, which the peak cannot tell from memory kept. A
+/// bound on such work adds it. The store is the sanitizer's default of 256 MiB.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int64_t kSanitizerFreedHeldBack = (int64_t{256} << 20) / kSanitizerMemoryGrowth;
+#else
+inline constexpr int64_t kSanitizerFreedHeldBack = 0;
+#endif
+
 /// The most memory that the process has held so far, in bytes, divided by
 /// `kSanitizerMemoryGrowth`. It only grows, so a test that compares it before and after some work
 /// sees what the work added to the peak, and one bound serves a plain and a sanitized build.

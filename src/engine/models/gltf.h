@@ -15,8 +15,10 @@ class AssetSource;
 /// The work, in the units of `core::WorkBudget`, that reading one model may cost: what the library
 /// builds from the file's JSON and its copy of the file, then about 90 for each vertex, its values
 /// read and kept and its share of the triangles, and more for each node that places a mesh, so
-/// that a model may have some 500,000 vertices.
-constexpr uint64_t kMostGltfWork = uint64_t{64} << 20;
+/// that a model may have some 2 million vertices, or some 65,000 objects in its JSON: a character
+/// with 60 joints and 40 animations, each a channel, a sampler and two accessors a joint, has
+/// about 21,000, and the library builds them as if each were the largest record, a material.
+constexpr uint64_t kMostGltfWork = uint64_t{192} << 20;
 
 /// The whole scene as one rigid mesh, each part in its material's base colour. `name`, the file's,
 /// goes into errors. Throws `core::Error`, and `core::WorkSpent` for a model that asks for more
