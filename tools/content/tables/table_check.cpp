@@ -116,7 +116,7 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
     }
     maps.ids = sources.Maps();
 
-    const Reference references[] = {
+    std::vector<Reference> references = {
         {"Card/Unit.csv", "abilityIDs", &abilities},
         {"Card/Queen.csv", "abilityIDs", &abilities},
         // Where a player finds a card that is still missing.
@@ -140,62 +140,12 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
         {"PVE_Stage/", "RewardID", &rewards},
         {"PVE_Reward/Reward.csv", "unitID", &cards},
         {"PVE_Reward/StarReward.csv", "ChapterID", &chapters},
-        {"PVE_Reward/StarReward.csv", "RewardIndex", &cards, "RewardType", "1"},
-        {"PVE_Reward/StarReward.csv", "RewardIndex", &items, "RewardType", "2"},
-        {"PVE_Reward/StarReward.csv", "RewardIndex", &goods, "RewardType", "3"},
         {"QueenUpgrade/Upgrade.csv", "TypeRefID", &upgrades},
         {"QueenUpgrade/Upgrade.csv", "QueenRefID", &queens},
         {"Item_Manufacture/Manufacture.csv", "refManuID", &cards, "Type", "1"},
         {"Item_Manufacture/Manufacture.csv", "needItemID", &items},
         {"Item_Manufacture/Decomposition.csv", "refItemID", &items},
         {"Tutorial/PlayerDeck.csv", "refID", &cards},
-        // What a package, a product, a challenge, an achievement or a season gives: a card (1),
-        // an item (2) or goods (3), as the column beside it says.
-        {"Item/Spackage.csv", "Provide_Item", &cards, "Pitem_Type", "1"},
-        {"Item/Spackage.csv", "Provide_Item", &items, "Pitem_Type", "2"},
-        {"Item/Spackage.csv", "Provide_Item", &goods, "Pitem_Type", "3"},
-        {"Item/ShopItem.csv", "Provide_Item1", &cards, "Pitem_Type1", "1"},
-        {"Item/ShopItem.csv", "Provide_Item1", &items, "Pitem_Type1", "2"},
-        {"Item/ShopItem.csv", "Provide_Item1", &goods, "Pitem_Type1", "3"},
-        {"Item/ShopItem.csv", "Provide_Item2", &cards, "Pitem_Type2", "1"},
-        {"Item/ShopItem.csv", "Provide_Item2", &items, "Pitem_Type2", "2"},
-        {"Item/ShopItem.csv", "Provide_Item2", &goods, "Pitem_Type2", "3"},
-        {"Item/ShopItem.csv", "Provide_Item3", &cards, "Pitem_Type3", "1"},
-        {"Item/ShopItem.csv", "Provide_Item3", &items, "Pitem_Type3", "2"},
-        {"Item/ShopItem.csv", "Provide_Item3", &goods, "Pitem_Type3", "3"},
-        {"Item/ShopItem.csv", "Additional_Item", &cards, "Aitem_Type", "1"},
-        {"Item/ShopItem.csv", "Additional_Item", &items, "Aitem_Type", "2"},
-        {"Item/ShopItem.csv", "Additional_Item", &goods, "Aitem_Type", "3"},
-        {"Challange/Challenge.csv", "provideItem1", &cards, "rewardType1", "1"},
-        {"Challange/Challenge.csv", "provideItem1", &items, "rewardType1", "2"},
-        {"Challange/Challenge.csv", "provideItem1", &goods, "rewardType1", "3"},
-        {"Challange/Challenge.csv", "provideItem2", &cards, "rewardType2", "1"},
-        {"Challange/Challenge.csv", "provideItem2", &items, "rewardType2", "2"},
-        {"Challange/Challenge.csv", "provideItem2", &goods, "rewardType2", "3"},
-        {"Challange/Challenge.csv", "provideItem3", &cards, "rewardType3", "1"},
-        {"Challange/Challenge.csv", "provideItem3", &items, "rewardType3", "2"},
-        {"Challange/Challenge.csv", "provideItem3", &goods, "rewardType3", "3"},
-        {"Challange/Challenge.csv", "provideItem4", &cards, "rewardType4", "1"},
-        {"Challange/Challenge.csv", "provideItem4", &items, "rewardType4", "2"},
-        {"Challange/Challenge.csv", "provideItem4", &goods, "rewardType4", "3"},
-        {"Challange/Challenge.csv", "provideItem5", &cards, "rewardType5", "1"},
-        {"Challange/Challenge.csv", "provideItem5", &items, "rewardType5", "2"},
-        {"Challange/Challenge.csv", "provideItem5", &goods, "rewardType5", "3"},
-        {"Achieve/Achieve.csv", "refItemID", &cards, "RewardType", "1"},
-        {"Achieve/Achieve.csv", "refItemID", &items, "RewardType", "2"},
-        {"Achieve/Achieve.csv", "refItemID", &goods, "RewardType", "3"},
-        {"Achieve/AchieveComplete.csv", "refItemID", &cards, "RewardType", "1"},
-        {"Achieve/AchieveComplete.csv", "refItemID", &items, "RewardType", "2"},
-        {"Achieve/AchieveComplete.csv", "refItemID", &goods, "RewardType", "3"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID1", &cards, "Type1", "1"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID1", &items, "Type1", "2"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID1", &goods, "Type1", "3"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID2", &cards, "Type2", "1"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID2", &items, "Type2", "2"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID2", &goods, "Type2", "3"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID3", &cards, "Type3", "1"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID3", &items, "Type3", "2"},
-        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID3", &goods, "Type3", "3"},
         {"PVP_Reward/Reward.csv", "provideItem1", &items},
         {"PVP_Reward/Reward.csv", "provideItem2", &items},
         {"PVP_Reward/Reward.csv", "provideItem3", &items},
@@ -204,6 +154,31 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
         // The commands of a stage's script that play cards.
         {"*/Script", "refid", &cards, "type", "0|1|2"},
     };
+    // What a star reward, a package, a product, a challenge, an achievement or a season gives: a
+    // card (1), an item (2) or goods (3), as the column beside it says.
+    const std::string_view granted[][3] = {
+        {"PVE_Reward/StarReward.csv", "RewardIndex", "RewardType"},
+        {"Item/Spackage.csv", "Provide_Item", "Pitem_Type"},
+        {"Item/ShopItem.csv", "Provide_Item1", "Pitem_Type1"},
+        {"Item/ShopItem.csv", "Provide_Item2", "Pitem_Type2"},
+        {"Item/ShopItem.csv", "Provide_Item3", "Pitem_Type3"},
+        {"Item/ShopItem.csv", "Additional_Item", "Aitem_Type"},
+        {"Challange/Challenge.csv", "provideItem1", "rewardType1"},
+        {"Challange/Challenge.csv", "provideItem2", "rewardType2"},
+        {"Challange/Challenge.csv", "provideItem3", "rewardType3"},
+        {"Challange/Challenge.csv", "provideItem4", "rewardType4"},
+        {"Challange/Challenge.csv", "provideItem5", "rewardType5"},
+        {"Achieve/Achieve.csv", "refItemID", "RewardType"},
+        {"Achieve/AchieveComplete.csv", "refItemID", "RewardType"},
+        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID1", "Type1"},
+        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID2", "Type2"},
+        {"PVP_Reward/SeasonReward.csv", "SeasonRewardID3", "Type3"},
+    };
+    for (const auto& [sheet, column, type_column] : granted) {
+        references.insert(references.end(), {{sheet, column, &cards, type_column, "1"},
+                                             {sheet, column, &items, type_column, "2"},
+                                             {sheet, column, &goods, type_column, "3"}});
+    }
     for (const Reference& reference : references) {
         for (const auto& [file, sheet] : sources.Sheets()) {
             if (!SheetIn(reference.sheet, file)) continue;
