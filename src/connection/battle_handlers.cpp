@@ -23,8 +23,15 @@ uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
         if (Succeeded(*packet) || options.on_error == Handle) {
             const bool handled =
                 MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
-                    handler(packet);
-                    spent = core::CurrentWorkBudget()->Spent();
+                    // The frame pays for what the handler did however it ended, an error included.
+                    const core::WorkBudget& budget = *core::CurrentWorkBudget();
+                    try {
+                        handler(packet);
+                    } catch (...) {
+                        spent = budget.Spent();
+                        throw;
+                    }
+                    spent = budget.Spent();
                 });
             if (!handled) spent = MessageWork::kBattleMessage;
         } else if (options.on_error == HideWait) {
