@@ -171,10 +171,24 @@ PacketPtr CCltNet::GetPacketFromQ() {
     while (true) {
         std::unique_lock lock(queue_mutex_);
         if (m_queuePostProcessPacket.empty()) return nullptr;
-        const PacketPtr packet = std::move(m_queuePostProcessPacket.front());
-        m_queuePostProcessPacket.pop_front();
+        const PacketPtr packet = m_queuePostProcessPacket.front();
         // Processing takes room locks and joins battle threads, which queue while they hold theirs.
         lock.unlock();
+
+        // A message is taken whole or not at all: the frame pays for its recording before the
+        // link acts on it, so that the battle is shown what the replay holds, and nothing else.
+        // A frame that cannot pay leaves it queued, for the drop of a flooded link to forget.
+        std::optional<std::string> line;
+        try {
+            line = m_MgrReplayFile.LineFor(*packet);
+        } catch (const core::WorkSpent&) {
+            throw;
+        } catch (const std::exception& error) {
+            PopFromQ(packet);
+            core::LogError("GetPacketFromQ() Error: {}", error.what());
+            return nullptr;
+        }
+        PopFromQ(packet);
 
         if (packet->GetSUB() == m_nResponsePacket) m_bResponseWait = false;
         if (IsRepeatedResult(*packet)) {
@@ -183,7 +197,7 @@ PacketPtr CCltNet::GetPacketFromQ() {
         }
         try {
             SubRecvProc(packet);
-            m_MgrReplayFile.SetPacket(packet);
+            m_MgrReplayFile.SetPacket(packet, std::move(line));
         } catch (const core::WorkSpent&) {
             throw;
         } catch (const std::exception& error) {
@@ -192,6 +206,13 @@ PacketPtr CCltNet::GetPacketFromQ() {
         }
         return packet;
     }
+}
+
+void CCltNet::PopFromQ(const PacketPtr& packet) {
+    const std::scoped_lock lock(queue_mutex_);
+    // Only this thread takes messages or empties the queue, so it is still at the front.
+    if (!m_queuePostProcessPacket.empty() && m_queuePostProcessPacket.front() == packet)
+        m_queuePostProcessPacket.pop_front();
 }
 
 bool CCltNet::IsRepeatedResult(const CPacketUnit& packet) const {

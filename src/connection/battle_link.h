@@ -121,6 +121,8 @@ private:
     void EnableReconnect();
 
     void BeforeSending(NetworkLib::CPacketUnit& request);
+    /// Takes `packet` off the front of the queue, where `GetPacketFromQ` found it.
+    void PopFromQ(const NetworkLib::PacketPtr& packet);
     bool IsRepeatedResult(const NetworkLib::CPacketUnit& packet) const;
     void SubRecvProc(const NetworkLib::PacketPtr& packet);
     /// Puts an error into `message` when the room cannot be built.

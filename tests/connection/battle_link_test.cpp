@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "connection/battle_handlers.h"
+#include "connection/message_work.h"
+#include "connection/network_manager.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 #include "net/protocol/battle_messages.h"
 #include "net/protocol/game/replay_messages.h"
 #include "tests/support/wait.h"
@@ -213,6 +216,64 @@ TEST_F(BattleLink, RefusesAReplayThatIsNotTheLoadedOne) {
     EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_IDX);
     confirmed.nVer = 7;
     EXPECT_EQ(link->StartReplay(confirmed)->sError, ErrorNum::INVALID_VERSION);
+}
+
+TEST_F(BattleLink, LeavesQueuedAMessageThatItsFrameCannotPayToRecord) {
+    ConnectToServer();
+    Load(GAME_MODE::SINGLE);
+    link->SendPacket(New<C_PVP_MATCH_USE_SLOT>());
+    ASSERT_TRUE(link->ResponseWait());
+    PVP_C_MATCH_USE_SLOT answer;
+    answer.nRefCardID = 110001;
+    link->AddPacketToQ(std::make_shared<PVP_C_MATCH_USE_SLOT>(answer));
+    {
+        const core::WorkBudget frame("a frame", 1);
+        EXPECT_THROW(link->GetPacketFromQ(), core::WorkSpent);
+    }
+    EXPECT_TRUE(link->ResponseWait()) << "the link has done nothing with it yet";
+    {
+        const core::WorkBudget frame("the next frame", 1 << 20);
+        const PacketPtr taken = link->GetPacketFromQ();
+        ASSERT_TRUE(taken && taken->As<PVP_C_MATCH_USE_SLOT>());
+    }
+    EXPECT_FALSE(link->ResponseWait());
+
+    // What was handed on is what the replay holds, once.
+    Take(PVP_C_MATCH_RESULT());
+    const auto recording = link->GetReplayRecording();
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(std::ranges::count(*recording->messages, '\n'), 1);
+    EXPECT_THAT(*recording->messages, testing::HasSubstr("110001"));
+}
+
+/// A message whose handler spends most of its budget, then returns or fails.
+struct PVP_C_HEAVY_TEST : NetworkLib::Message<SUP::PVP_C, 1999> {
+    NET_MESSAGE(PVP_C_HEAVY_TEST);
+};
+bool heavy_fails = false;
+int heavy_handled = 0;
+[[maybe_unused]] const bool heavy_registered =
+    NiStub_PVP2C::Register(PVP_C_HEAVY_TEST::kSub, PVP_C_HEAVY_TEST::kName,
+                           [](const PacketPtr&) {
+                               ++heavy_handled;
+                               core::ChargeWork(MessageWork::kBattleMessage - (1 << 20));
+                               if (heavy_fails) throw core::Error("it fails after its work");
+                           },
+                           {});
+
+TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEnded) {
+    for (const bool fails : {false, true}) {
+        const core::LogCapture log;
+        heavy_fails = fails;
+        heavy_handled = 0;
+        const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+        for (int message = 0; message < 6; ++message) link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
+        CiNetworkMgr::Update();
+        CiNetworkMgr::socketClient = nullptr;
+        // Five of 15 MiB pass the 64 MiB of a frame.
+        EXPECT_EQ(heavy_handled, 5) << fails;
+        EXPECT_TRUE(log.Contains("the battle link is dropped")) << fails;
+    }
 }
 
 // Handlers register themselves, so one that is forgotten or not linked would be missed silently.

@@ -172,7 +172,20 @@ void CMgrReplayFile::SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> 
     recorded_result_ = nullptr;
 }
 
-void CMgrReplayFile::SetPacket(const PacketPtr& o) {
+bool CMgrReplayFile::Records(const CPacketUnit& o) const {
+    return m_bPacketSet && BelongsInReplay(o) && !o.As<PVP_C_MATCH_RESULT>();
+}
+
+std::optional<std::string> CMgrReplayFile::LineFor(const CPacketUnit& o) const {
+    // Past the most messages the recording is given up when the message is kept.
+    if (!Records(o) || recorded_messages_ + 1 >= kMaxMessages) return std::nullopt;
+    std::string line = TaggedLine(o.Name(), o);
+    // To the frame that takes the message; a server that records its rooms has no budget open.
+    if (core::CurrentWorkBudget()) core::ChargeWork(line.size());
+    return line;
+}
+
+void CMgrReplayFile::SetPacket(const PacketPtr& o, std::optional<std::string> line) {
     if (!m_bPacketSet || !BelongsInReplay(*o)) return;
     if (o->As<PVP_C_MATCH_RESULT>()) {
         // Written out only when the replay is saved, with what the game has made of it by then.
@@ -183,14 +196,12 @@ void CMgrReplayFile::SetPacket(const PacketPtr& o) {
     // The load-start and the result are counted when the replay is saved.
     if (recorded_messages_ + 1 >= kMaxMessages)
         return GiveUpRecording("more messages than a replay may hold");
-    const std::string line = TaggedLine(o->Name(), *o);
-    // To the frame that took the message; a server that records its rooms has no budget open.
-    if (core::CurrentWorkBudget()) core::ChargeWork(line.size());
-    const size_t values = ValuesOf(line);
-    if (line.size() > kMaxLineSize) return GiveUpRecording("a message too large for a replay");
-    if (recorded_->size() + line.size() > kMaxBodySize || recorded_values_ + values > kMaxValues)
+    if (!line) line = LineFor(*o);
+    const size_t values = ValuesOf(*line);
+    if (line->size() > kMaxLineSize) return GiveUpRecording("a message too large for a replay");
+    if (recorded_->size() + line->size() > kMaxBodySize || recorded_values_ + values > kMaxValues)
         return GiveUpRecording("more than a replay may hold");
-    *recorded_ += line;
+    *recorded_ += *line;
     ++recorded_messages_;
     recorded_values_ += values;
 }

@@ -67,7 +67,13 @@ public:
     /// message is written out as it comes, charged to the work budget open, so that the end of a
     /// battle has only the packing left. A recording that would hold more than the reader takes
     /// is given up, and that battle leaves no replay.
-    void SetPacket(const PacketPtr& o);
+    void SetPacket(const PacketPtr& o) { SetPacket(o, LineFor(*o)); }
+    /// The line that keeping `o` would write, charged to the work budget open, or nothing when
+    /// it writes none. The battle link pays for it before it acts on the message, so that a
+    /// budget spent on it leaves the message untaken rather than shown and not recorded.
+    std::optional<std::string> LineFor(const CPacketUnit& o) const;
+    /// `SetPacket` with the line that `LineFor` gave for `o`, which it then makes no more.
+    void SetPacket(const PacketPtr& o, std::optional<std::string> line);
     /// The recording, ready to be packed, or nothing while it has no result.
     std::optional<CReplayRecording> GetRecording() const;
     /// The recording as a file, or nothing while it has no result.
@@ -113,6 +119,8 @@ private:
     static Header ParseHeader(std::string_view text);
     static Body ParseBody(std::string_view text, Header& header);
 
+    /// Whether `o` is written to the recording as it comes.
+    bool Records(const CPacketUnit& o) const;
     void GiveUpRecording(std::string_view why);
 
     bool m_bPacketSet = false;
