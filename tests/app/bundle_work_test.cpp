@@ -192,11 +192,12 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
 }
 
 TEST_F(BundleWork, AModelIsReadOncePerLoadHoweverManyMeshesPlaceIt) {
-    // 300 KB of corners, which took 13 s when each of the hundred meshes read the file again.
-    Files bundle{{"crate.glb", Glb({.corners = 25'002})}};
+    // 300 KB of corners took 13 s when each of a hundred meshes read the file again. As many
+    // vertices would now be more than a frame can draw, so this model's weight is in nodes that no
+    // scene shows: reading it takes half the bundle's budget, which a second reading would pass.
+    Files bundle{{"crate.glb", Glb({.unshown_nodes = 50'000})}};
     std::string& crate = bundle["crate.yaml"] = "children:\n";
     for (int mesh = 0; mesh < 100; ++mesh) crate += "  - mesh: {shapes: {gltf: crate.glb}}\n";
-    ASSERT_GT(bundle["crate.glb"].size(), size_t{300'000});
     const Cost cost = Load(bundle);
     EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Done);
     EXPECT_LT(cost.time, std::chrono::seconds(2));

@@ -231,6 +231,43 @@ TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
     }
 }
 
+TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost) {
+    // Each camera draws each mesh every frame.
+    const auto scene = [](int cameras, int meshes, int copies) {
+        return fmt::format(
+            "children: [{{repeat: {}, at: [0, 20, 0], rotate: [90, 0, 0], camera: "
+            "{{orthographic_size: 5}}}}, {{repeat: {}, mesh: {{material: {{shader: Lit}}, shapes: "
+            "{{box: 0.1, copies: {}, step: [0.001, 0, 0]}}}}}}]",
+            cameras, meshes, copies);
+    };
+    // What each refused scene cost before: a frame of a tenth of a second, or well over.
+    for (const auto& [cameras, meshes, copies] :
+         {std::tuple(100, 1'000, 1), {1, 10'000, 1}, {10, 20, 2'500}}) {
+        UseFiles({{"scene.yaml", scene(cameras, meshes, copies)}});
+        EXPECT_THAT([&] { BuiltIn().Load<Template>("scene"); },
+                    testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")))
+            << cameras << " x " << meshes << " x " << copies;
+    }
+
+    // About the most that one load may build.
+    Window window({.size = {540, 960}, .offscreen = true});
+    for (const auto& [cameras, meshes, copies] :
+         {std::tuple(1, 4'500, 1), {60, 60, 1}, {6'000, 0, 1}, {1, 8, 2'500}}) {
+        World::Reset();
+        UseFiles({{"scene.yaml", scene(cameras, meshes, copies)}});
+        BuiltIn().Load<Template>("scene")->InstantiateChildren();
+        RunFrames();
+        window.Capture();
+        const auto time = CpuTimeOf([&] {
+            RunFrames();
+            window.Capture();
+        });
+        // A frame takes 20 to 50 ms.
+        EXPECT_LT(time, std::chrono::milliseconds(150))
+            << cameras << " x " << meshes << " x " << copies;
+    }
+}
+
 TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     Window window({.size = {100, 100}, .offscreen = true});
     Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");

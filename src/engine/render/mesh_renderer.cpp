@@ -4,6 +4,14 @@
 #include "engine/templates/schema.h"
 
 namespace engine {
+namespace {
+
+/// What a vertex costs each camera every frame, in the units of `core::WorkBudget`, beside what
+/// its renderer costs: it is moved, lit and put on the screen in some 70 nanoseconds. A load's
+/// budget of 256 Mi thus builds a million vertices for each camera.
+constexpr uint64_t kVertexDrawWork = 256;
+
+}  // namespace
 
 /// Copied into clones, but only ever read from `shapes`.
 template <>
@@ -65,6 +73,10 @@ std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
                                                         reach_under(bone->WorldMatrix()));
     }
     return bounds;
+}
+
+uint64_t MeshRenderer::DrawWork() const {
+    return Renderer::DrawWork() + (mesh_ ? mesh_->Data().vertices.size() * kVertexDrawWork : 0);
 }
 
 Mesh& MeshRenderer::Shape(const Camera&, std::vector<Mat4>& bones) {

@@ -22,6 +22,7 @@ private:
     void Build(const ReadContext& context);
     std::optional<Sphere> Bounds() const override;
     Mesh& Shape(const Camera& camera, std::vector<Mat4>& bones) override;
+    uint64_t DrawWork() const override;
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<Ref<Object>> bones_;

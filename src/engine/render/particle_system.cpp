@@ -1,7 +1,6 @@
 #include "engine/render/particle_system.h"
 
 #include "core/random.h"
-#include "core/work_budget.h"
 #include "engine/objects/time.h"
 #include "engine/render/camera.h"
 #include "engine/templates/schema.h"
@@ -10,11 +9,11 @@ namespace engine {
 namespace {
 
 constexpr int kMostParticles = 512;
-/// What a particle that a system may hold costs the load that builds the system, in the units of
-/// `core::WorkBudget`: its 44 bytes and the four vertices of 40 that draw it, kept, and moved,
-/// built and drawn again every frame, which takes one or two microseconds. A load's budget of 256
-/// Mi thus builds systems that hold about 32,000 particles in all, which draw in well under a tenth
-/// of a second.
+/// What a particle that a system may hold costs the load that builds the system, for each camera,
+/// in the units of `core::WorkBudget`: its 44 bytes and the four vertices of 40 that draw it, kept,
+/// and moved, built and drawn again every frame, which takes one or two microseconds. A load's
+/// budget of 256 Mi thus builds systems that hold about 32,000 particles in all, which draw in well
+/// under a tenth of a second.
 constexpr uint64_t kParticleWork = 8 << 10;
 /// What a system costs besides, for the few microseconds of each frame that it takes to update,
 /// sort and draw even when it holds one particle: as much as four particles.
@@ -38,7 +37,6 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Inherit<Renderer>();
     FIELDS(emission, burst, rate, rate_per_distance, delay, duration, lifetime, speed, size, spin);
     FIELDS(area, direction, spread, gravity, drag, stretch, local, flat, grow, color);
-    schema.AfterReading(&ParticleSystem::ChargeItsParticles);
 }
 REGISTER_COMPONENT_AS(ParticleSystem, "particles");
 
@@ -52,9 +50,7 @@ int ParticleSystem::Capacity() const {
     return static_cast<int>(std::min(std::ceil(most), double{kMostParticles}));
 }
 
-void ParticleSystem::ChargeItsParticles() {
-    core::ChargeWork(kSystemWork + Capacity() * kParticleWork);
-}
+uint64_t ParticleSystem::DrawWork() const { return kSystemWork + Capacity() * kParticleWork; }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();

@@ -28,8 +28,7 @@ private:
 
     /// The most that it may hold at once, which its fields tell.
     int Capacity() const;
-    /// The work that its frames will ask for is charged to the load that builds it.
-    void ChargeItsParticles();
+    uint64_t DrawWork() const override;
     void OnDisable() override;
     void LateUpdate() override;
     std::optional<Sphere> Bounds() const override;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "core/work_budget.h"
+#include "engine/render/camera.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/scene_shaders.h"
 #include "engine/templates/schema.h"
@@ -8,6 +10,15 @@ namespace engine {
 namespace {
 
 bool wireframe = false;
+
+/// What a renderer costs each camera every frame, in the units of `core::WorkBudget`, whatever it
+/// draws: its culling, its uniforms and its draw call, which take 5 to 10 microseconds. A load's
+/// budget of 256 Mi thus builds some 8,000 renderers for each camera, which draw in well under a
+/// tenth of a second.
+constexpr uint64_t kDrawCallWork = 32 << 10;
+/// What a camera costs every frame besides the renderers that it draws: it clears its part of the
+/// screen and sorts its draw calls, in some 5 microseconds, so about as much as a renderer.
+constexpr uint64_t kCameraWork = kDrawCallWork;
 
 }  // namespace
 
@@ -40,6 +51,20 @@ void Renderer::SetOwnMaterial(std::shared_ptr<Material> material) {
 void Renderer::SetAlpha(float alpha) {
     Material& material = *OwnMaterial();
     material.SetColor("_TintColor", material.GetColor("_TintColor").WithAlpha(alpha));
+}
+
+uint64_t Renderer::DrawWork() const { return kDrawCallWork; }
+
+void Renderer::ChargeDrawing(const Object& root) {
+    uint64_t drawing = 0;
+    for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Include::Inactive))
+        drawing += renderer->DrawWork();
+    const uint64_t cameras = root.GetAllInChildren<Camera>(Include::Inactive).size();
+    const uint64_t drawers = std::max<uint64_t>(cameras, 1);
+    // Far beyond any budget where the product would wrap round.
+    core::ChargeWork(drawing > (UINT64_MAX >> 1) / drawers
+                         ? UINT64_MAX
+                         : drawing * drawers + cameras * kCameraWork);
 }
 
 void Renderer::SetWireframe(bool on) { wireframe = on; }

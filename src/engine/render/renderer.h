@@ -30,6 +30,11 @@ public:
     static void SetWireframe(bool on);
     static bool IsWireframe();
 
+    /// Charges the load that built the objects under `root` for what drawing them will cost each
+    /// frame: each camera among them draws each renderer among them, and a camera elsewhere draws
+    /// them where there is none.
+    static void ChargeDrawing(const Object& root);
+
     static void Describe(Schema<Renderer>& schema);
 
 protected:
@@ -48,6 +53,8 @@ protected:
     /// Whether `Shape` is in the world already, with no bone but the identity: then renderers of
     /// one material that are drawn one after the other can be drawn in one call.
     virtual bool ShapesInWorld() const { return false; }
+    /// What drawing it for one camera costs each frame, in the units of `core::WorkBudget`.
+    virtual uint64_t DrawWork() const;
 
 private:
     friend class SceneDrawing;

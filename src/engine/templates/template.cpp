@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/renderer.h"
 #include "engine/templates/cloner.h"
 #include "engine/templates/expansion.h"
 #include "engine/templates/schema.h"
@@ -39,6 +40,7 @@ public:
         // A step that finishes a component may rely on all that came before.
         const bool sound = faults_.Empty();
         for (const auto& [component, values] : components_) Finish(*component, *values, sound);
+        if (sound) Renderer::ChargeDrawing(root);
     }
 
 private:
