@@ -8,8 +8,10 @@
 #include "core/build_info.h"
 #include "core/error.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "core/work_budget.h"
 #include "engine/assets/assets.h"
+#include "engine/render/texture.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
 
@@ -281,6 +283,22 @@ TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {
             EXPECT_EQ(image.At(30, 40), glm::u8vec4(128, 128, 128, 255));
         }
     }
+}
+
+TEST(Pictures, AreNoTexturesWhenDamagedAndEndTheirLoadWhenItsBudgetIsSpent) {
+    core::LogCapture log;
+    for (const core::Bytes& damaged : {core::ToBytes("<html/>"), SamplePng()}) {
+        const core::WorkBudget work("the bundle", Bundle::kLoadWork);
+        EXPECT_FALSE(Texture::Decode(damaged, {kSvg}, KeptKind::Banners));
+    }
+    EXPECT_TRUE(log.Contains("Cannot load a texture"));
+
+    // Rather than a blank picture, after which the load would go on. The budget is less than the
+    // sample's six pixels cost.
+    const core::WorkBudget work("the bundle", 16);
+    EXPECT_THAT(
+        [&] { Texture::Decode(SamplePng(), {kPng}, KeptKind::Banners); },
+        testing::ThrowsMessage<core::WorkSpent>(HasSubstr("the bundle asks for more work")));
 }
 
 TEST(Pictures, OfOneLoadAreBoundedTogether) {

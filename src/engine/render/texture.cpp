@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,9 @@ std::shared_ptr<Texture> Texture::Decode(core::ByteSpan file,
             std::make_shared<Texture>(Image::Decode(file, expected), Sampling{.mipmaps = true});
         texture->kept_ = std::move(share);
         return texture;
+    } catch (const core::WorkSpent&) {
+        // The load's, which ends as it would for any other of its steps.
+        throw;
     } catch (const core::ParseError& error) {
         core::LogWarning("Cannot load a texture: {}", error.what());
         return nullptr;

@@ -26,7 +26,7 @@ public:
 
     /// From a picture file in one of the expected formats, such as a download, whose pixels are
     /// kept under the bound of `kept`. Null, with a warning, when it is not one, is too large or
-    /// finds no room under that bound.
+    /// finds no room under that bound. A spent work budget is thrown on, as `core::WorkSpent`.
     static std::shared_ptr<Texture> Decode(core::ByteSpan file,
                                            std::initializer_list<ImageFormat> expected,
                                            KeptKind kept);
