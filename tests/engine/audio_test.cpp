@@ -49,6 +49,12 @@ core::Bytes Wav(uint16_t coding, uint32_t rate, uint16_t channels, uint16_t bits
     return file;
 }
 
+/// Decodes a sound in the budget of the bundle that brings it, as the game's loads do.
+std::shared_ptr<AudioClip> Decode(const std::string& name, const core::Bytes& wav) {
+    const core::WorkBudget work("the bundle " + name, Bundle::kLoadWork);
+    return std::make_shared<AudioClip>(name, wav);
+}
+
 class Sounds : public WorldTest {};
 
 TEST_F(Sounds, ThatWouldFillGigabytesAreRefusedBeforeTheyAreDecoded) {
@@ -85,7 +91,7 @@ TEST_F(Sounds, ThatConvertToNoSamplesPlayNothingAndAreFreedOnce) {
     ASSERT_EQ(blip.size(), 45u);
     auto& source = Object::Create("Sound").Add<AudioSource>();
     ASSERT_TRUE(source.IsActiveAndEnabled());
-    source.clip = std::make_shared<AudioClip>("blip", blip);
+    source.clip = Decode("blip", blip);
     source.Play();
     source.PlayOneShot(source.clip);
     // Freed at once, while a second free of its samples would still be caught.
@@ -111,8 +117,7 @@ TEST_F(Sounds, TakeNoMoreMemoryThanTheirFileHoldsWhateverTheirHeadersDeclare) {
         const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
         const rlimit address_space{limit, limit};
         setrlimit(RLIMIT_AS, &address_space);
-        const AudioClip clip("huge", wav);
-        std::exit(std::abs(clip.Length() - 1) < 0.01f ? 0 : 1);
+        std::exit(std::abs(Decode("huge", wav)->Length() - 1) < 0.01f ? 0 : 1);
     };
     EXPECT_EXIT(load_in_a_gigabyte_more(), testing::ExitedWithCode(0), "");
 #endif
@@ -160,10 +165,10 @@ TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
     };
     for (const auto& [file, why, seconds] : cases) {
         if (why) {
-            EXPECT_THAT([&] { AudioClip("clip", file); },
+            EXPECT_THAT([&] { Decode("clip", file); },
                         testing::ThrowsMessage<core::ParseError>(HasSubstr(why)));
         } else {
-            EXPECT_NEAR(AudioClip("clip", file).Length(), seconds, 0.01f);
+            EXPECT_NEAR(Decode("clip", file)->Length(), seconds, 0.01f);
         }
     }
 }

@@ -177,7 +177,10 @@ TEST(Math, FollowsTheEnginesConventionsWithoutNaN) {
     EXPECT_TRUE(position > 2 && position <= 5) << "held to the speed limit";
 
     EXPECT_EQ(Curve().Evaluate(1), 0);
-    const Curve curve = ReadCurve(Node::Parse("{keys: [[0, 0], [2, 4]], wrap: ping_pong}", ""));
+    const Curve curve = [] {
+        const core::WorkBudget work("the template curve", Template::kLoadWork);
+        return ReadCurve(Node::Parse("{keys: [[0, 0], [2, 4]], wrap: ping_pong}", ""));
+    }();
     EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 1);
 }
 

@@ -223,13 +223,21 @@ TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {
         core::WriteArchive({{"unit.yaml", core::ToBytes("use: row")}, {"empty", {}}});
     core::Bytes outer = core::WriteArchive({{"inner", inner}});
     EXPECT_EQ(outer, core::WriteArchive({{"inner", inner}}));
-    const auto unit = Bundle::FromMemory(Bundle::FromMemory(outer, "outer")->Read("inner"), "inner")
-                          ->Load<Template>("unit");
+    // Each opened in the budget of a bundle's load, as the game opens a downloaded one.
+    const auto unit = [&] {
+        const core::WorkBudget work("the bundle outer", Bundle::kLoadWork);
+        return Bundle::FromMemory(Bundle::FromMemory(outer, "outer")->Read("inner"), "inner")
+            ->Load<Template>("unit");
+    }();
     EXPECT_EQ(unit->Instantiate().Get<Caption>()->text, "row");
 
     outer[50] ^= 1;
-    EXPECT_THAT([&] { Bundle::FromMemory(outer, "outer"); },
-                testing::ThrowsMessage<core::ParseError>(testing::StartsWith("outer: ")));
+    EXPECT_THAT(
+        [&] {
+            const core::WorkBudget work("the bundle outer", Bundle::kLoadWork);
+            Bundle::FromMemory(outer, "outer");
+        },
+        testing::ThrowsMessage<core::ParseError>(testing::StartsWith("outer: ")));
 }
 
 }  // namespace

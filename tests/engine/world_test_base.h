@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 #include "engine/engine.h"
 
 /// An error log line fails the test, unless the test clears `log` after expecting it.
@@ -31,9 +32,14 @@ protected:
         engine::SetBuiltIn(std::make_shared<engine::Bundle>(std::move(files)));
     }
 
+    /// Reads and builds the template in the budget that the load of a template opens.
     static engine::Object& Build(std::string_view yaml, engine::Object* parent = nullptr) {
-        return engine::Template(core::Node::Parse(yaml, "test.yaml"), engine::BuiltIn(), "Test")
-            .Instantiate(parent);
+        const engine::Template built = [&] {
+            const core::WorkBudget work("the template Test", engine::Template::kLoadWork);
+            return engine::Template(core::Node::Parse(yaml, "test.yaml"), engine::BuiltIn(),
+                                    "Test");
+        }();
+        return built.Instantiate(parent);
     }
 
     core::ManualClock clock;

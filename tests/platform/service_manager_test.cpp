@@ -116,8 +116,11 @@ TEST_F(WithAScriptedSdk, ErrorsInTheLobbyAreSilentFatalOrPlain) {
 }
 
 TEST_F(WithAScriptedSdk, AnyErrorDuringEntryLeadsToARestart) {
-    const auto empty = std::make_shared<engine::Template>(core::Node::Parse("name: Entry", "entry"),
-                                                          engine::BuiltIn(), "Entry");
+    const auto empty = [] {
+        const core::WorkBudget work("the template Entry", engine::Template::kLoadWork);
+        return std::make_shared<engine::Template>(core::Node::Parse("name: Entry", "entry"),
+                                                  engine::BuiltIn(), "Entry");
+    }();
     engine::World::LoadScene("Entry", empty, engine::SceneMode::Alone);
     RunFrames();
     Services().EnterPell();
