@@ -3,6 +3,7 @@
 #include "battle/room/battle_creator.h"
 #include "data/card/card_tables.h"
 #include "data/progression/level_table.h"
+#include "data/table_pack.h"
 
 namespace {
 
@@ -149,9 +150,12 @@ void Give(CRefUnit& unit, ABILITY_CONDITION_ID condition, int count, ABILITY_EFF
 
 Arena::Arena() {
     core::Random::SeedAll(1);
-    LoadTables();
-    Stage().m_refMap = std::make_shared<CRefMap>();
-    Stage().m_refMap->GiveMeBytes(core::AsBytes(kMap));
+    {
+        const core::WorkBudget work("the table pack", PVPServer::kTablePackWork);
+        LoadTables();
+        Stage().m_refMap = std::make_shared<CRefMap>();
+        Stage().m_refMap->GiveMeBytes(core::AsBytes(kMap));
+    }
     BeginMatch();
 }
 
@@ -186,6 +190,7 @@ CRefStage& Arena::Stage() {
 void Arena::SetScript(std::initializer_list<std::string_view> rows) {
     std::string text = "A,type,delay,active,level,enhance,refid,rate,count,pos";
     for (const std::string_view row : rows) (text += "@@,") += row;
+    const core::WorkBudget work("the table pack", PVPServer::kTablePackWork);
     Stage().m_TablePVEAI = std::make_shared<CTablePVEAI>();
     Stage().m_TablePVEAI->GiveMeBytes(core::AsBytes(text), "A");
 }

@@ -6,6 +6,7 @@
 #include "data/progression/level_table.h"
 #include "data/progression/queen_upgrade_table.h"
 #include "data/stage/stage_table.h"
+#include "data/table_pack.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// Reads a sheet in the budget of the table pack, whose load reads every sheet.
 template <typename Table>
 Table Read(std::string_view text, std::string_view sheet) {
+    const core::WorkBudget work("the table pack", kTablePackWork);
     Table table;
     table.GiveMeBytes(core::AsBytes(text), sheet);
     return table;
@@ -43,6 +46,7 @@ TEST(TableLoaderTest, ABadRowIsNamedAndKeepsTheRowsBeforeIt) {
                                        {",1,2", "id 1 occurs twice"},
                                        {"&&Unit,refID@@,2", "UnitID is missing"}}) {
         const core::LogCapture log;
+        const core::WorkBudget work("the table pack", kTablePackWork);
         CTableCardEx table;
         const std::string text = std::string("Unit,refID,UnitID@@,1,1@@") + rows + "@@,3,3";
         EXPECT_THAT([&] { table.GiveMeBytes(core::AsBytes(text), "Unit"); },
@@ -126,11 +130,17 @@ TEST(OlderItemTableTest, OnlyATwoAllowsBuyingOrSelling) {
     EXPECT_EQ(table.GetAutoGameTicket(), table.Find(8));
 }
 
+/// Reads a map in the budget of the table pack, which gives each stage its map.
+void ReadMap(CRefMap& map, std::string_view text) {
+    const core::WorkBudget work("the table pack", kTablePackWork);
+    map.GiveMeBytes(core::AsBytes(text));
+}
+
 TEST(MapTest, AnswersAreaQueries) {
     CRefMap map;
-    map.GiveMeBytes(
-        core::AsBytes("\r\n0,0,-47|1,2,47|\r\n\r\n10|l|0|-40|26|\r100|r|0|5,5|3,1\n100|c|1|5,5|"
-                      "2\n101|s|0|?|?\n"));
+    ReadMap(
+        map,
+        "\r\n0,0,-47|1,2,47|\r\n\r\n10|l|0|-40|26|\r100|r|0|5,5|3,1\n100|c|1|5,5|2\n101|s|0|?|?\n");
     EXPECT_EQ(map.GetEnemyHQPos(TEAM::BLUE), CVector3(1, 2, 47));
     EXPECT_TRUE(map.IsIn(TEAM::BLUE, 10, {13, 9, 9}));
     EXPECT_TRUE(map.IsIn(TEAM::BLUE, 100, {6.5f, 9, 5.5f}));
@@ -146,7 +156,7 @@ TEST(MapTest, AnswersAreaQueries) {
     EXPECT_THAT(xs, ElementsAre(4, 5));
     EXPECT_FALSE(map.GetRandomSpawnPos(random, TEAM::BLUE, 101, point));
     EXPECT_FALSE(map.GetDefaultSpawnPos(TEAM::RED, point));
-    EXPECT_THROW(map.GiveMeBytes(core::AsBytes("\n0,0,0|0,0,0\n\n10|l|0|-40\n")), core::ParseError);
+    EXPECT_THROW(ReadMap(map, "\n0,0,0|0,0,0\n\n10|l|0|-40\n"), core::ParseError);
 }
 
 TEST(StageTableTest, LinksChaptersToTheirStages) {

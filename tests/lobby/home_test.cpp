@@ -1,4 +1,5 @@
 #include "data/progression/level_table.h"
+#include "data/table_pack.h"
 #include "engine/services/interval_timer.h"
 #include "list_items/cards/wheel_card.h"
 #include "lobby/home/home_screen.h"
@@ -17,9 +18,12 @@ protected:
     Home() {
         auto& levels = CSingleton<PVPServer::CTableLvExp>::Instance();
         levels.Clear();
-        levels.GiveMeBytes(core::AsBytes("LvExp,level,exp,energy,health,OpenCondition@@,8,100,60,0,"
-                                         "0@@,9,200,62,0,0@@,10,200,64,0,0"),
-                           "LvExp");
+        {
+            const core::WorkBudget work("the table pack", PVPServer::kTablePackWork);
+            levels.GiveMeBytes(core::AsBytes("LvExp,level,exp,energy,health,OpenCondition@@,8,100,"
+                                             "60,0,0@@,9,200,62,0,0@@,10,200,64,0,0"),
+                               "LvExp");
+        }
         NUNotice::Init();
         NUNotice::NewData.Clear();
         NiStub_G2C::MyNick = "Mina";
