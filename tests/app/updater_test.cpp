@@ -7,6 +7,7 @@
 #include "engine/services/http.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/interop/node_server.h"
+#include "tests/support/cpu_time.h"
 #include "tests/support/wait.h"
 #include "toolkit/widgets/label.h"
 #include "ui/popups/simple_popup.h"
@@ -48,13 +49,15 @@ children:
         return count == std::string::npos ? 0 : std::atoi(text.c_str() + count + 1);
     }
 
-    /// Runs frames until the routine has ended.
-    void Run(engine::Routine routine) {
+    /// Runs frames until the routine has ended, and gives the processor time of the slowest.
+    std::chrono::nanoseconds Run(engine::Routine routine) {
         const auto running = updater().StartRoutine(std::move(routine));
+        std::chrono::nanoseconds slowest{};
         EXPECT_TRUE(Eventually([&] {
-            RunFrames();
+            slowest = std::max(slowest, CpuTimeOf([&] { RunFrames(); }));
             return !running.IsRunning();
         }));
+        return slowest;
     }
 
     const LocalCertificate local_;
@@ -85,10 +88,12 @@ protected:
 };
 
 TEST_F(TableUpdater, ListsAHostOfFiftyThousandFilesAndSaysWhyItRefusesALargerTable) {
-    // 3.5 MB.
+    // 3.5 MB, which took 0.35 s in one frame.
     Serve(50'000, 30);
-    Run(updater().GetPatchInfo());
+    EXPECT_LT(Run(updater().GetPatchInfo()), 100ms);
     EXPECT_FALSE(NL_Simple::IfActive());
+    EXPECT_NE(CiHashContainer::Get("49999_" + std::string(15, 'x') + ".sd"),
+              CiHashContainer::EmptyHash);
     EXPECT_FALSE(updater().CheckDownloadResources());
     EXPECT_TRUE(log.Contains("[CheckDownloadResources] : 50000, 0"));
     EXPECT_TRUE(log.Errors().empty());

@@ -13,6 +13,27 @@ struct HashSizePair {
 /// By path below the bundle folder.
 using HashTable = core::OrderedMap<std::string, HashSizePair>;
 
+/// The version of each file by its name without folders, as `CiHashContainer` holds it.
+using HashesByName = std::map<std::string, engine::ContentHash>;
+
+/// Reads the text of a hash table some lines at a time, so that the table of a host of many files
+/// can be read over several frames. Beside the table it makes what `CiHashContainer` will hold, to
+/// be put in place at once when the whole text is read: a later file of the same name wins.
+class HashTableReader {
+public:
+    /// `text` must outlive the reader.
+    explicit HashTableReader(std::string_view text) : rest_(text) {}
+
+    /// Reads up to `lines` more lines. False once the whole text is read.
+    bool ReadLines(size_t lines);
+
+    HashTable table;
+    HashesByName hashes;
+
+private:
+    std::string_view rest_;
+};
+
 /// From lines of "name|hash|size". A faulty or repeated line is skipped.
 HashTable TabletoDictionary(std::string_view text);
 std::string DictinoarytoTable(const HashTable& table);
@@ -31,7 +52,9 @@ public:
     static void Add(const std::string& key, engine::ContentHash hash) { container[key] = hash; }
     static void Remove(const std::string& key) { container.erase(key); }
     static void Clear() { container.clear(); }
+    /// Holds `hashes` in place of all it held.
+    static void Replace(HashesByName hashes) { container = std::move(hashes); }
 
 private:
-    static inline std::map<std::string, engine::ContentHash> container;
+    static inline HashesByName container;
 };

@@ -27,6 +27,8 @@ constexpr float kFreeSpaceToleranceMB = 3;
 /// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
 constexpr size_t kLargestHashTable = size_t{8} << 20;
+/// Some 15 ms of reading, so that a host of 50,000 files takes 25 frames and none of them long.
+constexpr size_t kHashTableLinesAFrame = 2'000;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -98,9 +100,12 @@ Routine CiUpdater::downloadNetTable() {
     const auto text = PatchTool::Encryptor::DecryptByteArray(request->Response().body);
     if (!text) co_return;
 
-    dicNet = TabletoDictionary(core::AsText(*text));
-    CiHashContainer::Clear();
-    for (const auto& [name, file] : dicNet) CiHashContainer::Add(FileNameOf(name), file.Hash);
+    // A part a frame, so that the entry screen goes on moving; what the updater had stays until
+    // the whole table is read.
+    HashTableReader reader(core::AsText(*text));
+    while (reader.ReadLines(kHashTableLinesAFrame)) co_await NextFrame();
+    dicNet = std::move(reader.table);
+    CiHashContainer::Replace(std::move(reader.hashes));
 }
 
 Routine CiUpdater::DownloadResources() {
