@@ -1,7 +1,10 @@
 #include "app/patch/updater.h"
 
+#include <limits>
+
 #include "app/constants.h"
 #include "app/game_manager.h"
+#include "app/resources/data_loader.h"
 #include "app/scenes/entry_scene.h"
 #include "core/encryptor.h"
 #include "engine/services/http.h"
@@ -49,15 +52,27 @@ children:
         return count == std::string::npos ? 0 : std::atoi(text.c_str() + count + 1);
     }
 
-    /// Runs frames until the routine has ended, and gives the processor time of the slowest.
-    std::chrono::nanoseconds Run(engine::Routine routine) {
-        const auto running = updater().StartRoutine(std::move(routine));
+    /// Runs frames until `done` holds, and gives the processor time of the slowest.
+    std::chrono::nanoseconds RunUntil(const std::function<bool()>& done) {
         std::chrono::nanoseconds slowest{};
         EXPECT_TRUE(Eventually([&] {
             slowest = std::max(slowest, CpuTimeOf([&] { RunFrames(); }));
-            return !running.IsRunning();
+            return done();
         }));
         return slowest;
+    }
+    /// Starts the routine, which runs up to its first wait at once.
+    engine::RoutineHandle Start(engine::Routine routine, std::chrono::nanoseconds& slowest) {
+        engine::RoutineHandle running;
+        slowest = CpuTimeOf([&] { running = updater().StartRoutine(std::move(routine)); });
+        return running;
+    }
+    /// Runs the routine over frames until it has ended, and gives the processor time of the
+    /// slowest.
+    std::chrono::nanoseconds Run(engine::Routine routine) {
+        std::chrono::nanoseconds started{};
+        const auto running = Start(std::move(routine), started);
+        return std::max(started, RunUntil([&] { return !running.IsRunning(); }));
     }
 
     const LocalCertificate local_;
@@ -74,13 +89,20 @@ class TableUpdater : private ServedFolder, public Updater {
 protected:
     TableUpdater() : Updater(files.Path()) {}
 
-    /// A hash table of `count` files with names of `name_length` characters.
-    void Serve(int count, size_t name_length) {
+    static constexpr char kHash[] = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+
+    /// The name of a file of the table with names of `name_length` characters.
+    static std::string NameOf(int file, size_t name_length) {
+        std::string name = fmt::format("units/{:05}_", file);
+        name.resize(name_length - 3, 'x');
+        return name + ".sd";
+    }
+    /// A hash table of `count` files, of `size` bytes or else of a thousand and their number.
+    void Serve(int count, size_t name_length, std::optional<int> size = {}) {
         std::string table;
         for (int file = 0; file < count; ++file) {
-            std::string name = fmt::format("units/{:05}_", file);
-            name.resize(name_length - 3, 'x');
-            table += fmt::format("{}.sd|{}|{}\n", name, std::string(32, 'a'), 1000 + file);
+            table += fmt::format("{}|{}|{}\n", NameOf(file, name_length), kHash,
+                                 size.value_or(1000 + file));
         }
         const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::AsBytes(table));
         ASSERT_TRUE(core::WriteFileAtomically(files.Path() / "HashTable.ccs", sealed.value()));
@@ -92,9 +114,10 @@ TEST_F(TableUpdater, ListsAHostOfFiftyThousandFilesAndSaysWhyItRefusesALargerTab
     Serve(50'000, 30);
     EXPECT_LT(Run(updater().GetPatchInfo()), 100ms);
     EXPECT_FALSE(NL_Simple::IfActive());
-    EXPECT_NE(CiHashContainer::Get("49999_" + std::string(15, 'x') + ".sd"),
-              CiHashContainer::EmptyHash);
-    EXPECT_FALSE(updater().CheckDownloadResources());
+    EXPECT_NE(CiHashContainer::Get(FileNameOf(NameOf(49'999, 30))), CiHashContainer::EmptyHash);
+    // Which took 0.5 s in one frame.
+    EXPECT_LT(Run(updater().CheckDownloadResources()), 100ms);
+    EXPECT_FALSE(updater().HasAllResources());
     EXPECT_TRUE(log.Contains("[CheckDownloadResources] : 50000, 0"));
     EXPECT_TRUE(log.Errors().empty());
 
@@ -105,6 +128,22 @@ TEST_F(TableUpdater, ListsAHostOfFiftyThousandFilesAndSaysWhyItRefusesALargerTab
     EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
     EXPECT_TRUE(log.Contains("[NetHashTable][Error] : 200, the body is larger than 8388608 bytes"));
     log.Clear();
+}
+
+TEST_F(TableUpdater, LooksUpAndListsTheFilesOfAHostOfFiftyThousandInShortFrames) {
+    // Too large for the device, so that the download stops at the popup that says so.
+    Serve(50'000, 30, std::numeric_limits<int>::max());
+    Run(updater().GetPatchInfo());
+    std::chrono::nanoseconds started{};
+    const auto download = Start(updater().DownloadResources(), started);
+    // Looking each file up in the cache took 0.6 s in one frame.
+    EXPECT_LT(started, 100ms);
+    EXPECT_LT(RunUntil([] { return static_cast<bool>(NL_Simple::IfActive()); }), 100ms);
+    EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
+    // As if nothing were missing, which lists the files for the loaders: 0.2 s in one frame.
+    updater().DownloadState = CiUpdater::Decision::Nothing;
+    EXPECT_LT(RunUntil([&] { return !download.IsRunning(); }), 100ms);
+    EXPECT_EQ(CiDataLoader::GetFilePath(FileNameOf(NameOf(49'999, 30))), NameOf(49'999, 30));
 }
 
 /// The sample host's bundles, and the hash table beside them, since the host serves files by name.

@@ -27,8 +27,10 @@ constexpr float kFreeSpaceToleranceMB = 3;
 /// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
 constexpr size_t kLargestHashTable = size_t{8} << 20;
-/// Some 15 ms of reading, so that a host of 50,000 files takes 25 frames and none of them long.
-constexpr size_t kHashTableLinesAFrame = 2'000;
+/// The files of the table that a frame reads, looks up in the download cache or lists for the
+/// loaders: some 15 ms of work, so that a host of 50,000 files takes 25 frames for each, and the
+/// entry screen goes on moving.
+constexpr size_t kTableFilesAFrame = 2'000;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -40,6 +42,17 @@ float GetMB(int64_t bytes) { return static_cast<float>(bytes) / 1000 / 1000; }
 std::string UrlOf(const std::string& name) { return QD::CONST::ResourcePath + "/" + name; }
 
 std::string HashTableUrl() { return QD::CONST::HashTablePath + "/HashTable.ccs"; }
+
+/// Calls `visit` with the name and the entry of each file of `table`, `kTableFilesAFrame` a frame.
+/// The table must not change meanwhile.
+template <typename Visit>
+Routine EachFile(const HashTable& table, Visit visit) {
+    size_t visited = 0;
+    for (const auto& [name, file] : table) {
+        visit(name, file);
+        if (++visited % kTableFilesAFrame == 0) co_await NextFrame();
+    }
+}
 
 /// Shows the popup when it did not.
 bool Arrived(const engine::HttpResponse& response, std::string_view log_tag) {
@@ -103,23 +116,28 @@ Routine CiUpdater::downloadNetTable() {
     // A part a frame, so that the entry screen goes on moving; what the updater had stays until
     // the whole table is read.
     HashTableReader reader(core::AsText(*text));
-    while (reader.ReadLines(kHashTableLinesAFrame)) co_await NextFrame();
+    while (reader.ReadLines(kTableFilesAFrame)) co_await NextFrame();
     dicNet = std::move(reader.table);
     CiHashContainer::Replace(std::move(reader.hashes));
 }
 
 Routine CiUpdater::DownloadResources() {
-    prepareDownload();
+    co_await prepareDownload();
     while (DownloadState == Decision::Waiting) co_await NextFrame();
     if (DownloadState == Decision::Download) co_await DownloadAsset();
-    if (!dicNet.empty()) CiDataLoader::SetFileInfo(dicNet);
+    if (dicNet.empty()) co_return;
+    CiDataLoader::FileList files;
+    co_await EachFile(dicNet, [&files](const std::string& name, const HashSizePair& file) {
+        CiDataLoader::ListFile(files, name, file);
+    });
+    CiDataLoader::SetFileList(std::move(files));
 }
 
-void CiUpdater::prepareDownload() {
+Routine CiUpdater::prepareDownload() {
     DownloadState = Decision::Nothing;
-    if (dicNet.empty()) return;
-    collectDownloadFiles();
-    if (dicPatch.empty()) return;
+    if (dicNet.empty()) co_return;
+    co_await collectDownloadFiles();
+    if (dicPatch.empty()) co_return;
 
     DownloadState = Decision::Waiting;
     const float needed = GetMB(TotalPatchFileSize);
@@ -132,14 +150,14 @@ void CiUpdater::prepareDownload() {
     }
 }
 
-void CiUpdater::collectDownloadFiles() {
+Routine CiUpdater::collectDownloadFiles() {
     dicPatch.Clear();
     TotalPatchFileSize = 0;
-    for (const auto& [name, file] : dicNet) {
-        if (DownloadCache::Contains(UrlOf(name), file.Hash)) continue;
+    co_await EachFile(dicNet, [this](const std::string& name, const HashSizePair& file) {
+        if (DownloadCache::Contains(UrlOf(name), file.Hash)) return;
         dicPatch.Add(name, file);
         TotalPatchFileSize += file.Size;
-    }
+    });
     if (dicPatch.empty()) {
         core::LogInfo("This Client is the Latest Version!");
     } else if (dicPatch.size() == dicNet.size() && DownloadCache::Clear()) {
@@ -196,12 +214,14 @@ Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash, in
     }
 }
 
-bool CiUpdater::CheckDownloadResources() const {
+Routine CiUpdater::CheckDownloadResources() {
+    has_all_resources_ = false;
     int cached = 0;
-    for (const auto& [name, file] : dicNet)
+    co_await EachFile(dicNet, [&cached](const std::string& name, const HashSizePair& file) {
         cached += DownloadCache::Contains(UrlOf(name), file.Hash);
+    });
     core::LogInfo("[CheckDownloadResources] : {}, {}", dicNet.Count(), cached);
-    return cached > 0 && cached == dicNet.Count();
+    has_all_resources_ = cached > 0 && cached == dicNet.Count();
 }
 
 void CiUpdater::Cancel() {

@@ -19,8 +19,10 @@ public:
     engine::Routine GetPatchInfo();
     /// Fetches the listed files that the cache lacks.
     engine::Routine DownloadResources();
-    /// Whether there are listed files, and all of them are cached.
-    bool CheckDownloadResources() const;
+    /// Finds out whether there are listed files, and all of them are cached.
+    engine::Routine CheckDownloadResources();
+    /// What the last `CheckDownloadResources` found.
+    bool HasAllResources() const { return has_all_resources_; }
 
     /// Stops the download and restarts the game.
     void Cancel();
@@ -35,8 +37,8 @@ private:
     void OnCreate() override { instance_ = this; }
 
     engine::Routine downloadNetTable();
-    void prepareDownload();
-    void collectDownloadFiles();
+    engine::Routine prepareDownload();
+    engine::Routine collectDownloadFiles();
     engine::Routine DownloadAsset();
     /// `size` is the listed one, beyond which the download is stopped.
     engine::Routine RequestDownload(std::string uri, engine::ContentHash hash, int size);
@@ -49,4 +51,5 @@ private:
     int64_t TotalPatchFileSize = 0;
     /// The URLs that are in flight or have failed, and those that have failed.
     std::set<std::string> requestList, failedList;
+    bool has_all_resources_ = false;
 };

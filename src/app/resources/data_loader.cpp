@@ -9,13 +9,8 @@ using QD::LoaderState;
 
 namespace {
 
-struct ListedFile {
-    std::string path;
-    size_t size = 0;
-};
-
 /// By file name; the names and paths are in lower case.
-std::map<std::string, ListedFile> filePathContainer;
+CiDataLoader::FileList filePathContainer;
 
 std::optional<std::string> FirstFileWith(const engine::Bundle& bundle, std::string_view part) {
     for (const std::string& file : bundle.Files()) {
@@ -27,12 +22,18 @@ std::optional<std::string> FirstFileWith(const engine::Bundle& bundle, std::stri
 }  // namespace
 
 void CiDataLoader::SetFileInfo(const HashTable& fileInfo) {
-    filePathContainer.clear();
-    for (const auto& entry : fileInfo) {
-        const std::string path = core::ToLower(entry.first);
-        filePathContainer[FileNameOf(path)] = {path, static_cast<size_t>(entry.second.Size)};
-    }
+    FileList files;
+    for (const auto& [name, file] : fileInfo) ListFile(files, name, file);
+    SetFileList(std::move(files));
 }
+
+void CiDataLoader::ListFile(FileList& files, std::string_view name, const HashSizePair& file) {
+    std::string path = core::ToLower(name);
+    std::string file_name = FileNameOf(path);
+    files[std::move(file_name)] = {std::move(path), static_cast<size_t>(file.Size)};
+}
+
+void CiDataLoader::SetFileList(FileList files) { filePathContainer = std::move(files); }
 
 std::string CiDataLoader::GetFilePath(std::string_view fileNameWithExtention) {
     const auto found = filePathContainer.find(core::ToLower(fileNameWithExtention));

@@ -16,6 +16,15 @@ class CiDataLoader {
 public:
     /// Of two files with one name, the later counts.
     static void SetFileInfo(const HashTable& fileInfo);
+    // The same a part at a time, for a table of many files: each file is listed into a list of
+    // the caller's, which then takes the place of what was set before at once.
+    struct ListedFile {
+        std::string path;
+        size_t size = 0;
+    };
+    using FileList = std::map<std::string, ListedFile>;
+    static void ListFile(FileList& files, std::string_view name, const HashSizePair& file);
+    static void SetFileList(FileList files);
     /// The path that the hash table lists for a file name; empty when there is none.
     static std::string GetFilePath(std::string_view fileNameWithExtention);
     /// The size in bytes that the hash table lists for a file name, the most that its download

@@ -44,7 +44,8 @@ Routine SH_Entry::StartUp() {
     co_await NextFrame();
 
     co_await MeGM::DownloadResources();
-    if (!CiUpdater::Instance()->CheckDownloadResources()) co_return MeGM::ShowContentFailure();
+    co_await CiUpdater::Instance()->CheckDownloadResources();
+    if (!CiUpdater::Instance()->HasAllResources()) co_return MeGM::ShowContentFailure();
     CiAnalyzer::Analyzer_Asset_Download_Complete();
 
     SetLoadingText(CiTextContainer::Get(kTextLoggingIn));
