@@ -143,16 +143,19 @@ TEST(Archive, CountsEveryEntryBeforeItIsOpenedEvenWhenEmpty) {
 
 TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
     // 4 million nodes in 8 MB, in brackets, which the parser reads whole, refused by the file's
-    // own bound before it starts; 2 million in lines, refused by the bundle's budget; and 200,000
-    // of each, which a bundle takes.
+    // own bound before it starts; a million in brackets, refused by the bundle's budget before it
+    // starts; 2 million in lines, refused by the budget as they are read; and 200,000 of each,
+    // which a bundle takes.
     std::string brackets = "[0", lines;
     for (int node = 1; node < 4'000'000; ++node) brackets += ",0";
     for (int node = 0; node < 2'000'000; ++node) lines += "- 0\n";
     brackets += "]";
+    const std::string million_brackets = brackets.substr(0, 2'000'000) + "]";
     const std::string fewer_brackets = brackets.substr(0, 400'000) + "]";
     const std::string fewer_lines = lines.substr(0, 800'000);
     const std::tuple<const std::string*, const char*, size_t> cases[] = {
         {&brackets, "flat.yaml:1: the file is too deep or too large", 0},
+        {&million_brackets, "the bundle asks for more work", 0},
         {&lines, "the bundle asks for more work", 0},
         {&fewer_brackets, "", 200'000},
         {&fewer_lines, "", 200'000},
@@ -186,8 +189,12 @@ TEST(Document, CountsTheNodesBeforeAndAsTheyAreReadAndWritesOutAliases) {
     for (int level = 0; level < 99; ++level) nested += fmt::format("&a{} [", level);
     nested += list + std::string(99, ']');
     std::string twice = "a: &a " + list + "\nb: *a\n";
+    // Ten aliases of it write out a million nodes.
+    std::string often = "a: &a " + list + "\n";
+    for (int alias = 0; alias < 10; ++alias) often += fmt::format("b{}: *a\n", alias);
     for (const auto& [yaml, refusal] :
-         {std::pair(&nested, "the bundle asks for more work"), std::pair(&twice, "")}) {
+         {std::pair(&nested, "the bundle asks for more work"),
+          std::pair(&often, "the bundle asks for more work"), std::pair(&twice, "")}) {
         const Cost cost = CostOf([&] { Node::Parse(*yaml, "anchors.yaml"); });
         EXPECT_THAT(cost.refusal, testing::HasSubstr(refusal));
         EXPECT_EQ(cost.refusal.empty(), *refusal == 0) << cost.refusal;

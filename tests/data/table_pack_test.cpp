@@ -176,6 +176,13 @@ TEST_F(TablePackTest, ScriptsCostWhatTheyWriteOutAndEachTextIsReadOnce) {
         {[&] { with_script(repeats(65535, 65535)); }, "the table pack asks for more work", 0},
         {[&] { with_script(repeats(200, 200)); }, "", 40'000},
         {crowded, "", 0},
+        // 400,000 rows of no fields, each read before it is found wanting: 5 MB.
+        {[&] {
+             std::string rows;
+             for (int row = 0; row < 400'000; ++row) rows += "Script250101@@";
+             with_script(rows);
+         },
+         "the table pack asks for more work", 0},
         {among_texts(8000), "the table pack asks for more work", 0},
         {among_texts(2000), "", 0},
         {[&] { one_map_many_names(false); }, "the table pack asks for more work", 0},

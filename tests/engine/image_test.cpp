@@ -302,19 +302,28 @@ TEST(Pictures, AreNoTexturesWhenDamagedAndEndTheirLoadWhenItsBudgetIsSpent) {
 }
 
 TEST(Pictures, OfOneLoadAreBoundedTogether) {
-    // Each within the bounds on its own: a hundred took 10 s within one bundle's budget.
-    const core::Bytes crossing = CrossingSvg(100, 1000, 60);
-    std::string refusal;
-    const auto time = CpuTimeOf([&] {
-        const core::WorkBudget work("the bundle", Bundle::kLoadWork);
-        try {
-            for (int i = 0; i < 100; ++i) Image::Decode(crossing, {kSvg});
-        } catch (const core::WorkSpent& error) {
-            refusal = error.what();
-        }
-    });
-    EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work"));
-    EXPECT_LT(time, std::chrono::seconds(4));
+    // Each within the bounds on its own: a hundred drawings whose edges cross took 10 s within one
+    // bundle's budget, which is spent in 0.7 s; a hundred pictures as large as they may be would
+    // take 45 s, and their pixels spend it at the fifth, in 1.8 s.
+    const core::TemporaryFolder folder;
+    ASSERT_TRUE(Image(glm::ivec2(Image::kLargestSide)).SavePng(folder.Path() / "large.png"));
+    const std::tuple<core::Bytes, ImageFormat, std::chrono::seconds> cases[] = {
+        {CrossingSvg(100, 1000, 60), kSvg, std::chrono::seconds(4)},
+        {*core::ReadFile(folder.Path() / "large.png"), kPng, std::chrono::seconds(10)},
+    };
+    for (const auto& [file, format, bound] : cases) {
+        std::string refusal;
+        const auto time = CpuTimeOf([&] {
+            const core::WorkBudget work("the bundle", Bundle::kLoadWork);
+            try {
+                for (int i = 0; i < 100; ++i) Image::Decode(file, {format});
+            } catch (const core::WorkSpent& error) {
+                refusal = error.what();
+            }
+        });
+        EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work"));
+        EXPECT_LT(time, bound);
+    }
 
     // The sample's pictures, ten times over, leave most of one bundle's budget.
     const core::WorkBudget work("the bundle", Bundle::kLoadWork);

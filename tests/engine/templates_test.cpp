@@ -304,6 +304,10 @@ TEST_F(TemplateWork, EachKindOfChargedWorkEndsTheLoadWithinASecondOrTwo) {
          "searches of overrides"},
         // 20,000 particle systems, which take 0.9 s a frame once built.
         {{{"main.yaml", "children: [{repeat: 20000, particles: {rate: 1000}}]"}}, "particles"},
+        // 300 cameras that each draw 3,000 meshes, which would take seconds a frame.
+        {{{"main.yaml",
+           "children: [{repeat: 300, camera: {}}, {repeat: 3000, mesh: {shapes: {box: 1}}}]"}},
+         "cameras and meshes"},
     };
     for (const auto& [files, what] : cases) {
         const LoadCost cost = Load(files, "main");
