@@ -2,6 +2,7 @@
 // The handlers themselves are in handlers/<feature>_replies.cpp; see "handlers/reply.h".
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ struct PInvenItemInfo;
 }  // namespace Protocol::CPVPPacket
 
 /// For the main thread. Lookups that find nothing give null. Cards, items and stages are found by
-/// their ids in constant time; the lists change only through the functions below, or by being
-/// emptied.
+/// their ids in constant time; the lists change only through the functions below, and a reply
+/// changes their records only through these and the records that the lookups hand it, so that
+/// `ApplyWhole` can undo what a refused reply did at the cost of what it changed.
 class NiStub_G2C {
 public:
     template <typename T>
@@ -52,6 +54,15 @@ public:
     static void ShowError_Simple(Protocol::ErrorNum error);
     /// Forgets the records. The nickname and the observable values stay until the next lobby entry.
     static void Clear();
+    /// Runs `handle`, the handling of one reply, and keeps what it changed in the cache only when
+    /// it returns true. When it returns false, as a refused reply does, or throws, every field is
+    /// put back as it was, the records that screens hold included, so that the reply leaves the
+    /// cache as one that cannot be read does.
+    static bool ApplyWhole(const std::function<bool()>& handle);
+    /// Forgets the cards, the items or the stages alone, as a lobby entry that refills them does.
+    static void ClearCards();
+    static void ClearItems();
+    static void ClearStages();
 
     // Cards. A cached card is a copy with exactly `kDeckCount` deck slots. `Add` raises the count
     // of a card that is there and `Set` overwrites it; both are true for a new card.

@@ -64,15 +64,15 @@ void CacheUser(const Shared<CUserInfo>& user) {
 
 void CacheInventories(const G_C_MAIN_ENTER& reply) {
     if (reply.bInvenCardInfo) {
-        NiStub_G2C::CardInven.clear();
+        NiStub_G2C::ClearCards();
         for (const auto& card : reply.listInvenCard) NiStub_G2C::SetInvenCard(*card);
     }
     if (reply.bInvenItemInfo) {
-        NiStub_G2C::ItemInven.clear();
+        NiStub_G2C::ClearItems();
         for (const auto& item : reply.listInvenItem) NiStub_G2C::SetInvenItem(*item);
     }
     if (reply.bChapterInfo) {
-        NiStub_G2C::StageInven.clear();
+        NiStub_G2C::ClearStages();
         for (const auto& stage : reply.listChapterInfo) NiStub_G2C::SetInvenStage(stage);
         NiStub_G2C::SortInvenStage();
     }

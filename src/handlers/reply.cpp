@@ -53,8 +53,11 @@ void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
     try {
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {
-            const bool handled = MessageWork::HandleWithin(Event(), MessageWork::kLobbyReply,
-                                                           [&] { handler_(reply); });
+            // A reply refused halfway leaves the player cache as it was.
+            const bool handled = NiStub_G2C::ApplyWhole([&] {
+                return MessageWork::HandleWithin(Event(), MessageWork::kLobbyReply,
+                                                 [&] { handler_(reply); });
+            });
             // The reply of no answer has no records to spend a budget on.
             if (!handled && reply->sError != Protocol::ErrorNum::NOT_RESPONSE_PACKET)
                 Deliver(NoAnswer());

@@ -9,7 +9,8 @@
 // One that keeps its reply takes `const Shared<T>&` instead. A reply that cannot be read counts as
 // the error `NOT_RESPONSE_PACKET`, and so does one whose handling spends its work budget
 // (connection/message_work.h). One that lacks a record which its handler uses is logged and
-// dropped, and the wait indicator is hidden.
+// dropped, and the wait indicator is hidden. Either leaves the player cache as it was before it
+// (`NiStub_G2C::ApplyWhole`).
 #pragma once
 
 #include <source_location>

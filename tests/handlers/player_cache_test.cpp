@@ -143,4 +143,80 @@ TEST_F(PlayerCache, OffersNoStageWhoseSheetNamesNoChapter) {
     }
 }
 
+TEST_F(PlayerCache, PutsBackWhatAReplyChangedUnlessItIsAppliedWhole) {
+    // A reply that is refused, or whose handler throws, leaves every field as it was, and every
+    // record that a screen holds; one applied whole keeps all that it changed.
+    enum class End { Refused, Throws, Applied };
+    for (const End end : {End::Refused, End::Throws, End::Applied}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Cache::Clear();
+        Cache::SetInvenCard(Card(1, {0, -1, -1}, 1));
+        CInvenItemInfo item;
+        item.oiItemIdx = Id(1);
+        item.nRefID = 7;
+        item.nCount = 3;
+        Cache::SetInvenItem(item);
+        const auto stage = New<CChapterInfo>();
+        stage->oiChapterIdx = Id(12);
+        stage->nChapter = 1;
+        stage->nStage = 12;
+        Cache::SetInvenStage(stage, /*sort=*/true);
+        Cache::MyNick = "Veteran";
+        Cache::MyGold_RP.Set(100);
+        Cache::NextStage = 12;
+        Cache::UserInfo->ResetItem->nRefAutoGameInitItem = 5;
+        const auto held_card = Cache::GetInvenCard(Id(1));
+        const auto held_item = Cache::GetInvenItem(Id(1));
+        const auto held_user = Cache::UserInfo;
+
+        const auto handle = [&] {
+            EXPECT_FALSE(Cache::AddInvenCard(Card(1, {}, 9)));
+            EXPECT_TRUE(Cache::SetInvenCard(Card(3, {0}, 2)));
+            item.nRefID = 8;
+            Cache::SetInvenItem(item);
+            Cache::GetInvenStage(Id(12))->bDropDayCount = 4;
+            Cache::RefreshNextStage();
+            Cache::ClearItems();
+            Cache::UserInfo->ResetItem->nRefAutoGameInitItem = 6;
+            Cache::UserInfo = New<CUserInfo>();
+            Cache::MyNick = "Intruder";
+            Cache::MyGold_RP.Set(9);
+            if (end == End::Throws) throw std::runtime_error("a record is missing");
+            return end == End::Applied;
+        };
+        bool applied = false;
+        try {
+            applied = Cache::ApplyWhole(handle);
+        } catch (const std::runtime_error&) {
+        }
+
+        EXPECT_EQ(applied, end == End::Applied);
+        if (applied) {
+            EXPECT_EQ(std::tuple(Cache::MyNick, Cache::MyGold_RP.Value()),
+                      std::tuple("Intruder", 9));
+            EXPECT_EQ(std::tuple(Cache::CardInven.size(), Cache::ItemInven.size()),
+                      std::tuple(2, 0));
+            EXPECT_EQ(held_card->sCount, 4);
+            EXPECT_EQ(Cache::GetInvenStage(21)->nChapter, 2);
+            continue;
+        }
+        EXPECT_EQ(std::tuple(Cache::MyNick, Cache::MyGold_RP.Value()), std::tuple("Veteran", 100));
+        EXPECT_EQ(Cache::UserInfo, held_user);
+        EXPECT_EQ(held_user->ResetItem->nRefAutoGameInitItem, 5);
+        EXPECT_EQ(Cache::CardInven.size(), 1);
+        EXPECT_EQ(Cache::GetInvenCard(Id(1)), held_card);
+        EXPECT_EQ(std::tuple(held_card->sCount, held_card->bEnhance), std::tuple(2, 1));
+        EXPECT_FALSE(Cache::HasCard(3));
+        ASSERT_EQ(Cache::YetList.value().size(), 1);
+        EXPECT_EQ(Cache::YetList->front()->refID, 3);
+        EXPECT_EQ(Cache::ItemInven.size(), 1);
+        EXPECT_EQ(Cache::GetInvenItem(Id(1)), held_item);
+        EXPECT_EQ(std::tuple(Cache::GetInvenItemCount(7), Cache::GetInvenItemCount(8)),
+                  std::tuple(3, 0));
+        EXPECT_EQ(Cache::StageInven.size(), 1);
+        EXPECT_EQ(Cache::GetInvenStage(21), nullptr);
+        EXPECT_EQ(std::tuple(stage->bDropDayCount, Cache::NextStage), std::tuple(0, 12));
+    }
+}
+
 }  // namespace

@@ -14,7 +14,10 @@ using namespace Protocol::CGamePacket;
 using namespace std::chrono_literals;
 using Cache = NiStub_G2C;
 
-using ReplyWork = ClientTest;
+struct ReplyWork : ClientTest {
+    // The currencies outlast the records, as they do a new login.
+    ReplyWork() { Cache::MyGold_RP.Set(0); }
+};
 
 ObjectId Serial(int serial) {
     ObjectId id;
@@ -71,18 +74,89 @@ TEST_F(ReplyWork, RefusesARecordPastWhatTheCacheKeepsAsAnUnreadableReply) {
         item.oiItemIdx = Serial(i);
         Cache::SetInvenItem(item);
     }
-    // The cache keeps its last item, and counts more of one that it holds; a second new one is
-    // refused, like a reply that cannot be read.
+    Cache::MyGold_RP.Set(100);
+    // The cache would keep its last item, and count more of one that it holds, but a second new
+    // one is refused, like a reply that cannot be read: the auto battle's progress and the drops
+    // of the runs before are not kept either.
     G_C_SINGLE_AUTO_REG drops;
-    AddItems(drops.listAutoGame.AddNew().listInvenItem, 1, 0);
-    AddItems(drops.listAutoGame.back()->listInvenItem, 2, Cache::kMostItems);
+    drops.ulGold = 900;
+    drops.nExp = 50;
+    drops.sLevel = 3;
+    auto& card = drops.listAutoGame.AddNew().listCardInfo.AddNew();
+    card.oiCardIdx = Serial(1);
+    card.nRefID = 110001;
+    card.sCount = 1;
+    AddItems(drops.listAutoGame.back()->listInvenItem, 1, 0);
+    AddItems(drops.listAutoGame.AddNew().listInvenItem, 2, Cache::kMostItems);
     MeGM::ResponseWait()->Show();
     Receive(drops);
 
-    EXPECT_EQ(Cache::ItemInven.size(), Cache::kMostItems);
-    EXPECT_EQ(Cache::GetInvenItem(Serial(0))->nCount, 1);
+    EXPECT_EQ(Cache::ItemInven.size(), Cache::kMostItems - 1);
+    EXPECT_EQ(Cache::GetInvenItem(Serial(0))->nCount, 0);
+    EXPECT_EQ(Cache::GetInvenItem(Serial(Cache::kMostItems)), nullptr);
+    EXPECT_TRUE(Cache::CardInven.empty());
+    EXPECT_EQ(
+        std::tuple(Cache::MyGold_RP.Value(), Cache::MyEXP_RP.Value(), Cache::MyLevel_RP.Value()),
+        std::tuple(100, 0, 0));
     EXPECT_FALSE(IsWaiting());
     TakeErrors("G_C_SINGLE_AUTO_REG is refused : the player's items would pass the 200000");
+}
+
+TEST_F(ReplyWork, EntersTheLobbyWholeOrNotAtAll) {
+    // A lobby entry of more cards than the cache keeps kept as many as it does, in place of the
+    // player's, with the nickname and gold that it brought.
+    G_C_MAIN_ENTER honest;
+    honest.UserInfo->strNickName = "Veteran";
+    honest.UserInfo->ulGold = 100;
+    honest.bInvenCardInfo = honest.bInvenItemInfo = honest.bChapterInfo = true;
+    AddItems(honest.listInvenItem, 3);
+    for (int i = 0; i < 3; ++i) {
+        auto& card = honest.listInvenCard.AddNew();
+        card.oiCardIdx = Serial(i);
+        card.nRefID = 110001 + i;
+        card.sCount = 2;
+        auto& stage = honest.listChapterInfo.AddNew();
+        stage.oiChapterIdx = Serial(i);
+        stage.nStage = 11 + i;
+    }
+    Receive(honest);
+    ASSERT_EQ(Cache::CardInven.size(), 3);
+    const size_t stages = Cache::StageInven.size();
+    const auto held = Cache::GetInvenCard(Serial(1));
+
+    // With only the cards' ids, as many cards as the cache keeps, and one more, fit in a reply.
+    const auto enter = [&](size_t cards) {
+        G_C_MAIN_ENTER other = honest;
+        other.UserInfo = New<CUserInfo>();
+        other.UserInfo->strNickName = "Intruder";
+        other.UserInfo->ulGold = 9;
+        other.listInvenCard = {};
+        std::string text = NetworkLib::ToJsonString(other);
+        std::string list = R"("listInvenCard":[)";
+        for (size_t i = 0; i < cards; ++i) {
+            list += (i ? R"(,{"oiCardIdx":")" : R"({"oiCardIdx":")") +
+                    Serial(static_cast<int>(i)).ToString() + R"("})";
+        }
+        const std::string empty = R"("listInvenCard":[)";
+        text.replace(text.find(empty), empty.size(), list);
+        Cache::Dispatch(G_C_MAIN_ENTER::kName, text);
+    };
+    enter(Cache::kMostCards + 1);
+    EXPECT_EQ(std::tuple(Cache::MyNick, Cache::MyGold_RP.Value()), std::tuple("Veteran", 100));
+    EXPECT_EQ(Cache::UserInfo->strNickName, "Veteran");
+    EXPECT_EQ(Cache::CardInven.size(), 3);
+    EXPECT_EQ(Cache::GetInvenCard(Serial(1)), held);
+    EXPECT_EQ(std::tuple(held->nRefID, held->sCount), std::tuple(110002, 2));
+    EXPECT_EQ(Cache::GetInvenCard(Serial(3)), nullptr);
+    EXPECT_EQ(std::tuple(Cache::ItemInven.size(), Cache::StageInven.size()), std::tuple(3, stages));
+    TakeErrors("G_C_MAIN_ENTER is refused : the player's cards would pass the 50000");
+
+    // As many as it keeps are taken whole.
+    enter(Cache::kMostCards);
+    EXPECT_EQ(Cache::MyNick, "Intruder");
+    EXPECT_EQ(Cache::CardInven.size(), Cache::kMostCards);
+    EXPECT_EQ(Cache::GetInvenCard(Serial(1))->nRefID, 0);
+    EXPECT_NE(Cache::GetInvenCard(Serial(Cache::kMostCards - 1)), nullptr);
 }
 
 TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
