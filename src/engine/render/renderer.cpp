@@ -17,7 +17,7 @@ bool wireframe = false;
 /// tenth of a second.
 constexpr uint64_t kDrawCallWork = 32 << 10;
 /// What a camera costs every frame besides the renderers that it draws: it clears its part of the
-/// screen and sorts its draw calls, in some 5 microseconds, so about as much as a renderer.
+/// screen and sorts its draw calls, in two to five microseconds, and is charged as a renderer is.
 constexpr uint64_t kCameraWork = kDrawCallWork;
 
 }  // namespace
