@@ -6,7 +6,9 @@
 
 #include "core/log.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "engine/models/portrait.h"
+#include "engine/templates/template.h"
 #include "toolkit/sprites/sprite_painter.h"
 #include "toolkit/text/markup.h"
 
@@ -254,6 +256,10 @@ SpriteImage FromFile(const Recipe& recipe) {
 /// Over what has been painted, and only where something has.
 void AddPortrait(Bitmap& bitmap, const core::Node& recipe) {
     try {
+        // Drawn within the budget of a picture that a recipe paints, as a texture's portrait is,
+        // though the sprites are built in.
+        const core::WorkBudget work("the portrait of a sprite at " + recipe.Where(),
+                                    engine::Image::kDecodeWork);
         const engine::Image portrait = engine::DrawPortrait(recipe, engine::BuiltIn(), bitmap.size);
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
             const glm::vec4 under = bitmap.pixels[i];
@@ -303,6 +309,8 @@ std::shared_ptr<SpriteLibrary> SpriteLibrary::Load(engine::AssetSource& assets,
     for (const std::string& file : assets.Files(folder)) {
         if (!file.ends_with(".yaml")) continue;
         try {
+            // Within the budget of a template, which is read from its file as these are.
+            const core::WorkBudget work("the sprites " + file, engine::Template::kLoadWork);
             library->ReadFile(core::Node::Parse(core::AsText(assets.Read(file)), file));
         } catch (const core::Error& error) {
             core::LogWarning("Cannot read sprites: {}", error.what());
