@@ -7,6 +7,8 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "core/work_budget.h"
+#include "engine/assets/assets.h"
 
 namespace content {
 namespace {
@@ -63,6 +65,10 @@ void Merge(core::ArchiveFiles flat, Baked& into) {
 
 std::optional<core::ArchiveFiles> Cached(const fs::path& file, const core::Bytes& fingerprint) {
     try {
+        // Within a bundle's budget, the largest that a load of an archive opens; one beyond it is
+        // baked again.
+        const core::WorkBudget work("the cache " + file.filename().string(),
+                                    engine::Bundle::kLoadWork);
         core::ArchiveFiles flat =
             core::ReadArchive(core::ReadFile(file).value_or(core::Bytes()), kCacheLimits);
         if (flat[kFingerprintEntry] == fingerprint) return flat;

@@ -295,6 +295,8 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
         CheckIcons(sources, *emblem, false, problems);
     Found found;
     if (built_in.Has(kSounds)) {
+        const core::WorkBudget work("the template " + std::string(kSounds),
+                                    engine::Template::kLoadWork);
         const core::Node* manager = built_in.ReadYaml(kSounds).Find("CiSoundMgr");
         const core::Node* effects = manager ? manager->Find("SEList") : nullptr;
         found.effects = effects ? effects->items.size() : 0;
@@ -303,7 +305,11 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
     std::vector<std::string> parts;
     for (const std::string& file : built_in.Files()) {
         if (!file.ends_with(kExtension)) continue;
-        const core::Node& source = built_in.ReadYaml(file);
+        // Read as its template's load reads it, which then finds it read.
+        const core::Node& source = [&]() -> const core::Node& {
+            const core::WorkBudget work("the template " + file, engine::Template::kLoadWork);
+            return built_in.ReadYaml(file);
+        }();
         ReadSources(source, found, problems);
         if (InAny(kLayoutFolders, file)) {
             layouts.push_back(file);

@@ -5,6 +5,8 @@
 
 #include "core/document.h"
 #include "core/files.h"
+#include "core/work_budget.h"
+#include "engine/templates/template.h"
 #include "tools/content/baker.h"
 
 namespace content {
@@ -49,6 +51,8 @@ core::Bytes TextTable(const Texts& texts, size_t language) {
 void BakeTexts(const std::filesystem::path& content, Baked& out) {
     Texts built_in, packed;
     for (const std::string& name : core::FilesUnder(content / "texts")) {
+        // Read as the game reads a template's YAML, within the same budget.
+        const core::WorkBudget work("the texts texts/" + name, engine::Template::kLoadWork);
         const core::Node file = core::Node::Parse(
             core::ReadTextFile(content / "texts" / name).value(), "texts/" + name);
         for (const core::Node& entry : file.Entries()) {
