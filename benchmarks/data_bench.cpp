@@ -24,6 +24,10 @@ void LoadTablePack(benchmark::State& state) {
         CiTableLoader::ReadTexts(texts);
         CiTableLoader::Link(texts);
     }
+    // So that a benchmark after this one loads the tables anew.
+    MeGM::ClearTables();
+    CSingleton<PVPServer::CTableMap>::Instance().Clear();
+    CiCubeContainer::Clear();
 }
 BENCHMARK(LoadTablePack)->Unit(benchmark::kMillisecond);
 

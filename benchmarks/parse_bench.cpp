@@ -12,12 +12,14 @@
 #include "core/document.h"
 #include "core/files.h"
 #include "core/socket_io_packet.h"
+#include "core/work_budget.h"
 #include "data/client/card_records.h"
 #include "data/client/table_loader.h"
 #include "data/client/text_container.h"
 #include "data/item/item_tables.h"
 #include "engine/engine.h"
 #include "engine/services/device.h"
+#include "engine/templates/template.h"
 #include "handlers/game_handlers.h"
 #include "lobby/deck/deck_editor.h"
 #include "lobby/deck/warehouse.h"
@@ -245,8 +247,10 @@ void ReadContentYaml(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        for (const auto& [name, text] : files)
+        for (const auto& [name, text] : files) {
+            const core::WorkBudget work("a content file", engine::Template::kLoadWork);
             benchmark::DoNotOptimize(core::Node::Parse(text, name).items.size());
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }

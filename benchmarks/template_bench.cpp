@@ -10,11 +10,12 @@ namespace {
 /// Files are read and parsed once, so this measures the expansion alone.
 void LobbyTemplateExpansion(benchmark::State& state) {
     engine::FolderSource assets({core::SourceFolder() / "content/resources"});
-    const std::vector<const core::Node*> screens = {
-        &assets.ReadYaml("scenes/10_Main.yaml"),
-        &assets.ReadYaml("lobby/windows/pvp_hub.yaml"),
-        &assets.ReadYaml("lobby/windows/cube_result.yaml"),
-    };
+    std::vector<const core::Node*> screens;
+    for (const char* file :
+         {"scenes/10_Main.yaml", "lobby/windows/pvp_hub.yaml", "lobby/windows/cube_result.yaml"}) {
+        const core::WorkBudget work("the template", engine::Template::kLoadWork);
+        screens.push_back(&assets.ReadYaml(file));
+    }
     size_t nodes = 0;
     for (auto _ : state) {
         for (const core::Node* screen : screens) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/work_budget.h"
 #include "engine/engine.h"
 #include "engine/render/rendering.h"
 #include "toolkit/toolkit.h"
@@ -30,9 +31,12 @@ children:
 
 /// Everything before rasterising, while a card's fill and text change in every frame.
 void WidgetFrame(benchmark::State& state) {
-    engine::Object& screen =
-        engine::Template(core::Node::Parse(kScreen, "bench"), engine::BuiltIn(), "Screen")
+    engine::Object& screen = []() -> engine::Object& {
+        // As a template's load builds it.
+        const core::WorkBudget work("the template Screen", engine::Template::kLoadWork);
+        return engine::Template(core::Node::Parse(kScreen, "bench"), engine::BuiltIn(), "Screen")
             .Instantiate();
+    }();
     const auto bars = screen.GetAllInChildren<toolkit::ProgressBar>();
     const auto labels = screen.GetAllInChildren<toolkit::Label>();
     size_t frame = 0, draw_calls = 0;
