@@ -1,6 +1,7 @@
 #include "core/work_budget.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -91,6 +92,29 @@ TEST(WorkBudget, WorkWithNoLoadOpenCostsNothingAndIsToldWithItsCaller) {
     EXPECT_THAT(unbudgeted[0].file_name(), HasSubstr("work_budget_test.cpp"));
     EXPECT_EQ(unbudgeted[0].line(), line);
     EXPECT_THAT(unbudgeted[0].function_name(), HasSubstr("WorkWithNoLoadOpen"));
+}
+
+TEST(WorkBudget, WorkWithNoLoadOpenFailsTheTestOnceForEachPlaceNamingIt) {
+    testing::TestPartResultArray failures;
+    unsigned line = 0;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        for (int trip = 0; trip < 3; ++trip) {
+            line = std::source_location::current().line() + 1;
+            ChargeWork(1);
+        }
+        WorkBudget load("load", 10);
+        ChargeWork(10);
+    }
+
+    ASSERT_EQ(failures.size(), 1);
+    const testing::TestPartResult& failure = failures.GetTestPartResult(0);
+    EXPECT_TRUE(failure.nonfatally_failed());
+    EXPECT_THAT(failure.file_name(), HasSubstr("work_budget_test.cpp"));
+    EXPECT_EQ(failure.line_number(), static_cast<int>(line));
+    EXPECT_THAT(failure.message(), HasSubstr("WorkWithNoLoadOpenFailsTheTest"));
+    EXPECT_THAT(failure.message(), HasSubstr("charges work with no work budget open"));
 }
 
 }  // namespace
