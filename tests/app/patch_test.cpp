@@ -53,7 +53,7 @@ TEST(HashTable, SkipsFaultyLinesAndLetsTheLaterFileNameWin) {
     EXPECT_EQ(DictinoarytoTable(table), fmt::format("a/unit.sd|{0}|10\nb/unit.sd|{0}|12\n", hash));
     // Read a line at a time, as over frames, it is the same table.
     HashTableReader stepwise(text);
-    while (stepwise.ReadLines(1)) {
+    while (stepwise.Read(1)) {
     }
     EXPECT_EQ(DictinoarytoTable(stepwise.table), DictinoarytoTable(table));
     EXPECT_EQ(stepwise.hashes.size(), 1u);

@@ -104,6 +104,9 @@ protected:
             table += fmt::format("{}|{}|{}\n", NameOf(file, name_length), kHash,
                                  size.value_or(1000 + file));
         }
+        ServeText(table);
+    }
+    void ServeText(std::string_view table) {
         const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::AsBytes(table));
         ASSERT_TRUE(core::WriteFileAtomically(files.Path() / "HashTable.ccs", sealed.value()));
     }
@@ -128,6 +131,22 @@ TEST_F(TableUpdater, ListsAHostOfFiftyThousandFilesAndSaysWhyItRefusesALargerTab
     EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
     EXPECT_TRUE(log.Contains("[NetHashTable][Error] : 200, the body is larger than 8388608 bytes"));
     log.Clear();
+}
+
+TEST_F(TableUpdater, ReadsATableOfLongLinesInShortFramesAndGoesOnAfterThem) {
+    // Each just within the bound of a table, and read in one frame: 1 s and 0.3 s.
+    const size_t most = (size_t{8} << 20) - 1024;
+    // Fields past the size are not read.
+    std::string fields;
+    for (int line = 0; fields.size() + 4'100 < most; ++line)
+        fields += fmt::format("{:04}.sd|{}|10{}\n", line, kHash, std::string(4'000, '|'));
+    for (const std::string& lines : {std::string(most, '|') + "\n", fields}) {
+        const std::string last = fmt::format("after_{}.sd", lines.size());
+        ServeText(lines + fmt::format("units/{}|{}|10\n", last, kHash));
+        EXPECT_LT(Run(updater().GetPatchInfo()), 100ms) << lines.size();
+        EXPECT_NE(CiHashContainer::Get(last), CiHashContainer::EmptyHash) << lines.size();
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(TableUpdater, LooksUpAndListsTheFilesOfAHostOfFiftyThousandInShortFrames) {

@@ -7,12 +7,25 @@
 #include "core/parse.h"
 #include "core/text.h"
 
-bool HashTableReader::ReadLines(size_t lines) {
-    for (; lines > 0 && !rest_.empty(); --lines) {
+namespace {
+
+/// An honest line names its file in a few dozen bytes, a few hundred at most. A longer one is
+/// skipped unread, since a line of many fields or folders takes long to read.
+constexpr size_t kLongestLine = size_t{4} << 10;
+
+}  // namespace
+
+bool HashTableReader::Read(size_t bytes) {
+    for (size_t read = 0; read < bytes && !rest_.empty();) {
         const size_t end = std::min(rest_.find('\n'), rest_.size());
         const std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        read += end + 1;
 
+        if (line.size() > kLongestLine) {
+            core::LogDebug("[HashTable] : skipped a line of {} bytes", line.size());
+            continue;
+        }
         const auto fields = core::Split(line, "|");
         if (fields.size() < 2) continue;
         const auto hash = engine::ContentHash::TryParse(fields[1]);
@@ -30,7 +43,7 @@ bool HashTableReader::ReadLines(size_t lines) {
 
 HashTable TabletoDictionary(std::string_view text) {
     HashTableReader reader(text);
-    reader.ReadLines(std::numeric_limits<size_t>::max());
+    reader.Read(std::numeric_limits<size_t>::max());
     return std::move(reader.table);
 }
 

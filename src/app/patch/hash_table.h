@@ -16,16 +16,17 @@ using HashTable = core::OrderedMap<std::string, HashSizePair>;
 /// The version of each file by its name without folders, as `CiHashContainer` holds it.
 using HashesByName = std::map<std::string, engine::ContentHash>;
 
-/// Reads the text of a hash table some lines at a time, so that the table of a host of many files
-/// can be read over several frames. Beside the table it makes what `CiHashContainer` will hold, to
-/// be put in place at once when the whole text is read: a later file of the same name wins.
+/// Reads the text of a hash table a part at a time, so that the table of a host of many files can
+/// be read over several frames. Beside the table it makes what `CiHashContainer` will hold, to be
+/// put in place at once when the whole text is read: a later file of the same name wins.
 class HashTableReader {
 public:
     /// `text` must outlive the reader.
     explicit HashTableReader(std::string_view text) : rest_(text) {}
 
-    /// Reads up to `lines` more lines. False once the whole text is read.
-    bool ReadLines(size_t lines);
+    /// Reads whole lines until it has read `bytes` more of the text, or the text ends. False once
+    /// the whole text is read.
+    bool Read(size_t bytes);
 
     HashTable table;
     HashesByName hashes;

@@ -27,10 +27,12 @@ constexpr float kFreeSpaceToleranceMB = 3;
 /// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
 constexpr size_t kLargestHashTable = size_t{8} << 20;
-/// The files of the table that a frame reads, looks up in the download cache or lists for the
-/// loaders: some 15 ms of work, so that a host of 50,000 files takes 25 frames for each, and the
-/// entry screen goes on moving.
+/// The files of the table that a frame looks up in the download cache or lists for the loaders,
+/// and the bytes of its text that a frame reads, some 2,000 lines of 30-character names: some 15 ms
+/// of work, so that a host of 50,000 files takes 25 frames for each, and the entry screen goes on
+/// moving. The text is counted in bytes, so that long or empty lines take no longer.
 constexpr size_t kTableFilesAFrame = 2'000;
+constexpr size_t kTableBytesAFrame = size_t{128} << 10;
 
 constexpr int kTextNoConnection = 180202;
 constexpr int kTextStorageFull = 189000;
@@ -116,7 +118,7 @@ Routine CiUpdater::downloadNetTable() {
     // A part a frame, so that the entry screen goes on moving; what the updater had stays until
     // the whole table is read.
     HashTableReader reader(core::AsText(*text));
-    while (reader.ReadLines(kTableFilesAFrame)) co_await NextFrame();
+    while (reader.Read(kTableBytesAFrame)) co_await NextFrame();
     dicNet = std::move(reader.table);
     CiHashContainer::Replace(std::move(reader.hashes));
 }
