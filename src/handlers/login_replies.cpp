@@ -2,6 +2,7 @@
 #include "app/game_manager.h"
 #include "app/scenes/lobby_scene.h"
 #include "connection/game_proxy.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/log.h"
 #include "handlers/game_handlers.h"
@@ -88,6 +89,8 @@ void LogInToChatIfMoved(const CCahtServerInfo& server) {
 void CacheTutorial(const G_C_MAIN_ENTER& reply) {
     NiStub_G2C::TutorialList.clear();
     if (reply.bTutorialCmpl) return;
+    if (reply.listTutoInfo.size() > NiStub_G2C::kMostTutorialSteps)
+        MessageWork::RefuseMore("the tutorial's steps", NiStub_G2C::kMostTutorialSteps);
     NiStub_G2C::TutorialList = reply.listTutoInfo;
     std::erase(NiStub_G2C::TutorialList, nullptr);
     if (const auto tutorial = TUTO::TManager::Instance()) tutorial->Init();

@@ -1,6 +1,7 @@
 // The replies around matches against players: the hub, matchmaking, replays and rewards.
 #include "battle_hud/replay/replay_client.h"
 #include "connection/battle_link.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/log.h"
 #include "data/client/text_container.h"
@@ -25,6 +26,13 @@ namespace {
 
 constexpr int kTextSeasonRewardSent = 220032, kTextNoSeasonReward = 180178;
 
+/// The reward cubes of a reply become the cache's, unless there are more than it keeps.
+void KeepRewardCubes(const List<CPvpRewardItem>& cubes) {
+    if (cubes.size() > NiStub_G2C::kMostRewardCubes)
+        MessageWork::RefuseMore("the PVP reward cubes", NiStub_G2C::kMostRewardCubes);
+    NiStub_G2C::cPVPRewardList = cubes;
+}
+
 /// The hub hears of a failure too, because the lobby may be waiting for it behind the curtain.
 template <typename Reply>
 void RevealInHub(const Shared<Reply>& reply) {
@@ -39,7 +47,7 @@ void Response_G_C_PVP_ENTER(const Shared<G_C_PVP_ENTER>& reply) {
         if (tutorial && !NiStub_G2C::TutorialList.empty())
             tutorial->AddScenarioCube(reply->listRewardItem);
         NiStub_G2C::MyPVPInfo = reply->MyRankInfo;
-        NiStub_G2C::cPVPRewardList = reply->listRewardItem;
+        KeepRewardCubes(reply->listRewardItem);
     }
     RevealInHub(reply);
 }
@@ -132,7 +140,7 @@ void Response_G_C_PVP_REWARD(const Shared<G_C_PVP_REWARD>& reply) {
         LH_ShopResult::Abort();
         return NiStub_G2C::ShowError_Simple(reply->sError);
     }
-    NiStub_G2C::cPVPRewardList = reply->listRewardItem;
+    KeepRewardCubes(reply->listRewardItem);
     const NewCardIds new_cards = GainCubeCards(reply->listCardInfo, {"pvp", "cube open"});
     if (reply->bPayDia) SpendDiamonds(reply->ulDia, {"pvp", "purchase"});
     LH_PVP::Instance()->Refresh_PVPCubeList(reply->listRewardItem);
@@ -144,7 +152,7 @@ void Response_G_C_PVP_REWARD(const Shared<G_C_PVP_REWARD>& reply) {
 REGISTER_REPLY(G_C_PVP_REWARD, .own_errors = true);
 
 void Response_G_C_PVP_ACTIVATE_REWARD(G_C_PVP_ACTIVATE_REWARD& reply) {
-    NiStub_G2C::cPVPRewardList = reply.listRewardItem;
+    KeepRewardCubes(reply.listRewardItem);
     LH_PVP::Instance()->Refresh_PVPCubeList(reply.listRewardItem);
     HideWaitIndicator();
 }

@@ -4,6 +4,7 @@
 #include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/mail_messages.h"
+#include "net/protocol/game/pvp_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/support/cpu_time.h"
 #include "ui/popups/simple_popup.h"
@@ -157,6 +158,35 @@ TEST_F(ReplyWork, EntersTheLobbyWholeOrNotAtAll) {
     EXPECT_EQ(Cache::CardInven.size(), Cache::kMostCards);
     EXPECT_EQ(Cache::GetInvenCard(Serial(1))->nRefID, 0);
     EXPECT_NE(Cache::GetInvenCard(Serial(Cache::kMostCards - 1)), nullptr);
+}
+
+TEST_F(ReplyWork, RefusesMoreTutorialStepsOrRewardCubesThanTheCacheKeeps) {
+    // Each reply copies these lists, to put them back if it is refused, so a lobby entry of
+    // 30,000 tutorial steps made every later reply cost 4 ms, where one costs some 30 us.
+    G_C_MAIN_ENTER entry;
+    G_C_PVP_ENTER cubes;
+    const auto fill = [&](size_t steps, size_t slots) {
+        entry.listTutoInfo.clear();
+        cubes.listRewardItem.clear();
+        for (size_t i = 0; i < steps; ++i)
+            entry.listTutoInfo.AddNew().nTutoID = static_cast<int>(i % 11);
+        for (size_t i = 0; i < slots; ++i) cubes.listRewardItem.AddNew().nItemID = 14400;
+        Receive(entry);
+        Receive(cubes);
+    };
+    fill(Cache::kMostTutorialSteps, Cache::kMostRewardCubes);
+    EXPECT_EQ(Cache::TutorialList.size(), Cache::kMostTutorialSteps);
+    EXPECT_EQ(Cache::cPVPRewardList.size(), Cache::kMostRewardCubes);
+    log.Clear();
+
+    fill(Cache::kMostTutorialSteps + 1, Cache::kMostRewardCubes + 1);
+    EXPECT_EQ(Cache::TutorialList.size(), Cache::kMostTutorialSteps);
+    EXPECT_EQ(Cache::cPVPRewardList.size(), Cache::kMostRewardCubes);
+    for (const char* refusal :
+         {"G_C_MAIN_ENTER is refused : the tutorial's steps would pass the 110",
+          "G_C_PVP_ENTER is refused : the PVP reward cubes would pass the 50"})
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(refusal)));
+    log.Clear();
 }
 
 TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
