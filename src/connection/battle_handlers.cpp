@@ -21,8 +21,8 @@ uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     try {
         using enum BattleMessageOptions::OnError;
         if (Succeeded(*packet) || options.on_error == Handle) {
-            const bool handled =
-                MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
+            const auto handle = [&] {
+                return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
                     // The frame pays for what the handler did however it ended, an error included.
                     const core::WorkBudget& budget = *core::CurrentWorkBudget();
                     try {
@@ -33,6 +33,10 @@ uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
                     }
                     spent = budget.Spent();
                 });
+            };
+            // Few messages change the cache, and keeping what it held costs some microseconds.
+            const bool handled =
+                options.changes_player_cache ? NiStub_G2C::ApplyWhole(handle) : handle();
             if (!handled) spent = MessageWork::kBattleMessage;
         } else if (options.on_error == HideWait) {
             EndWaitForBattle();

@@ -30,6 +30,9 @@ struct BattleMessageOptions {
     /// When given, it is logged with the name of the message's error number.
     std::string_view log;
     OnError on_error = OnError::Ignore;
+    /// The handler changes the player cache, which keeps what it changed only when the message is
+    /// handled whole (`NiStub_G2C::ApplyWhole`), as a lobby reply's handler does.
+    bool changes_player_cache = false;
 };
 
 class NiStub_PVP2C {

@@ -7,6 +7,7 @@
 #include "connection/network_manager.h"
 #include "core/log.h"
 #include "core/work_budget.h"
+#include "handlers/game_handlers.h"
 #include "net/protocol/battle_messages.h"
 #include "net/protocol/game/replay_messages.h"
 #include "tests/support/wait.h"
@@ -274,6 +275,41 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEnded) {
         EXPECT_EQ(heavy_handled, 5) << fails;
         EXPECT_TRUE(log.Contains("the battle link is dropped")) << fails;
     }
+}
+
+TEST(BattleDispatch, LeavesThePlayerCacheAsItWasForAResultItRefuses) {
+    // A result that would pass the items that the cache keeps was refused after it had taken its
+    // gold, experience, stage and card, and a server that sent it again paid the gold again.
+    const core::LogCapture log;
+    using Cache = NiStub_G2C;
+    Cache::Clear();
+    for (size_t i = 0; i < Cache::kMostItems; ++i) {
+        Protocol::CGamePacket::CInvenItemInfo item;
+        item.oiItemIdx.bytes[0] = 1;
+        std::memcpy(&item.oiItemIdx.bytes[8], &i, 4);
+        Cache::SetInvenItem(item);
+    }
+    Cache::MyGold_RP.Set(100);
+    Cache::MyEXP_RP.Set(0);
+    const auto result = New<PVP_C_MATCH_RESULT>();
+    result->ulGold = 900;
+    result->ResultInfo.nExp = 50;
+    result->ResultInfo.sLevel = 3;
+    result->ChapterInfo.oiChapterIdx.bytes[0] = 2;
+    result->ChapterInfo.nStage = 11;
+    result->RewardCardInfo.oiCardIdx.bytes[0] = 3;
+    result->RewardCardInfo.nRefID = 110001;
+    result->RewardCardInfo.sCount = 1;
+    result->arrRewardItemInfo.AddNew().oiItemIdx.bytes[0] = 4;
+
+    for (int sent = 0; sent < 2; ++sent) NiStub_PVP2C::ProcessPacket(result);
+
+    EXPECT_EQ(std::tuple(Cache::MyGold_RP.Value(), Cache::MyEXP_RP.Value()), std::tuple(100, 0));
+    EXPECT_TRUE(Cache::CardInven.empty());
+    EXPECT_TRUE(Cache::StageInven.empty());
+    EXPECT_EQ(Cache::ItemInven.size(), Cache::kMostItems);
+    EXPECT_TRUE(log.Contains("PVP_C_MATCH_RESULT is refused : the player's items would pass"));
+    Cache::Clear();
 }
 
 // Handlers register themselves, so one that is forgotten or not linked would be missed silently.

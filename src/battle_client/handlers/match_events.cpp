@@ -121,7 +121,8 @@ void Process_PVP_C_MATCH_RESULT(const Shared<PVP_C_MATCH_RESULT>& message) {
     const int new_card = TakeRewards(*message);
     battle->Result(WinningTeam(message->bGameResult), message, exp_before, level_before, new_card);
 }
-REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_RESULT);
+// A result refused halfway leaves the player cache as it was, as one that cannot be read does.
+REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_RESULT, .changes_player_cache = true);
 
 void Process_PVP_C_GAME_PAUSE(const PVP_C_GAME_PAUSE& message) {
     core::LogInfo("PVP_C_GAME_PAUSE : {} : {}", EnumName(message.sError),
