@@ -232,7 +232,7 @@ TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
 }
 
 TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost) {
-    // Each camera draws each mesh every frame.
+    // Each camera draws each mesh every frame, those of other loads too.
     const auto scene = [](int cameras, int meshes, int copies) {
         return fmt::format(
             "children: [{{repeat: {}, at: [0, 20, 0], rotate: [90, 0, 0], camera: "
@@ -240,29 +240,32 @@ TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost)
             "{{box: 0.1, copies: {}, step: [0.001, 0, 0]}}}}}}]",
             cameras, meshes, copies);
     };
-    // What each refused scene cost before: a frame of a tenth of a second, or well over.
+    // What each refused scene cost before: a frame of a tenth of a second, or well over. A
+    // thousand cameras alone took 0.2 s a frame to draw the renderers of a battle.
     for (const auto& [cameras, meshes, copies] :
-         {std::tuple(100, 1'000, 1), {1, 10'000, 1}, {10, 20, 2'500}}) {
+         {std::tuple(100, 1'000, 1), {1, 10'000, 1}, {10, 20, 2'500}, {1'000, 0, 1}}) {
         UseFiles({{"scene.yaml", scene(cameras, meshes, copies)}});
         EXPECT_THAT([&] { BuiltIn().Load<Template>("scene"); },
                     testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")))
             << cameras << " x " << meshes << " x " << copies;
     }
 
-    // About the most that one load may build.
+    // About the most that one load may build, in a world that other loads fill as a battle does.
     Window window({.size = {540, 960}, .offscreen = true});
     for (const auto& [cameras, meshes, copies] :
-         {std::tuple(1, 4'500, 1), {60, 60, 1}, {6'000, 0, 1}, {1, 8, 2'500}}) {
+         {std::tuple(1, 4'500, 1), {25, 40, 1}, {30, 0, 1}, {1, 8, 2'500}}) {
         World::Reset();
-        UseFiles({{"scene.yaml", scene(cameras, meshes, copies)}});
+        UseFiles(
+            {{"scene.yaml", scene(cameras, meshes, copies)}, {"battle.yaml", scene(0, 64, 1)}});
         BuiltIn().Load<Template>("scene")->InstantiateChildren();
+        BuiltIn().Load<Template>("battle")->InstantiateChildren();
         RunFrames();
         window.Capture();
         const auto time = CpuTimeOf([&] {
             RunFrames();
             window.Capture();
         });
-        // A frame takes 20 to 50 ms.
+        // A frame takes 10 to 40 ms.
         EXPECT_LT(time, std::chrono::milliseconds(150))
             << cameras << " x " << meshes << " x " << copies;
     }

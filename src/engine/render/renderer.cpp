@@ -16,9 +16,13 @@ bool wireframe = false;
 /// budget of 256 Mi thus builds some 8,000 renderers for each camera, which draw in well under a
 /// tenth of a second.
 constexpr uint64_t kDrawCallWork = 32 << 10;
-/// What a camera costs every frame besides the renderers that it draws: it clears its part of the
-/// screen and sorts its draw calls, in two to five microseconds, and is charged as a renderer is.
-constexpr uint64_t kCameraWork = kDrawCallWork;
+/// The renderers that a camera is charged for besides those of its own template: it draws the
+/// whole world, which other loads fill, so it is charged as though they held four times what a
+/// battle of the sample content holds (63). A load's budget thus builds some 30 cameras.
+constexpr uint64_t kRenderersElsewhere = 256;
+/// What a camera costs every frame besides the renderers of its own template: it clears its part
+/// of the screen, sorts its draw calls and draws what other loads built.
+constexpr uint64_t kCameraWork = kRenderersElsewhere * kDrawCallWork;
 
 }  // namespace
 

@@ -31,8 +31,8 @@ public:
     static bool IsWireframe();
 
     /// Charges the load that built the objects under `root` for what drawing them will cost each
-    /// frame: each camera among them draws each renderer among them, and a camera elsewhere draws
-    /// them where there is none.
+    /// frame: each camera among them draws each renderer among them, and what other loads built
+    /// besides; a camera elsewhere draws them where there is none.
     static void ChargeDrawing(const Object& root);
 
     static void Describe(Schema<Renderer>& schema);
