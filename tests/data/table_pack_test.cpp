@@ -273,6 +273,10 @@ TEST_F(TablePackTest, LongListsInCellsCostWhatTheyHold) {
             // the budget as it is split.
             {[&] { with_script("Script250101,1,0,0,1,1," + list(2'100'000, one) + ",1,1,a@@"); },
              "the table pack asks for more work", nullptr, 0},
+            // 540,000 candidates, whose lists their split lets through, and then the enemy's list
+            // of the cards that they name.
+            {[&] { with_script(command(1, 540'000, 1)); }, "the table pack asks for more work",
+             nullptr, 0},
         };
     for (const auto& [change, refusal, read, entries] : cases) {
         change();

@@ -281,18 +281,24 @@ struct TemplateWork : WorldTest {
 };
 
 TEST_F(TemplateWork, EachKindOfChargedWorkEndsTheLoadWithinASecondOrTwo) {
-    Files references{{"main.yaml", "children:\n"}};
-    for (int i = 0; i < 60; ++i) {
-        references[fmt::format("t{}.yaml", i)] = "children: [{repeat: 65535}]";
-        references["main.yaml"] +=
-            fmt::format("  - {{test_caption: x, Menu: {{title: ., row: \"@t{}\"}}}}\n", i);
-    }
+    // Templates that each copy one object 65,535 times.
+    const auto references = [](int count) {
+        Files files{{"main.yaml", "children:\n"}};
+        for (int i = 0; i < count; ++i) {
+            files[fmt::format("t{}.yaml", i)] = "children: [{repeat: 65535}]";
+            files["main.yaml"] +=
+                fmt::format("  - {{test_caption: x, Menu: {{title: ., row: \"@t{}\"}}}}\n", i);
+        }
+        return files;
+    };
     std::string overrides = "use: named\noverride: {";
     for (int i = 0; i < 20'000; ++i)
         overrides += fmt::format("{}o{}: {{tag: a}}", i ? ", " : "", i);
     const std::pair<Files, const char*> cases[] = {
-        // Templates that each copy one object 65,535 times, for 60 references: 4.4 s and 1.3 GB.
-        {references, "copies of what it expands"},
+        // 60 of them: 4.4 s and 1.3 GB.
+        {references(60), "copies of what it expands"},
+        // Three, whose nodes the load would take, but not the objects that they build.
+        {references(3), "objects that it builds"},
         // A part with 10,000 faults, named 1,000 times, each naming them all again.
         {{{"main.yaml",
            "children: [{repeat: 1000, test_caption: x, Menu: {title: ., row: \"@bad\"}}]"},
