@@ -1,5 +1,7 @@
 #include "app/patch/updater.h"
 
+#include <sys/resource.h>
+
 #include <limits>
 
 #include "app/constants.h"
@@ -163,6 +165,45 @@ TEST_F(TableUpdater, LooksUpAndListsTheFilesOfAHostOfFiftyThousandInShortFrames)
     updater().DownloadState = CiUpdater::Decision::Nothing;
     EXPECT_LT(RunUntil([&] { return !download.IsRunning(); }), 100ms);
     EXPECT_EQ(CiDataLoader::GetFilePath(FileNameOf(NameOf(49'999, 30))), NameOf(49'999, 30));
+}
+
+/// A host of `count` small files, with room for only a few hundred files open at once, as a
+/// device's usual limit of a thousand leaves.
+class ManyFilesUpdater : private ServedFolder, public Updater {
+protected:
+    explicit ManyFilesUpdater(int count = 1'000) : Updater(files.Path(), 100'000) {
+        std::string table;
+        for (int file = 0; file < count; ++file) {
+            const std::string body = fmt::format("file {}", file);
+            // The host serves files by name.
+            const std::string name = fmt::format("u_{:05}.sd", file);
+            EXPECT_TRUE(core::WriteFileAtomically(served_ / name, core::AsBytes(body)));
+            table +=
+                fmt::format("{}|{}|{}\n", name,
+                            engine::ContentHash::Of(core::AsBytes(body)).ToString(), body.size());
+        }
+        const auto sealed = PatchTool::Encryptor::EncryptByteArray(core::AsBytes(table));
+        EXPECT_TRUE(core::WriteFileAtomically(served_ / "HashTable.ccs", sealed.value()));
+
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        rlimit fewer = usual_;
+        const auto open = std::distance(fs::directory_iterator("/proc/self/fd"), {});
+        fewer.rlim_cur = std::min<rlim_t>(usual_.rlim_cur, open + 300);
+        setrlimit(RLIMIT_NOFILE, &fewer);
+    }
+    ~ManyFilesUpdater() override { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+    rlimit usual_{};
+};
+
+TEST_F(ManyFilesUpdater, BringsAFirstInstallOfMoreFilesThanItMayHoldOpen) {
+    // Each waiting download held its file open, and those past the limit failed.
+    Run(updater().GetPatchInfo());
+    Run(updater().DownloadResources());
+    EXPECT_FALSE(NL_Simple::IfActive());
+    EXPECT_EQ(Arrived(), 1'000);
+    Run(updater().CheckDownloadResources());
+    EXPECT_TRUE(updater().HasAllResources());
 }
 
 /// The sample host's bundles, and the hash table beside them, since the host serves files by name.

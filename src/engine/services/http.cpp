@@ -101,11 +101,17 @@ public:
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largest));
     }
 
-    /// False when the file cannot be created.
-    bool WriteBodyTo(const std::filesystem::path& file) {
-        file_.reset(std::fopen(file.c_str(), "wb"));
-        return file_ != nullptr;
+    /// Into `file`, created when the transfer takes its turn, so that those waiting hold no file
+    /// open: a first install waits for thousands.
+    void WriteBodyTo(std::filesystem::path file) { file_path_ = std::move(file); }
+
+    /// Creates the file that the body goes to, if it has one. Gives up when it cannot.
+    void OpenBody() {
+        if (file_path_.empty()) return;
+        file_.reset(std::fopen(file_path_.c_str(), "wb"));
+        if (!file_) GiveUp(fmt::format("cannot write {}", file_path_.string()));
     }
+    bool HasGivenUp() const { return !given_up_.empty(); }
 
     void ReportProgressTo(std::weak_ptr<std::atomic<float>> progress) {
         progress_ = std::move(progress);
@@ -206,6 +212,7 @@ private:
     std::chrono::steady_clock::time_point last_moved_;
     bool too_slow_ = false;
     std::string given_up_;
+    std::filesystem::path file_path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
@@ -270,6 +277,12 @@ private:
             Host& host = hosts_.at(transfer->Host());
             if (host.moving >= kMaxTransfersPerHost) return false;
             --host.queued;
+            transfer->OpenBody();
+            if (transfer->HasGivenUp()) {
+                if (host.moving == 0 && host.queued == 0) hosts_.erase(transfer->Host());
+                Deliver(*transfer, CURLE_OK);
+                return true;
+            }
             ++host.moving;
             CURL* handle = transfer->Handle();
             curl_multi_add_handle(multi_.get(), handle);
@@ -369,11 +382,7 @@ HttpRequest::Ptr HttpRequest::Download(const std::string& url, const std::filesy
                                        size_t largest, Callback done) {
     auto transfer = std::make_unique<HttpTransfer>(url);
     transfer->LimitBodyTo(largest);
-    if (!transfer->WriteBodyTo(file)) {
-        HttpResponse failed{0, fmt::format("cannot write {}", file.string())};
-        if (done) done(failed);
-        return Completed(std::move(failed));
-    }
+    transfer->WriteBodyTo(file);
     return Start(std::move(transfer), std::move(done));
 }
 

@@ -71,7 +71,9 @@ public:
     /// transfer with an error and is dropped, and so does one that falls behind `pace`.
     static Ptr Get(const std::string& url, Callback done = {}, size_t largest = kLargestBody);
     /// As `Get`, but the body is written to `file` as it arrives and `HttpResponse::body` stays
-    /// empty. The file is left as the transfer ended, for the caller to keep or remove.
+    /// empty. The file is created when the transfer takes its turn, so that those waiting for
+    /// theirs hold no file open, and the request fails when it cannot be. It is left as the
+    /// transfer ended, for the caller to keep or remove.
     static Ptr Download(const std::string& url, const std::filesystem::path& file, size_t largest,
                         Callback done);
     static Ptr PostForm(const std::string& url, const core::UrlFields& fields, Callback done = {});
