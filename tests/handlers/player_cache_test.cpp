@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <random>
+#include <sstream>
+
 #include "core/log.h"
 #include "data/client/card_records.h"
 #include "data/client/stage_records.h"
@@ -216,6 +219,151 @@ TEST_F(PlayerCache, PutsBackWhatAReplyChangedUnlessItIsAppliedWhole) {
         EXPECT_EQ(Cache::StageInven.size(), 1);
         EXPECT_EQ(Cache::GetInvenStage(21), nullptr);
         EXPECT_EQ(std::tuple(stage->bDropDayCount, Cache::NextStage), std::tuple(0, 12));
+    }
+}
+
+/// The cards, items and stages as the screens see them: each list's records, with their values.
+std::vector<std::string> Contents() {
+    std::vector<std::string> rows;
+    const auto add = [&](const void* record, const auto&... values) {
+        std::ostringstream row;
+        row << record;
+        ((row << ' ' << values), ...);
+        rows.push_back(row.str());
+    };
+    for (const auto& card : Cache::CardInven) {
+        add(card.get(), card->oiCardIdx.ToString(), card->nRefID, +card->bEnhance, card->sCount,
+            card->sDeck.Get(0), card->sDeck.Get(1), card->sDeck.Get(2), card->sDeck.size());
+    }
+    for (const auto& item : Cache::ItemInven)
+        add(item.get(), item->oiItemIdx.ToString(), item->nRefID, item->nCount);
+    for (const auto& stage : Cache::StageInven) {
+        add(stage.get(), stage->oiChapterIdx.ToString(), stage->nChapter, stage->nStage,
+            +stage->bStarScore, +stage->bDropDayCount);
+    }
+    return rows;
+}
+
+/// Each lookup by id gives the first record of the list that has it, as a walk of the list would.
+void ExpectLookupsToWalk(int round) {
+    const auto first = [](const auto& list, const auto& matches) {
+        const auto found =
+            std::ranges::find_if(list, [&](const auto& record) { return matches(*record); });
+        return found == list.end() ? nullptr : *found;
+    };
+    for (uint8_t number = 0; number < 8; ++number) {
+        const ObjectId id = number ? Id(number) : ObjectId();
+        EXPECT_EQ(Cache::GetInvenCard(id),
+                  first(Cache::CardInven, [&](const auto& card) { return card.oiCardIdx == id; }))
+            << round;
+        EXPECT_EQ(Cache::GetInvenItem(id),
+                  first(Cache::ItemInven, [&](const auto& item) { return item.oiItemIdx == id; }))
+            << round;
+        EXPECT_EQ(
+            Cache::GetInvenStage(id),
+            first(Cache::StageInven, [&](const auto& stage) { return stage.oiChapterIdx == id; }))
+            << round;
+    }
+    for (int ref_id = 0; ref_id < 5; ++ref_id) {
+        const auto card =
+            first(Cache::CardInven, [&](const auto& c) { return c.nRefID == ref_id; });
+        const auto item =
+            first(Cache::ItemInven, [&](const auto& i) { return i.nRefID == ref_id; });
+        EXPECT_EQ(Cache::HasCard(ref_id), card != nullptr) << round;
+        EXPECT_EQ(Cache::GetInvenItemCount(ref_id), item ? item->nCount : 0) << round;
+    }
+    for (int number = 5; number < 25; ++number) {
+        EXPECT_EQ(
+            Cache::GetInvenStage(number),
+            first(Cache::StageInven, [&](const auto& stage) { return stage.nStage == number; }))
+            << round;
+    }
+}
+
+TEST_F(PlayerCache, PutsBackTheRecordsAndTheirLookupsWhateverARefusedReplyDid) {
+    // Replies of random changes, on few ids so that they meet, some of them inside others: one
+    // that is refused leaves the lists as they were, and after any of them each lookup finds what
+    // a walk of the list finds.
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const auto id = [&] { return Id(static_cast<uint8_t>(pick(8))); };
+    std::function<void(int)> change = [&](int depth) {
+        for (int step = pick(12); step > 0; --step) {
+            switch (pick(19)) {
+                case 0:
+                case 1: {
+                    auto card = Card(1, {static_cast<int16_t>(pick(3) - 1)}, pick(3));
+                    card.oiCardIdx = id();
+                    card.nRefID = pick(5);
+                    pick(2) ? Cache::SetInvenCard(card) : Cache::AddInvenCard(card);
+                    break;
+                }
+                case 2:
+                case 3: {
+                    CInvenItemInfo item;
+                    item.oiItemIdx = id();
+                    item.nRefID = pick(5);
+                    item.nCount = pick(4);
+                    pick(2) ? Cache::SetInvenItem(item) : Cache::AddInvenItem(item);
+                    break;
+                }
+                case 4:
+                case 5: {
+                    const auto stage = New<CChapterInfo>();
+                    if (const int number = pick(5)) stage->oiChapterIdx = Id(number);
+                    stage->nStage = 5 + pick(20);
+                    stage->nChapter = stage->nStage / 10;
+                    stage->bStarScore = pick(4);
+                    Cache::SetInvenStage(stage, pick(2));
+                    break;
+                }
+                case 6: Cache::SortInvenStage(); break;
+                case 7: Cache::RefreshNextStage(); break;
+                case 8: Cache::ClearCards(); break;
+                case 9: Cache::ClearItems(); break;
+                case 10: Cache::ClearStages(); break;
+                case 11:
+                    if (const auto card = Cache::GetInvenCard(id())) card->sCount = pick(100);
+                    break;
+                case 12:
+                    if (const auto item = Cache::GetInvenItem(id())) item->nCount = pick(50);
+                    break;
+                case 13:
+                    if (const auto stage = Cache::GetInvenStage(5 + pick(20)))
+                        stage->bStarScore = pick(4);
+                    break;
+                case 14:
+                    for (const auto& stage : Cache::GetInvenStages(pick(3)))
+                        stage->bDropDayCount = pick(9);
+                    break;
+                // Lookups between the changes build the indices again.
+                case 15: Cache::HasCard(pick(5)); break;
+                case 16: Cache::GetInvenItemCount(pick(5)); break;
+                case 17: Cache::GetInvenStage(id()); break;
+                case 18:
+                    if (depth < 2) {
+                        const bool applied = pick(2);
+                        Cache::ApplyWhole([&] {
+                            change(depth + 1);
+                            return applied;
+                        });
+                    }
+                    break;
+            }
+        }
+    };
+    for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+        if (round % 50 == 0) Cache::Clear();
+        const auto before = Contents();
+        const bool applied = pick(2);
+        Cache::ApplyWhole([&] {
+            change(0);
+            return applied;
+        });
+        if (!applied) {
+            EXPECT_EQ(Contents(), before) << round;
+        }
+        ExpectLookupsToWalk(round);
     }
 }
 
