@@ -47,11 +47,13 @@ public:
     static constexpr size_t kMostCards = 50'000;
     static constexpr size_t kMostItems = 200'000;
     static constexpr size_t kMostStages = 20'000;
-    // The most tutorial steps and PVP reward cubes that it keeps: ten times the steps that the
-    // tutorial has and the slots that the cubes fill. Every reply copies these lists to put them
-    // back if it is refused, so they are bounded as tightly as that.
+    // The most tutorial steps, PVP reward cubes and opening times of the shop's two time cubes
+    // that it keeps: ten times the steps that the tutorial has and the slots that the cubes fill.
+    // Every reply copies these lists to put them back if it is refused, so they are bounded as
+    // tightly as that.
     static constexpr size_t kMostTutorialSteps = 10 * ToInt(NetDefine::TUTORIAL_INDEX::MAX);
     static constexpr size_t kMostRewardCubes = 10 * NetDefine::PVP_REWARD::SLOT_COUNT;
+    static constexpr size_t kMostFreeCubeTimes = 10 * 2;
 
     /// Empties the cache and attaches every handler to a new game-server connection.
     static void Init();

@@ -1,4 +1,5 @@
 // The replies of the shop: entering it, cubes, goods for diamonds, and the lab.
+#include "connection/message_work.h"
 #include "handlers/game_handlers.h"
 #include "handlers/grants.h"
 #include "handlers/reply.h"
@@ -23,6 +24,8 @@ const GrantReason kPurchase{"shop", "purchase"};
 const GrantReason kCubeOpen{"shop", "cube open"};
 
 void KeepFreeCubeTimes(const auto& reply) {
+    if (reply.listFreeCubeTime.size() > NiStub_G2C::kMostFreeCubeTimes)
+        MessageWork::RefuseMore("the free cubes' times", NiStub_G2C::kMostFreeCubeTimes);
     NiStub_G2C::tFreeCubeList = reply.listFreeCubeTime;
     NiStub_G2C::tBattleCube = reply.FreeCubeWinTime;
 }

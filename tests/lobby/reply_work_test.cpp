@@ -2,6 +2,7 @@
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
 #include "list_items/social/friend_row.h"
 #include "lobby/shop/cube_result.h"
+#include "lobby/shop/shop_screen.h"
 #include "lobby/social/friends_screen.h"
 #include "net/packet/json_form.h"
 #include "net/protocol/game/friend_messages.h"
@@ -90,6 +91,23 @@ TEST_F(ReplyWork, RevealsAVeteransCubeAndRefusesOneThatReportsWithoutEnd) {
     EXPECT_THAT(log.Errors(),
                 testing::ElementsAre(testing::HasSubstr(
                     "G_C_SHOP_BUY_CUBE is refused : G_C_SHOP_BUY_CUBE asks for more")));
+    log.Clear();
+}
+
+TEST_F(ReplyWork, KeepsNoMoreOpeningTimesOfTheFreeCubesThanTheShopHas) {
+    // Each reply copies them, to put them back if it is refused, so a shop of 200,000 of them
+    // made every later reply cost 5 ms.
+    AddWindows({"shop"});
+    G_C_SHOP_ENTER shop;
+    for (const size_t times :
+         {NiStub_G2C::kMostFreeCubeTimes, NiStub_G2C::kMostFreeCubeTimes + 1}) {
+        shop.listFreeCubeTime.resize(times, core::Clock::Now());
+        Receive(shop);
+        RunFrames();
+        EXPECT_EQ(NiStub_G2C::tFreeCubeList.size(), NiStub_G2C::kMostFreeCubeTimes) << times;
+    }
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(
+                                  "G_C_SHOP_ENTER is refused : the free cubes' times would pass")));
     log.Clear();
 }
 
