@@ -63,10 +63,10 @@ public:
     static void ShowError_Simple(Protocol::ErrorNum error);
     /// Forgets the records. The nickname and the observable values stay until the next lobby entry.
     static void Clear();
-    /// Runs `handle`, the handling of one reply, and keeps what it changed in the cache only when
-    /// it returns true. When it returns false, as a refused reply does, or throws, every field is
-    /// put back as it was, the records that screens hold included, so that the reply leaves the
-    /// cache as one that cannot be read does.
+    /// Runs `handle`, the handling of one reply or match result, and keeps what it changed in the
+    /// cache only when it returns true. When it returns false, as a refused reply does, or throws,
+    /// every field is put back as it was, the records that screens hold included, so that the reply
+    /// leaves the cache as one that cannot be read does.
     static bool ApplyWhole(const std::function<bool()>& handle);
     /// Forgets the cards, the items or the stages alone, as a lobby entry that refills them does.
     static void ClearCards();

@@ -95,8 +95,8 @@ TEST_F(ReplyWork, RevealsAVeteransCubeAndRefusesOneThatReportsWithoutEnd) {
 }
 
 TEST_F(ReplyWork, KeepsNoMoreOpeningTimesOfTheFreeCubesThanTheShopHas) {
-    // Each reply copies them, to put them back if it is refused, so a shop of 200,000 of them
-    // made every later reply cost 5 ms.
+    // Each reply copies them, to put them back if it is refused, so a shop of 100,000 of them
+    // made every later reply cost 2 ms.
     AddWindows({"shop"});
     G_C_SHOP_ENTER shop;
     for (const size_t times :
