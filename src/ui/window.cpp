@@ -11,12 +11,8 @@ constexpr int kNormalBandStart = 110;
 constexpr int kNormalBandEnd = 199;
 constexpr int kSystemBandStart = 400;
 
-std::vector<toolkit::Panel*> PanelsOf(const NIWindow& window) {
-    return window.object().GetAllInChildren<toolkit::Panel>(engine::Include::Inactive);
-}
-
 int LowestDepth(const NIWindow& window) {
-    const auto panels = PanelsOf(window);
+    const auto panels = toolkit::Panel::AllUnder(window.object());
     return panels.empty() ? 0 : std::ranges::min(panels, {}, &toolkit::Panel::Depth)->Depth();
 }
 
@@ -49,13 +45,6 @@ int NIWindow::Depth() const {
     return root ? root->Depth() : stack_depth_;
 }
 
-void NIWindow::ShiftPanels(int depths) {
-    if (depths == 0) return;
-    // Children first: a panel without a depth of its own follows its parent's.
-    const auto panels = PanelsOf(*this);
-    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
-        (*panel)->SetDepth((*panel)->Depth() + depths);
-    }
-}
+void NIWindow::ShiftPanels(int depths) { toolkit::Panel::ShiftAll(object(), depths); }
 
 void NIWindow::SetStackDepth(int depth) { ShiftPanels(depth - std::exchange(stack_depth_, depth)); }

@@ -1,11 +1,13 @@
 #include "net/packet/fields.h"
 #include "net/packet/object_id.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 #include "toolkit/widgets/panel.h"
 #include "ui/window.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 struct Probe : NIWindow {
@@ -80,6 +82,32 @@ TEST_F(WindowStack, ClearingAndShowingTwiceLeaveNothingBehind) {
     NUStack::Clear();
     EXPECT_THAT(below.Depths(), ElementsAre(0, 3));
     EXPECT_FALSE(home.IsShown());
+}
+
+TEST_F(WindowStack, ShiftsTheNestedPanelsOfAThousandRowsInOneWalk) {
+    // Panels within panels, as a scroll view lies in a page of a window, over the rows of a
+    // veteran's cards: each panel walked all below it, 0.2 s for each push or pop.
+    Probe& window = Make();
+    engine::Object* list = &window.object();
+    for (int level = 0; level < 6; ++level) {
+        list = &engine::Object::Create("Level", list);
+        list->Add<toolkit::Panel>();
+    }
+    for (int row = 0; row < 1'000; ++row) {
+        engine::Object& cell = engine::Object::Create("Row", list);
+        for (int part = 0; part < 20; ++part) engine::Object::Create("Part", &cell);
+    }
+    EXPECT_LT(CpuTimeOf([&] {
+                  for (int again = 0; again < 5; ++again) {
+                      window.Show();
+                      window.Hide();
+                  }
+              }),
+              100ms);
+    window.Show();
+    EXPECT_THAT(window.Depths(), ElementsAre(20, 23, 21, 22, 23, 24, 25, 26));
+    window.Hide();
+    EXPECT_THAT(window.Depths(), ElementsAre(0, 3, 1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(WindowStack, NoticesKeepTheirDepthsAndCloseThoseThatWouldCoverThem) {

@@ -28,10 +28,31 @@ int Panel::Depth() const {
 
 void Panel::SetDepth(int depth) {
     // Fixing the nested depths first lets a caller shift every panel of a window in turn.
-    for (Panel* panel : object().GetAllInChildren<Panel>(engine::Include::Inactive)) {
-        panel->depth_ = panel->Depth();
-    }
+    for (Panel* panel : AllUnder(object())) panel->depth_ = panel->Depth();
     depth_ = depth;
+}
+
+void Panel::ShiftAll(const Object& root, int depths) {
+    if (depths == 0) return;
+    const std::vector<Panel*> panels = AllUnder(root);
+    // Every depth is read before any is set: a panel without one follows its parent's.
+    std::vector<int> now;
+    now.reserve(panels.size());
+    for (const Panel* panel : panels) now.push_back(panel->Depth());
+    for (size_t i = 0; i < panels.size(); ++i) panels[i]->depth_ = now[i] + depths;
+}
+
+std::vector<Panel*> Panel::AllUnder(const Object& root) {
+    // A walk of its own rather than the engine's generic one, which the layers above instantiate
+    // too: a window of a thousand rows is walked at each push and pop of the window stack.
+    std::vector<Panel*> panels;
+    root.Search(engine::Include::Inactive, [&](const Object& object) {
+        for (const auto& component : object.Components()) {
+            if (auto* panel = dynamic_cast<Panel*>(component.get())) panels.push_back(panel);
+        }
+        return false;
+    });
+    return panels;
 }
 
 Rect Panel::View() const {

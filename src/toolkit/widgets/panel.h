@@ -18,6 +18,11 @@ public:
     /// once. A nested panel that was given none lies one above its parent, until either's is set.
     int Depth() const;
     void SetDepth(int depth);
+    /// Moves every panel under `root`, itself and inactive ones included, that far from the depth
+    /// it has now, in one walk of the tree, however many rows a window holds.
+    static void ShiftAll(const Object& root, int depths);
+    /// The panels under `root`, itself and inactive ones included, in tree order.
+    static std::vector<Panel*> AllUnder(const Object& root);
 
     /// The size of the view that it clips to; zero when it does not clip.
     Vec2 clip_size{0};
