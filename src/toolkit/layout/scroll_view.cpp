@@ -88,8 +88,10 @@ void ScrollView::ResetPosition() {
     reset_to_ = Offset();
 }
 
-float ScrollView::Progress() const {
-    const auto [low, high] = OffsetRange();
+float ScrollView::Progress() const { return ProgressIn(OffsetRange()); }
+
+float ScrollView::ProgressIn(Range range) const {
+    const auto [low, high] = range;
     return Axis() == 1 ? engine::InverseLerp(high, low, Offset())
                        : engine::InverseLerp(low, high, Offset());
 }
@@ -183,6 +185,10 @@ void ScrollView::LateUpdate() {
 
     const float delta_time = engine::Time::UnscaledDelta();
     const float dragged = std::exchange(dragged_this_frame_, 0);
+    // The range is a walk of all that the view holds, a list of a thousand rows included; a frame
+    // takes it once, as moving the view does not change it.
+    std::optional<Range> range;
+    const auto range_now = [&] { return range ? *range : *(range = OffsetRange()); };
     if (dragging_) {
         const float speed = delta_time > 0 ? dragged / delta_time : 0;
         velocity_ = glm::mix(velocity_, std::clamp(speed, -kMostSpeed, kMostSpeed),
@@ -190,9 +196,9 @@ void ScrollView::LateUpdate() {
     } else if (spring_) {
         StepSpring(delta_time);
     } else if (!object().Get<CenterOnChild>()) {
-        Coast(delta_time);
+        Coast(delta_time, range_now());
     }
-    if (scroll_bar) FollowScrollBar();
+    if (scroll_bar) FollowScrollBar(range_now());
 }
 
 void ScrollView::StepSpring(float delta_time) {
@@ -202,8 +208,8 @@ void ScrollView::StepSpring(float delta_time) {
     std::exchange(spring_, std::nullopt)->on_finished();
 }
 
-void ScrollView::Coast(float delta_time) {
-    const auto [low, high] = OffsetRange();
+void ScrollView::Coast(float delta_time, Range range) {
+    const auto [low, high] = range;
     const float inside = std::clamp(Offset(), low, high);
     if (std::abs(velocity_) > kLeastSpeed) {
         const float friction = inside == Offset() ? kFriction : kFrictionBeyondEnd;
@@ -216,13 +222,13 @@ void ScrollView::Coast(float delta_time) {
     }
 }
 
-void ScrollView::FollowScrollBar() {
+void ScrollView::FollowScrollBar(Range range) {
     if (shown_.first == scroll_bar && shown_.second != scroll_bar->Value())
         SetProgress(scroll_bar->Value());
-    const auto [low, high] = OffsetRange();
+    const auto [low, high] = range;
     const float view = GetPanel().View().Size()[Axis()];
     scroll_bar->SetBarSize(view / (view + high - low));
-    scroll_bar->SetValue(Progress());
+    scroll_bar->SetValue(ProgressIn(range));
     shown_ = {scroll_bar, scroll_bar->Value()};
 }
 

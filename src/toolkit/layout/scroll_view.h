@@ -72,8 +72,9 @@ private:
     /// Null unless its object has an enabled one.
     CenterOnChild* Centering() const;
     void StepSpring(float delta_time);
-    void Coast(float delta_time);
-    void FollowScrollBar();
+    void Coast(float delta_time, Range range);
+    void FollowScrollBar(Range range);
+    float ProgressIn(Range range) const;
 
     std::optional<int> touch_id_;
     bool dragging_ = false;
