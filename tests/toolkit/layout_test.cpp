@@ -22,6 +22,15 @@ children: [{name: A}, {name: B, active: false}, {name: C}, {name: D}])");
     object.Get<Grid>()->Reposition();
     EXPECT_EQ(PlaceOf("D"), Vec2(-50, 0));
     EXPECT_EQ(object.Child(0)->name, "A");
+
+    // Keys made once an item: D and A tie, and keep their sibling order.
+    object.Get<Grid>()->sort_key = [](Object& item) {
+        return std::vector<int>{item.name == "C" ? 0 : 1};
+    };
+    object.Get<Grid>()->Reposition();
+    EXPECT_EQ(PlaceOf("C"), Vec2(-50, 0));
+    EXPECT_EQ(PlaceOf("A"), Vec2(50, 0));
+    EXPECT_EQ(PlaceOf("D"), Vec2(-50, -50));
 }
 
 TEST_F(Arrangements, ATableStacksItemsByTheirBoundsAfterNestedGridsHaveLaidOut) {

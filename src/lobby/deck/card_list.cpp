@@ -1,6 +1,7 @@
 // The lower half of the deck editor: filling, filtering, sorting and scrolling its cards.
 #include <compare>
 #include <tuple>
+#include <vector>
 
 #include "data/client/card_records.h"
 #include "handlers/game_handlers.h"
@@ -29,22 +30,27 @@ int Direction(QD::SortMethod order) {
     return order == Grade_Descending || order == Enhance_Descending ? -1 : 1;
 }
 
-/// Smaller keys come first, and a cell without a card before all others.
+/// Smaller keys come first, and a cell without a card before all others. A grid of a veteran's
+/// cards makes each cell's key once a layout, not at every comparison of its sort.
 template <typename Cell>
-int CompareCells(engine::Object& lhs, engine::Object& rhs, const auto& key_of) {
-    const auto key = [&](engine::Object& object) {
-        const Cell& cell = *object.Get<Cell>();
-        return cell.LocalData ? std::optional(key_of(cell)) : std::nullopt;
-    };
-    const auto order = key(lhs) <=> key(rhs);
+std::vector<int> KeyOf(engine::Object& object, const auto& key_of) {
+    const Cell& cell = *object.Get<Cell>();
+    if (!cell.LocalData) return {0};
+    std::vector<int> key{1};
+    std::apply([&](auto... parts) { (key.push_back(parts), ...); }, key_of(cell));
+    return key;
+}
+
+int Compare(const std::vector<int>& lhs, const std::vector<int>& rhs) {
+    const auto order = lhs <=> rhs;
     return (order > 0) - (order < 0);
 }
 
 }  // namespace
 
 void LH_Deck::InitCardList() {
-    gd_Have->compare = std::bind_front(&LH_Deck::func_CardSorting, this);
-    gd_Yet->compare = std::bind_front(&LH_Deck::func_YetCardSorting, this);
+    gd_Have->sort_key = std::bind_front(&LH_Deck::CardKey, this);
+    gd_Yet->sort_key = std::bind_front(&LH_Deck::YetCardKey, this);
     lb_CurrentSort->SetTextId(kTextHighGrade);
 }
 
@@ -92,22 +98,31 @@ void LH_Deck::OnTap_GradeL() { ChooseOrder(Grade_Ascending, kTextLowGrade); }
 void LH_Deck::OnTap_EnhanceH() { ChooseOrder(Enhance_Descending, kTextHighLevel); }
 void LH_Deck::OnTap_EnhanceL() { ChooseOrder(Enhance_Ascending, kTextLowLevel); }
 
-int LH_Deck::func_CardSorting(engine::Object& lhs, engine::Object& rhs) const {
+std::vector<int> LH_Deck::CardKey(engine::Object& cell) const {
     const int direction = Direction(SortOrder);
-    return CompareCells<IH_CardH>(lhs, rhs, [&](const IH_CardH& cell) {
-        const int rank = IsByGrade(SortOrder) ? cell.LocalData->grade : cell.NetData->bEnhance;
-        return std::tuple(cell.IsInMainDeck(), direction * rank, IsSkill(*cell.LocalData),
-                          direction * cell.UseCost);
+    return KeyOf<IH_CardH>(cell, [&](const IH_CardH& card) {
+        const int rank = IsByGrade(SortOrder) ? card.LocalData->grade : card.NetData->bEnhance;
+        return std::tuple<int, int, int, int>(card.IsInMainDeck(), direction * rank,
+                                              IsSkill(*card.LocalData), direction * card.UseCost);
     });
 }
 
-int LH_Deck::func_YetCardSorting(engine::Object& lhs, engine::Object& rhs) const {
-    if (!IsByGrade(SortOrder)) return 0;
+std::vector<int> LH_Deck::YetCardKey(engine::Object& cell) const {
+    if (!IsByGrade(SortOrder)) return {};
     const int direction = Direction(SortOrder);
-    return CompareCells<IH_CardY>(lhs, rhs, [&](const IH_CardY& cell) {
-        const DiCard& card = *cell.LocalData;
-        return std::tuple(direction * card.grade, IsSkill(card), direction * card.useCost);
+    return KeyOf<IH_CardY>(cell, [&](const IH_CardY& card) {
+        const DiCard& record = *card.LocalData;
+        return std::tuple<int, int, int>(direction * record.grade, IsSkill(record),
+                                         direction * record.useCost);
     });
+}
+
+int LH_Deck::func_CardSorting(engine::Object& lhs, engine::Object& rhs) const {
+    return Compare(CardKey(lhs), CardKey(rhs));
+}
+
+int LH_Deck::func_YetCardSorting(engine::Object& lhs, engine::Object& rhs) const {
+    return Compare(YetCardKey(lhs), YetCardKey(rhs));
 }
 
 void LH_Deck::ScrollToInvenCard(engine::Ref<IH_CardBase_Barrack> card) {

@@ -106,6 +106,9 @@ private:
     void ChooseOrder(QD::SortMethod method, int text_id);
     int func_CardSorting(engine::Object& lhs, engine::Object& rhs) const;
     int func_YetCardSorting(engine::Object& lhs, engine::Object& rhs) const;
+    /// What the two comparisons compare, made once for each cell of a layout.
+    std::vector<int> CardKey(engine::Object& cell) const;
+    std::vector<int> YetCardKey(engine::Object& cell) const;
     void InitCardList();
     void OnTap_All() { SetCurrentTab(kAllCards); }
     void OnTap_Unit() { SetCurrentTab(kUnitCards); }

@@ -22,7 +22,13 @@ std::vector<Object*> Arrangement::Items() const {
     std::vector<Object*> items = object().Children();
     std::erase_if(items,
                   [](const Object* item) { return !item->IsActive() || item->IsBeingDestroyed(); });
-    if (compare) {
+    if (sort_key) {
+        std::vector<std::pair<std::vector<int>, Object*>> keyed;
+        keyed.reserve(items.size());
+        for (Object* item : items) keyed.emplace_back(sort_key(*item), item);
+        std::ranges::stable_sort(keyed, {}, &std::pair<std::vector<int>, Object*>::first);
+        for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    } else if (compare) {
         std::ranges::stable_sort(items, [&](Object* a, Object* b) { return compare(*a, *b) < 0; });
     } else if (sort_by_name) {
         std::ranges::stable_sort(items, {}, &Object::name);

@@ -17,6 +17,9 @@ public:
     bool sort_by_name = false;
     /// Negative when the first comes before the second. It overrides `sort_by_name`.
     std::function<int(Object&, Object&)> compare;
+    /// In place of `compare`, for long lists: each item's key is made once a layout, and items
+    /// are placed by ascending keys, compared element by element.
+    std::function<std::vector<int>(Object&)> sort_key;
     Callback on_reposition;
 
     /// The active children, in the order in which they are placed.
