@@ -2,7 +2,8 @@
 // destroyed: row n stands for record n, and the surplus ones are cleared and deactivated.
 //
 // What a server sends makes no more rows than `kMostRows`, or the bound that the caller gives, and
-// each row charges the message being handled (connection/message_work.h).
+// each row charges the message being handled (connection/message_work.h). A fill that leaves
+// records out says so in the log, once.
 #pragma once
 
 #include "connection/message_work.h"
@@ -12,6 +13,10 @@
 /// keeps far more items than a screen could show, and a row of widgets costs some 16 KB and 0.1 ms
 /// to make.
 inline constexpr size_t kMostRows = 1'000;
+
+/// Logs one line for a fill that left records out: the list of rows under `parent`, `records`
+/// held and `shown`.
+void ReportCutList(const engine::Object& parent, size_t records, size_t shown);
 
 /// Charges the message being handled for the row `index` of `rows`, which is made when it is past
 /// the end, and is false for a row past `most`.
@@ -38,6 +43,9 @@ void FillList(std::vector<engine::Ref<Row>>& rows, const auto& records, engine::
         Row& row = *rows[index++];
         row.object().SetActive(true);
         draw(row, record);
+    }
+    if (const size_t held = std::ranges::size(records); held > most) {
+        ReportCutList(parent, held, most);
     }
     for (; index < rows.size(); ++index) {
         rows[index]->Clear();

@@ -1,6 +1,7 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
 #include "list_items/social/friend_row.h"
+#include "lobby/deck/warehouse.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "lobby/social/friends_screen.h"
@@ -53,7 +54,33 @@ TEST_F(ReplyWork, ShowsAFriendListOfAVeteranWholeAndAHostileOneInPart) {
         EXPECT_EQ(engine::World::FindAll<IH_Friend>(engine::Include::Inactive).size(),
                   std::min(friends, 300))
             << friends;
+        // The rows left out are told once, not once each.
+        const auto cut = std::ranges::count_if(log.Lines(core::LogLevel::Warning), [](auto& line) {
+            return line.find("shows 300 of its 99000 records") != std::string::npos;
+        });
+        EXPECT_EQ(cut, friends > 300) << friends;
     }
+}
+
+TEST_F(ReplyWork, TellsOnceAFillThatLeavesRecordsOut) {
+    AddWindows({"warehouse"});
+    for (int item = 0; item < 1'200; ++item) {
+        NiStub_G2C::ItemInven.push_back(NetworkLib::New<CInvenItemInfo>());
+        NiStub_G2C::ItemInven.back()->nCount = 1;
+    }
+    const auto cuts = [&] {
+        return std::ranges::count_if(log.Lines(core::LogLevel::Warning), [](auto& line) {
+            return line.find("shows 1000 of its 1200 records") != std::string::npos;
+        });
+    };
+    LH_Warehouse::Instance()->Show();
+    EXPECT_EQ(cuts(), 1);
+    LH_Warehouse::Instance()->Refresh();
+    EXPECT_EQ(cuts(), 2);
+    NiStub_G2C::ItemInven.resize(1'000);
+    LH_Warehouse::Instance()->Refresh();
+    EXPECT_EQ(cuts(), 2);
+    log.Clear();
 }
 
 TEST_F(ReplyWork, RevealsAVeteransCubeAndRefusesOneThatReportsWithoutEnd) {

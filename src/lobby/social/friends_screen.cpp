@@ -8,6 +8,7 @@
 #include "platform/analyzer.h"
 #include "toolkit/toolkit.h"
 #include "ui/item_factory.h"
+#include "ui/list_fill.h"
 #include "ui/notice_badge.h"
 #include "ui/text_builder.h"
 #include "ui/ui_constants.h"
@@ -43,13 +44,15 @@ engine::Ref<Row> RowOfUser(const toolkit::Grid& grid, ObjectId user) {
 }
 
 /// The most rows of each of the screen's lists, ten times the friends that a player may have.
-constexpr int kMostRows = 10 * QD::CONST::MaxFriendCount;
+constexpr int kMostFriendRows = 10 * QD::CONST::MaxFriendCount;
 
-/// Child i shows entry i, up to `kMostRows`. Rows are used again, and those beyond are cleared.
+/// Child i shows entry i, up to `kMostFriendRows`. Rows are used again, and those beyond are
+/// cleared.
 template <typename Row>
 void FillRows(toolkit::Grid& grid, const Row& prototype, const auto& entries, const auto& show) {
     engine::Object& parent = grid.object();
-    const int shown = std::min(core::Count(entries), kMostRows);
+    const int shown = std::min(core::Count(entries), kMostFriendRows);
+    if (shown < core::Count(entries)) ReportCutList(parent, entries.size(), kMostFriendRows);
     for (int i = 0; i < shown; ++i) {
         const bool is_new = i >= parent.ChildCount();
         MessageWork::ChargeIfHandling(MessageWork::kRowFilled +
