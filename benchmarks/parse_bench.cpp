@@ -118,14 +118,14 @@ ObjectId Serial(int serial) {
     return id;
 }
 
-/// An honest veteran's replies, from the sample tables: 5,000 cards and 20,000 items, a stack
-/// of each kind that the tables offer, as a server keeps them; 100 friends, 100 purchase mails and
-/// a cube of 100 cards.
+/// An honest veteran's replies, from the sample tables: 5,000 cards and 20,000 items, either a
+/// stack of each kind that the tables offer or as many distinct records, the kinds in turn; 100
+/// friends, 100 purchase mails and a cube of 100 cards.
 struct Veteran {
     static constexpr int kCards = 5'000, kItems = 20'000, kFriends = 100, kMails = 100,
                          kCubeCards = 100;
 
-    Veteran() {
+    explicit Veteran(bool distinct) {
         std::vector<int> card_ids;
         for (const auto& card : CiContainer<DiCard>::GetValues())
             if (card->availableType != 0) card_ids.push_back(card->refID);
@@ -133,14 +133,15 @@ struct Veteran {
         for (const auto& [id, item] :
              CSingleton<PVPServer::CTableItem_Item>::Instance().dicItemItem())
             item_ids.push_back(id);
-        const int cards = core::Count(card_ids), items = core::Count(item_ids);
+        const int kinds = core::Count(card_ids), item_kinds = core::Count(item_ids);
+        const int cards = distinct ? kCards : kinds, items = distinct ? kItems : item_kinds;
 
         entry.bInvenCardInfo = entry.bInvenItemInfo = true;
         entry.UserInfo->strNickName = "Veteran";
         for (int i = 0; i < cards; ++i) {
             auto& card = entry.listInvenCard.AddNew();
             card.oiCardIdx = Serial(i);
-            card.nRefID = card_ids[i];
+            card.nRefID = card_ids[i % kinds];
             card.sCount = static_cast<int16_t>(kCards / cards);
             card.bEnhance = 3;
             card.sDeck = {static_cast<int16_t>(i < 10 ? i : -1), -1, -1};
@@ -148,7 +149,7 @@ struct Veteran {
         for (int i = 0; i < items; ++i) {
             auto& item = entry.listInvenItem.AddNew();
             item.oiItemIdx = Serial(i);
-            item.nRefID = item_ids[i];
+            item.nRefID = item_ids[i % item_kinds];
             item.nCount = kItems / items;
         }
         for (int i = 0; i < kFriends; ++i) {
@@ -166,7 +167,7 @@ struct Veteran {
         for (int i = 0; i < kCubeCards; ++i) {
             auto& card = cube.listCardInfo.AddNew();
             card.oiCardIdx = Serial(i % 2 ? i / 2 % cards : cards + i);
-            card.nRefID = card_ids[i / 2 % cards];
+            card.nRefID = card_ids[i / 2 % cards % kinds];
             card.sCount = 1;
         }
     }
@@ -179,10 +180,10 @@ struct Veteran {
 
 /// An honest veteran enters the lobby, opens the screens that list what the player has and
 /// collects a cube: each step with the frame after it, from its replies' texts. Target: 50 ms a
-/// step, and every step in milliseconds.
+/// step, and every step in milliseconds. The argument is 1 for distinct records, 0 for stacks.
 void HonestVeteranInTheLobby(benchmark::State& state) {
     const Lobby lobby;
-    const Veteran veteran;
+    const Veteran veteran(state.range(0) != 0);
     std::map<std::string, double> step_ms;
     const auto step = [&](const std::string& name, const auto& work) {
         const auto start = std::chrono::steady_clock::now();
@@ -195,6 +196,7 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
     for (auto _ : state) {
         step("enter_ms", [&] { Lobby::Receive(veteran.entry); });
         step("deck_ms", [] { LH_Deck::Instance()->Show(); });
+        step("deck_frame_ms", [] {});
         step("warehouse_ms", [] { LH_Warehouse::Instance()->Show(); });
         step("friends_ms", [&] {
             LH_Friend::Instance()->Show();
@@ -209,9 +211,14 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
     }
     for (const auto& [name, ms] : step_ms)
         state.counters[name] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
-    state.counters["card_stacks"] = static_cast<double>(veteran.entry.listInvenCard.size());
+    state.counters["card_records"] = static_cast<double>(veteran.entry.listInvenCard.size());
 }
-BENCHMARK(HonestVeteranInTheLobby)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(HonestVeteranInTheLobby)
+    ->ArgName("distinct")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 /// 20,000 texts in four sheets, the size of a whole language. Target: 100 ms.
 void ReadTextTable(benchmark::State& state) {
