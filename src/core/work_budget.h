@@ -61,9 +61,9 @@ private:
 /// opens a budget before it decodes, and one that forgets leaves the work unbounded.
 void ChargeWork(uint64_t units, std::source_location caller = std::source_location::current());
 
-/// Called by a `ChargeWork` that finds no budget open, with the place that called it. The fuzz
-/// targets make it a crash, so that a load that forgot its budget is found; the game installs
-/// none.
+/// Called by a `ChargeWork` that finds no budget open, with the place that called it. The tests
+/// make it a failure of the running test and the fuzz targets a crash, so that a load that forgot
+/// its budget is found; the game installs none, and there such work is silent.
 using UnbudgetedWorkHandler = void (*)(const std::source_location& caller);
 /// Returns the handler that it replaces. Null installs none.
 UnbudgetedWorkHandler SetUnbudgetedWorkHandler(UnbudgetedWorkHandler handler);
