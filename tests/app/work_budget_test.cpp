@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
+#include "toolkit/sprites/sprite_library.h"
 
 namespace {
 
@@ -108,6 +109,16 @@ TEST_F(WorkBudgetTest, EveryBuiltInPictureDecodesWellWithinItsBudget) {
     }
     EXPECT_FALSE(heaviest.name.empty());
     heaviest.Check("a picture", engine::Image::kDecodeWork);
+}
+
+TEST_F(WorkBudgetTest, EveryBuiltInSpriteDrawsItsPortraitWellWithinItsBudget) {
+    Heaviest heaviest;
+    for (const std::string& name : toolkit::SpriteLibrary::Names()) {
+        const auto sprite = toolkit::SpriteLibrary::Find(name);
+        heaviest.Take(name, SpentBy([&] { sprite->paint(); }));
+    }
+    EXPECT_GT(heaviest.spent, 0) << "no sprite has a portrait";
+    heaviest.Check("the portrait of a sprite", toolkit::SpriteLibrary::kPortraitWork);
 }
 
 TEST_F(WorkBudgetTest, TheTablePackLoadsWellWithinItsBudget) {

@@ -256,10 +256,9 @@ SpriteImage FromFile(const Recipe& recipe) {
 /// Over what has been painted, and only where something has.
 void AddPortrait(Bitmap& bitmap, const core::Node& recipe) {
     try {
-        // Drawn within the budget of a picture that a recipe paints, as a texture's portrait is,
-        // though the sprites are built in.
+        // Its own budget, since a sprite is drawn when it is first shown, within no load.
         const core::WorkBudget work("the portrait of a sprite at " + recipe.Where(),
-                                    engine::Image::kDecodeWork);
+                                    SpriteLibrary::kPortraitWork);
         const engine::Image portrait = engine::DrawPortrait(recipe, engine::BuiltIn(), bitmap.size);
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
             const glm::vec4 under = bitmap.pixels[i];

@@ -13,6 +13,11 @@ namespace toolkit {
 /// A recipe is read when its sprite is first named, and painted when that is first drawn.
 class SpriteLibrary {
 public:
+    /// The work, in the units of `core::WorkBudget`, that drawing the portrait of a sprite may
+    /// cost: loading its model in full detail, and keeping a depth and a colour for each of three
+    /// by three samples of each pixel, which its triangles try.
+    static constexpr uint64_t kPortraitWork = uint64_t{256} << 20;
+
     /// Throws `core::Error` for an unknown name, and with its file and line for a faulty recipe.
     static std::shared_ptr<const SpriteImage> Find(std::string_view name);
     static bool Has(std::string_view name);
