@@ -34,7 +34,11 @@ struct ForgetNamedPlaces : testing::EmptyTestEventListener {
 
 bool Install() {
     testing::UnitTest::GetInstance()->listeners().Append(new ForgetNamedPlaces);
-    core::SetUnbudgetedWorkHandler(FailOnUnbudgetedWork);
+    // A program with a handler of its own keeps it: a fuzz target that runs a battle links these
+    // helpers as well, and must still crash.
+    if (const core::UnbudgetedWorkHandler own =
+            core::SetUnbudgetedWorkHandler(FailOnUnbudgetedWork))
+        core::SetUnbudgetedWorkHandler(own);
     return true;
 }
 
