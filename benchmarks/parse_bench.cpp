@@ -93,9 +93,6 @@ public:
         MeGM::ClearTables();
     }
 
-    static void Receive(const NetworkLib::CPacketUnit& reply) {
-        NiStub_G2C::Dispatch(reply.Name(), NetworkLib::ToJsonString(reply));
-    }
     static void RunFrame() {
         core::Clock::Advance(core::TimeSpan::FromSeconds(1.0 / 30));
         engine::World::RunFrame();
@@ -193,20 +190,38 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
     };
+    // The replies' texts are the server's work: they are written before the clock starts.
+    const auto text_of = [](const NetworkLib::CPacketUnit& reply) {
+        return std::pair(std::string(reply.Name()), NetworkLib::ToJsonString(reply));
+    };
+    const auto entry = text_of(veteran.entry), friends = text_of(veteran.friends),
+               mails = text_of(veteran.mails), cube = text_of(veteran.cube);
+    const auto receive = [](const auto& reply) { NiStub_G2C::Dispatch(reply.first, reply.second); };
     for (auto _ : state) {
-        step("enter_ms", [&] { Lobby::Receive(veteran.entry); });
+        // The entry's reply read alone, as `ReadLobbyReply` reads its own: the greater part of
+        // the entry's step.
+        const auto read_start = std::chrono::steady_clock::now();
+        Protocol::CGamePacket::G_C_MAIN_ENTER read;
+        NetworkLib::ReadJsonText(entry.second, read, NetworkLib::JsonForm::Lobby,
+                                 NetworkLib::NullRecords::Drop);
+        benchmark::DoNotOptimize(read.listInvenCard.size());
+        step_ms["enter_read_ms"] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - read_start)
+                .count();
+
+        step("enter_ms", [&] { receive(entry); });
         step("deck_ms", [] { LH_Deck::Instance()->Show(); });
         step("deck_frame_ms", [] {});
         step("warehouse_ms", [] { LH_Warehouse::Instance()->Show(); });
         step("friends_ms", [&] {
             LH_Friend::Instance()->Show();
-            Lobby::Receive(veteran.friends);
+            receive(friends);
         });
         step("mail_ms", [&] {
             LH_Mail::Instance()->Show({0});
-            Lobby::Receive(veteran.mails);
+            receive(mails);
         });
-        step("cube_ms", [&] { Lobby::Receive(veteran.cube); });
+        step("cube_ms", [&] { receive(cube); });
         NUStack::Clear();
     }
     for (const auto& [name, ms] : step_ms)
