@@ -54,6 +54,9 @@ children:
         return count == std::string::npos ? 0 : std::atoi(text.c_str() + count + 1);
     }
 
+    bool LabelShown() const {
+        return entry_->FindChild("FileInfo")->Get<toolkit::Label>()->Text().ends_with("0000)");
+    }
     /// Runs frames until `done` holds, and gives the processor time of the slowest.
     std::chrono::nanoseconds RunUntil(const std::function<bool()>& done) {
         std::chrono::nanoseconds slowest{};
@@ -165,6 +168,22 @@ TEST_F(TableUpdater, LooksUpAndListsTheFilesOfAHostOfFiftyThousandInShortFrames)
     updater().DownloadState = CiUpdater::Decision::Nothing;
     EXPECT_LT(RunUntil([&] { return !download.IsRunning(); }), 100ms);
     EXPECT_EQ(CiDataLoader::GetFilePath(FileNameOf(NameOf(49'999, 30))), NameOf(49'999, 30));
+}
+
+TEST_F(TableUpdater, StartsTheDownloadsOfAFirstInstallOfFiftyThousandFilesInAShortFrame) {
+    // Each download made its handle and its folder, named its file and looked it up in the cache
+    // again, in the frame that asks for them all: 4.9 s. The host has none of the files.
+    Serve(50'000, 30, 10);
+    Run(updater().GetPatchInfo());
+    std::chrono::nanoseconds started{};
+    const auto download = Start(updater().DownloadResources(), started);
+    const auto slowest = RunUntil([this] { return Arrived() == 0 && LabelShown(); });
+    // Now some 0.5 s.
+    EXPECT_LT(std::max(started, slowest), 2500ms);
+    EXPECT_TRUE(
+        entry_->FindChild("FileInfo")->Get<toolkit::Label>()->Text().ends_with("(0/50000)"));
+    updater().StopAllRoutines();
+    log.Clear();
 }
 
 /// A host of `count` small files, with room for only a few hundred files open at once, as a

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -23,10 +24,14 @@ fs::path Root() { return Device::CacheFolder() / "downloads"; }
 
 /// Both names are hashes, so no address can lead outside the cache. The host is left out: the
 /// content hash identifies the file, and a server that moves does not empty the cache.
-fs::path FileOf(const std::string& address, const ContentHash& hash) {
+fs::path FileOf(const fs::path& root, const std::string& address, const ContentHash& hash) {
     const auto url = core::Url::TryParse(address);
     const std::string& name = url ? url->path : address;
-    return Root() / ContentHash::Of(core::AsBytes(name)).ToString() / hash.ToString();
+    return root / ContentHash::Of(core::AsBytes(name)).ToString() / hash.ToString();
+}
+
+fs::path FileOf(const std::string& address, const ContentHash& hash) {
+    return FileOf(Root(), address, hash);
 }
 
 ContentHash FromBytes(core::ByteSpan bytes) {
@@ -40,7 +45,7 @@ constexpr std::string_view kPartialPrefix = ".partial-";
 /// Beside the versions of its file, so that one left by a process that died goes with them when
 /// the file is next stored. Named, as `core::WriteFileAtomically` names its own, after the process.
 fs::path PartialFileFor(const fs::path& file) {
-    static unsigned serial = 0;
+    static std::atomic<unsigned> serial = 0;
     return file.parent_path() / fmt::format("{}{}-{}", kPartialPrefix, getpid(), ++serial);
 }
 
@@ -126,12 +131,24 @@ HttpRequest::Ptr DownloadCache::Fetch(const std::string& url, const ContentHash&
 
 HttpRequest::Ptr DownloadCache::Download(const std::string& url, const ContentHash& hash,
                                          size_t size) {
-    const fs::path file = FileOf(url, hash);
-    const fs::path partial = PartialFileFor(file);
-    std::error_code error;
-    fs::create_directories(partial.parent_path(), error);
-    return HttpRequest::Download(url, partial, size,
-                                 std::bind_front(StorePartial, file, hash, partial));
+    // Named, and its folder made, on the transfer thread when it takes its turn: a first install
+    // asks for thousands at once. Read on the main thread only once the transfer has ended.
+    struct Files {
+        fs::path file, partial;
+    };
+    const auto files = std::make_shared<Files>();
+    const auto make_file = [files, root = Root(), url, hash] {
+        files->file = FileOf(root, url, hash);
+        files->partial = PartialFileFor(files->file);
+        std::error_code error;
+        fs::create_directories(files->partial.parent_path(), error);
+        return files->partial;
+    };
+    return HttpRequest::Download(url, make_file, size, [files, hash](HttpResponse& response) {
+        // One given up before its turn has no file.
+        if (files->partial.empty()) return;
+        StorePartial(files->file, hash, files->partial, response);
+    });
 }
 
 bool DownloadCache::Clear() {

@@ -51,31 +51,21 @@ std::chrono::milliseconds HttpPace::LimitFor(uint64_t moved) const {
 /// One request's options and the answer so far. It belongs to one thread at a time.
 class HttpTransfer {
 public:
-    explicit HttpTransfer(const std::string& url) {
+    /// Only notes what the request is to be: its handle is made when it is first wanted, which for
+    /// most requests is when the transfer thread takes them, so that asking for thousands of
+    /// downloads at once costs the caller little.
+    explicit HttpTransfer(const std::string& url) : url_(url) {
         const auto parsed = core::Url::TryParse(url);
         host_ = HostOf(parsed);
-        InitialiseCurl();
-        handle_.reset(curl_easy_init());
-        Set(CURLOPT_URL, url.c_str());
-        Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        // The library counts whole seconds.
-        Set(CURLOPT_LOW_SPEED_TIME,
-            std::max(1L, static_cast<long>(
-                             std::chrono::ceil<std::chrono::seconds>(pace_.stall).count())));
-        Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
-        Set(CURLOPT_WRITEDATA, this);
-        if (IsLoopback(parsed)) Set(CURLOPT_PROXY, "");
-        // The authorities that OpenSSL itself is told to trust, as for the game's WebSockets.
-        if (const char* authorities = std::getenv("SSL_CERT_FILE"))
-            Set(CURLOPT_CAINFO, authorities);
+        loopback_ = IsLoopback(parsed);
+        // Read here, on the thread that may change the environment.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) authorities_ = authorities;
     }
 
-    CURL* Handle() const { return handle_.get(); }
+    CURL* Handle() {
+        if (!made_handle_) MakeHandle();
+        return handle_.get();
+    }
     const std::string& Host() const { return host_; }
     const HttpPace& Pace() const { return pace_; }
     /// When a byte of it last moved either way, if one has.
@@ -98,31 +88,34 @@ public:
     /// Also refused at once when the server announces a larger body.
     void LimitBodyTo(size_t largest) {
         largest_ = largest;
-        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largest));
+        limits_body_ = true;
+        if (made_handle_) ApplyBodyLimit();
     }
 
-    /// Into `file`, created when the transfer takes its turn, so that those waiting hold no file
-    /// open: a first install waits for thousands.
-    void WriteBodyTo(std::filesystem::path file) { file_path_ = std::move(file); }
+    /// Into the file that `make_file` names, which is asked for, and the file created, when the
+    /// transfer takes its turn, so that those waiting hold no file open: a first install waits for
+    /// thousands.
+    void WriteBodyTo(HttpRequest::FileMaker make_file) { make_file_ = std::move(make_file); }
 
     /// Creates the file that the body goes to, if it has one. Gives up when it cannot.
     void OpenBody() {
-        if (file_path_.empty()) return;
-        file_.reset(std::fopen(file_path_.c_str(), "wb"));
-        if (!file_) GiveUp(fmt::format("cannot write {}", file_path_.string()));
+        if (!make_file_) return;
+        const std::filesystem::path path = std::exchange(make_file_, {})();
+        file_.reset(path.empty() ? nullptr : std::fopen(path.c_str(), "wb"));
+        if (!file_) GiveUp(fmt::format("cannot write {}", path.string()));
     }
     bool HasGivenUp() const { return !given_up_.empty(); }
 
     void ReportProgressTo(std::weak_ptr<std::atomic<float>> progress) {
         progress_ = std::move(progress);
-        Set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
-        Set(CURLOPT_XFERINFODATA, this);
-        Set(CURLOPT_NOPROGRESS, 0L);
+        reports_progress_ = true;
+        if (made_handle_) ApplyProgress();
     }
 
     HttpResponse TakeResponse(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        // One given up before its turn has no handle.
+        if (made_handle_) curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), "", std::move(download_)};
         const bool written = !file_ || std::fclose(file_.release()) == 0;
         if (!given_up_.empty()) {
@@ -150,6 +143,36 @@ public:
     std::function<void(HttpResponse)> deliver;
 
 private:
+    void MakeHandle() {
+        made_handle_ = true;
+        InitialiseCurl();
+        handle_.reset(curl_easy_init());
+        Set(CURLOPT_URL, url_.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // The library counts whole seconds.
+        Set(CURLOPT_LOW_SPEED_TIME,
+            std::max(1L, static_cast<long>(
+                             std::chrono::ceil<std::chrono::seconds>(pace_.stall).count())));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
+        Set(CURLOPT_WRITEDATA, this);
+        if (loopback_) Set(CURLOPT_PROXY, "");
+        // The authorities that OpenSSL itself is told to trust, as for the game's WebSockets.
+        if (authorities_) Set(CURLOPT_CAINFO, authorities_->c_str());
+        if (limits_body_) ApplyBodyLimit();
+        if (reports_progress_) ApplyProgress();
+    }
+    void ApplyBodyLimit() { Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largest_)); }
+    void ApplyProgress() {
+        Set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
+    }
+
     /// Returning less than `size` makes the library end the transfer.
     static size_t OnData(char* data, size_t, size_t size, void* opaque) {
         HttpTransfer& self = *static_cast<HttpTransfer*>(opaque);
@@ -199,7 +222,12 @@ private:
         return now - *left_ > pace_.LimitFor(moved);
     }
 
+    std::string url_;
     std::string host_;
+    bool loopback_ = false;
+    std::optional<std::string> authorities_;
+    bool limits_body_ = false;
+    bool reports_progress_ = false;
     std::string upload_;
     core::Bytes download_;
     size_t largest_ = HttpRequest::kLargestBody;
@@ -212,10 +240,11 @@ private:
     std::chrono::steady_clock::time_point last_moved_;
     bool too_slow_ = false;
     std::string given_up_;
-    std::filesystem::path file_path_;
+    HttpRequest::FileMaker make_file_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
+    bool made_handle_ = false;
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{nullptr, curl_easy_cleanup};
 };
 
@@ -235,7 +264,8 @@ public:
     void Add(std::unique_ptr<HttpTransfer> transfer) {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_.get());
+        // Once is enough until the thread takes them: thousands may be asked for in one frame.
+        if (waiting_.size() == 1) curl_multi_wakeup(multi_.get());
     }
 
 private:
@@ -380,9 +410,14 @@ HttpRequest::Ptr HttpRequest::Get(const std::string& url, Callback done, size_t 
 
 HttpRequest::Ptr HttpRequest::Download(const std::string& url, const std::filesystem::path& file,
                                        size_t largest, Callback done) {
+    return Download(url, FileMaker([file] { return file; }), largest, std::move(done));
+}
+
+HttpRequest::Ptr HttpRequest::Download(const std::string& url, FileMaker make_file, size_t largest,
+                                       Callback done) {
     auto transfer = std::make_unique<HttpTransfer>(url);
     transfer->LimitBodyTo(largest);
-    transfer->WriteBodyTo(file);
+    transfer->WriteBodyTo(std::move(make_file));
     return Start(std::move(transfer), std::move(done));
 }
 

@@ -76,6 +76,12 @@ public:
     /// transfer ended, for the caller to keep or remove.
     static Ptr Download(const std::string& url, const std::filesystem::path& file, size_t largest,
                         Callback done);
+    /// Names the file of a download. It runs on the transfer thread, when the transfer takes its
+    /// turn, and may prepare the file's folder; an empty path fails the request.
+    using FileMaker = std::function<std::filesystem::path()>;
+    /// As the other `Download`, but what the file needs is done only when the transfer takes its
+    /// turn, so that asking for thousands of downloads at once costs the caller little.
+    static Ptr Download(const std::string& url, FileMaker make_file, size_t largest, Callback done);
     static Ptr PostForm(const std::string& url, const core::UrlFields& fields, Callback done = {});
     /// Signed with Signature Version 4.
     static Ptr PutSigned(const std::string& url, core::Bytes body, const std::string& content_type,
