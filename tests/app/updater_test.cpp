@@ -9,6 +9,8 @@
 #include "app/resources/data_loader.h"
 #include "app/scenes/entry_scene.h"
 #include "core/encryptor.h"
+#include "core/settings.h"
+#include "engine/services/download_cache.h"
 #include "engine/services/http.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/interop/node_server.h"
@@ -221,6 +223,47 @@ TEST_F(ManyFilesUpdater, BringsAFirstInstallOfMoreFilesThanItMayHoldOpen) {
     Run(updater().DownloadResources());
     EXPECT_FALSE(NL_Simple::IfActive());
     EXPECT_EQ(Arrived(), 1'000);
+    Run(updater().CheckDownloadResources());
+    EXPECT_TRUE(updater().HasAllResources());
+}
+
+/// Three files, on mobile data, so that the player is asked before they are fetched.
+class MobileDataUpdater : public ManyFilesUpdater {
+protected:
+    MobileDataUpdater() : ManyFilesUpdater(3) {
+        core::Settings::Current().Set("device.reachability", "carrier");
+    }
+    ~MobileDataUpdater() override { core::Settings::Current().Set("device.reachability", usual_); }
+
+    const std::string usual_ = core::Settings::Current().Text("device.reachability", "");
+};
+
+TEST_F(MobileDataUpdater, DoesNotFetchAFileThatTheCacheGainedWhileThePlayerWasAsked) {
+    // Each file was fetched again, though another download had stored it meanwhile: here the host
+    // no longer has it, and the install failed.
+    Run(updater().GetPatchInfo());
+    std::chrono::nanoseconds started{};
+    const auto install = Start(updater().DownloadResources(), started);
+    RunFrames();
+    ASSERT_EQ(updater().DownloadState, CiUpdater::Decision::Waiting);
+
+    const std::string name = "u_00000.sd";
+    const auto body = core::AsBytes(std::string_view("file 0"));
+    const auto stored = engine::DownloadCache::Fetch(QD::CONST::ResourcePath + "/" + name,
+                                                     engine::ContentHash::Of(body), body.size());
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames();
+        return stored->IsDone();
+    }));
+    ASSERT_TRUE(stored->Response().Ok());
+    fs::remove(served_ / name);
+    updater().DownloadState = CiUpdater::Decision::Download;
+    ASSERT_TRUE(Eventually([&] {
+        RunFrames();
+        return !install.IsRunning();
+    }));
+    EXPECT_FALSE(NL_Simple::IfActive());
+    EXPECT_EQ(Arrived(), 3);
     Run(updater().CheckDownloadResources());
     EXPECT_TRUE(updater().HasAllResources());
 }

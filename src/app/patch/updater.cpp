@@ -199,8 +199,9 @@ void CiUpdater::ShowDownloadProgress() const {
     SH_Entry::Instance()->SetGauge(static_cast<float>(done) / static_cast<float>(total));
 }
 
-/// Asked only for the files that the cache lacked when the download was prepared: looking each up
-/// again would cost the frame that asks for them all a stat of the disk a file.
+/// Whether the cache has gained the file since the download was prepared is looked up when its
+/// transfer takes its turn, and such a file is not fetched: looking each up here would cost the
+/// frame that asks for them all a stat of the disk a file.
 Routine CiUpdater::RequestDownload(std::string uri, engine::ContentHash hash, int size) {
     requestList.insert(uri);
     const auto request = DownloadCache::Download(uri, hash, size);

@@ -137,15 +137,18 @@ HttpRequest::Ptr DownloadCache::Download(const std::string& url, const ContentHa
         fs::path file, partial;
     };
     const auto files = std::make_shared<Files>();
-    const auto make_file = [files, root = Root(), url, hash] {
+    const auto make_file = [files, root = Root(), url,
+                            hash]() -> std::optional<std::filesystem::path> {
         files->file = FileOf(root, url, hash);
-        files->partial = PartialFileFor(files->file);
         std::error_code error;
+        // Another download, or another process, may have stored it since it was asked for.
+        if (fs::is_regular_file(files->file, error)) return std::nullopt;
+        files->partial = PartialFileFor(files->file);
         fs::create_directories(files->partial.parent_path(), error);
         return files->partial;
     };
     return HttpRequest::Download(url, make_file, size, [files, hash](HttpResponse& response) {
-        // One given up before its turn has no file.
+        // One given up before its turn, or found in the cache at its turn, has no file.
         if (files->partial.empty()) return;
         StorePartial(files->file, hash, files->partial, response);
     });

@@ -100,11 +100,17 @@ public:
     /// Creates the file that the body goes to, if it has one. Gives up when it cannot.
     void OpenBody() {
         if (!make_file_) return;
-        const std::filesystem::path path = std::exchange(make_file_, {})();
-        file_.reset(path.empty() ? nullptr : std::fopen(path.c_str(), "wb"));
-        if (!file_) GiveUp(fmt::format("cannot write {}", path.string()));
+        const auto path = std::exchange(make_file_, {})();
+        if (!path) {
+            needs_nothing_ = true;
+            return;
+        }
+        file_.reset(path->empty() ? nullptr : std::fopen(path->c_str(), "wb"));
+        if (!file_) GiveUp(fmt::format("cannot write {}", path->string()));
     }
     bool HasGivenUp() const { return !given_up_.empty(); }
+    /// Whether it ends at its turn without moving, as its file needs no fetching.
+    bool NeedsNothing() const { return needs_nothing_; }
 
     void ReportProgressTo(std::weak_ptr<std::atomic<float>> progress) {
         progress_ = std::move(progress);
@@ -113,7 +119,7 @@ public:
     }
 
     HttpResponse TakeResponse(CURLcode result) {
-        long status = 0;
+        long status = needs_nothing_ ? HttpResponse::kOk : 0;
         // One given up before its turn has no handle.
         if (made_handle_) curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), "", std::move(download_)};
@@ -241,6 +247,7 @@ private:
     bool too_slow_ = false;
     std::string given_up_;
     HttpRequest::FileMaker make_file_;
+    bool needs_nothing_ = false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
     std::weak_ptr<std::atomic<float>> progress_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
@@ -308,7 +315,7 @@ private:
             if (host.moving >= kMaxTransfersPerHost) return false;
             --host.queued;
             transfer->OpenBody();
-            if (transfer->HasGivenUp()) {
+            if (transfer->HasGivenUp() || transfer->NeedsNothing()) {
                 if (host.moving == 0 && host.queued == 0) hosts_.erase(transfer->Host());
                 Deliver(*transfer, CURLE_OK);
                 return true;

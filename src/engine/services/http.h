@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/bytes.h"
@@ -77,8 +78,9 @@ public:
     static Ptr Download(const std::string& url, const std::filesystem::path& file, size_t largest,
                         Callback done);
     /// Names the file of a download. It runs on the transfer thread, when the transfer takes its
-    /// turn, and may prepare the file's folder; an empty path fails the request.
-    using FileMaker = std::function<std::filesystem::path()>;
+    /// turn, and may prepare the file's folder; an empty path fails the request, and none at all
+    /// ends it at once as a success without a body, for a file that needs no fetching after all.
+    using FileMaker = std::function<std::optional<std::filesystem::path>()>;
     /// As the other `Download`, but what the file needs is done only when the transfer takes its
     /// turn, so that asking for thousands of downloads at once costs the caller little.
     static Ptr Download(const std::string& url, FileMaker make_file, size_t largest, Callback done);
