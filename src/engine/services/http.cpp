@@ -263,7 +263,9 @@ namespace {
 /// silent fails them all at once, rather than one turn after another.
 class TransferThread {
 public:
-    TransferThread() : multi_(curl_multi_init(), curl_multi_cleanup) {
+    // The library is set up here, on the main thread, before its first handle: handles of
+    // transfers are made later on this thread, at their turn.
+    TransferThread() : multi_((InitialiseCurl(), curl_multi_init()), curl_multi_cleanup) {
         curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, long{kMaxTransfersPerHost});
         thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
