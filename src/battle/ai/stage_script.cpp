@@ -25,6 +25,13 @@ uint64_t Times(uint64_t count, uint64_t each) {
 }
 uint64_t Plus(uint64_t a, uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
 
+/// Room for `more` commands at the end, made once rather than at each doubling as a repeat's copies
+/// are appended; and still at least doubled, so that many small repeats do not move it each time.
+void MakeRoom(CTablePVEAI::Commands& commands, size_t more) {
+    const size_t needed = commands.size() + more;
+    if (needed > commands.capacity()) commands.reserve(std::max(needed, 2 * commands.capacity()));
+}
+
 std::shared_ptr<CRefAICommand> MakeCommand(Type type) {
     switch (type) {
         case Type::HiddenCard: return std::make_shared<CRefAICard>();
@@ -113,6 +120,7 @@ void CTablePVEAI::CloseBlock() {
     if (!makeList.empty()) {
         Block& outer = makeList.back();
         outer.plays = Plus(outer.plays, plays);
+        MakeRoom(outer.commands, block.count * block.commands.size());
         for (int round = 0; round < block.count; ++round) {
             outer.commands.insert(outer.commands.end(), block.commands.begin(),
                                   block.commands.end());
@@ -120,6 +128,7 @@ void CTablePVEAI::CloseBlock() {
         return;
     }
     CountPlays(plays);
+    MakeRoom(commandList, block.count * block.commands.size());
     for (int round = 0; round < block.count; ++round) {
         for (const auto& command : block.commands) Append(command);
     }
