@@ -111,6 +111,17 @@ TEST_F(WorkBudgetTest, EveryBuiltInPictureDecodesWellWithinItsBudget) {
     heaviest.Check("a picture", engine::Image::kDecodeWork);
 }
 
+TEST_F(WorkBudgetTest, EveryBuiltInRecipePaintsWellWithinItsBudget) {
+    Heaviest heaviest;
+    for (const std::string& file : engine::BuiltIn().Files()) {
+        if (!file.starts_with("textures/") || !file.ends_with(".yaml")) continue;
+        const std::string name = file.substr(0, file.size() - 5);
+        heaviest.Take(name, SpentBy([&] { engine::Texture::Load(engine::BuiltIn(), name); }));
+    }
+    EXPECT_FALSE(heaviest.name.empty());
+    heaviest.Check("a picture painted from a recipe", engine::Image::kDecodeWork);
+}
+
 TEST_F(WorkBudgetTest, EveryBuiltInSpriteDrawsItsPortraitWellWithinItsBudget) {
     Heaviest heaviest;
     for (const std::string& name : toolkit::SpriteLibrary::Names()) {
