@@ -271,6 +271,44 @@ TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost)
     }
 }
 
+TEST_F(SceneTest, ACameraFindsTheKindOfEachInstanceAtOnceHoweverManyKindsItSees) {
+    // Meshes that could be drawn as instances, each of a kind of its own since each is built from
+    // its shapes: as many as one load may build, in each of several loads, as a battle's bundles
+    // fill its world.
+    constexpr int kLoads = 6;
+    constexpr int kMeshes = 6'000;
+    std::map<std::string, std::string> files;
+    for (int load = 0; load < kLoads; ++load)
+        files[fmt::format("meshes{}.yaml", load)] = fmt::format(
+            "children: [{{repeat: {}, mesh: {{material: {{shader: Lit}}, shapes: {{plane: "
+            "0.1}}}}}}]",
+            kMeshes);
+    UseFiles(files);
+    Object& original = Build("mesh: {material: {shader: Lit}, shapes: {plane: 0.1}}");
+    for (int load = 0; load < kLoads; ++load)
+        BuiltIn().Load<Template>(fmt::format("meshes{}", load))->InstantiateChildren();
+    // A copy shares its original's mesh, and so its kind, unless its material tiles otherwise.
+    original.Clone();
+    original.Clone().Get<MeshRenderer>()->OwnMaterial()->SetTextureScale({2, 2});
+    const Camera& camera =
+        *Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}")
+             .Get<Camera>();
+
+    const DrawList calls = Rendering::Collect(camera);
+    std::set<const void*> kinds;
+    for (const DrawCall& call : calls) kinds.insert(call.batch);
+    ASSERT_EQ(calls.size(), kLoads * kMeshes + 3);
+    EXPECT_EQ(kinds.size(), kLoads * kMeshes + 2);
+    EXPECT_EQ(calls[0].batch, calls[1].batch) << "the copy drawn with its original, first";
+    EXPECT_FALSE(kinds.contains(nullptr));
+    EXPECT_NE(calls.back().batch, calls[calls.size() - 2].batch) << "the other copy, last";
+
+    // Each renderer compared with every kind found before it, the calls took 0.8 s to collect;
+    // now 65 ms.
+    const auto time = CpuTimeOf([&] { (void)Rendering::Collect(camera); });
+    EXPECT_LT(time, std::chrono::milliseconds(400));
+}
+
 TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     Window window({.size = {100, 100}, .offscreen = true});
     Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");

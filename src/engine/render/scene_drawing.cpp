@@ -27,6 +27,10 @@ SceneDrawing drawing;
 
 [[maybe_unused]] const bool registered = Rendering::AddSource({nullptr, SceneDrawing::Collect});
 
+size_t Mix(size_t hash, size_t value) {
+    return hash ^ (value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2));
+}
+
 Mat4 Flatten(Vec3 direction, float height) {
     const Vec3 slide = direction / -direction.y;
     Mat4 flatten(1);
@@ -93,6 +97,17 @@ void SceneDrawing::Begin(const Camera& camera) {
     casters_.clear();
     prepared_.clear();
     kinds_.clear();
+    kind_index_.clear();
+}
+
+size_t SceneDrawing::KindHash::operator()(const InstanceKind* kind) const {
+    size_t hash = std::hash<const void*>()(kind->mesh);
+    hash = Mix(hash, std::hash<const void*>()(kind->shader));
+    for (const Texture* texture : kind->textures)
+        hash = Mix(hash, std::hash<const void*>()(texture));
+    // Adding zero makes -0 the +0 that it equals.
+    for (int i = 0; i < 4; ++i) hash = Mix(hash, std::hash<float>()(kind->tiling[i] + 0.0f));
+    return hash;
 }
 
 const SceneDrawing::InstanceKind* SceneDrawing::KindOf(Renderer& renderer, int queue) {
@@ -107,9 +122,11 @@ const SceneDrawing::InstanceKind* SceneDrawing::KindOf(Renderer& renderer, int q
                       {},
                       material->GetVector("_MainTex_Tiling", {1, 1, 0, 0})};
     material->ForEachTexture([&](const Texture* texture) { kind.textures.push_back(texture); });
+    if (const auto found = kind_index_.find(&kind); found != kind_index_.end()) return *found;
     kind.order = core::Count(kinds_);
-    const auto found = std::ranges::find(kinds_, kind);
-    return found == kinds_.end() ? &kinds_.emplace_back(std::move(kind)) : &*found;
+    const InstanceKind& added = kinds_.emplace_back(std::move(kind));
+    kind_index_.insert(&added);
+    return &added;
 }
 
 bool SceneDrawing::Sees(Vec3 center, float radius) const {

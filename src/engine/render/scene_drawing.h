@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_set>
 
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
@@ -39,6 +40,13 @@ private:
                    tiling == other.tiling;
         }
     };
+    /// Hashes what `==` compares, so that a renderer finds its kind among this camera's at once.
+    struct KindHash {
+        size_t operator()(const InstanceKind* kind) const;
+    };
+    struct SameKind {
+        bool operator()(const InstanceKind* a, const InstanceKind* b) const { return *a == *b; }
+    };
     /// Its batch, or null for one drawn on its own.
     const InstanceKind* KindOf(Renderer& renderer, int queue);
     /// Adds one to the instances before it, and draws them at the end of the batch or when no
@@ -74,6 +82,8 @@ private:
     Mesh joined_;
     /// This camera's; a deque keeps the batches' addresses.
     std::deque<InstanceKind> kinds_;
+    /// Each of `kinds_`, found by what it is.
+    std::unordered_set<const InstanceKind*, KindHash, SameKind> kind_index_;
     /// What `AddInstance` collects: the mesh, the rows of each instance in turn, and how many.
     Mesh* instanced_ = nullptr;
     std::vector<Vec4> instance_rows_;
