@@ -217,18 +217,17 @@ void SceneDrawing::DrawShadows() {
     // That also makes the order of the casters immaterial, so those that share a silhouette are
     // drawn together, as instances.
     shadow_batches_.clear();
+    shadow_batch_places_.clear();
     for (Renderer* caster : casters_) {
         bones_.clear();
         Mesh& silhouette = caster->Shape(*camera_, bones_).Silhouette();
         const int bones = core::Count(bones_);
-        auto batch = std::ranges::find_if(shadow_batches_, [&](const ShadowBatch& batch) {
-            return batch.silhouette == &silhouette && batch.bones == bones;
-        });
-        if (batch == shadow_batches_.end()) {
-            batch = shadow_batches_.insert(batch, {.silhouette = &silhouette, .bones = bones});
-        } else if (core::Count(batch->rows) + 3 * bones > kShadowBoneRows) {
+        const auto [place, added] =
+            shadow_batch_places_.try_emplace({&silhouette, bones}, core::Count(shadow_batches_));
+        if (added) shadow_batches_.push_back({.silhouette = &silhouette, .bones = bones});
+        ShadowBatch* batch = &shadow_batches_[place->second];
+        if (!added && core::Count(batch->rows) + 3 * bones > kShadowBoneRows)
             DrawShadowBatch(shader, *batch);
-        }
         for (const Mat4& bone : bones_)
             batch->rows.insert(batch->rows.end(),
                                {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
@@ -236,6 +235,10 @@ void SceneDrawing::DrawShadows() {
     }
     for (ShadowBatch& batch : shadow_batches_) DrawShadowBatch(shader, batch);
     glDisable(GL_STENCIL_TEST);
+}
+
+size_t SceneDrawing::SilhouetteHash::operator()(const std::pair<const Mesh*, int>& key) const {
+    return Mix(std::hash<const void*>()(key.first), std::hash<int>()(key.second));
 }
 
 void SceneDrawing::DrawShadowBatch(Shader& shader, ShadowBatch& batch) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/render/light.h"
@@ -61,6 +62,9 @@ private:
         int instances = 0;
         std::vector<Vec4> rows;
     };
+    struct SilhouetteHash {
+        size_t operator()(const std::pair<const Mesh*, int>& key) const;
+    };
     static void DrawShadowBatch(Shader& shader, ShadowBatch& batch);
     /// Gives the shader the renderer's bones, and returns the mesh that they move.
     Mesh& Pose(Renderer& renderer, Shader& shader);
@@ -74,6 +78,8 @@ private:
     Mat4 flatten_{1};
     std::vector<Renderer*> casters_;
     std::vector<ShadowBatch> shadow_batches_;
+    /// The place of each of `shadow_batches_` by its silhouette and bones.
+    std::unordered_map<std::pair<const Mesh*, int>, int, SilhouetteHash> shadow_batch_places_;
     /// The shaders that have this camera's uniforms already.
     std::vector<const Shader*> prepared_;
     std::vector<Mat4> bones_;
