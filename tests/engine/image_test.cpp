@@ -337,24 +337,23 @@ TEST(Pictures, OfOneLoadAreBoundedTogether) {
     EXPECT_LT(work.Spent(), Bundle::kLoadWork / 4) << work.Spent();
 }
 
-core::Bytes NoisyRecipe(const std::string& size) {
-    return core::ToBytes("size: " + size +
-                         "\npattern: round\nnoise: 0.35\ncells: 64\n"
+core::Bytes Recipe(const std::string& size, bool noise) {
+    return core::ToBytes("size: " + size + "\npattern: round\n" +
+                         (noise ? "noise: 0.35\ncells: 64\n" : "") +
                          "colors: [[0.2, FFFFFFFF], [0.8, FFFFFF00]]\n");
 }
 
-TEST(Pictures, PaintedWithNoiseAreChargedForTheNoise) {
+TEST(Pictures, PaintedFromRecipesAreChargedForThePaintingAndTheNoise) {
     // The largest painting with noise, 2048 pixels a side, took 0.7 s and three times its budget
     // (7 s where each step is checked); it is refused before it is painted.
     core::ArchiveFiles files;
-    files["textures/large.yaml"] = NoisyRecipe("1111111111111111111111111127");
-    for (int i = 0; i < 4; ++i) files[fmt::format("textures/{}.yaml", i)] = NoisyRecipe("1380");
-    Bundle bundle(std::move(files));
+    files["textures/large.yaml"] = Recipe("1111111111111111111111111127", true);
+    Bundle large(std::move(files));
     std::string refusal;
-    auto time = CpuTimeOf([&] {
+    const auto time = CpuTimeOf([&] {
         const core::WorkBudget work("the bundle", Bundle::kLoadWork);
         try {
-            bundle.Load<Texture>("textures/large");
+            large.Load<Texture>("textures/large");
         } catch (const core::WorkSpent& error) {
             refusal = error.what();
         }
@@ -362,22 +361,31 @@ TEST(Pictures, PaintedWithNoiseAreChargedForTheNoise) {
     EXPECT_THAT(refusal, HasSubstr("the picture textures/large asks for more work"));
     EXPECT_LT(time, std::chrono::milliseconds(100));
 
-    // The largest that a picture's budget admits is painted, and a bundle's budget ends after two.
-    int painted = 0;
-    time = CpuTimeOf([&] {
-        const core::WorkBudget work("the bundle", Bundle::kLoadWork);
-        try {
-            for (int i = 0; i < 4; ++i, ++painted) {
-                EXPECT_EQ(bundle.Load<Texture>(fmt::format("textures/{}", i))->Size(),
-                          glm::ivec2(1380));
+    // The largest that a picture's budget admits are painted, until a bundle's budget ends: it
+    // took sixteen plain ones of 2048 pixels a side, 2.2 s.
+    const std::tuple<const char*, bool, int> cases[] = {{"1280", true, 2}, {"2048", false, 3}};
+    for (const auto& [side, noise, most] : cases) {
+        core::ArchiveFiles pictures;
+        for (int i = 0; i < 5; ++i)
+            pictures[fmt::format("textures/{}.yaml", i)] = Recipe(side, noise);
+        Bundle bundle(std::move(pictures));
+        int painted = 0;
+        refusal.clear();
+        const auto time = CpuTimeOf([&] {
+            const core::WorkBudget work("the bundle", Bundle::kLoadWork);
+            try {
+                for (int i = 0; i < 5; ++i, ++painted) {
+                    EXPECT_EQ(bundle.Load<Texture>(fmt::format("textures/{}", i))->Size(),
+                              glm::ivec2(std::stoi(side)));
+                }
+            } catch (const core::WorkSpent& error) {
+                refusal = error.what();
             }
-        } catch (const core::WorkSpent& error) {
-            refusal = error.what();
-        }
-    });
-    EXPECT_EQ(painted, 2);
-    EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work"));
-    EXPECT_LT(time, std::chrono::seconds(1));
+        });
+        EXPECT_EQ(painted, most) << side;
+        EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work")) << side;
+        EXPECT_LT(time, std::chrono::seconds(1)) << side;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kNoiseOctaves = 4;
+/// What painting a pixel costs, in the units of `core::WorkBudget`, without noise: its pattern, the
+/// look-up of its colour in the gradient and the blend, some 30 ns, several times what a decoded
+/// pixel is charged for its 4 bytes.
+constexpr uint64_t kPaintWorkAPixel = 16;
 
 /// Value noise from 0 to 1 that repeats `cells` times across the unit square, at one octave of
 /// the clouds over a picture. Each corner's value is drawn once, each column's and row's place
@@ -139,7 +143,7 @@ Image Paint(const Node& recipe, glm::ivec2 size) {
     const int cells = std::clamp(recipe.Get("cells", 4), 1, 64);
 
     const uint64_t pixels = static_cast<uint64_t>(size.x) * size.y;
-    core::ChargeWork(pixels * (sizeof(glm::u8vec4) + (noise == 0 ? 0 : Clouds::kWorkAPixel)));
+    core::ChargeWork(pixels * (kPaintWorkAPixel + (noise == 0 ? 0 : Clouds::kWorkAPixel)));
     std::optional<Clouds> clouds;
     if (noise != 0) clouds.emplace(size, cells);
     Image image(size);
