@@ -233,30 +233,39 @@ TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
 
 TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost) {
     // Each camera draws each mesh every frame, those of other loads too.
-    const auto scene = [](int cameras, int meshes, int copies) {
+    // Under a light, a mesh that casts a shadow is drawn twice.
+    const auto scene = [](int cameras, int meshes, int copies, const char* shadow = "Off") {
         return fmt::format(
-            "children: [{{repeat: {}, at: [0, 20, 0], rotate: [90, 0, 0], camera: "
-            "{{orthographic_size: 5}}}}, {{repeat: {}, mesh: {{material: {{shader: Lit}}, shapes: "
-            "{{box: 0.1, copies: {}, step: [0.001, 0, 0]}}}}}}]",
-            cameras, meshes, copies);
+            "children: [{{rotate: [45, 90, 0], light: {{}}}}, {{repeat: {}, at: [0, 20, 0], "
+            "rotate: [90, 0, 0], camera: {{orthographic_size: 5}}}}, {{repeat: {}, mesh: "
+            "{{shadow: {}, material: {{shader: Lit}}, shapes: {{box: 0.1, copies: {}, step: "
+            "[0.001, 0, 0]}}}}}}]",
+            cameras, meshes, shadow, copies);
     };
     // What each refused scene cost before: a frame of a tenth of a second, or well over. A
-    // thousand cameras alone took 0.2 s a frame to draw the renderers of a battle.
-    for (const auto& [cameras, meshes, copies] :
-         {std::tuple(100, 1'000, 1), {1, 10'000, 1}, {10, 20, 2'500}, {1'000, 0, 1}}) {
-        UseFiles({{"scene.yaml", scene(cameras, meshes, copies)}});
+    // thousand cameras alone took 0.2 s a frame to draw the renderers of a battle, and 6,000
+    // meshes with their shadows 0.1 s.
+    for (const auto& [cameras, meshes, copies, shadow] : {std::tuple(100, 1'000, 1, "Off"),
+                                                          {1, 10'000, 1, "Off"},
+                                                          {10, 20, 2'500, "Off"},
+                                                          {1'000, 0, 1, "Off"},
+                                                          {1, 4'000, 1, "On"}}) {
+        UseFiles({{"scene.yaml", scene(cameras, meshes, copies, shadow)}});
         EXPECT_THAT([&] { BuiltIn().Load<Template>("scene"); },
                     testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")))
-            << cameras << " x " << meshes << " x " << copies;
+            << cameras << " x " << meshes << " x " << copies << " " << shadow;
     }
 
     // About the most that one load may build, in a world that other loads fill as a battle does.
     Window window({.size = {540, 960}, .offscreen = true});
-    for (const auto& [cameras, meshes, copies] :
-         {std::tuple(1, 4'500, 1), {25, 40, 1}, {30, 0, 1}, {1, 8, 2'500}}) {
+    for (const auto& [cameras, meshes, copies, shadow] : {std::tuple(1, 4'500, 1, "Off"),
+                                                          {25, 40, 1, "Off"},
+                                                          {30, 0, 1, "Off"},
+                                                          {1, 8, 2'500, "Off"},
+                                                          {1, 2'500, 1, "On"}}) {
         World::Reset();
-        UseFiles(
-            {{"scene.yaml", scene(cameras, meshes, copies)}, {"battle.yaml", scene(0, 64, 1)}});
+        UseFiles({{"scene.yaml", scene(cameras, meshes, copies, shadow)},
+                  {"battle.yaml", scene(0, 64, 1)}});
         BuiltIn().Load<Template>("scene")->InstantiateChildren();
         BuiltIn().Load<Template>("battle")->InstantiateChildren();
         RunFrames();
@@ -267,7 +276,7 @@ TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost)
         });
         // A frame takes 10 to 40 ms.
         EXPECT_LT(time, std::chrono::milliseconds(150))
-            << cameras << " x " << meshes << " x " << copies;
+            << cameras << " x " << meshes << " x " << copies << " " << shadow;
     }
 }
 

@@ -61,8 +61,9 @@ uint64_t Renderer::DrawWork() const { return kDrawCallWork; }
 
 void Renderer::ChargeDrawing(const Object& root) {
     uint64_t drawing = 0;
+    // One that also casts a shadow is drawn again, flattened, for each camera that sees it.
     for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Include::Inactive))
-        drawing += renderer->DrawWork();
+        drawing += renderer->DrawWork() * (renderer->shadow == ShadowMode::On ? 2 : 1);
     const uint64_t cameras = root.GetAllInChildren<Camera>(Include::Inactive).size();
     const uint64_t drawers = std::max<uint64_t>(cameras, 1);
     // Far beyond any budget where the product would wrap round.
