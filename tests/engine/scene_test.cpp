@@ -207,17 +207,28 @@ TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
                            systems, particles);
     };
     // About the most that one load may build: systems as full as they get, and systems of one
-    // particle each.
+    // particle each. Under a light, a system that casts a shadow builds its particles again and
+    // welds their corners: 60 that cast only their shadows took 60 to 70 ms a frame, and 30 with
+    // their shadows too 45 to 50 ms; now 30 and 20 take 30 to 40 ms.
     UseFiles({{"full.yaml", scene(60, "rate: 2000, lifetime: 1")},
               {"fuller.yaml", scene(70, "rate: 2000, lifetime: 1")},
-              {"small.yaml", scene(5'000, "burst: 1, lifetime: 100")}});
-    EXPECT_THAT([&] { BuiltIn().Load<Template>("fuller"); },
-                testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")));
+              {"small.yaml", scene(5'000, "burst: 1, lifetime: 100")},
+              {"shadows.yaml", scene(30, "shadow: ShadowsOnly, rate: 2000, lifetime: 1")},
+              {"more_shadows.yaml", scene(40, "shadow: ShadowsOnly, rate: 2000, lifetime: 1")},
+              {"both.yaml", scene(20, "shadow: On, rate: 2000, lifetime: 1")},
+              {"more_of_both.yaml", scene(25, "shadow: On, rate: 2000, lifetime: 1")}});
+    for (const char* name : {"fuller", "more_shadows", "more_of_both"}) {
+        EXPECT_THAT([&] { BuiltIn().Load<Template>(name); },
+                    testing::ThrowsMessage<core::WorkSpent>(testing::HasSubstr("more work")))
+            << name;
+    }
 
     Window window({.size = {540, 960}, .offscreen = true});
-    for (const auto& [name, alive] : {std::pair("full", 512), std::pair("small", 1)}) {
+    for (const auto& [name, alive] :
+         {std::pair("full", 512), {"small", 1}, {"shadows", 512}, {"both", 512}}) {
         World::Reset();
         Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");
+        Build("{rotate: [45, 90, 0], light: {}}");
         BuiltIn().Load<Template>(name)->InstantiateChildren();
         RunFrames(30);
         window.Capture();

@@ -52,6 +52,10 @@ int ParticleSystem::Capacity() const {
 
 uint64_t ParticleSystem::DrawWork() const { return kSystemWork + Capacity() * kParticleWork; }
 
+// Its particles are built again for the shadow, and their corners welded into a new silhouette,
+// which takes about twice as long as drawing them.
+uint64_t ParticleSystem::ShadowWork() const { return 2 * DrawWork(); }
+
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
     particles_.clear();

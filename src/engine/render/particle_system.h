@@ -29,6 +29,7 @@ private:
     /// The most that it may hold at once, which its fields tell.
     int Capacity() const;
     uint64_t DrawWork() const override;
+    uint64_t ShadowWork() const override;
     void OnDisable() override;
     void LateUpdate() override;
     std::optional<Sphere> Bounds() const override;

@@ -61,9 +61,12 @@ uint64_t Renderer::DrawWork() const { return kDrawCallWork; }
 
 void Renderer::ChargeDrawing(const Object& root) {
     uint64_t drawing = 0;
-    // One that also casts a shadow is drawn again, flattened, for each camera that sees it.
-    for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Include::Inactive))
-        drawing += renderer->DrawWork() * (renderer->shadow == ShadowMode::On ? 2 : 1);
+    // One that casts a shadow is drawn again, flattened, for each camera that sees it; one that
+    // casts only its shadow is found and culled as one that is drawn.
+    for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Include::Inactive)) {
+        drawing += renderer->shadow == ShadowMode::ShadowsOnly ? 0 : renderer->DrawWork();
+        drawing += renderer->shadow == ShadowMode::Off ? 0 : renderer->ShadowWork();
+    }
     const uint64_t cameras = root.GetAllInChildren<Camera>(Include::Inactive).size();
     const uint64_t drawers = std::max<uint64_t>(cameras, 1);
     // Far beyond any budget where the product would wrap round.

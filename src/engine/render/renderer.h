@@ -55,6 +55,8 @@ protected:
     virtual bool ShapesInWorld() const { return false; }
     /// What drawing it for one camera costs each frame, in the units of `core::WorkBudget`.
     virtual uint64_t DrawWork() const;
+    /// What drawing its shadow for one camera costs each frame, when it casts one.
+    virtual uint64_t ShadowWork() const { return DrawWork(); }
 
 private:
     friend class SceneDrawing;
