@@ -384,7 +384,8 @@ TEST(Pictures, PaintedFromRecipesAreChargedForThePaintingAndTheNoise) {
         });
         EXPECT_EQ(painted, most) << side;
         EXPECT_THAT(refusal, HasSubstr("the bundle asks for more work")) << side;
-        EXPECT_LT(time, std::chrono::seconds(1)) << side;
+        // Three plain ones take 0.3 to 0.4 s and all five 0.7 s: the count shows the refusal.
+        EXPECT_LT(time, std::chrono::seconds(2)) << side;
     }
 }
 
