@@ -106,5 +106,25 @@ TEST_F(Controls, ALabelWithAnIdFollowsTheLanguageUntilItIsGivenAText) {
     Label::SetTextSource(nullptr);
 }
 
+TEST_F(Controls, ALabelRefusesAnOutlineThatNoGlyphCouldHoldAndDrawsTheWidestItTakes) {
+    for (const char* width : {"200", "-1"}) {
+        EXPECT_THAT(
+            [&] {
+                Build(fmt::format("label: {{text: W, outline: 000000, outline_width: {}}}", width));
+            },
+            testing::ThrowsMessage<core::ParseError>(
+                testing::StartsWith("test.yaml:1: outline_width")))
+            << width;
+    }
+    Show("label: {text: W, font_size: 400, outline: FF0000, outline_width: 0.8}");
+    const engine::Image image = Capture("toolkit/widest_outline");
+    int outlined = 0;
+    for (int y = 0; y < image.size.y; ++y) {
+        for (int x = 0; x < image.size.x; ++x)
+            outlined += image.At(x, y) == glm::u8vec4(255, 0, 0, 255);
+    }
+    EXPECT_GT(outlined, image.size.x * image.size.y / 10);
+}
+
 }  // namespace
 }  // namespace toolkit

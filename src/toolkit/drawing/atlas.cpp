@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "core/numeric.h"
 #include "toolkit/text/font.h"
 
@@ -32,9 +33,11 @@ int GlyphPixelSize(float screen_size) {
     return core::RoundToInt(std::exp2(step / kGlyphSizesPerOctave));
 }
 
+bool FitsAPage(glm::ivec2 size) { return std::max(size.x, size.y) + 2 * kPadding <= kPageSize; }
+
 int Halvings(glm::ivec2 size, float scale) {
     int count = 0;
-    const auto fits = [&] { return std::max(size.x, size.y) + 2 * kPadding <= kPageSize; };
+    const auto fits = [&] { return FitsAPage(size); };
     const auto is_too_fine = [&] {
         return count < kMostHalvings && std::min(size.x, size.y) >= kSmallestHalvedSide &&
                2 * scale * kLeastSpriteResolution <= 1;
@@ -90,6 +93,13 @@ Atlas::Glyph Atlas::MakeGlyph(const GlyphKey& key) {
     const GlyphBitmap glyph = key.font->Rasterize(key.character, key.pixel_size,
                                                   key.outline_steps * em / kOutlineStepsPerEm);
     if (glyph.coverage.empty()) return {};
+    // Labels bound their outlines so that this cannot happen with any font that the game ships.
+    if (!FitsAPage(glyph.size + 2)) {
+        core::LogWarning(
+            "A glyph of {}x{} pixels is larger than a page of the atlas, and is not drawn",
+            glyph.size.x, glyph.size.y);
+        return {};
+    }
 
     // A clear margin lets the strokes at the edge fade out like all others.
     Bitmap bitmap(glyph.size + 2);
@@ -103,6 +113,7 @@ Atlas::Glyph Atlas::MakeGlyph(const GlyphKey& key) {
 }
 
 Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
+    if (!FitsAPage(bitmap.size)) throw std::logic_error("a picture larger than an atlas page");
     const glm::ivec2 padded = bitmap.size + 2 * kPadding;
     std::optional<glm::ivec2> corner =
         pages_.empty() ? std::nullopt : pages_.back().packer.Place(padded);

@@ -1,5 +1,8 @@
 #include "toolkit/widgets/label.h"
 
+#include <fmt/format.h>
+
+#include "core/error.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
 #include "toolkit/text/font.h"
@@ -9,6 +12,9 @@ namespace {
 
 /// The caret, in ems from the pen.
 constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
+/// In ems: five times the widest outline of the game's layouts, 0.16. A glyph of the largest size
+/// with it still fits a page of the atlas several times over.
+constexpr float kWidestOutline = 0.8f;
 
 std::string (*text_source)(int) = nullptr;
 
@@ -27,6 +33,7 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("outline", &Label::outline_);
     schema.Field("outline_width", &Label::outline_width_);
     schema.Shorthand("text");
+    schema.AfterReading(&Label::CheckOutline);
 }
 REGISTER_COMPONENT_AS(Label, "label");
 
@@ -36,6 +43,12 @@ bool Label::SetTextSource(std::string (*source)(int id)) {
 }
 
 std::string Label::TextOf(int id) { return text_source ? text_source(id) : std::to_string(id); }
+
+void Label::CheckOutline() {
+    if (!(outline_width_ >= 0 && outline_width_ <= kWidestOutline))
+        throw core::Error(fmt::format("outline_width {} is not between 0 and {} ems",
+                                      outline_width_, kWidestOutline));
+}
 
 const std::string& Label::Text() const {
     if (id_ != 0) StoreText(TextOf(id_));

@@ -57,6 +57,7 @@ private:
     const TextLayout& Layout() const;
     TextStyle Style() const;
     void StoreText(std::string_view text) const;
+    void CheckOutline();
 
     mutable std::string text_;
     int id_ = 0;
