@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include "core/text.h"
+#include "core/work_budget.h"
 #include "tests/toolkit/ui_test_base.h"
 
 namespace toolkit {
@@ -124,6 +128,49 @@ TEST_F(Controls, ALabelRefusesAnOutlineThatNoGlyphCouldHoldAndDrawsTheWidestItTa
             outlined += image.At(x, y) == glm::u8vec4(255, 0, 0, 255);
     }
     EXPECT_GT(outlined, image.size.x * image.size.y / 10);
+}
+
+TEST_F(Controls, ATextThatOutsideDataSetsIsChargedForLayingItOutAndDrawingIt) {
+    Label& free = *Show("label: x").Get<Label>();
+    Label& fitted = *Show("label: {text: x, size: [400, 100]}").Get<Label>();
+    // Characters of a private plane, which no other test shows.
+    const auto unseen = [](char32_t first, int count) {
+        std::u32string text;
+        for (int i = 0; i < count; ++i) text += first + i;
+        return core::ToUtf8(text);
+    };
+    // The budget of a lobby reply, some 0.2 s of work.
+    constexpr uint64_t kReply = 32 << 20;
+    const auto spends = [&](Label& label, std::string_view text) -> std::optional<uint64_t> {
+        const core::WorkBudget work("a reply", kReply);
+        try {
+            label.SetText(text);
+            return work.Spent();
+        } catch (const core::WorkSpent&) {
+            return std::nullopt;
+        }
+    };
+
+    // A message's worth of text, a mile of it to lay out again and again, or thousands of
+    // characters to rasterise are refused, and leave the label as it was.
+    EXPECT_FALSE(spends(free, std::string(1 << 20, 'a')));
+    EXPECT_FALSE(spends(fitted, std::string(60'000, 'a')));
+    EXPECT_FALSE(spends(free, unseen(0xF0000, 4'000)));
+    EXPECT_EQ(free.Text(), "x");
+    EXPECT_EQ(fitted.Text(), "x");
+
+    // A notice of the longest text that the game shows, and a list's worth of names in characters
+    // never shown before, each take a fifth of the budget or less, and are drawn in good time.
+    const std::string notice = std::string(2'975, 'n') + ".... The log is too long.";
+    for (Label* label : {&free, &fitted}) {
+        EXPECT_THAT(spends(*label, notice), testing::Optional(testing::Le(kReply / 5)));
+    }
+    EXPECT_THAT(spends(free, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 5)));
+    const auto started = std::chrono::steady_clock::now();
+    Capture("toolkit/outside_text");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    // Characters that a label has shown are not charged again for rasterising.
+    EXPECT_THAT(spends(fitted, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 20)));
 }
 
 }  // namespace

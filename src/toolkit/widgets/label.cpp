@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "core/error.h"
+#include "core/work_budget.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
 #include "toolkit/text/font.h"
+#include "toolkit/text/markup.h"
 
 namespace toolkit {
 namespace {
@@ -16,7 +22,22 @@ constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
 /// with it still fits a page of the atlas several times over.
 constexpr float kWidestOutline = 0.8f;
 
+/// What a text costs that outside data sets on a label, in work units (about 6 ns each): each of
+/// its characters laid out, about 0.1 us a layout, and drawn, about 0.5 us in each frame that
+/// shows it; and a character that no label has been given before rasterised, about 75 us.
+constexpr uint64_t kCharacterLaidOut = 16;
+constexpr uint64_t kCharacterDrawn = 256;
+constexpr uint64_t kCharacterRasterised = 16 * 1024;
+
 std::string (*text_source)(int) = nullptr;
+
+/// The characters that a label has been given, of each font, charged once for rasterising.
+std::vector<bool>& GivenCharacters(const Font& font) {
+    static std::map<const Font*, std::vector<bool>> given;
+    std::vector<bool>& characters = given[&font];
+    if (characters.empty()) characters.resize(0x110000);
+    return characters;
+}
 
 }  // namespace
 
@@ -62,8 +83,34 @@ void Label::SetText(std::string_view text) {
 
 void Label::StoreText(std::string_view text) const {
     if (text == text_) return;
+    if (core::CurrentWorkBudget()) ChargeText(text);
     text_ = text;
     laid_out_for_.reset();
+}
+
+void Label::ChargeText(std::string_view text) const {
+    const uint64_t characters = std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    const Vec2 box = GivenSize();
+    const bool shrinks = box.x > 0 && (box.y > 0 || max_lines_ > 0);
+    const uint64_t layouts = shrinks ? MostFittingPasses(font_size_) : 1;
+    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+
+    std::vector<bool>& given = GivenCharacters(*Style().font);
+    std::vector<char32_t> new_characters;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        if (character < given.size() && !given[character]) {
+            given[character] = true;
+            new_characters.push_back(character);
+        }
+    }
+    try {
+        core::ChargeWork(new_characters.size() * kCharacterRasterised);
+    } catch (...) {
+        for (const char32_t character : new_characters) given[character] = false;
+        throw;
+    }
 }
 
 void Label::SetFontSize(float size) {

@@ -58,6 +58,8 @@ private:
     TextStyle Style() const;
     void StoreText(std::string_view text) const;
     void CheckOutline();
+    /// Charges the open work budget for laying out and drawing the text.
+    void ChargeText(std::string_view text) const;
 
     mutable std::string text_;
     int id_ = 0;
