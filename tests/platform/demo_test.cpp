@@ -111,6 +111,10 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
         {"<form><input name=\"stamp_token\" value=\"s3\"><input name='id' value='p'/></form>",
          " Billing verify result : "
          "<form><input name=\"stamp_token\" value=\"***\"><input name='id' value='p'/></form>"},
+        {"<form><textarea name=\"stamp_token\" rows=2>s3</textarea>"
+         "<input data-value=\"s3\" id=\"t\" name=\"stamp_token\">\n<p class=\"id\">p</p></form>",
+         " Billing verify result : <form><textarea name=\"stamp_token\" rows=2>***</textarea>"
+         "<input data-value=\"***\" id=\"t\" name=\"stamp_token\">\n<p class=\"id\">p</p></form>"},
         {"<meta content=s3 property=access_token/><stamp_token value = 's3' />",
          " Billing verify result : <meta content=*** property=access_token/><stamp_token value = "
          "'***' />"},
@@ -143,6 +147,7 @@ TEST(MaskSecretsInText, ReadsALongReplyInAMomentAndStillHidesItsSecrets) {
         {repeated("can't verify, won't retry. ", kSize) + "stamp_token: s3", "stamp_token: ***"},
         {repeated("<a b ", kSize) + "<stamp_token id='1'>s3</stamp_token>", ">***</stamp_token>"},
         {repeated("<a b=1 ", kSize) + ">" + "<stamp_token>s3<", "<stamp_token>***<"},
+        {repeated("<i name='stamp_token'>s3", kSize), "<i name='stamp_token'>***"},
         {repeated(R"({"error": "it's \"late\"", )", kSize) + R"("stamp_token": "s3"})",
          R"("stamp_token": "***"})"},
     };

@@ -26,16 +26,17 @@ bool IsSecret(std::string_view key) {
     return core::Contains(name, "token") || core::Contains(name, "email") || name == "account_info";
 }
 
-/// The attributes of a start tag, between its name and its '>', with the values of "value" and
-/// "content" hidden when the tag or another attribute names a secret, as in
-/// <input name="stamp_token" value="s3">. The text holds no '>'.
-std::string HideNamedValues(std::string_view attributes, std::string_view tag) {
+/// The attributes of a start tag, between its name and its '>', with the values of "content" and
+/// of every attribute whose name holds "value", such as "data-value", hidden when the tag or
+/// another attribute names a secret, as in <input name="stamp_token" value="s3">, which
+/// `names_secret` then says. The text holds no '>'.
+std::string HideNamedValues(std::string_view attributes, std::string_view tag, bool& names_secret) {
     struct Value {
         std::string_view name;
         size_t begin = 0, end = 0;
     };
     std::vector<Value> values;
-    bool names_secret = IsSecret(tag);
+    names_secret = IsSecret(tag);
     const auto is_space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     for (size_t at = 0; at < attributes.size();) {
         if (is_space(attributes[at]) || attributes[at] == '/') {
@@ -72,7 +73,7 @@ std::string HideNamedValues(std::string_view attributes, std::string_view tag) {
     // From the last, so that the places of the earlier ones stay as they were.
     for (auto value = values.rbegin(); value != values.rend(); ++value) {
         const std::string name = core::ToLower(value->name);
-        if (name == "value" || name == "content")
+        if (core::Contains(name, "value") || name == "content")
             hidden.replace(value->begin, value->end - value->begin, "***");
     }
     return hidden;
@@ -237,11 +238,24 @@ std::string MaskSecretsInText(std::string_view text) {
         }
         if (!tag.empty() && !(is_element && IsSecret(tag))) {
             // The attributes hold no tag, so this reads each of them once.
+            bool names_secret = false;
             masked.append(text.substr(at, attributes - at))
-                .append(MaskSecretsInText(
-                    HideNamedValues(text.substr(attributes, tag_past - 1 - attributes), tag)))
+                .append(MaskSecretsInText(HideNamedValues(
+                    text.substr(attributes, tag_past - 1 - attributes), tag, names_secret)))
                 .append(1, '>');
             at = tag_past;
+            // The text of an element whose attributes name a secret, as in
+            // <textarea name="stamp_token">s3</textarea>, is its value.
+            if (is_element && names_secret) {
+                const size_t past = std::min(text.find('<', at), text.size());
+                const bool blank = std::ranges::all_of(text.substr(at, past - at), [](char c) {
+                    return std::isspace(static_cast<unsigned char>(c)) != 0;
+                });
+                if (!blank) {
+                    masked += "***";
+                    at = past;
+                }
+            }
             continue;
         }
         if (name.empty() || !IsSecret(name)) {
