@@ -60,6 +60,17 @@ std::vector<std::string> CheckWithAll(std::initializer_list<Fault> changes) {
 
 std::vector<std::string> CheckWith(const Fault& fault) { return CheckWithAll({fault}); }
 
+/// What the check names of a copy beyond what it names of the sample as it is. A slip in the sample
+/// fails the check of the sample, and not again every test here that expects a fault alone.
+std::vector<std::string> BeyondTheSample(std::vector<std::string> problems) {
+    if (problems.empty()) return problems;
+    static const std::vector<std::string> sample = CheckWithAll({});
+    std::erase_if(problems, [](const std::string& problem) {
+        return std::ranges::find(sample, problem) != sample.end();
+    });
+    return problems;
+}
+
 /// The fault that keeps the sample's own tables from loading, which every test here would meet
 /// again after its own.
 std::optional<std::string> SampleFault() {
@@ -93,7 +104,7 @@ TEST_P(ContentCheckTest, NamesTheFault) {
     const std::vector<std::string> problems = CheckWith(fault);
     const char* report = fault.report;
     if (fault.alone) {
-        EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(report)));
+        EXPECT_THAT(BeyondTheSample(problems), testing::ElementsAre(testing::HasSubstr(report)));
     } else {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(report)));
     }
@@ -315,21 +326,23 @@ TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
         "  - {use: common/button, with: {txt: 1}}\n"
         "  - {button: {on_click: OnClick_Nothing}}\n"
         "  - {use: common/button, with: {text: 999999}}\n";
-    EXPECT_THAT(CheckWith({"Several", "resources/system/new.yaml", "?", faults, ""}),
-                testing::UnorderedElementsAre(
-                    "system/new.yaml:2: there is no component or key lable",
-                    "system/new.yaml:3: there is no style bdy",
-                    "system/new.yaml:4: the template has no parameter txt",
-                    "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
-                    "system/new.yaml:6: there is no text 999999"));
+    EXPECT_THAT(
+        BeyondTheSample(CheckWith({"Several", "resources/system/new.yaml", "?", faults, ""})),
+        testing::UnorderedElementsAre(
+            "system/new.yaml:2: there is no component or key lable",
+            "system/new.yaml:3: there is no style bdy",
+            "system/new.yaml:4: the template has no parameter txt",
+            "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
+            "system/new.yaml:6: there is no text 999999"));
 }
 
 TEST_F(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {
-    EXPECT_THAT(CheckWithAll({{"Moved", "resources/lobby/windows/where_to_obtain.yaml", nullptr,
-                               "resources/lobby/where_to_obtain.yaml", ""},
-                              {"Included", "resources/lobby/windows/holder.yaml", "?",
-                               "children: [{use: lobby/where_to_obtain}]", ""}}),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        BeyondTheSample(CheckWithAll({{"Moved", "resources/lobby/windows/where_to_obtain.yaml",
+                                       nullptr, "resources/lobby/where_to_obtain.yaml", ""},
+                                      {"Included", "resources/lobby/windows/holder.yaml", "?",
+                                       "children: [{use: lobby/where_to_obtain}]", ""}})),
+        testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {
