@@ -257,6 +257,26 @@ INSTANTIATE_TEST_SUITE_P(
             "\n1,3,0,1,1,110066,",
             "tables/AI_Chapter1/Script250101.csv:2: column refid: there is no card 110066, as its "
             "type is 1"},
+        // A lab recipe makes a card of the Type 1, 2 or 3, or an item of the item table (10).
+        Fault{
+            "RecipeOfAnUnknownCard", "tables/Item_Manufacture/Manufacture.csv",
+            "\n280004,2,110004,", "\n280004,2,119999,",
+            "tables/Item_Manufacture/Manufacture.csv:5: row 280004, column refManuID: there is no "
+            "card 119999, as its Type is 2"},
+        Fault{
+            "RecipeOfAnUnknownCardOfType3", "tables/Item_Manufacture/Manufacture.csv",
+            "\n280003,3,110003,", "\n280003,3,119999,",
+            "tables/Item_Manufacture/Manufacture.csv:4: row 280003, column refManuID: there is no "
+            "card 119999, as its Type is 3"},
+        Fault{
+            "RecipeOfGoods", "tables/Item_Manufacture/Manufacture.csv", "\n280003,3,110003,",
+            "\n280003,10,14001,",
+            "tables/Item_Manufacture/Manufacture.csv:4: row 280003, column refManuID: there is no "
+            "item 14001, as its Type is 10: Item/Item.csv holds the items that the lab makes"},
+        Fault{"StageRequiringAnUnknownCard", "tables/PVE_Stage/Chapter1.csv",
+              ",370001,380001,0,1\n250102,", ",370001,380001,110001|119999,1\n250102,",
+              "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: there is no card "
+              "119999"},
         // What the loader names by its packed text is named by the file.
         Fault{"MapWithoutANumber", "tables/maps/Stage_01.txt", "0,0,-47|0,0,47|", "0,x,-47|0,0,47|",
               "tables/maps/Stage_01.txt: column HQ: \"x\" is not a number", true},
@@ -343,6 +363,16 @@ TEST_F(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {
                                       {"Included", "resources/lobby/windows/holder.yaml", "?",
                                        "children: [{use: lobby/where_to_obtain}]", ""}})),
         testing::IsEmpty());
+}
+
+TEST_F(ContentCheck, TakesARecipeOfAnItemAndAStageThatRequiresCards) {
+    EXPECT_THAT(BeyondTheSample(CheckWithAll(
+                    {{"Item", "tables/Item_Manufacture/Manufacture.csv", "\n280003,3,110003,",
+                      "\n280003,10,14011,", ""},
+                     // An entry below 1 requires nothing.
+                     {"Cards", "tables/PVE_Stage/Chapter1.csv", ",370001,380001,0,1\n250102,",
+                      ",370001,380001,110001|-1|0|150001,1\n250102,", ""}})),
+                testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {

@@ -52,6 +52,8 @@ struct Reference {
     std::string_view type = {};
     /// The game's loader needs it to link the stages, and fails without it.
     bool links = false;
+    /// Where any entry below 1, not 0 alone, names nothing.
+    bool below_one_is_none = false;
 };
 
 /// Whether the sheet `file` is one that `pattern` names, as a `Reference` does.
@@ -103,6 +105,9 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
     const Target items =
         Rows(sources, "item", "Item/Goods.csv, Item.csv, ShopItem.csv and Reset.csv hold the items",
              {"Item/Goods.csv", "Item/Item.csv", "Item/ShopItem.csv", "Item/Reset.csv"});
+    // The lab looks what it makes up in the item table alone.
+    const Target item_rows = Rows(
+        sources, "item", "Item/Item.csv holds the items that the lab makes", {"Item/Item.csv"});
     Target maps{"map", "a map is a file tables/maps/<name>.txt", {}};
     Target stage_sheets{"stage sheet", "a stage sheet is a file tables/PVE_Stage/<name>.csv", {}};
     Target scripts{"file of scripts",
@@ -138,11 +143,15 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
         {"PVE_Chapter/Chapter.csv", "starCollect", &star_rewards},
         {"PVE_Stage/", "mapName", &maps, {}, {}, true},
         {"PVE_Stage/", "RewardID", &rewards},
+        // The cards that the player's deck has to hold to play the stage.
+        {"PVE_Stage/", "requireCards", &cards, {}, {}, false, true},
         {"PVE_Reward/Reward.csv", "unitID", &cards},
         {"PVE_Reward/StarReward.csv", "ChapterID", &chapters},
         {"QueenUpgrade/Upgrade.csv", "TypeRefID", &upgrades},
         {"QueenUpgrade/Upgrade.csv", "QueenRefID", &queens},
-        {"Item_Manufacture/Manufacture.csv", "refManuID", &cards, "Type", "1"},
+        // A recipe makes a card (Type 1 to 3) or an item (10).
+        {"Item_Manufacture/Manufacture.csv", "refManuID", &cards, "Type", "1|2|3"},
+        {"Item_Manufacture/Manufacture.csv", "refManuID", &item_rows, "Type", "10"},
         {"Item_Manufacture/Manufacture.csv", "needItemID", &items},
         {"Item_Manufacture/Decomposition.csv", "refItemID", &items},
         {"Tutorial/PlayerDeck.csv", "refID", &cards},
@@ -194,6 +203,8 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
                     const std::string& value = values[i];
                     if (value.empty() || value == "0" || reference.target->ids.contains(value))
                         continue;
+                    const std::optional<int> number = core::TryParse<int>(value);
+                    if (reference.below_one_is_none && number && *number < 1) continue;
                     const std::string& type = types.size() == 1  ? types[0]
                                               : i < types.size() ? types[i]
                                                                  : std::string();
