@@ -91,8 +91,9 @@ function(queenfall_tests folder)
 endfunction()
 
 # tests/journeys/<name>_journey.cpp becomes the program tests/<name>_journey, with the ctest label
-# <name>. The harness's sources, listed here, are shared by all of them. Any other source of the
-# folder is refused: its tests would run in every journey program, and under no label of their own.
+# <name>. The harness's sources, listed here by their path from tests/journeys/, also in a folder
+# under it, are shared by all of them. Any other source of the folder is refused: its tests would
+# run in every journey program, and under no label of their own.
 set(QUEENFALL_JOURNEY_HARNESS journey.cpp partner.cpp)
 
 function(queenfall_journeys)
@@ -101,19 +102,23 @@ function(queenfall_journeys)
   foreach(source ${sources})
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/journeys
                OUTPUT_VARIABLE name)
-    if(name MATCHES "/")
-      cmake_path(GET name FILENAME renamed)
-      message(FATAL_ERROR "tests/journeys/${name}: a journey lives in tests/journeys/ itself, as "
-                          "tests/journeys/${renamed}; a file in a folder under it is built by "
-                          "nothing.")
+    if(name IN_LIST QUEENFALL_JOURNEY_HARNESS)
+      continue()
     endif()
-    if(NOT name MATCHES "_journey\\.cpp$" AND NOT name IN_LIST QUEENFALL_JOURNEY_HARNESS)
-      string(REGEX REPLACE "(_tests?|_journeys)?\\.cpp$" "_journey.cpp" renamed ${name})
-      message(FATAL_ERROR "tests/journeys/${name}: a journey's name ends in _journey.cpp, as in "
-                          "${renamed}, which becomes a program and a label of its own. A source "
-                          "that every journey shares goes into QUEENFALL_JOURNEY_HARNESS in "
-                          "cmake/Targets.cmake.")
+    cmake_path(GET name FILENAME file)
+    if(name MATCHES "_journey\\.cpp$")
+      if(name MATCHES "/")
+        message(FATAL_ERROR "tests/journeys/${name}: a journey lives in tests/journeys/ itself, as "
+                            "tests/journeys/${file}; one in a folder under it is built by no "
+                            "program.")
+      endif()
+      continue()
     endif()
+    string(REGEX REPLACE "(_tests?|_journeys)?\\.cpp$" "_journey.cpp" renamed ${file})
+    message(FATAL_ERROR "tests/journeys/${name}: a journey's name ends in _journey.cpp, as in "
+                        "tests/journeys/${renamed}, which becomes a program and a label of its "
+                        "own. A source that every journey shares goes, as ${name}, into "
+                        "QUEENFALL_JOURNEY_HARNESS in cmake/Targets.cmake.")
   endforeach()
   queenfall_layer(journey_harness MODE test FOLDERS tests/journeys EXCLUDE "_journey.cpp$"
                   USES ${ARG_USES})

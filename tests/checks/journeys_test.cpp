@@ -1,0 +1,60 @@
+// What the configure takes and refuses of the sources under tests/journeys/.
+#include <gmock/gmock.h>
+
+#include "tests/checks/tree.h"
+
+namespace checks {
+namespace {
+
+/// A project of the build's own declarations with the journeys' folder alone, whose harness also
+/// lists `listed`, configured.
+Ran Configure(const Tree& tree, std::initializer_list<const char*> sources, const char* listed) {
+    tree.Write("CMakeLists.txt", fmt::format("cmake_minimum_required(VERSION 3.25)\n"
+                                             "project(Journeys LANGUAGES CXX)\n"
+                                             "include(GoogleTest)\n"
+                                             "include({}/cmake/Targets.cmake)\n"
+                                             "list(APPEND QUEENFALL_JOURNEY_HARNESS {})\n"
+                                             "queenfall_mode(test HEADERS <vector>)\n"
+                                             "add_library(test_support INTERFACE)\n"
+                                             "queenfall_journeys()\n"
+                                             "queenfall_refuse_unbuilt_sources()\n",
+                                             core::SourceFolder().string(), listed));
+    for (const char* source : {"journey.cpp", "partner.cpp", "lobby_journey.cpp"})
+        tree.Write(fmt::format("tests/journeys/{}", source), "");
+    for (const char* source : sources) tree.Write(fmt::format("tests/journeys/{}", source), "");
+    return RunCommand({"cmake", "-S", tree.Path().string(), "-B", (tree.Path() / "build").string(),
+                       "-G", "Ninja", "--log-level", "WARNING"});
+}
+
+TEST(JourneyFolder, TakesAHelperThatTheHarnessListsInAFolder) {
+    const Tree tree;
+    const Ran ran = Configure(tree, {"steps/common_steps.cpp"}, "steps/common_steps.cpp");
+    EXPECT_EQ(ran.status, 0) << ran.output;
+}
+
+TEST(JourneyFolder, RefusesWhatNeitherTheHarnessListsNorAProgramBuilds) {
+    const struct {
+        const char* source;
+        const char* refusal;
+    } cases[] = {
+        {"steps/common_steps.cpp",
+         "tests/journeys/steps/common_steps.cpp: a journey's name ends in _journey.cpp, as in "
+         "tests/journeys/common_steps_journey.cpp, which becomes a program and a label of its own. "
+         "A source that every journey shares goes, as steps/common_steps.cpp, into "
+         "QUEENFALL_JOURNEY_HARNESS"},
+        {"helper_test.cpp", "as in tests/journeys/helper_journey.cpp,"},
+        {"steps/shop_journey.cpp",
+         "tests/journeys/steps/shop_journey.cpp: a journey lives in tests/journeys/ itself, as "
+         "tests/journeys/shop_journey.cpp; one in a folder under it is built by no program."},
+    };
+    for (const auto& [source, refusal] : cases) {
+        const Tree tree;
+        // Another helper is listed, so that the list is not empty.
+        const Ran ran = Configure(tree, {source, "steps/other_steps.cpp"}, "steps/other_steps.cpp");
+        EXPECT_NE(ran.status, 0) << source;
+        EXPECT_THAT(ran.output, testing::HasSubstr(refusal)) << source;
+    }
+}
+
+}  // namespace
+}  // namespace checks
