@@ -51,8 +51,13 @@ void LH_Info::Show(const Args& args) {
     const auto user = args.Get<ObjectId>(1);
     OpenType = args.Get<Opentype>(0);
     NetData = nullptr;
-    lb_Title->SetText(SB::Make(OpenType == Opentype::My ? kTextOwnTitle : kTextOtherTitle,
-                               args.Get<std::string>(2)));
+    if (OpenType != Opentype::Replay) {
+        lb_Title->SetText(SB::Make(OpenType == Opentype::My ? kTextOwnTitle : kTextOtherTitle,
+                                   args.Get<std::string>(2)));
+    }
+    // Those of the profile shown before wait for the reply to choose again.
+    for (const auto& group : {GO_MyBtnGroup, GO_FrBtnGroup, GO_ClanManageBtnGroup})
+        group->SetActive(false);
     SetSeen(false);
     MeGM::ResponseWait()->Show();
     NiProxy_C2G::Request_C_G_PLAYER_INFO(user);
@@ -129,24 +134,32 @@ bool LH_Info::PrepareClanButtons() {
     return true;
 }
 
-// No button can be touched before the reply, since the popup is unseen until then.
+// Until the reply has come, only closing and renaming oneself need no profile.
 void LH_Info::OnClick_Nick() { NL_Nick::Instance()->Show({NL_Nick::NICK_CHANGE}); }
-void LH_Info::OnClick_MSG() { LH_Message::Instance()->Show({NetData}); }
-void LH_Info::OnClick_Delete() { NL_YN::Instance()->Show({NL_YN::Q_FRIEND_DELETE, NetData}); }
-void LH_Info::OnClick_FriendReq() { NiProxy_C2G::Request_C_G_FRIEND_REQ_ADD(NetData->UserIdx); }
+void LH_Info::OnClick_MSG() {
+    if (NetData) LH_Message::Instance()->Show({NetData});
+}
+void LH_Info::OnClick_Delete() {
+    if (NetData) NL_YN::Instance()->Show({NL_YN::Q_FRIEND_DELETE, NetData});
+}
+void LH_Info::OnClick_FriendReq() {
+    if (NetData) NiProxy_C2G::Request_C_G_FRIEND_REQ_ADD(NetData->UserIdx);
+}
 void LH_Info::OnClick_FriendAccept() {
-    NiProxy_C2G::Request_C_G_FRIEND_REQ_ACCEPT(NetData->UserIdx);
+    if (NetData) NiProxy_C2G::Request_C_G_FRIEND_REQ_ACCEPT(NetData->UserIdx);
 }
 void LH_Info::OnClick_FriendRefuse() {
-    NiProxy_C2G::Request_C_G_FRIEND_REQ_CANCEL(NetData->UserIdx);
+    if (NetData) NiProxy_C2G::Request_C_G_FRIEND_REQ_CANCEL(NetData->UserIdx);
 }
 
 void LH_Info::OnClick_Fight() {
+    if (!NetData) return;
     MeGM::ResponseWait()->Show();
     NiProxy_C2G::Request_C_G_FRIEND_MATCH_REQ_FROM(NetData->UserIdx);
 }
 
 void LH_Info::OnClick_Promote() {
+    if (!NetData) return;
     switch (static_cast<Position>(NetData->bUserClanState)) {
         case Position::MEMBER: return AskAbout(*NetData, NL_YN::Q_CLAN_PROMOTE, kTextAskElder);
         case Position::ELDER: return AskAbout(*NetData, NL_YN::Q_CLAN_PROMOTE, kTextAskCoLeader);
@@ -156,6 +169,7 @@ void LH_Info::OnClick_Promote() {
 }
 
 void LH_Info::OnClick_Demote() {
+    if (!NetData) return;
     switch (static_cast<Position>(NetData->bUserClanState)) {
         case Position::MEMBER: return AskAbout(*NetData, NL_YN::Q_CLAN_KICK, kTextAskExpel);
         case Position::ELDER: return AskAbout(*NetData, NL_YN::Q_CLAN_DEMOTE, kTextAskDemoteElder);
