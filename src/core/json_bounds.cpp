@@ -19,7 +19,57 @@ size_t EndOfString(std::string_view text, size_t at) {
     }
 }
 
+bool IsBlank(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at;
+}
+
+/// Where the value that starts at `at` ends: at the comma or the closing bracket after it, on its
+/// own level, or at the end of the text.
+size_t EndOfValue(std::string_view text, size_t at) {
+    size_t depth = 0;
+    for (; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (letter == '"') {
+            at = EndOfString(text, at);
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if (letter == ']' || letter == '}') {
+            if (depth == 0) break;
+            --depth;
+        } else if (letter == ',' && depth == 0) {
+            break;
+        }
+    }
+    return std::min(at, text.size());
+}
+
 }  // namespace
+
+std::vector<JsonMember> RootMembers(std::string_view text) {
+    std::vector<JsonMember> members;
+    size_t at = SkipBlanks(text, 0);
+    if (at == text.size() || text[at] != '{') return members;
+    for (;;) {
+        at = SkipBlanks(text, at + 1);
+        if (at == text.size() || text[at] != '"') return members;
+        const size_t name_end = EndOfString(text, at);
+        if (name_end == text.size()) return members;
+        const std::string_view name = text.substr(at + 1, name_end - at - 1);
+        at = SkipBlanks(text, name_end + 1);
+        if (at == text.size() || text[at] != ':') return members;
+        const size_t value_begin = SkipBlanks(text, at + 1);
+        at = EndOfValue(text, value_begin);
+        size_t value_end = at;
+        while (value_end > value_begin && IsBlank(text[value_end - 1])) --value_end;
+        members.push_back({name, value_begin, value_end});
+        if (at == text.size() || text[at] != ',') return members;
+    }
+}
 
 JsonExcess MeasureJson(std::string_view text, JsonBounds bounds) {
     JsonTally tally;

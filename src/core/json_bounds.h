@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -29,5 +30,17 @@ struct JsonTally {
 JsonExcess MeasureJson(std::string_view text, JsonBounds bounds);
 /// The same, and what it found up to that bound.
 JsonExcess MeasureJson(std::string_view text, JsonBounds bounds, JsonTally& tally);
+
+/// Where a member of a text's root object lies: its name as written between its quotes, and its
+/// value, from its first byte to the byte after its last.
+struct JsonMember {
+    std::string_view name;
+    size_t value_begin = 0;
+    size_t value_end = 0;
+};
+
+/// The members of the root object, in the order of the text, in one pass. Of malformed text it
+/// finds places within the text and no more; which ones is left to the parser to decide.
+std::vector<JsonMember> RootMembers(std::string_view text);
 
 }  // namespace core

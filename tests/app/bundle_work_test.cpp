@@ -66,6 +66,90 @@ std::string Glb(const Model& model) {
     return "glTF" + raw(uint32_t{2}) + raw(static_cast<uint32_t>(chunks.size() + 12)) + chunks;
 }
 
+/// Bytes as they lie in a file.
+std::string Raw(const auto& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// A binary glTF file of `json` and the binary chunk `binary`.
+std::string GlbOf(std::string json, const std::string& binary) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks = Raw(static_cast<uint32_t>(json.size())) + "JSON" + json +
+                               Raw(static_cast<uint32_t>(binary.size())) + std::string("BIN\0", 4) +
+                               binary;
+    return "glTF" + Raw(uint32_t{2}) + Raw(static_cast<uint32_t>(chunks.size() + 12)) + chunks;
+}
+
+/// An animated character as a modelling tool writes it: a skinned mesh of 3,000 vertices, a
+/// skeleton of `joints` in limbs of eight, and `animations` of 30 keys, each of which turns every
+/// joint with a channel, a sampler and two accessors of its own for it.
+std::string AnimatedGlb(int joints, int animations) {
+    constexpr int kVertices = 3000, kKeys = 30;
+    std::string binary, views, accessors;
+    int accessor = 0;
+    // A block of zeros of its own for each accessor, as the tool writes it.
+    const auto add = [&](int count, std::string_view type, int bytes, int component,
+                         std::string_view more = "") {
+        views += fmt::format(R"({}{{"buffer":0,"byteOffset":{},"byteLength":{}}})",
+                             accessor == 0 ? "" : ",", binary.size(), count * bytes);
+        accessors +=
+            fmt::format(R"({}{{"bufferView":{},"componentType":{},"count":{},"type":"{}"{}}})",
+                        accessor == 0 ? "" : ",", accessor, component, count, type, more);
+        binary.resize(binary.size() + (count * bytes + 3) / 4 * 4, '\0');
+        return accessor++;
+    };
+    constexpr int kFloat = 5126, kUnsignedByte = 5121, kUnsignedShort = 5123;
+    const std::string mesh =
+        fmt::format(R"({{"primitives":[{{"attributes":{{"POSITION":{},"NORMAL":{},"TEXCOORD_0":{},)"
+                    R"("JOINTS_0":{},"WEIGHTS_0":{}}},"indices":{},"material":0}}]}})",
+                    add(kVertices, "VEC3", 12, kFloat, R"(,"min":[0,0,0],"max":[0,0,0])"),
+                    add(kVertices, "VEC3", 12, kFloat), add(kVertices, "VEC2", 8, kFloat),
+                    add(kVertices, "VEC4", 4, kUnsignedByte), add(kVertices, "VEC4", 16, kFloat),
+                    add(kVertices, "SCALAR", 2, kUnsignedShort));
+    const int inverse_binds = add(joints, "MAT4", 64, kFloat);
+
+    std::string nodes = R"({"name":"Body","mesh":0,"skin":0})", skin_joints;
+    for (int joint = 0; joint < joints; ++joint) {
+        const bool last_of_limb = joint % 8 == 0 || joint + 1 == joints;
+        nodes += fmt::format(
+            R"(,{{"name":"Joint{}","translation":[0,0.1,0],"rotation":[0,0,0,1]{}}})", joint,
+            joint == 0     ? fmt::format(R"(,"children":[{}])",
+                                         [&] {
+                                         std::string limbs;
+                                         for (int limb = 1; limb < joints; limb += 8)
+                                             limbs += fmt::format("{},", limb + 1);
+                                         limbs.pop_back();
+                                         return limbs;
+                                     }())
+            : last_of_limb ? std::string()
+                           : fmt::format(R"(,"children":[{}])", joint + 2));
+        skin_joints += fmt::format("{}{}", joint == 0 ? "" : ",", joint + 1);
+    }
+    std::string animation_list;
+    for (int animation = 0; animation < animations; ++animation) {
+        std::string channels, samplers;
+        for (int joint = 0; joint < joints; ++joint) {
+            const int input = add(kKeys, "SCALAR", 4, kFloat, R"(,"min":[0],"max":[1])");
+            const int output = add(kKeys, "VEC4", 16, kFloat);
+            channels +=
+                fmt::format(R"({}{{"sampler":{},"target":{{"node":{},"path":"rotation"}}}})",
+                            joint == 0 ? "" : ",", joint, joint + 1);
+            samplers += fmt::format(R"({}{{"input":{},"interpolation":"LINEAR","output":{}}})",
+                                    joint == 0 ? "" : ",", input, output);
+        }
+        animation_list += fmt::format(R"({}{{"name":"Action{}","channels":[{}],"samplers":[{}]}})",
+                                      animation == 0 ? "" : ",", animation, channels, samplers);
+    }
+    const std::string json = fmt::format(
+        R"({{"asset":{{"version":"2.0","generator":"a modelling tool"}},"scene":0,)"
+        R"("scenes":[{{"nodes":[0,1]}}],"nodes":[{}],"meshes":[{}],)"
+        R"("materials":[{{"pbrMetallicRoughness":{{"baseColorFactor":[0.5,0.5,0.5,1]}}}}],)"
+        R"("skins":[{{"inverseBindMatrices":{},"joints":[{}]}}],"animations":[{}],)"
+        R"("accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}]}})",
+        nodes, mesh, inverse_binds, skin_joints, animation_list, accessors, views, binary.size());
+    return GlbOf(json, binary);
+}
+
 std::string DoublingGlb(int levels, int empty_parts = 0) {
     return Glb({.levels = levels, .empty_parts = empty_parts});
 }
@@ -182,6 +266,11 @@ TEST_F(BundleWork, LargeHonestModelsAndPicturesStillLoad) {
         // A portrait at 512 pixels, as large as the game paints them, of a model that covers it
         // several times over.
         PortraitOfBoxes(512, 20),
+        // An animated character whose skeleton and animations the game never reads, alone and
+        // two in one bundle, as a unit of two kinds of soldier has.
+        Crate("{gltf: crate.glb}", {{"crate.glb", AnimatedGlb(65, 60)}}),
+        Crate("[{gltf: crate.glb}, {gltf: rider.glb}]",
+              {{"crate.glb", AnimatedGlb(65, 60)}, {"rider.glb", AnimatedGlb(65, 60)}}),
     };
     for (const Files& bundle : cases) {
         const Cost cost = Load(bundle);

@@ -11,10 +11,12 @@
 #include "data/client/table_loader.h"
 #include "data/table_pack.h"
 #include "engine/assets/kept.h"
+#include "engine/audio/audio.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 #include "toolkit/sprites/sprite_library.h"
 
 namespace {
@@ -94,6 +96,50 @@ TEST_F(WorkBudgetTest, EveryBuiltInTemplateLoadsWellWithinItsBudget) {
         }
     }
     heaviest.Check("a template", engine::Template::kLoadWork);
+}
+
+TEST_F(WorkBudgetTest, TheFirstSceneReadiesFiveTracksOfTheLongestLengthASoundMayHave) {
+    // The music of the sound manager, each track as long as a sound may last, in the form that
+    // the content tool bakes, beside the built-in resources.
+    const core::TemporaryFolder music;
+    constexpr int kRate = 32000, kBytesPerSecond = kRate * 2;
+    constexpr size_t kData = size_t{engine::AudioClip::kLongestSeconds} * kBytesPerSecond;
+    core::Bytes wav;
+    const auto put = [&](size_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(value >> 8 * i & 0xFF);
+    };
+    const auto tag = [&](std::string_view text) {
+        wav.insert(wav.end(), text.begin(), text.end());
+    };
+    tag("RIFF");
+    put(36 + kData, 4);
+    tag("WAVEfmt ");
+    put(16, 4);
+    for (const auto& [value, bytes] :
+         {std::pair<size_t, int>{1, 2}, {1, 2}, {kRate, 4}, {kBytesPerSecond, 4}, {2, 2}, {16, 2}})
+        put(value, bytes);
+    tag("data");
+    put(kData, 4);
+    wav.resize(wav.size() + kData);
+    std::filesystem::create_directories(music.Path() / "sounds");
+    for (const char* track : {"music_lobby", "music_arena", "music_battle_advance",
+                              "music_battle_siege", "music_battle_pursuit"}) {
+        ASSERT_TRUE(core::WriteFileAtomically(
+            music.Path() / "sounds" / (track + std::string(".wav")), wav));
+    }
+    engine::SetBuiltIn(std::make_shared<engine::FolderSource>(
+        std::vector{music.Path(), core::BuildFolder() / "content/resources",
+                    core::SourceFolder() / "content/resources"}));
+    uint64_t spent = 0;
+    const auto time = CpuTimeOf(
+        [&] { spent = SpentBy([&] { engine::BuiltIn().Load<engine::Template>("scenes/Logo"); }); });
+    engine::SetBuiltIn(nullptr);
+    std::cout << fmt::format(
+        "the first scene with five tracks of {} s spends {} of {} units in {} ms\n",
+        engine::AudioClip::kLongestSeconds, spent, engine::Template::kLoadWork,
+        time.count() / 1'000'000);
+    EXPECT_LE(spent * 2, engine::Template::kLoadWork);
+    EXPECT_LT(time, std::chrono::seconds(2));
 }
 
 TEST_F(WorkBudgetTest, EveryBuiltInPictureDecodesWellWithinItsBudget) {

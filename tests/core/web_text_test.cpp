@@ -95,4 +95,24 @@ TEST(JsonBounds, CountObjectsMembersAndElementsOutsideStrings) {
     EXPECT_EQ(core::MeasureJson("]]]][", {.depth = 1}), core::JsonExcess::None);
 }
 
+TEST(JsonBounds, FindsTheRootsMembersAndWhereTheirValuesLie) {
+    const auto members = [](std::string_view text) {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const core::JsonMember& member : core::RootMembers(text)) {
+            found.emplace_back(member.name, text.substr(member.value_begin,
+                                                        member.value_end - member.value_begin));
+        }
+        return found;
+    };
+    using Found = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(members(R"( { "a" : [1, {"b": "]"}] , "c\"d":{"e":[]},"f":2 } )"),
+              (Found{{"a", R"([1, {"b": "]"}])"}, {R"(c\"d)", R"({"e":[]})"}, {"f", "2"}}));
+    EXPECT_EQ(members("{}"), Found{});
+    EXPECT_EQ(members("[{\"a\":1}]"), Found{});
+    // Of malformed text, places within it.
+    EXPECT_EQ(members(R"({"a":[1,2)"), (Found{{"a", "[1,2"}}));
+    EXPECT_EQ(members(R"({"a":"b)"), (Found{{"a", R"("b)"}}));
+    EXPECT_EQ(members(R"({"a" 1})"), Found{});
+}
+
 }  // namespace

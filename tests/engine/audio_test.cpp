@@ -160,7 +160,8 @@ TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
         {Wav(kPlain, 8000, 1, 8, 299 * 8000), nullptr, 299},
         {Wav(kPlain, 48000, 2, 16, kNineMiB), nullptr, kNineMiB / 192000.0f},
         {Wav(kPlain, 8000, 1, 8, 301 * 8000), "may last 301 seconds", 0},
-        {Wav(kPlain, 1, 1, 8, 400), "may last 444 seconds", 0},
+        {Wav(kPlain, 32000, 1, 16, 300 * 64000), nullptr, 300},
+        {Wav(kPlain, 1, 1, 8, 400), "may last 400 seconds", 0},
         {Wav(kImaAdpcm, 48000, 2, 4, kNineMiB), "may decode to 72 MiB, and at most 64", 0},
     };
     for (const auto& [file, why, seconds] : cases) {

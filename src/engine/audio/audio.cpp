@@ -63,11 +63,17 @@ uint32_t LittleEndian(const core::Bytes& file, size_t at, size_t bytes) {
 
 /// What a WAV file's format chunk says of its samples.
 struct WavFormat {
+    uint32_t coding = 0;
     uint32_t rate = 0;
     uint32_t channels = 0;
     /// As stored, before decoding: 4 for ADPCM, 8 for A-law and up to 32 for plain samples.
     uint32_t bits = 0;
+    /// The bytes of samples that the file holds: its first data chunk's, fitted to the file, or,
+    /// where no such chunk comes before the file's end, the whole file.
+    size_t data_bytes = 0;
 };
+
+constexpr uint32_t kPlainSamples = 1;
 
 constexpr size_t kRiffHeader = 12, kChunkHeader = 8;
 
@@ -89,16 +95,25 @@ std::optional<WavFormat> FormatOf(const core::Bytes& file) {
         core::AsText(core::ByteSpan(file).subspan(8, 4)) != "WAVE")
         return std::nullopt;
     std::optional<WavFormat> format;
+    std::optional<size_t> data_bytes;
+    bool format_read = false;
     ForEachChunk(file, [&](size_t at, size_t length) {
-        if (core::AsText(core::ByteSpan(file).subspan(at, 4)) != "fmt ") return true;
-        if (length >= kFormatFields && at + kChunkHeader + kFormatFields <= file.size()) {
-            const size_t fields = at + kChunkHeader;
-            format = WavFormat{.rate = LittleEndian(file, fields + 4, 4),
-                               .channels = LittleEndian(file, fields + 2, 2),
-                               .bits = LittleEndian(file, fields + 14, 2)};
+        const std::string_view kind = core::AsText(core::ByteSpan(file).subspan(at, 4));
+        if (kind == "data" && !data_bytes) {
+            data_bytes = std::min(length, file.size() - at - kChunkHeader);
+        } else if (kind == "fmt " && !format_read) {
+            format_read = true;
+            if (length >= kFormatFields && at + kChunkHeader + kFormatFields <= file.size()) {
+                const size_t fields = at + kChunkHeader;
+                format = WavFormat{.coding = LittleEndian(file, fields, 2),
+                                   .rate = LittleEndian(file, fields + 4, 4),
+                                   .channels = LittleEndian(file, fields + 2, 2),
+                                   .bits = LittleEndian(file, fields + 14, 2)};
+            }
         }
-        return false;
+        return !(format_read && data_bytes);
     });
+    if (format) format->data_bytes = data_bytes.value_or(file.size());
     return format;
 }
 
@@ -139,21 +154,27 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::IsOpen() { return !voices.empty(); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& assets, const std::string& name) {
-    auto clip = std::make_shared<AudioClip>(name, assets.Read("sounds/" + name + ".wav"));
-    // Its file and what the mixer will hold of it. A built-in sound is made once for the run.
-    if (&assets != &BuiltIn()) {
-        clip->kept_ =
-            KeptShare(KeptKind::Bundles, "the sound " + name,
-                      clip->wav_.size() +
-                          static_cast<size_t>(std::ceil(clip->length_ * kDeviceBytesPerSecond)));
-    }
-    return clip;
+    return std::make_shared<AudioClip>(
+        name, assets.Read("sounds/" + name + ".wav"),
+        &assets == &BuiltIn() ? Origin::BuiltIn : Origin::Downloaded);
 }
 
-AudioClip::AudioClip(std::string name, core::Bytes wav)
+AudioClip::AudioClip(std::string name, core::Bytes wav, Origin origin)
     : name_(std::move(name)), wav_(std::move(wav)) {
     FitChunksToFile(wav_);
-    CheckSize();
+    const Measure most = CheckSize();
+    // Charged, and kept, before the decoder starts, by what the header says it could come to.
+    if (origin == Origin::Downloaded) {
+        // What the mixer will hold of it once it is made ready, so that the sounds of one load
+        // are bounded together and not only each on its own; and what it keeps across loads.
+        const auto ready = static_cast<uint64_t>(std::ceil(most.seconds * kDeviceBytesPerSecond));
+        core::ChargeWork(ready);
+        kept_ = KeptShare(KeptKind::Bundles, "the sound " + name_, wav_.size() + ready);
+    } else {
+        // A built-in sound is made ready once for the run, so its load is charged what decoding
+        // it makes, and what the mixer holds of the built-in ones is for the content to keep.
+        core::ChargeWork(static_cast<uint64_t>(std::ceil(most.decoded)));
+    }
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -163,21 +184,21 @@ AudioClip::AudioClip(std::string name, core::Bytes wav)
     SDL_FreeWAV(data);
     const int frame_size = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     length_ = static_cast<float>(size / frame_size) / static_cast<float>(format.freq);
-    // What the mixer will hold of it once it is made ready, so that the sounds of one load are
-    // bounded together and not only each on its own.
-    core::ChargeWork(static_cast<uint64_t>(std::ceil(length_ * kDeviceBytesPerSecond)));
 }
 
-void AudioClip::CheckSize() const {
+AudioClip::Measure AudioClip::CheckSize() const {
     const std::optional<WavFormat> format = FormatOf(wav_);
     if (!format || format->rate == 0 || format->channels == 0 || format->bits == 0)
         throw core::ParseError("the sound " + name_ + " is no WAV file");
-    // Bounds from the file's size rather than from its data chunk, since no sample takes fewer
-    // bits than the header says, and the decoder reads no more than the file holds. A decoded
-    // sample takes four bytes at most; the mixer's take four a frame at its own rate.
-    const double frames = static_cast<double>(wav_.size()) * 8 / (format->bits * format->channels);
+    // Bounds from the samples that the file holds, since no sample takes fewer bits than the
+    // header says, and the decoder reads no more than the file holds. A decoded sample takes four
+    // bytes at most, and plain ones keep their size; the mixer's take four a frame at its own rate.
+    const double frames =
+        static_cast<double>(format->data_bytes) * 8 / (format->bits * format->channels);
     const double seconds = frames / format->rate;
-    const double decoded = frames * format->channels * 4;
+    const double decoded =
+        frames * format->channels *
+        (format->coding == kPlainSamples ? std::min(4.0, std::ceil(format->bits / 8.0)) : 4);
     if (seconds > kLongestSeconds) {
         throw core::ParseError(
             fmt::format("the sound {} may last {:.0f} seconds, and at most {} are taken", name_,
@@ -188,6 +209,7 @@ void AudioClip::CheckSize() const {
             fmt::format("the sound {} may decode to {:.0f} MiB, and at most {} are taken", name_,
                         decoded / (1 << 20), kLargestDecoded >> 20));
     }
+    return {seconds, decoded};
 }
 
 Mix_Chunk* AudioClip::Samples() {

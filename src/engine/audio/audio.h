@@ -30,11 +30,15 @@ public:
     static constexpr int kLongestSeconds = 300;
     static constexpr size_t kLargestDecoded = size_t{64} << 20;
 
-    /// Reads "sounds/<name>.wav". Unless `assets` are the built-in ones, it is kept under the
-    /// bound of `KeptKind::Bundles`.
+    /// A built-in sound is made once for the run; a downloaded one is kept under the bound of
+    /// `KeptKind::Bundles`.
+    enum class Origin { BuiltIn, Downloaded };
+
+    /// Reads "sounds/<name>.wav". Unless `assets` are the built-in ones, it is downloaded.
     static std::shared_ptr<AudioClip> Load(AssetSource& assets, const std::string& name);
     /// Throws `core::ParseError` when the bytes are no WAV file, or one beyond the bounds above.
-    AudioClip(std::string name, core::Bytes wav);
+    /// The load is charged before the file is decoded, by what its header says.
+    AudioClip(std::string name, core::Bytes wav, Origin origin = Origin::Downloaded);
 
     const std::string& Name() const { return name_; }
     /// In seconds.
@@ -43,8 +47,12 @@ public:
 private:
     friend class AudioSource;
 
-    /// From the header, as the most that the samples could come to.
-    void CheckSize() const;
+    /// The most that the samples could come to, by the header: in seconds, and in bytes decoded.
+    struct Measure {
+        double seconds;
+        double decoded;
+    };
+    Measure CheckSize() const;
     /// Converted to the device's format on first use. Null when that fails, or leaves no samples.
     Mix_Chunk* Samples();
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,10 +24,16 @@ constexpr int kDeepestNode = 64;
 constexpr int kDeepestJson = 64;
 /// What the library builds from the JSON, in full, before a node is placed, in the units of
 /// `core::WorkBudget`. An object may become one of its records: a material, the largest, is about
-/// 3 KB and takes some 7 microseconds to build. Any other value, a member or an element, becomes a
+/// 3 KB and takes some 8 microseconds to build. Any other value, a member or an element, becomes a
 /// kept value of up to about 360 bytes. Each byte of the text is copied twice, and those of the
 /// binary chunk once.
 constexpr uint64_t kJsonObjectWork = 3072;
+/// An object of a list whose records are under 500 bytes: an accessor, with its four members or
+/// more, takes about 1 KB and 6 microseconds in all, a buffer view 0.7 KB and 3 microseconds, and
+/// an empty node 2 microseconds. Those lists hold most of a character's objects.
+constexpr uint64_t kSmallRecordWork = 1024;
+constexpr std::string_view kSmallRecordLists[] = {"accessors", "bufferViews", "nodes",
+                                                  "meshes",    "buffers",     "scenes"};
 constexpr uint64_t kJsonValueWork = 384;
 constexpr uint64_t kJsonTextCopies = 2;
 /// The 12 bytes of the file's header, and the 8 that give the JSON chunk's length and kind.
@@ -182,21 +189,68 @@ bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*,
     return true;
 }
 
+/// The lists of a model's root that the game never reads: what the library would build of them is
+/// left out before it starts. The skeleton and the animations of a character are most of its JSON.
+constexpr std::string_view kUnreadLists[] = {"animations", "skins",    "cameras",
+                                             "images",     "textures", "samplers"};
+
+/// Where the JSON chunk lies in a binary glTF file, as the library takes it.
+std::pair<size_t, size_t> JsonChunk(core::ByteSpan file) {
+    if (file.size() < kJsonChunkStart) return {0, 0};
+    uint32_t declared = 0;
+    std::memcpy(&declared, file.data() + 12, sizeof declared);
+    return {kJsonChunkStart, std::min<size_t>(declared, file.size() - kJsonChunkStart)};
+}
+
+std::string_view AsText(core::ByteSpan bytes, std::pair<size_t, size_t> part) {
+    return {reinterpret_cast<const char*>(bytes.data()) + part.first, part.second};
+}
+
+/// `file` with every list of `kUnreadLists` in its JSON emptied in place, as `[]` and blanks, so
+/// that no chunk moves; the file itself where it has none. A name written with escapes is not
+/// found, and what the library builds of it is charged as any other list.
+core::ByteSpan WithoutUnreadLists(core::ByteSpan file, core::Bytes& copy) {
+    const auto chunk = JsonChunk(file);
+    std::vector<core::JsonMember> unread;
+    for (const core::JsonMember& member : core::RootMembers(AsText(file, chunk))) {
+        if (member.value_end - member.value_begin > 2 &&
+            std::ranges::find(kUnreadLists, member.name) != std::end(kUnreadLists))
+            unread.push_back(member);
+    }
+    if (unread.empty()) return file;
+    core::ChargeWork(file.size());
+    copy.assign(file.begin(), file.end());
+    for (const core::JsonMember& member : unread) {
+        uint8_t* value = copy.data() + chunk.first + member.value_begin;
+        std::fill(value, copy.data() + chunk.first + member.value_end, ' ');
+        value[0] = '[';
+        value[1] = ']';
+    }
+    return copy;
+}
+
 /// Charges what the library will build from `file` before it starts, since it builds the whole
 /// model before anything can be counted, or refuses a file nested too deeply for it. The chunks'
 /// sizes are left for the library to check.
 void ChargeParsing(core::ByteSpan file) {
-    if (file.size() < kJsonChunkStart) return;
-    uint32_t declared = 0;
-    std::memcpy(&declared, file.data() + 12, sizeof declared);
-    const std::string_view json(reinterpret_cast<const char*>(file.data()) + kJsonChunkStart,
-                                std::min<size_t>(declared, file.size() - kJsonChunkStart));
+    const std::string_view json = AsText(file, JsonChunk(file));
     core::JsonTally tally;
     // Beyond as many values as the whole budget pays for, counting on would be wasted.
     const core::JsonBounds bounds{.depth = kDeepestJson, .values = kMostGltfWork / kJsonValueWork};
     if (core::MeasureJson(json, bounds, tally) == core::JsonExcess::Depth)
         Fail(fmt::format("its JSON nests more than {} deep", kDeepestJson));
-    core::ChargeWork(file.size() + json.size() * kJsonTextCopies + tally.objects * kJsonObjectWork +
+    size_t small = 0;
+    for (const core::JsonMember& member : core::RootMembers(json)) {
+        if (std::ranges::find(kSmallRecordLists, member.name) == std::end(kSmallRecordLists))
+            continue;
+        core::JsonTally list;
+        core::MeasureJson(json.substr(member.value_begin, member.value_end - member.value_begin),
+                          bounds, list);
+        small += list.objects;
+    }
+    small = std::min(small, tally.objects);
+    core::ChargeWork(file.size() + json.size() * kJsonTextCopies +
+                     (tally.objects - small) * kJsonObjectWork + small * kSmallRecordWork +
                      (tally.values - tally.objects) * kJsonValueWork);
 }
 
@@ -213,10 +267,12 @@ Geometry ReadGltf(core::ByteSpan file, std::string_view name) {
     const core::WorkBudget budget(
         name.empty() ? std::string("a glTF model") : fmt::format("the glTF model {}", name),
         kMostGltfWork);
-    ChargeParsing(file);
+    core::Bytes copy;
+    const core::ByteSpan read = WithoutUnreadLists(file, copy);
+    ChargeParsing(read);
     tinygltf::Model model;
     std::string error, warning;
-    if (!SealedLoader().LoadBinaryFromMemory(&model, &error, &warning, file.data(), file.size()))
+    if (!SealedLoader().LoadBinaryFromMemory(&model, &error, &warning, read.data(), read.size()))
         Fail(error);
     // glTF is right-handed, with +x to a model's left.
     const Mat4 to_left_handed = glm::scale(Mat4(1), {-1, 1, 1});

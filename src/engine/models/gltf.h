@@ -15,9 +15,10 @@ class AssetSource;
 /// The work, in the units of `core::WorkBudget`, that reading one model may cost: what the library
 /// builds from the file's JSON and its copy of the file, then about 90 for each vertex, its values
 /// read and kept and its share of the triangles, and more for each node that places a mesh, so
-/// that a model may have some 2 million vertices, or some 65,000 objects in its JSON: a character
-/// with 60 joints and 40 animations, each a channel, a sampler and two accessors a joint, has
-/// about 21,000, and the library builds them as if each were the largest record, a material.
+/// that a model may have some 2 million vertices, or some 65,000 materials in its JSON. Its
+/// animations and skins are left out before the library builds them, since nothing reads them: a
+/// character of 65 joints and 60 animations, each a channel, a sampler and two accessors a joint,
+/// then spends 58 Mi on the accessors and buffer views of its keys, and two fit in one bundle.
 constexpr uint64_t kMostGltfWork = uint64_t{192} << 20;
 
 /// The whole scene as one rigid mesh, each part in its material's base colour. `name`, the file's,
