@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/window.h"
+#include "list_items/cards/loading_card.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
 #include "toolkit/widgets/label.h"
@@ -295,6 +296,30 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
     int lane_drags_ = 0;
     std::mt19937 fingers_{static_cast<unsigned>(GetParam())};
 };
+
+class LessonMatch : public LessonJourney {};
+
+// As before any match, the player is shown up to five of the opponent's cards, and which five of
+// their own the opponent sees.
+TEST_F(LessonMatch, ShowsFiveOfTheOpponentsCardsBeforeItBegins) {
+    BeginWith({PVP_1_WIN});
+    Follow(PVP_1_WIN, "D_5");
+    WaitFor("go_PVP");
+    RunFor(3);
+    Capture("versus");
+    const auto shown = [&](std::string_view side) {
+        int faces = 0;
+        for (const IH_Loading* face : WaitFor(side).GetAllInChildren<IH_Loading>()) {
+            const auto& cost = *face->object().Find("lb_Cost")->Get<toolkit::Label>();
+            const engine::Object* mark = face->object().Find("sp_Reveal");
+            faces += side == "Tr_Enemy" ? !cost.Text().empty() : mark && mark->IsActive();
+        }
+        return faces;
+    };
+    // The opponent's script plays a tower and a marine, and nothing else.
+    EXPECT_EQ(shown("Tr_Enemy"), 2);
+    EXPECT_EQ(shown("Tr_My"), 5);
+}
 
 // In the lessons' matches this player never plays a card unasked, not even when the matches are
 // left to them. The later stages are fought by the bot.
