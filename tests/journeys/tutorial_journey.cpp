@@ -6,6 +6,7 @@
 #include "battle_client/units/unit.h"
 #include "battle_hud/battle_hud.h"
 #include "battle_hud/card_slot.h"
+#include "battle_hud/dialogs/pvp_result.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "data/progression/level_table.h"
@@ -13,6 +14,8 @@
 #include "engine/render/image.h"
 #include "engine/window.h"
 #include "list_items/cards/loading_card.h"
+#include "list_items/rewards/result_panels.h"
+#include "lobby/campaign/chapter_map.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
 #include "toolkit/widgets/label.h"
@@ -76,8 +79,9 @@ constexpr Target kLeftInView[] = {
     {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
-    // The stages with three stars.
+    // The stages with three stars, and the star total above them.
     {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stages"},
+    {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stars"},
 };
 
 class TutorialJourney : public LessonJourney {
@@ -158,6 +162,7 @@ private:
                 core::Contains(core::ToLower(words), "arrow") || core::Contains(words, "화살표");
             EXPECT_TRUE(!is_of_arrow || Tools().ao_Screen->object().IsActive()) << move;
         }
+        ExpectRowsInPlaceUnlessTalkedOver(lesson);
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
         if (is_framed) {
@@ -190,6 +195,18 @@ private:
             EXPECT_TRUE(frame.Contains(widget.min) && frame.Contains(widget.max))
                 << move << " covers " << target.widget;
         }
+    }
+
+    /// The result and the map make room for the adviser only while it talks over them.
+    void ExpectRowsInPlaceUnlessTalkedOver(Lesson lesson) {
+        const bool is_match = lesson == PVP_1_WIN || lesson == PVP_2_WIN;
+        const toolkit::RowsAside* rows = nullptr;
+        if (is_match && Step() == "T_3") rows = &DH_PVP::Instance()->infoWin->rowsAside;
+        if (lesson == AUTO_GAME && Step() == "자동진행_스테이지_누르기_표시")
+            rows = &LH_ChapterSelect::Instance()->rowsAside;
+        if (!rows) return;
+        EXPECT_FALSE(rows->empty());
+        for (const auto& row : *rows) EXPECT_EQ(row->Factor(), 0) << row->object().name;
     }
 
     void ExpectTextsClearOfTheBoxes(const engine::Object& shown, const std::string& move) {
