@@ -71,6 +71,15 @@ Side SideOf(const Account& account) {
     return side;
 }
 
+Side ScriptedSide(ObjectId player, Deck deck) {
+    Side side{player, std::move(deck)};
+    for (const PCardInfo& card : side.deck) {
+        if (side.shown_slots.size() == kShownCards) break;
+        side.shown_slots.push_back(card.bSlot);
+    }
+    return side;
+}
+
 Shared<PMatchTeamInfo> DescribeTeam(const Side& side, TEAM team, const CRefStage& stage) {
     const auto info = New<PMatchTeamInfo>();
     DescribeSide(side, *info);

@@ -28,7 +28,11 @@ struct Side {
     std::vector<uint8_t> shown_slots;
 };
 
+/// Five of the cards, drawn at random, are shown to the other side.
 Side SideOf(const Account& account);
+/// The same, but with the first five cards of the deck shown, so that a scripted match looks the
+/// same each time.
+Side ScriptedSide(ObjectId player, Deck deck);
 
 /// The Queen is the deck's, or else the default one.
 Shared<PMatchTeamInfo> DescribeTeam(const Side& side, TEAM team, const CRefStage& stage);

@@ -40,9 +40,9 @@ bool IsSecondCubeLessonDue(const Account& me) {
 /// The lessons name cards by slot, so they are played with the starting deck whatever the player
 /// has made of it.
 Side LessonSide(const Account& me) {
-    Side side{me.Id()};
+    Deck deck;
     for (const auto& [id, row] : Table<CTableTutorialPlayerDeck>().dicTutorialPlayerDeck()) {
-        PCardInfo& card = side.deck.emplace_back();
+        PCardInfo& card = deck.emplace_back();
         card.lCardIdx =
             Required(FindBy(me.cards, &CInvenCardInfo::nRefID, id), ErrorNum::NOT_EXIST_CARD)
                 .oiCardIdx;
@@ -50,7 +50,7 @@ Side LessonSide(const Account& me) {
         card.bSlot = static_cast<int8_t>(row->m_bSlot);
         card.bEnhance = row->m_bEnhance;
     }
-    return side;
+    return ScriptedSide(me.Id(), std::move(deck));
 }
 
 void OnOpening(Account& me, const C_G_OPENNING_TUTORIAL&, G_C_OPENNING_TUTORIAL&) {
@@ -129,8 +129,8 @@ std::optional<MatchPlan> PlanPvpLesson(const Account& account) {
     return MatchPlan{.mode = GAME_MODE::PVP,
                      .pvp_mode = PVP_MODE::TUTORIAL,
                      .place = place,
-                     .sides = {LessonSide(account),
-                               {ScriptedOpponentFor(account).Id(), ScriptDeck(StageRow(place))}},
+                     .sides = {LessonSide(account), ScriptedSide(ScriptedOpponentFor(account).Id(),
+                                                                 ScriptDeck(StageRow(place)))},
                      .settle = [is_first](Account& player, PVP_C_MATCH_RESULT& result) {
                          if (result.bGameResult != GAME_RESULT::WIN) return;
                          PayWinner(player, result);

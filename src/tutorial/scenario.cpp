@@ -58,6 +58,23 @@ Routine TBase::Talk(std::string text, float y) {
     co_await Do(TTool::Close_TintWindow);
 }
 
+Routine TBase::Talk(int text_id, const toolkit::RowsAside& rows) {
+    // The rows move while the tint comes up.
+    MoveAside(rows, true);
+    co_await Talk(text_id);
+    co_await StandAside(rows, false);
+}
+
+void TBase::MoveAside(const toolkit::RowsAside& rows, bool aside) {
+    for (const auto& row : rows) row->Play(aside);
+}
+
+Routine TBase::StandAside(const toolkit::RowsAside& rows, bool aside) {
+    MoveAside(rows, aside);
+    while (std::ranges::any_of(rows, [](const auto& row) { return row->IsPlaying(); }))
+        co_await NextFrame();
+}
+
 Routine TBase::TalkAndStayTinted(std::string text, float y) {
     co_await Do(TTool::Open_TintWindow);
     // The text begins in the frame in which the box has opened; waiting for the next would leave

@@ -4,6 +4,7 @@
 
 #include <source_location>
 
+#include "toolkit/motion/tween.h"
 #include "tutorial/tool_set.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -65,6 +66,8 @@ protected:
     /// The adviser says it on a tinted screen, and waits for "next".
     static Routine Talk(int text_id, float y = kTalkY);
     static Routine Talk(std::string text, float y = kTalkY);
+    /// The same over rows of a screen, which stand aside while it is said.
+    static Routine Talk(int text_id, const toolkit::RowsAside& rows);
     /// The same, but the tint stays.
     static Routine TalkAndStayTinted(std::string text, float y = kTalkY);
     /// Frames a rectangle of the screen, explains it, and waits for "next".
@@ -77,6 +80,11 @@ protected:
     /// Waits for a tap on a marked place, which plays that effect of the sound manager.
     static Routine PressThis(Vec2 position, Vec2 size = kButtonSize);
     static Routine PressThis(Vec2 position, Vec2 size, int sound);
+
+    /// Moves the rows out of the adviser's way, or back.
+    static void MoveAside(const toolkit::RowsAside& rows, bool aside);
+    /// The same, and waits until they are there.
+    static Routine StandAside(const toolkit::RowsAside& rows, bool aside);
 
     // Waits
     /// For something that needs the server's answer, or for the popup of its refusal or silence.

@@ -26,7 +26,7 @@ TEST_F(Campaign, ANewPlayerCanOpenOnlyTheFirstStage) {
     WaitFor("LH_ChapterSelect");
     Capture("map");
     Tap("Chapter2");
-    TapAt(PointAt({262, -398}));
+    TapAt(PointAt({262, -20}));
     EXPECT_FALSE(IsVisible("LH_StageInfo"));
 
     Tap("Stage1");

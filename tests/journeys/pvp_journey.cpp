@@ -19,6 +19,7 @@
 #include "tests/journeys/battle_steps.h"
 #include "tests/sandbox/bot.h"
 #include "toolkit/toolkit.h"
+#include "ui/popups/simple_popup.h"
 
 namespace {
 
@@ -176,6 +177,44 @@ TEST_F(EmptyArena, TheRankingPaysASeasonRewardOnceAndShowsTheOffSeason) {
     sandbox.Push(MESSAGE(G_C_PVP_ENTER, m.bSeasonOff = true));
     WaitForText("The next season begins soon.");
     EXPECT_FALSE(Sees("Halcyon"));
+}
+
+// The notice of a season reward lies over the ranking's rows, and closes itself soon. The tap that
+// closes it, and the next one on another tab, reach only what they are on, however late in the
+// notice's time the first one comes and however long the finger stays.
+TEST_F(EmptyArena, TheTapsThatCloseANoticeReachOnlyWhatTheyAreOn) {
+    OpenHub();
+    Tap("RankingTab");
+    WaitForText("Halcyon");
+    constexpr double kShown = NL_Simple::kBriefSeconds, kFading = NL_Simple::kFadeSeconds;
+    struct Touch {
+        double after;
+        int held_frames;
+    };
+    // The last one is lifted after the notice has closed itself.
+    constexpr Touch kTouches[] = {{0, 0},
+                                  {kShown - 0.1, 0},
+                                  {kShown + kFading / 2, 0},
+                                  {kShown + kFading - 0.04, 0},
+                                  {kShown + kFading - 0.1, 6}};
+    for (const auto& [after, held_frames] : kTouches) {
+        const std::string when = fmt::format("{:.2f}s_{}", after, held_frames);
+        Tap("GetReward");
+        WaitForText("There is no season reward to collect.");
+        const engine::Vec2 ok = PointOf("NL_Simple/OK");
+        RunFor(after);
+        Capture("notice_" + when);
+        Drag(ok, ok, held_frames);
+        EXPECT_FALSE(IsVisible("NL_Simple")) << when;
+        Tap("HallOfFameTab");
+        WaitFor("gr_HOF/go_Empty");
+        RunFor(1);
+        Capture("hall_of_fame_" + when);
+        EXPECT_FALSE(IsVisible("LH_Info")) << when;
+        EXPECT_THAT(sandbox.Requests("C_G_PLAYER_INFO"), testing::IsEmpty()) << when;
+        Tap("RankingTab");
+        WaitForText("Halcyon");
+    }
 }
 
 /// The teams of a written replay. The player takes part in none.

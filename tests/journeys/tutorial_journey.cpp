@@ -6,12 +6,16 @@
 #include "battle_client/units/unit.h"
 #include "battle_hud/battle_hud.h"
 #include "battle_hud/card_slot.h"
+#include "battle_hud/dialogs/pvp_result.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "data/progression/level_table.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/window.h"
+#include "list_items/cards/loading_card.h"
+#include "list_items/rewards/result_panels.h"
+#include "lobby/campaign/chapter_map.h"
 #include "tests/journeys/tutorial_steps.h"
 #include "toolkit/query.h"
 #include "toolkit/widgets/label.h"
@@ -75,8 +79,9 @@ constexpr Target kLeftInView[] = {
     {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
-    // The stages with three stars.
+    // The stages with three stars, and the star total above them.
     {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stages"},
+    {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stars"},
 };
 
 class TutorialJourney : public LessonJourney {
@@ -157,6 +162,7 @@ private:
                 core::Contains(core::ToLower(words), "arrow") || core::Contains(words, "화살표");
             EXPECT_TRUE(!is_of_arrow || Tools().ao_Screen->object().IsActive()) << move;
         }
+        ExpectRowsInPlaceUnlessTalkedOver(lesson);
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
         if (is_framed) {
@@ -189,6 +195,18 @@ private:
             EXPECT_TRUE(frame.Contains(widget.min) && frame.Contains(widget.max))
                 << move << " covers " << target.widget;
         }
+    }
+
+    /// The result and the map make room for the adviser only while it talks over them.
+    void ExpectRowsInPlaceUnlessTalkedOver(Lesson lesson) {
+        const bool is_match = lesson == PVP_1_WIN || lesson == PVP_2_WIN;
+        const toolkit::RowsAside* rows = nullptr;
+        if (is_match && Step() == "T_3") rows = &DH_PVP::Instance()->infoWin->rowsAside;
+        if (lesson == AUTO_GAME && Step() == "자동진행_스테이지_누르기_표시")
+            rows = &LH_ChapterSelect::Instance()->rowsAside;
+        if (!rows) return;
+        EXPECT_FALSE(rows->empty());
+        for (const auto& row : *rows) EXPECT_EQ(row->Factor(), 0) << row->object().name;
     }
 
     void ExpectTextsClearOfTheBoxes(const engine::Object& shown, const std::string& move) {
@@ -295,6 +313,30 @@ class TutorialSeeds : public LessonJourney, public testing::WithParamInterface<i
     int lane_drags_ = 0;
     std::mt19937 fingers_{static_cast<unsigned>(GetParam())};
 };
+
+class LessonMatch : public LessonJourney {};
+
+// As before any match, the player is shown up to five of the opponent's cards, and which five of
+// their own the opponent sees.
+TEST_F(LessonMatch, ShowsFiveOfTheOpponentsCardsBeforeItBegins) {
+    BeginWith({PVP_1_WIN});
+    Follow(PVP_1_WIN, "D_5");
+    WaitFor("go_PVP");
+    RunFor(3);
+    Capture("versus");
+    const auto shown = [&](std::string_view side) {
+        int faces = 0;
+        for (const IH_Loading* face : WaitFor(side).GetAllInChildren<IH_Loading>()) {
+            const auto& cost = *face->object().Find("lb_Cost")->Get<toolkit::Label>();
+            const engine::Object* mark = face->object().Find("sp_Reveal");
+            faces += side == "Tr_Enemy" ? !cost.Text().empty() : mark && mark->IsActive();
+        }
+        return faces;
+    };
+    // The opponent's script plays a tower and a marine, and nothing else.
+    EXPECT_EQ(shown("Tr_Enemy"), 2);
+    EXPECT_EQ(shown("Tr_My"), 5);
+}
 
 // In the lessons' matches this player never plays a card unasked, not even when the matches are
 // left to them. The later stages are fought by the bot.

@@ -82,13 +82,14 @@ void MatchResultPanel::Finish() {
 
 void IH_PVPWin::Describe(engine::Schema<IH_PVPWin>& schema) {
     schema.Inherit<MatchResultPanel>();
-    FIELDS(experience, go_Coin, go_Item, lb_Coin, it_Reward);
+    FIELDS(experience, go_Coin, go_Item, lb_Coin, it_Reward, rowsAside);
 }
 REGISTER_COMPONENT(IH_PVPWin);
 
 void IH_PVPWin::SetData(const BattleOutcome& outcome) {
     PlayResultSound(CiSoundMgr::kVictory);
     Prepare(outcome, IsRanked() ? EXIT_BTN_POSY_PVP : EXIT_BTN_POSY_CHALLENGE);
+    toolkit::ResetRows(rowsAside);
     experience->Reset(outcome);
     go_Coin->SetActive(false);
     go_Item->SetActive(IsRanked());

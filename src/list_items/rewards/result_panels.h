@@ -3,6 +3,7 @@
 
 #include "battle_hud/dialogs/battle_outcome.h"
 #include "engine/engine.h"
+#include "toolkit/motion/tween.h"
 
 class ExperienceMeter;
 class IH_Reward;
@@ -49,6 +50,9 @@ class IH_PVPWin : public MatchResultPanel {
 public:
     void SetData(const BattleOutcome& outcome);
     static void Describe(engine::Schema<IH_PVPWin>& schema);
+
+    /// The figures and the reward, which stand apart while a lesson talks over their middle.
+    toolkit::RowsAside rowsAside;
 
 private:
     static constexpr float EXIT_BTN_POSY_PVP = -633, EXIT_BTN_POSY_CHALLENGE = -200;

@@ -29,7 +29,7 @@ constexpr int kAutoBattleTutorialStage = 250103;
 void LH_ChapterSelect::Describe(engine::Schema<LH_ChapterSelect>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(backplateList, tex_BackPlate, sv_Chapters, gd_Chapters, chapterList, stageList);
-    FIELDS(lb_StarCollect, go_StarCollect_New, go_CurrentFX);
+    FIELDS(lb_StarCollect, go_StarCollect_New, go_CurrentFX, rowsAside);
     HANDLERS(OnClick_Collect, OnClick_Close);
 }
 REGISTER_COMPONENT(LH_ChapterSelect);
@@ -37,6 +37,7 @@ REGISTER_COMPONENT(LH_ChapterSelect);
 void LH_ChapterSelect::Show(const Args& args) {
     IsProcessed = false;
     NIWindow::Show(args);
+    toolkit::ResetRows(rowsAside);
     auto& user = *NiStub_G2C::UserInfo;
     if (user.nCurChapter < 1 || user.nCurStage < 1) {
         user.nCurChapter = NiStub_G2C::NextChapter;

@@ -4,6 +4,7 @@
 
 #include "net/define/social_enums.h"
 #include "net/packet/fields.h"
+#include "toolkit/motion/tween.h"
 #include "ui/window.h"
 
 namespace Protocol::CGamePacket {
@@ -48,6 +49,8 @@ public:
     /// `Show` has run to its end.
     bool IsProcessed = false;
     std::vector<engine::Ref<IH_StageBar>> stageList;
+    /// The stages, which stand lower while the lesson on auto battles talks about them.
+    toolkit::RowsAside rowsAside;
 
 private:
     // Each is false when it could not do so.

@@ -67,6 +67,13 @@ void Tween::Finish() {
     on_finished();
 }
 
+void ResetRows(const RowsAside& rows) {
+    for (const auto& row : rows) {
+        row->Stop();
+        row->ResetToBeginning();
+    }
+}
+
 template <typename T>
 void TweenBetween<T>::Describe(Schema<TweenBetween>& schema) {
     schema.template Inherit<Tween>();

@@ -112,6 +112,12 @@ private:
     void Apply(float blend) override { object().SetLocalEuler(ValueAt(blend)); }
 };
 
+/// Rows of a screen that move aside together, out of the way of something laid over them, and back:
+/// each tween goes from a row's place to where it stands aside.
+using RowsAside = std::vector<Ref<TweenPosition>>;
+/// Puts them back in their places at once.
+void ResetRows(const RowsAside& rows);
+
 /// Plays all the tweens on and below an object together.
 class TweenPlayer final : public Component {
 public:

@@ -71,6 +71,9 @@ Routine AutoGame::run() {
 }
 
 Routine AutoGame::Introduce() {
+    // The stages move below the adviser's box while the tint comes up, and back while it goes.
+    const toolkit::RowsAside& stages = LH_ChapterSelect::Instance()->rowsAside;
+    MoveAside(stages, true);
     co_await Step("틴트창_열기", ShowTint());
     co_await Step("도입_설명창_열기", ShowAdviser());
     co_await Step("도입_설명_출력_01", Say(kTextIntroduction));
@@ -79,8 +82,10 @@ Routine AutoGame::Introduce() {
     co_await Step("도입_설명_출력_02", Say(kTextThreeStars));
     co_await Step("도입_설명_넥스트_열기_02", AwaitAdvisersNext());
     co_await Step("도입_설명_넥스트_클릭_02", ClearAdviser());
+    MoveAside(stages, false);
     co_await Step("도입_설명창_닫기", HideAdviser());
     co_await Step("틴트창_닫기", HideTint());
+    co_await StandAside(stages, false);
 }
 
 Routine AutoGame::ExplainTheStageScreen() {

@@ -4,6 +4,7 @@
 #include "battle_hud/dialogs/pvp_result.h"
 #include "connection/game_proxy.h"
 #include "handlers/game_handlers.h"
+#include "list_items/rewards/result_panels.h"
 #include "lobby/deck/enhance_result.h"
 #include "lobby/pvp/pvp_hub.h"
 #include "platform/analyzer.h"
@@ -33,7 +34,7 @@ Routine MatchLesson::PlayOn(Index index, int win_text, const char* funnel_step) 
     co_await Step("R_1", R_2());
     if (DH_PVP::Instance()->infoWin->object().IsActive()) {
         NiProxy_C2G::C_G_TUTORIAL_EVENT(index);
-        co_await Step("S_1", Talk(win_text));
+        co_await Step("S_1", Talk(win_text, DH_PVP::Instance()->infoWin->rowsAside));
         co_await Step("T_3", PressThis(kExitAfterWin));
     } else {
         co_await Step("U_1", Talk(kTextTryAgain, kTryAgainY));
