@@ -15,11 +15,21 @@ namespace {
 constexpr char kConfiguration[] = "no-cache/aos/Config.ccs";
 constexpr int kServerError = 500;
 
+/// The live record, and for "stage" a stage record of this build that a build newer than the live
+/// one chooses, with the developer tools on.
 std::optional<core::Bytes> Configuration() {
-    const std::string text =
-        fmt::format("AOS@@0,live,{},{},{}",
-                    core::Settings::Current().Text("sandbox.live_version", core::ProjectVersion()),
-                    Addresses::Url(kGatePath), Addresses::Url(kContentPath));
+    const core::Settings& settings = core::Settings::Current();
+    const std::string gate = Addresses::Url(kGatePath);
+    const std::string content = Addresses::Url(kContentPath);
+    std::string text;
+    if (settings.Text("sandbox.service_state", "live") == "stage") {
+        text = fmt::format("AOS@@0,live,0.0.0,{0},{1}@@0,stage,{2},{0},{1}", gate, content,
+                           core::ProjectVersion());
+    } else {
+        text = fmt::format("AOS@@0,live,{},{},{}",
+                           settings.Text("sandbox.live_version", core::ProjectVersion()), gate,
+                           content);
+    }
     return PatchTool::Encryptor::EncryptByteArray(core::AsBytes(text));
 }
 

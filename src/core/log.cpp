@@ -55,7 +55,7 @@ void WriteLog(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(log.mutex);
     log.logger.log(kLevels[static_cast<int>(level)],
                    spdlog::string_view_t(line.data(), line.size()));
-    for (LogCapture* capture : log.captures) capture->lines_.emplace_back(level, line);
+    for (LogCapture* capture : log.captures) capture->Keep(level, line);
 }
 
 void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
@@ -92,7 +92,7 @@ void LogToFile(const std::filesystem::path& file) {
     }
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(size_t newest) : newest_(newest) {
     const std::scoped_lock lock(TheLog().mutex);
     TheLog().captures.push_back(this);
 }
@@ -100,6 +100,22 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() {
     const std::scoped_lock lock(TheLog().mutex);
     std::erase(TheLog().captures, this);
+}
+
+void LogCapture::Keep(LogLevel level, std::string_view line) {
+    ++written_;
+    if (newest_ > 0 && lines_.size() == newest_) lines_.pop_front();
+    lines_.emplace_back(level, line);
+}
+
+std::vector<LogCapture::Entry> LogCapture::Entries() const {
+    const std::scoped_lock lock(TheLog().mutex);
+    return {lines_.begin(), lines_.end()};
+}
+
+size_t LogCapture::Written() const {
+    const std::scoped_lock lock(TheLog().mutex);
+    return written_;
 }
 
 std::vector<std::string> LogCapture::Lines(LogLevel at_least) const {

@@ -3,9 +3,11 @@
 
 #include <fmt/core.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -39,19 +41,31 @@ void LogToFile(const std::filesystem::path& file);
 /// Collects every thread's log lines for as long as it lives.
 class LogCapture {
 public:
-    LogCapture();
+    using Entry = std::pair<LogLevel, std::string>;
+
+    LogCapture() : LogCapture(0) {}
+    /// Keeps only that many of the newest lines; 0 keeps all.
+    explicit LogCapture(size_t newest);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> Lines(LogLevel at_least = LogLevel::Debug) const;
     std::vector<std::string> Errors() const { return Lines(LogLevel::Error); }
+    /// The lines kept, oldest first, with their levels.
+    std::vector<Entry> Entries() const;
+    /// How many lines have come since it was made, kept or not.
+    size_t Written() const;
     bool Contains(std::string_view part) const;
     void Clear();
 
 private:
     friend void WriteLog(LogLevel level, std::string_view line);
-    std::vector<std::pair<LogLevel, std::string>> lines_;
+    void Keep(LogLevel level, std::string_view line);
+
+    size_t newest_ = 0;
+    size_t written_ = 0;
+    std::deque<Entry> lines_;
 };
 
 }  // namespace core

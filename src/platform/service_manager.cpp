@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants.h"
+#include "app/developer/log_viewer.h"
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
 #include "core/format.h"
@@ -79,6 +80,7 @@ void SDKManager::PellInit() {
 }
 
 void SDKManager::EnterPell() {
+    TEMP_LogViewer::Create();
     vpSn.clear();
     vpaCode.clear();
     vpEmail.clear();

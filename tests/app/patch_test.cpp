@@ -67,6 +67,31 @@ TEST(HashTable, SkipsFaultyLinesAndLetsTheLaterFileNameWin) {
     EXPECT_EQ(CiDataLoader::GetFileSize("short.sd"), std::nullopt);
 }
 
+TEST(HashTable, LogsTheFirstFaultyLinesAndHowManyThereWere) {
+    // A host's table of 8 MB of faulty lines, read a part a frame as the updater reads it.
+    constexpr size_t kFaultyLines = 2'000'000;
+    std::string text;
+    for (size_t line = 0; line < kFaultyLines; ++line) text += "a|b\n";
+    text += fmt::format("unit.sd|{}|1\n\n", std::string(32, 'a'));
+
+    core::LogCapture log;
+    HashTableReader reader(text);
+    size_t frames = 0;
+    const auto cpu = CpuTimeOf([&] {
+        while (reader.Read(size_t{128} << 10)) ++frames;
+        reader.Read(1);
+    });
+    EXPECT_EQ(reader.Skipped(), kFaultyLines);
+    EXPECT_EQ(reader.table.size(), 1u);
+    EXPECT_GT(frames, 60u);
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "[HashTable] : skipped the line a|b");
+    EXPECT_EQ(lines[5], "[HashTable] : skipped 2000000 faulty lines");
+    EXPECT_EQ(log.Lines(core::LogLevel::Warning).size(), 1u);
+    EXPECT_LT(cpu, std::chrono::seconds(2));
+}
+
 using DataLoader = ShellTest;
 
 TEST_F(DataLoader, OpensPlainBundlesAndEnvelopesAndEndsABadOneWithAnError) {

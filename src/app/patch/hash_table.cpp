@@ -1,6 +1,7 @@
 #include "app/patch/hash_table.h"
 
 #include <limits>
+#include <utility>
 
 #include "core/files.h"
 #include "core/log.h"
@@ -12,6 +13,10 @@ namespace {
 /// An honest line names its file in a few dozen bytes, a few hundred at most. A longer one is
 /// skipped unread, since a line of many fields or folders takes long to read.
 constexpr size_t kLongestLine = size_t{4} << 10;
+/// The faulty lines logged in full; the rest are only counted.
+constexpr size_t kShownSkippedLines = 5;
+/// Of a faulty line, the bytes that the log shows.
+constexpr size_t kShownLineBytes = 200;
 
 }  // namespace
 
@@ -22,23 +27,42 @@ bool HashTableReader::Read(size_t bytes) {
         rest_.remove_prefix(std::min(end + 1, rest_.size()));
         read += end + 1;
 
+        if (core::Trim(line).empty()) continue;
         if (line.size() > kLongestLine) {
-            core::LogDebug("[HashTable] : skipped a line of {} bytes", line.size());
+            Skip(line);
             continue;
         }
-        const auto fields = core::Split(line, "|");
-        if (fields.size() < 2) continue;
-        const auto hash = engine::ContentHash::TryParse(fields[1]);
+        // Name, hash and size; what follows a further '|' is ignored.
+        const size_t name_end = line.find('|');
+        const std::string_view name = line.substr(0, name_end);
+        const std::string_view rest = line.substr(std::min(name_end + 1, line.size()));
+        const size_t hash_end = rest.find('|');
+        const auto hash = engine::ContentHash::TryParse(rest.substr(0, hash_end));
+        const std::string_view size_text =
+            hash_end == std::string_view::npos ? "" : rest.substr(hash_end + 1);
         const int size =
-            fields.size() > 2 ? core::TryParse<int>(core::Trim(fields[2])).value_or(-1) : -1;
-        const bool sound = core::IsPlainRelativePath(fields[0]) && hash && size >= 0;
-        if (!sound || !table.TryAdd(fields[0], {*hash, size})) {
-            core::LogDebug("[HashTable] : skipped the line {}", line);
+            core::TryParse<int>(core::Trim(size_text.substr(0, size_text.find('|')))).value_or(-1);
+        const bool sound = name_end != std::string_view::npos && core::IsPlainRelativePath(name) &&
+                           hash && size >= 0;
+        if (!sound || !table.TryAdd(std::string(name), {*hash, size})) {
+            Skip(line);
             continue;
         }
-        hashes[FileNameOf(fields[0])] = *hash;
+        hashes[FileNameOf(name)] = *hash;
+    }
+    if (rest_.empty() && skipped_ > 0 && !std::exchange(counted_, true)) {
+        core::LogWarning("[HashTable] : skipped {} faulty lines", skipped_);
     }
     return !rest_.empty();
+}
+
+void HashTableReader::Skip(std::string_view line) {
+    if (++skipped_ > kShownSkippedLines) return;
+    if (line.size() > kShownLineBytes) {
+        core::LogDebug("[HashTable] : skipped a line of {} bytes", line.size());
+    } else {
+        core::LogDebug("[HashTable] : skipped the line {}", line);
+    }
 }
 
 HashTable TabletoDictionary(std::string_view text) {

@@ -25,14 +25,23 @@ public:
     explicit HashTableReader(std::string_view text) : rest_(text) {}
 
     /// Reads whole lines until it has read `bytes` more of the text, or the text ends. False once
-    /// the whole text is read.
+    /// the whole text is read. A faulty line is skipped: the first few are logged as they come, and
+    /// how many there were in all once the text ends, so that a table of faulty lines cannot
+    /// flood the log.
     bool Read(size_t bytes);
+
+    /// The faulty lines skipped so far; empty lines are not counted.
+    size_t Skipped() const { return skipped_; }
 
     HashTable table;
     HashesByName hashes;
 
 private:
+    void Skip(std::string_view line);
+
     std::string_view rest_;
+    size_t skipped_ = 0;
+    bool counted_ = false;
 };
 
 /// From lines of "name|hash|size". A faulty or repeated line is skipped.
