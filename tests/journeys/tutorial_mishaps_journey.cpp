@@ -251,6 +251,8 @@ TEST_F(TutorialMishaps, QuittingTheLastCubeLessonGoesOnWithTheNickname) {
     Follow(CREATE_NICK);
     ExpectFreeInterface();
     EXPECT_EQ(sandbox.Stored().user.strNickName, kNickname);
+    // The account's own record too, which the player's chat lines carry.
+    EXPECT_EQ(NiStub_G2C::UserInfo->strNickName, kNickname);
 
     Tap("LH_Main/bt_PVP");
     PointOf("LH_PVP/Match");
