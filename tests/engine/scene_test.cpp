@@ -242,6 +242,38 @@ TEST_F(SceneTest, ParticlesAreChargedToTheLoadForWhatTheirFramesWillCost) {
     }
 }
 
+TEST_F(SceneTest, RenderersLeaveTheWorldAtTheCostOfEach) {
+    // A battle's units all go when it ends: each renderer that stopped was looked for among all
+    // that ran, so that 100,000 took seconds, and half a million minutes.
+    constexpr int kCopies = 25;
+    UseFiles({{"many.yaml", "children: [{repeat: 4000, mesh: {shapes: {plane: 1}}}]"}});
+    const auto many = BuiltIn().Load<Template>("many");
+    std::vector<Object*> copies;
+    for (int copy = 0; copy < kCopies; ++copy) copies.push_back(&many->Instantiate());
+    const Camera& camera =
+        *Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}")
+             .Get<Camera>();
+    const auto drawn = [&] { return Rendering::Collect(camera).size(); };
+    ASSERT_EQ(drawn(), size_t{kCopies} * 4000);
+
+    // Every other copy stops, and one starts again.
+    const auto time = CpuTimeOf([&] {
+        for (int copy = 0; copy < kCopies; copy += 2) copies[copy]->SetActive(false);
+        World::RunFrame();
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(300));
+    EXPECT_EQ(drawn(), size_t{kCopies / 2} * 4000);
+    copies[1]->SetActive(false);
+    copies[1]->SetActive(true);
+    EXPECT_EQ(drawn(), size_t{kCopies / 2} * 4000);
+    const auto destroyed = CpuTimeOf([&] {
+        for (Object* copy : copies) copy->Destroy();
+        World::RunFrame();
+    });
+    EXPECT_LT(destroyed, std::chrono::milliseconds(600));
+    EXPECT_EQ(drawn(), 0u);
+}
+
 TEST_F(SceneTest, CamerasAndMeshesAreChargedToTheLoadForWhatTheirFramesWillCost) {
     // Each camera draws each mesh every frame, those of other loads too.
     // Under a light, a mesh that casts a shadow is drawn twice.

@@ -62,9 +62,11 @@ Routine BuildUnit(std::shared_ptr<const DiUnit> card, uint8_t enhance, ObjectId 
         CiDataLoader::Dispose();
     }
 
+    engine::Object* copy = CiResourcePool::CopyModel(*model, /*unit=*/true);
+    if (!copy) co_return Fail("Object Not Found", core::ToLower(card->resourceName));
     const auto enhanced = std::static_pointer_cast<DiUnit>(card->Clone());
     CiCalculator::Enchant(enhance, *enhanced);
-    BiUnit& unit = model->Instantiate(&CiResourcePool::Shelf()).Add<BiUnit>();
+    BiUnit& unit = copy->Add<BiUnit>();
     enhanced->Extract(unit);
     CiResourcePool::AddUnit(netID, unit);
 }
@@ -84,7 +86,9 @@ Routine PreloadProjectiles(std::vector<std::string> names) {
         const auto model = CiDataLoader::CurrentObject();
         if (!model) co_return Fail("Object Not Found", bundle);
 
-        BiProjectile& proj = model->Instantiate(&CiResourcePool::Shelf()).Add<BiProjectile>();
+        engine::Object* copy = CiResourcePool::CopyModel(*model, /*unit=*/false);
+        if (!copy) co_return Fail("Object Not Found", bundle);
+        BiProjectile& proj = copy->Add<BiProjectile>();
         proj.Init(name);
         CiResourcePool::AddProjectile(name, proj);
         CiDataLoader::Dispose();

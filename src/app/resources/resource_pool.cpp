@@ -7,6 +7,8 @@
 #include "battle_fx/unit_display.h"
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
+#include "core/log.h"
+#include "engine/templates/template.h"
 
 using engine::Ref;
 
@@ -20,6 +22,12 @@ std::map<ObjectId, Ref<BiUnit>> unitContainer;
 std::map<std::string, Ref<BiProjectile>> projContainer;
 Queues<ObjectId, BiUnit> unitRecyclePool;
 Queues<std::string, BiProjectile> projRecyclePool;
+/// What a copy of each template holds, measured once it is prepared.
+std::map<ObjectId, engine::Footprint> unitHolds;
+std::map<std::string, engine::Footprint> projHolds;
+CiResourcePool::Holding held;
+/// Whether a copy has been refused since the pools were last closed.
+bool refused = false;
 
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
@@ -49,14 +57,27 @@ Ref<View> TakeFirst(std::deque<Ref<View>>& queue) {
     return view;
 }
 
-/// The copy stays asleep on the shelf until `Release`.
+template <typename Map>
+engine::Footprint HoldsOf(const Map& holds, const typename Map::key_type& key,
+                          const engine::Component& original) {
+    const auto found = holds.find(key);
+    return found == holds.end() ? engine::Footprint::Of(original.object()) : found->second;
+}
+
+}  // namespace
+
+/// The copy stays asleep on the shelf until `Release`. Null when the pools cannot hold it.
 template <typename View>
-View& CopyOf(const View& original) {
+View* CiResourcePool::CopyOf(const View& original, const engine::Footprint& holds, bool unit) {
+    engine::Template::ChargeCopy(holds);
+    if (!Admit(holds, unit)) return nullptr;
     engine::Object& copy = original.object().Clone(&CiResourcePool::Shelf());
     copy.SetLocalPosition(engine::Vec3(0));
     copy.SetLocalRotation(engine::kNoRotation);
-    return *copy.Get<View>();
+    return copy.Get<View>();
 }
+
+namespace {
 
 void Release(const engine::Component& view) { view.object().SetParent(nullptr); }
 
@@ -90,7 +111,44 @@ void CiResourcePool::Close() {
     ClearUnitConatiner();
     ClearProjectileContainer();
     ClearObjectContainer();
+    unitHolds.clear();
+    projHolds.clear();
+    held = {};
+    refused = false;
     Closed = true;
+}
+
+const CiResourcePool::Holding& CiResourcePool::Held() { return held; }
+
+bool CiResourcePool::Admit(const engine::Footprint& copy, bool unit) {
+    Holding more = held;
+    if (unit) {
+        more.units += copy;
+    } else {
+        more.projectile_objects += copy.objects;
+    }
+    // The battle's camera draws them too.
+    if (more.units.objects + more.projectile_objects <= kMostObjects &&
+        more.units.FrameWork(1) <= kMostUnitDrawing) {
+        held = more;
+        return true;
+    }
+    if (!std::exchange(refused, true)) {
+        core::LogError(
+            "[Error] : the battle's models would pass what the field may hold, {} objects and {} "
+            "units of drawing a frame : the copy of {} objects, {} renderers' work and {} cameras "
+            "is "
+            "not made, nor others that would pass them",
+            kMostObjects, kMostUnitDrawing, copy.objects, copy.drawing, copy.cameras);
+    }
+    return false;
+}
+
+engine::Object* CiResourcePool::CopyModel(const engine::Template& model, bool unit) {
+    if (Closed) return nullptr;
+    engine::Template::ChargeCopy(model.Holds());
+    if (!Admit(model.Holds(), unit)) return nullptr;
+    return &model.Instantiate(&Shelf());
 }
 
 void CiResourcePool::AddObject(const std::string& name, Model object) {
@@ -107,6 +165,7 @@ void CiResourcePool::AddUnit(ObjectId netID, Ref<BiUnit> unit) {
     if (Closed) return;
     unit->netID = netID;
     unit->Prepare();
+    unitHolds[netID] = engine::Footprint::Of(unit->object());
     // The template that it replaces goes, unless it is this one again.
     if (const auto old = std::exchange(unitContainer[netID], unit); old != unit)
         DestroyObjectOf(old);
@@ -117,18 +176,24 @@ Ref<BiUnit> CiResourcePool::GetUnit(ObjectId netID) { return Lookup(unitContaine
 void CiResourcePool::RemoveUnit(ObjectId netID) {
     DestroyObjectOf(GetUnit(netID));
     unitContainer.erase(netID);
+    unitHolds.erase(netID);
 }
 
 void CiResourcePool::ClearUnitConatiner() { DestroyTemplates(unitContainer); }
 
 void CiResourcePool::AddProjectile(const std::string& name, Ref<BiProjectile> proj) {
-    if (!Closed) projContainer[name] = std::move(proj);
+    if (Closed) return;
+    projHolds[name] = proj ? engine::Footprint::Of(proj->object()) : engine::Footprint();
+    projContainer[name] = std::move(proj);
 }
 
 Ref<BiProjectile> CiResourcePool::GetProjectile(const std::string& name) {
     return Lookup(projContainer, name);
 }
-void CiResourcePool::RemoveProjectile(const std::string& name) { projContainer.erase(name); }
+void CiResourcePool::RemoveProjectile(const std::string& name) {
+    projContainer.erase(name);
+    projHolds.erase(name);
+}
 void CiResourcePool::ClearProjectileContainer() { DestroyTemplates(projContainer); }
 
 Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
@@ -137,7 +202,9 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     const Ref<BiUnit> original = GetUnit(netID);
     if (!original) return nullptr;
 
-    BiUnit& unit = CopyOf(*original);
+    BiUnit* copy = CopyOf(*original, HoldsOf(unitHolds, netID, *original), true);
+    if (!copy) return nullptr;
+    BiUnit& unit = *copy;
     unit.Stats = original->Stats->Clone();
     unit.netID = original->netID;
     unit.abilityDic = original->abilityDic;
@@ -165,7 +232,8 @@ Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name)
     if (!proj) {
         const Ref<BiProjectile> original = GetProjectile(name);
         if (!original) return nullptr;
-        proj = CopyOf(*original);
+        proj = CopyOf(*original, HoldsOf(projHolds, name, *original), false);
+        if (!proj) return nullptr;
         Release(*proj);
     }
     spawnedProjList.push_back(proj);

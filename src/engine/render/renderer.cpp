@@ -60,19 +60,42 @@ void Renderer::SetAlpha(float alpha) {
 uint64_t Renderer::DrawWork() const { return kDrawCallWork; }
 
 void Renderer::ChargeDrawing(const Object& root) {
-    uint64_t drawing = 0;
-    // One that casts a shadow is drawn again, flattened, for each camera that sees it; one that
-    // casts only its shadow is found and culled as one that is drawn.
-    for (const Renderer* renderer : root.GetAllInChildren<Renderer>(Include::Inactive)) {
-        drawing += renderer->shadow == ShadowMode::ShadowsOnly ? 0 : renderer->DrawWork();
-        drawing += renderer->shadow == ShadowMode::Off ? 0 : renderer->ShadowWork();
-    }
-    const uint64_t cameras = root.GetAllInChildren<Camera>(Include::Inactive).size();
-    const uint64_t drawers = std::max<uint64_t>(cameras, 1);
-    // Far beyond any budget where the product would wrap round.
-    core::ChargeWork(drawing > (UINT64_MAX >> 1) / drawers
-                         ? UINT64_MAX
-                         : drawing * drawers + cameras * kCameraWork);
+    core::ChargeWork(Footprint::Of(root).FrameWork());
+}
+
+Footprint Footprint::Of(const Object& root) {
+    Footprint footprint;
+    root.Search(Include::Inactive, [&](const Object& object) {
+        ++footprint.objects;
+        for (const auto& component : object.Components()) {
+            // One that casts a shadow is drawn again, flattened, for each camera that sees it; one
+            // that casts only its shadow is found and culled as one that is drawn.
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+                if (renderer->shadow != ShadowMode::ShadowsOnly)
+                    footprint.drawing += renderer->DrawWork();
+                if (renderer->shadow != ShadowMode::Off)
+                    footprint.drawing += renderer->ShadowWork();
+            } else if (dynamic_cast<const Camera*>(component.get())) {
+                ++footprint.cameras;
+            }
+        }
+        return false;
+    });
+    return footprint;
+}
+
+Footprint& Footprint::operator+=(const Footprint& other) {
+    objects += other.objects;
+    drawing += other.drawing;
+    cameras += other.cameras;
+    return *this;
+}
+
+uint64_t Footprint::FrameWork(uint64_t other_cameras) const {
+    const uint64_t drawers = std::max<uint64_t>(cameras + other_cameras, 1);
+    if (drawing > (UINT64_MAX >> 2) / drawers || cameras > (UINT64_MAX >> 2) / kCameraWork)
+        return UINT64_MAX;
+    return drawing * drawers + cameras * kCameraWork;
 }
 
 void Renderer::SetWireframe(bool on) { wireframe = on; }

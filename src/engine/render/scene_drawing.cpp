@@ -22,7 +22,11 @@ static_assert(Geometry::kMostBones * 3 <= kShadowBoneRows, "a caster's bones fit
 static_assert(kRowsOfInstanceValues + Geometry::kMostBones * 3 <= kInstanceRows,
               "an instance fits one batch");
 
+/// In the order in which they started, which decides the order of their draw calls. One that stops
+/// leaves a hole, so that stopping many costs no more than stopping one each; the holes are closed
+/// up, in order, once they are as many as the rest.
 std::vector<Renderer*> running;
+size_t holes = 0;
 SceneDrawing drawing;
 
 [[maybe_unused]] const bool registered = Rendering::AddSource({nullptr, SceneDrawing::Collect});
@@ -41,9 +45,20 @@ Mat4 Flatten(Vec3 direction, float height) {
 
 }  // namespace
 
-void SceneDrawing::Add(Renderer& renderer) { running.push_back(&renderer); }
+void SceneDrawing::Add(Renderer& renderer) {
+    renderer.running_place_ = running.size();
+    running.push_back(&renderer);
+}
 
-void SceneDrawing::Remove(Renderer& renderer) { std::erase(running, &renderer); }
+void SceneDrawing::Remove(Renderer& renderer) {
+    const size_t place = renderer.running_place_;
+    if (place >= running.size() || running[place] != &renderer) return;
+    running[place] = nullptr;
+    if (++holes <= running.size() / 2) return;
+    std::erase(running, nullptr);
+    holes = 0;
+    for (size_t kept = 0; kept < running.size(); ++kept) running[kept]->running_place_ = kept;
+}
 
 void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
     drawing.Begin(camera);
@@ -53,6 +68,7 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
     // together; the depth test makes the order of opaque things immaterial.
     std::vector<std::pair<const InstanceKind*, Renderer*>> instanced;
     for (Renderer* renderer : running) {
+        if (!renderer) continue;
         if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
         const auto bounds = renderer->Bounds();
         if (!bounds) continue;

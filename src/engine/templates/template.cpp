@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 
 /// What an object that a template builds costs the load, in the units of `core::WorkBudget`,
-/// besides the nodes that describe it: a few hundred bytes and a microsecond or so to make, and as
-/// much again for the copy that a scene or a row makes of it.
-constexpr uint64_t kObjectWork = 1024;
+/// besides the nodes that describe it: as much as a copy of it, and the load pays for one copy.
+constexpr uint64_t kObjectWork = Template::kObjectCopyWork;
 
 }  // namespace
 
@@ -186,13 +185,25 @@ Template::Template(const Node& description, AssetSource& assets, const std::stri
         if (faults.Whole()) TemplateBuilder(assets, faults).Build(*root_, expanded);
     });
     faults.ThrowIfAny();
+    holds_ = Footprint::Of(*root_);
+}
+
+void Template::ChargeCopy(const Footprint& holds) {
+    if (!core::CurrentWorkBudget()) return;
+    core::ChargeWork(holds.objects > UINT64_MAX / kObjectCopyWork
+                         ? UINT64_MAX
+                         : holds.objects * kObjectCopyWork);
 }
 
 Object& Template::Instantiate(Object* parent) const {
+    ChargeCopy(holds_);
     return *Cloner::Clone({root_.get()}, parent, "").front();
 }
 
 void Template::InstantiateChildren(Object* parent) const {
+    Footprint children = holds_;
+    --children.objects;
+    ChargeCopy(children);
     Cloner::Clone(root_->Children(), parent, "");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/objects/object.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -20,13 +21,26 @@ public:
 
     /// It never wakes, but can be searched and filled.
     Object& Root() const { return *root_; }
-    /// As `Root().Clone(parent)`, but the copy keeps the name.
+    /// What a copy of the root makes and keeps, and what it costs to draw.
+    const Footprint& Holds() const { return holds_; }
+
+    /// As `Root().Clone(parent)`, but the copy keeps the name. Inside a load or a message's
+    /// handling, the copy is charged to its budget for each object that it makes, before it is
+    /// made: the load of the template paid for only one copy.
     Object& Instantiate(Object* parent = nullptr) const;
-    /// Copies the root's children, as a scene load does.
+    /// Copies the root's children, as a scene load does, charged as `Instantiate` is.
     void InstantiateChildren(Object* parent = nullptr) const;
+
+    /// What copying one object costs, in the units of `core::WorkBudget`: a few hundred bytes and a
+    /// microsecond or so. A template's load pays it for each object that it builds, and as much
+    /// again for the one copy that a scene or a row makes of it.
+    static constexpr uint64_t kObjectCopyWork = 1024;
+    /// Charges the budget open on this thread, if any, for copying what `holds` holds.
+    static void ChargeCopy(const Footprint& holds);
 
 private:
     std::unique_ptr<Object> root_;
+    Footprint holds_;
 };
 
 /// A copy of the built-in template of that name. Throws `core::Error` when it cannot be loaded.
