@@ -344,6 +344,23 @@ TEST_F(LessonsForAVeteran, AnEmptyFreeCubeStillLeadsToTheFirstMatch) {
     EXPECT_EQ(Manager().CurrentNetID, PVP_1_WIN);
 }
 
+// The answer to a reported win can come after its lesson has ended; the lobby must stay usable.
+TEST_F(LessonsForAVeteran, AWinsAnswerWithNoLessonPlayingLeavesTheLobbyTouchable) {
+    EnterLobby();
+    for (const Lesson win : {PVP_1_WIN, PVP_2_WIN}) {
+        Protocol::CGamePacket::G_C_TUTORIAL_EVENT event;
+        event.nTutoID = ToInt(win);
+        log.Clear();
+        sandbox.Push(event);
+        RunUntil("the answer", [&] { return log.Contains("G_C_TUTORIAL_EVENT"); });
+        RunFrames(2);
+        ExpectFreeInterface();
+        EXPECT_TRUE(CanTouch("LH_Main/bt_Shop")) << core::ToString(win);
+    }
+    Tap("LH_Main/bt_Shop");
+    WaitFor("CubeOffer");
+}
+
 TEST_F(TutorialMishaps, AnEmptyOrRefusedNicknameIsAskedForAgain) {
     BeginWith({CREATE_NICK});
     Follow(CREATE_NICK, "A_8");
