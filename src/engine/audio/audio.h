@@ -30,7 +30,7 @@ public:
     static constexpr int kLongestSeconds = 300;
     static constexpr size_t kLargestDecoded = size_t{64} << 20;
     /// What making sounds ready for the mixer may cost in one frame, in bytes taken from their
-    /// decoded samples and bytes of the mixer's made, for all of them together: at most some 20 ms
+    /// decoded samples and bytes of the mixer's made, for all of them together: some 20 to 30 ms
     /// at the slowest that the resampler goes, about 200 MB/s. A sound that the frame cannot make
     /// ready in full starts in a later one.
     static constexpr int64_t kConvertedPerFrame = int64_t{4} << 20;
