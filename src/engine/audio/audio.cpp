@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +27,10 @@ constexpr int kBufferSamples = 1024;
 constexpr int kVoiceCount = 48;
 /// Frames of silence that let the resampler's last samples out, more than it holds back.
 constexpr int64_t kSilentTail = 4096;
+/// The resampler reads 512 frames around each that it makes, scaled by the rates, in an `int`: a
+/// rate from this one up is refused by the mixer's own conversion, and would overflow the stream's,
+/// so such a sound plays nothing, as it did.
+constexpr int kHighestRate = std::numeric_limits<int32_t>::max() / 512;
 
 /// What one mixer channel was last given. It keeps the clip alive while the mixer reads it.
 struct Voice {
@@ -242,7 +247,7 @@ bool AudioClip::MakeReady() {
     if (!conversion.stream) {
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        if (!Mix_QuerySpec(&rate, &format, &channels) ||
+        if (from.freq >= kHighestRate || !Mix_QuerySpec(&rate, &format, &channels) ||
             !(conversion.stream = SDL_NewAudioStream(from.format, from.channels, from.freq, format,
                                                      static_cast<Uint8>(channels), rate))) {
             conversion_.reset();
