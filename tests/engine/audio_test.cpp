@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL_mixer.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -149,6 +150,62 @@ TEST_F(Sounds, OfOneBundleAreBoundedTogetherByWhatTheMixerWouldHold) {
             << sounds << ": " << refusal;
         EXPECT_LT(time, std::chrono::seconds(1)) << sounds;
         EXPECT_LT(PeakMemory() - memory_before, int64_t{128} << 20) << sounds;
+    }
+}
+
+TEST_F(Sounds, ThatPlayAtOnceAreMadeReadyForTheMixerAFewMegabytesAFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const AudioDevice device;
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    // A track of 300 s as the content tool bakes it, at 32 kHz of one channel; and two bundles of
+    // four sounds of 299 s at 2 kHz, each as much as a bundle's budget takes, all played on
+    // enable. The mixer holds 57.6 MB of each, which took half a second to make in the frame that
+    // played it.
+    struct Case {
+        const char* what;
+        int bundles;
+        int sounds;
+        core::Bytes wav;
+    };
+    const Case cases[] = {
+        {"a track", 1, 1, Wav(kPlain, 32000, 1, 16, 300 * 64000)},
+        {"eight long sounds", 2, 4, Wav(kPlain, 2000, 1, 8, 299 * 2000)},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::unique_ptr<Bundle>> bundles;
+        std::chrono::nanoseconds longest{}, loads{};
+        const int64_t memory_before = PeakMemory();
+        for (int b = 0; b < test.bundles; ++b) {
+            core::ArchiveFiles files;
+            std::string yaml = "children:\n";
+            for (int sound = 0; sound < test.sounds; ++sound) {
+                files[fmt::format("sounds/s{}.wav", sound)] = test.wav;
+                yaml += fmt::format("  - audio: {{clip: s{}, play_on_enable: true}}\n", sound);
+            }
+            files["many.yaml"] = core::ToBytes(yaml);
+            bundles.push_back(std::make_unique<Bundle>(std::move(files)));
+            const auto load = CpuTimeOf([&] {
+                const core::WorkBudget work("the bundle many", Bundle::kLoadWork);
+                bundles.back()->Load<Template>("many")->Instantiate();
+            });
+            loads += load;
+            longest = std::max(longest, load);
+        }
+        const int sounds = test.bundles * test.sounds;
+        int frames = 0;
+        for (; Mix_Playing(-1) < sounds && frames < 500; ++frames)
+            longest = std::max(longest, CpuTimeOf([&] { RunFrames(); }));
+        std::cout << fmt::format(
+            "{} plays after {} frames, the longest {} ms, its loads {} ms, in {} MB\n", test.what,
+            frames, longest.count() / 1'000'000, loads.count() / 1'000'000,
+            (PeakMemory() - memory_before) >> 20);
+        EXPECT_EQ(Mix_Playing(-1), sounds) << test.what;
+        EXPECT_LT(longest, std::chrono::milliseconds(200)) << test.what;
+        // What the mixer holds, and the files and their decoded samples.
+        EXPECT_LT(PeakMemory() - memory_before, sounds * (int64_t{60} << 20) + (int64_t{64} << 20))
+            << test.what;
+        World::Reset();
+        Mix_HaltChannel(-1);
     }
 }
 

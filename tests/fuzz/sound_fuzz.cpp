@@ -1,5 +1,5 @@
-// A sound of a bundle, which a sound source of the bundle's template loads and plays: that makes
-// its samples ready for the mixer, and frees them with the source.
+// A sound of a bundle, which a sound source of the bundle's template loads and plays: the frames
+// that follow make its samples ready for the mixer, and it is freed with the source.
 #include "core/error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -9,6 +9,7 @@
 namespace {
 
 const engine::AudioDevice* device = nullptr;
+constexpr int kFrames = 16;
 
 }  // namespace
 
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          {"source.yaml", core::ToBytes("audio: {clip: fuzz, play_on_enable: true}")}});
     try {
         bundle.Load<engine::Template>("source")->Instantiate();
+        // Enough for the longest sound that a short input can declare.
+        for (int frame = 0; frame < kFrames; ++frame) engine::World::RunFrame();
     } catch (const core::Error&) {
     }
     engine::World::Reset();

@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/log.h"
 #include "core/work_budget.h"
@@ -22,6 +25,12 @@ constexpr int kDeviceRate = 48000;
 constexpr double kDeviceBytesPerSecond = kDeviceRate * 2 * 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoiceCount = 48;
+/// Frames of silence that let the resampler's last samples out, more than it holds back.
+constexpr int64_t kSilentTail = 4096;
+/// The resampler reads 512 frames around each that it makes, scaled by the rates, in an `int`: a
+/// rate from this one up is refused by the mixer's own conversion, and would overflow the stream's,
+/// so such a sound plays nothing, as it did.
+constexpr int kHighestRate = std::numeric_limits<int32_t>::max() / 512;
 
 /// What one mixer channel was last given. It keeps the clip alive while the mixer reads it.
 struct Voice {
@@ -29,6 +38,10 @@ struct Voice {
     std::shared_ptr<AudioClip> clip;
     bool one_shot = false;
     float volume_scale = 1;
+    /// As the mixer counts them: -1 for ever.
+    int loops = 0;
+    /// Holds the channel until the clip is made ready.
+    bool waiting = false;
 };
 
 /// By channel; empty while no device is open.
@@ -49,6 +62,21 @@ void ForEachChannelOf(const AudioSource* source, const auto& visit) {
 void Silence(int channel) {
     Mix_HaltChannel(channel);
     voices[channel] = {};
+}
+
+/// With every voice busy, one more sound would not be made out anyway.
+int FreeChannel() {
+    for (int channel = 0; channel < core::Count(voices); ++channel) {
+        if (!voices[channel].waiting && !Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+/// What is left of this frame's `AudioClip::kConvertedPerFrame`.
+int64_t& ConversionLeft() {
+    static int64_t frame = -1, left = 0;
+    if (std::exchange(frame, Time::Frame()) != Time::Frame()) left = AudioClip::kConvertedPerFrame;
+    return left;
 }
 
 SDL_RWops* Reader(const core::Bytes& file) {
@@ -153,41 +181,134 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::IsOpen() { return !voices.empty(); }
 
+/// A piece of samples, taken from the decoded ones and made in the mixer's, that costs about as
+/// much as the next one of the stream.
+constexpr int64_t kConversionPiece = 256 << 10;
+
+struct AudioClip::Conversion {
+    SDL_AudioSpec format{};
+    Uint8* decoded = nullptr;
+    Uint32 size = 0;
+    Uint32 fed = 0;
+    SDL_AudioStream* stream = nullptr;
+    /// Of the mixer's samples, as many as the mixer makes of the decoded ones in one go.
+    size_t whole = 0;
+
+    ~Conversion() {
+        SDL_FreeAudioStream(stream);
+        SDL_FreeWAV(decoded);
+    }
+};
+
 std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& assets, const std::string& name) {
     return std::make_shared<AudioClip>(
         name, assets.Read("sounds/" + name + ".wav"),
         &assets == &BuiltIn() ? Origin::BuiltIn : Origin::Downloaded);
 }
 
-AudioClip::AudioClip(std::string name, core::Bytes wav, Origin origin)
-    : name_(std::move(name)), wav_(std::move(wav)) {
-    FitChunksToFile(wav_);
-    const Measure most = CheckSize();
+AudioClip::AudioClip(std::string name, core::Bytes wav, Origin origin) : name_(std::move(name)) {
+    FitChunksToFile(wav);
+    const Measure most = CheckSize(wav);
     // Charged, and kept, before the decoder starts, by what the header says it could come to.
+    const auto decoded = static_cast<uint64_t>(std::ceil(most.decoded));
     if (origin == Origin::Downloaded) {
-        // What the mixer will hold of it once it is made ready, so that the sounds of one load
-        // are bounded together and not only each on its own; and what it keeps across loads.
+        // What decoding it makes, and what the mixer will hold of it once it is made ready, so
+        // that the sounds of one load are bounded together and not only each on its own; and
+        // what it keeps across loads, its decoded samples until the mixer's are made.
         const auto ready = static_cast<uint64_t>(std::ceil(most.seconds * kDeviceBytesPerSecond));
-        core::ChargeWork(ready);
-        kept_ = KeptShare(KeptKind::Bundles, "the sound " + name_, wav_.size() + ready);
+        core::ChargeWork(decoded + ready);
+        kept_ = KeptShare(KeptKind::Bundles, "the sound " + name_, decoded + ready);
     } else {
-        // A built-in sound is made ready once for the run, so its load is charged what decoding
-        // it makes, and what the mixer holds of the built-in ones is for the content to keep.
-        core::ChargeWork(static_cast<uint64_t>(std::ceil(most.decoded)));
+        // A built-in sound is made once for the run, so its load is charged what decoding it
+        // makes, and what the mixer holds of the built-in ones is for the content to keep.
+        core::ChargeWork(decoded);
     }
-    SDL_AudioSpec format;
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(Reader(wav_), 1, &format, &data, &size)) {
+    auto conversion = std::make_unique<Conversion>();
+    if (!SDL_LoadWAV_RW(Reader(wav), 1, &conversion->format, &conversion->decoded,
+                        &conversion->size)) {
         throw core::ParseError("the sound " + name_ + " is no WAV file");
     }
-    SDL_FreeWAV(data);
+    const SDL_AudioSpec& format = conversion->format;
     const int frame_size = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
-    length_ = static_cast<float>(size / frame_size) / static_cast<float>(format.freq);
+    const Uint32 frames = conversion->size / frame_size;
+    length_ = static_cast<float>(frames) / static_cast<float>(format.freq);
+    conversion->size = frames * frame_size;
+    conversion->whole = static_cast<size_t>(uint64_t{frames} * kDeviceRate / format.freq) *
+                        static_cast<size_t>(kDeviceBytesPerSecond / kDeviceRate);
+    conversion_ = std::move(conversion);
 }
 
-AudioClip::Measure AudioClip::CheckSize() const {
-    const std::optional<WavFormat> format = FormatOf(wav_);
+AudioClip::~AudioClip() = default;
+
+bool AudioClip::MakeReady() {
+    if (!conversion_) return true;
+    Conversion& conversion = *conversion_;
+    const SDL_AudioSpec& from = conversion.format;
+    if (!conversion.stream) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        if (from.freq >= kHighestRate || !Mix_QuerySpec(&rate, &format, &channels) ||
+            !(conversion.stream = SDL_NewAudioStream(from.format, from.channels, from.freq, format,
+                                                     static_cast<Uint8>(channels), rate))) {
+            conversion_.reset();
+            return true;
+        }
+        converted_.reserve(conversion.whole);
+    }
+    // Up to the mixer's length, which was reserved, so that nothing is moved as it grows.
+    const auto drain = [&] {
+        while (const int available = SDL_AudioStreamAvailable(conversion.stream)) {
+            const size_t at = converted_.size();
+            const int wanted = static_cast<int>(
+                std::min<size_t>(static_cast<size_t>(available), conversion.whole - at));
+            if (wanted == 0) return SDL_AudioStreamClear(conversion.stream);
+            converted_.resize(at + wanted);
+            const int got = SDL_AudioStreamGet(conversion.stream, converted_.data() + at, wanted);
+            converted_.resize(at + std::max(got, 0));
+            if (got <= 0) return;
+        }
+    };
+    // Pieces of whole frames, sized by the bytes that each frame of the decoded samples makes.
+    const int64_t frame_size = from.channels * SDL_AUDIO_BITSIZE(from.format) / 8;
+    const int64_t made_per_frame =
+        frame_size + static_cast<int64_t>(kDeviceBytesPerSecond / from.freq) + 1;
+    const int64_t piece = std::max<int64_t>(1, kConversionPiece / made_per_frame) * frame_size;
+    int64_t& left = ConversionLeft();
+    while (conversion.fed < conversion.size && left > 0) {
+        const auto bytes =
+            static_cast<Uint32>(std::min<int64_t>(piece, conversion.size - conversion.fed));
+        const size_t before = converted_.size();
+        if (SDL_AudioStreamPut(conversion.stream, conversion.decoded + conversion.fed,
+                               static_cast<int>(bytes)) != 0) {
+            conversion_.reset();
+            converted_ = {};
+            return true;
+        }
+        conversion.fed += bytes;
+        drain();
+        left -= bytes + static_cast<int64_t>(converted_.size() - before);
+    }
+    if (conversion.fed < conversion.size) return false;
+    // The stream holds back the last of its samples, which the resampler reads past: silence
+    // behind them lets them out, and the mixer's length is kept, as it makes them in one go.
+    const std::vector<Uint8> silence(static_cast<size_t>(kSilentTail * frame_size),
+                                     SDL_AUDIO_ISSIGNED(from.format) ? Uint8{0} : Uint8{0x80});
+    SDL_AudioStreamPut(conversion.stream, silence.data(), core::Count(silence));
+    SDL_AudioStreamFlush(conversion.stream);
+    drain();
+    converted_.resize(conversion.whole);
+    conversion_.reset();
+    if (converted_.empty()) {
+        converted_ = {};
+    } else {
+        samples_.reset(Mix_QuickLoad_RAW(converted_.data(), static_cast<Uint32>(converted_.size())),
+                       Mix_FreeChunk);
+    }
+    return true;
+}
+
+AudioClip::Measure AudioClip::CheckSize(const core::Bytes& wav) const {
+    const std::optional<WavFormat> format = FormatOf(wav);
     if (!format || format->rate == 0 || format->channels == 0 || format->bits == 0)
         throw core::ParseError("the sound " + name_ + " is no WAV file");
     // Bounds from the samples that the file holds, since no sample takes fewer bits than the
@@ -210,20 +331,6 @@ AudioClip::Measure AudioClip::CheckSize() const {
                         decoded / (1 << 20), kLargestDecoded >> 20));
     }
     return {seconds, decoded};
-}
-
-Mix_Chunk* AudioClip::Samples() {
-    if (!samples_) {
-        samples_.reset(Mix_LoadWAV_RW(Reader(wav_), 1), Mix_FreeChunk);
-        // The mixer keeps its whole conversion buffer, which is several times the size of the
-        // result. Fitting it to no samples at all would free it under the chunk.
-        if (samples_ && samples_->allocated && samples_->alen > 0) {
-            if (void* fitted = SDL_realloc(samples_->abuf, samples_->alen))
-                samples_->abuf = static_cast<Uint8*>(fitted);
-        }
-    }
-    // A clip that converts to no samples at the mixer's rate plays nothing.
-    return samples_ && samples_->alen > 0 ? samples_.get() : nullptr;
 }
 
 void AudioSource::Describe(Schema<AudioSource>& schema) {
@@ -266,12 +373,32 @@ void AudioSource::OnEnable() {
 void AudioSource::StartVoice(const std::shared_ptr<AudioClip>& sound, bool one_shot,
                              float volume_scale) {
     if (!AudioDevice::IsOpen()) return;
-    // With every voice busy, one more sound would not be made out anyway.
-    const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || !sound->Samples()) return;
-    voices[channel] = {this, sound, one_shot, volume_scale};
+    const int channel = FreeChannel();
+    if (channel < 0) return;
+    voices[channel] = {this, sound, one_shot, volume_scale, loop && !one_shot ? -1 : 0, true};
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, sound->Samples(), loop && !one_shot ? -1 : 0);
+    if (sound->MakeReady()) Begin(channel);
 }
+
+void AudioSource::Begin(int channel) {
+    Voice& voice = voices[channel];
+    voice.waiting = false;
+    if (Mix_Chunk* samples = voice.clip->Samples()) {
+        Mix_PlayChannel(channel, samples, voice.loops);
+    } else {
+        voices[channel] = {};
+    }
+}
+
+void AudioSource::StartWaitingVoices() {
+    for (int channel = 0; channel < core::Count(voices); ++channel) {
+        if (!voices[channel].waiting) continue;
+        if (!voices[channel].clip->MakeReady()) return;
+        Begin(channel);
+    }
+}
+
+const bool AudioSource::registered_system_ =
+    World::AddSystem(World::Phase::Input, &AudioSource::StartWaitingVoices);
 
 }  // namespace engine

@@ -29,6 +29,11 @@ public:
     /// longest music lasts under a minute; the mixer holds 192,000 bytes a second of any clip.
     static constexpr int kLongestSeconds = 300;
     static constexpr size_t kLargestDecoded = size_t{64} << 20;
+    /// What making sounds ready for the mixer may cost in one frame, in bytes taken from their
+    /// decoded samples and bytes of the mixer's made, for all of them together: some 20 to 30 ms
+    /// at the slowest that the resampler goes, about 200 MB/s. A sound that the frame cannot make
+    /// ready in full starts in a later one.
+    static constexpr int64_t kConvertedPerFrame = int64_t{4} << 20;
 
     /// A built-in sound is made once for the run; a downloaded one is kept under the bound of
     /// `KeptKind::Bundles`.
@@ -39,6 +44,7 @@ public:
     /// Throws `core::ParseError` when the bytes are no WAV file, or one beyond the bounds above.
     /// The load is charged before the file is decoded, by what its header says.
     AudioClip(std::string name, core::Bytes wav, Origin origin = Origin::Downloaded);
+    ~AudioClip();
 
     const std::string& Name() const { return name_; }
     /// In seconds.
@@ -52,13 +58,21 @@ private:
         double seconds;
         double decoded;
     };
-    Measure CheckSize() const;
-    /// Converted to the device's format on first use. Null when that fails, or leaves no samples.
-    Mix_Chunk* Samples();
+    Measure CheckSize(const core::Bytes& wav) const;
+    /// Converts the decoded samples to the mixer's format, piece by piece, as far as this frame's
+    /// share of `kConvertedPerFrame` goes. True once that is done, or has failed.
+    bool MakeReady();
+    /// Once made ready. Null until then, when that failed, or where it left no samples.
+    Mix_Chunk* Samples() const { return samples_.get(); }
+
+    /// The decoded samples on their way to the mixer; null once they are made ready.
+    struct Conversion;
 
     std::string name_;
-    core::Bytes wav_;
     float length_ = 0;
+    std::unique_ptr<Conversion> conversion_;
+    /// The mixer's samples, which `samples_` plays from.
+    core::Bytes converted_;
     std::shared_ptr<Mix_Chunk> samples_;
     KeptShare kept_;
 };
@@ -89,6 +103,11 @@ private:
     void OnDisable() override { Stop(); }
 
     void StartVoice(const std::shared_ptr<AudioClip>& sound, bool one_shot, float volume_scale);
+    /// Plays a voice whose clip is ready, or frees its channel where the clip has no samples.
+    static void Begin(int channel);
+    /// Each frame, the voices whose sounds were not yet ready, as far as the frame's share goes.
+    static void StartWaitingVoices();
+    static const bool registered_system_;
 
     float volume_ = 1;
     /// In real time.
