@@ -59,9 +59,13 @@ Routine TBase::Talk(std::string text, float y) {
 }
 
 Routine TBase::Talk(int text_id, const toolkit::RowsAside& rows) {
-    // The rows move while the tint comes up.
+    // The rows move aside while the tint comes up, and back while the box and the tint go, so that
+    // the next phase starts as the tint has gone.
     MoveAside(rows, true);
-    co_await Talk(text_id);
+    co_await TalkUntilNext(CiTextContainer::Get(text_id), kTalkY);
+    MoveAside(rows, false);
+    co_await Do(TTool::Close_CharacterWindow);
+    co_await Do(TTool::Close_TintWindow);
     co_await StandAside(rows, false);
 }
 
@@ -76,6 +80,11 @@ Routine TBase::StandAside(const toolkit::RowsAside& rows, bool aside) {
 }
 
 Routine TBase::TalkAndStayTinted(std::string text, float y) {
+    co_await TalkUntilNext(std::move(text), y);
+    co_await Do(TTool::Close_CharacterWindow);
+}
+
+Routine TBase::TalkUntilNext(std::string text, float y) {
     co_await Do(TTool::Open_TintWindow);
     // The text begins in the frame in which the box has opened; waiting for the next would leave
     // the box empty for longer, the more so the slower the frames.
@@ -85,7 +94,6 @@ Routine TBase::TalkAndStayTinted(std::string text, float y) {
     });
     co_await Do(TTool::Open_NextButton, std::ref(*Tools().tb_Character->anc_Next));
     co_await Do(TTool::Click_NextButton);
-    co_await Do(TTool::Close_CharacterWindow);
 }
 
 Routine TBase::Focus(Vec2 position, Vec2 size, float box_y, int text_id) {

@@ -81,6 +81,8 @@ protected:
     static Routine PressThis(Vec2 position, Vec2 size = kButtonSize);
     static Routine PressThis(Vec2 position, Vec2 size, int sound);
 
+    /// The first steps of a talk, up to the tap on "next", which leave the box open.
+    static Routine TalkUntilNext(std::string text, float y);
     /// Moves the rows out of the adviser's way, or back.
     static void MoveAside(const toolkit::RowsAside& rows, bool aside);
     /// The same, and waits until they are there.
