@@ -58,7 +58,9 @@ Routine TBase::Talk(std::string text, float y) {
     co_await Do(TTool::Close_TintWindow);
 }
 
-Routine TBase::Talk(int text_id, const toolkit::RowsAside& rows) {
+// The rows are a copy, since a lobby reload destroys the window that holds them; each then reads as
+// null.
+Routine TBase::Talk(int text_id, toolkit::RowsAside rows) {
     // The rows move aside while the tint comes up, and back while the box and the tint go, so that
     // the next phase starts as the tint has gone.
     MoveAside(rows, true);
@@ -70,12 +72,14 @@ Routine TBase::Talk(int text_id, const toolkit::RowsAside& rows) {
 }
 
 void TBase::MoveAside(const toolkit::RowsAside& rows, bool aside) {
-    for (const auto& row : rows) row->Play(aside);
+    for (const auto& row : rows) {
+        if (row) row->Play(aside);
+    }
 }
 
-Routine TBase::StandAside(const toolkit::RowsAside& rows, bool aside) {
+Routine TBase::StandAside(toolkit::RowsAside rows, bool aside) {
     MoveAside(rows, aside);
-    while (std::ranges::any_of(rows, [](const auto& row) { return row->IsPlaying(); }))
+    while (std::ranges::any_of(rows, [](const auto& row) { return row && row->IsPlaying(); }))
         co_await NextFrame();
 }
 

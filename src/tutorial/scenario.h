@@ -67,7 +67,7 @@ protected:
     static Routine Talk(int text_id, float y = kTalkY);
     static Routine Talk(std::string text, float y = kTalkY);
     /// The same over rows of a screen, which stand aside while it is said.
-    static Routine Talk(int text_id, const toolkit::RowsAside& rows);
+    static Routine Talk(int text_id, toolkit::RowsAside rows);
     /// The same, but the tint stays.
     static Routine TalkAndStayTinted(std::string text, float y = kTalkY);
     /// Frames a rectangle of the screen, explains it, and waits for "next".
@@ -85,8 +85,8 @@ protected:
     static Routine TalkUntilNext(std::string text, float y);
     /// Moves the rows out of the adviser's way, or back.
     static void MoveAside(const toolkit::RowsAside& rows, bool aside);
-    /// The same, and waits until they are there.
-    static Routine StandAside(const toolkit::RowsAside& rows, bool aside);
+    /// The same, and waits until they are there. Rows that are destroyed meanwhile are passed over.
+    static Routine StandAside(toolkit::RowsAside rows, bool aside);
 
     // Waits
     /// For something that needs the server's answer, or for the popup of its refusal or silence.

@@ -1,4 +1,5 @@
 // The adviser's talk over rows of a screen, which stand aside while it is said.
+#include "lobby/campaign/chapter_map.h"
 #include "tests/ui/lobby_test_base.h"
 #include "tutorial/scenario.h"
 #include "tutorial/tool_set.h"
@@ -15,11 +16,13 @@ constexpr int kText = 990001;
 class TalkOverRows final : public TUTO::TBase {
 public:
     toolkit::RowsAside rows;
+    /// A screen's, as the lessons give them.
+    const toolkit::RowsAside* over = &rows;
     bool talked = false;
 
 private:
     engine::Routine run() override {
-        co_await Talk(kText, rows);
+        co_await Talk(kText, *over);
         talked = true;
     }
 };
@@ -40,7 +43,6 @@ protected:
         for (const char* name : {"Upper", "Lower"})
             scene->rows.emplace_back(&Named<toolkit::TweenPosition>(name));
         manager.CurrentScene = scene.get();
-        scene->Run();
     }
 
     static TTool& Tools() { return *TTool::Instance; }
@@ -52,7 +54,11 @@ protected:
     void AwaitNext() {
         for (int frame = 0; frame < 500 && !IsNextUp(); ++frame) RunFrames();
         ASSERT_TRUE(IsNextUp());
-        for (const auto& row : scene->rows) EXPECT_EQ(row->Factor(), 1) << row->object().name;
+        for (const auto& row : *scene->over) EXPECT_EQ(row->Factor(), 1) << row->object().name;
+    }
+    void AwaitTheEnd() {
+        for (int frame = 0; frame < 200 && !scene->talked; ++frame) RunFrames();
+        EXPECT_TRUE(scene->talked);
     }
     void TapNext() {
         const auto point = toolkit::Locate(Tools().bt_Next->object()).touch_point;
@@ -71,6 +77,7 @@ protected:
 // The next phase starts as the tint has gone, and by then the rows are back: a step's call back
 // reaches the script a frame or two later, where rows that began to return only then took 15 more.
 TEST_F(TalkTest, TheRowsAreBackAsTheTintHasGone) {
+    scene->Run();
     AwaitNext();
     TapNext();
     int frames_after_tint = -1;
@@ -86,6 +93,23 @@ TEST_F(TalkTest, TheRowsAreBackAsTheTintHasGone) {
     }
     ASSERT_TRUE(scene->talked);
     EXPECT_LE(frames_after_tint, 2);
+}
+
+// A lobby reload destroys the lobby's windows, whose rows a talk may be moving.
+TEST_F(TalkTest, ATalkGoesOnOverAWindowThatIsDestroyed) {
+    AddWindows({"chapter_map"});
+    engine::Ref<LH_ChapterSelect> map = LH_ChapterSelect::Instance();
+    ASSERT_FALSE(map->rowsAside.empty());
+    map->object().SetActive(true);
+    scene->over = &map->rowsAside;
+    scene->Run();
+    AwaitNext();
+    map->object().Destroy();
+    RunFrames();
+    ASSERT_FALSE(map);
+    TapNext();
+    AwaitTheEnd();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
