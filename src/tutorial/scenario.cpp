@@ -40,6 +40,11 @@ bool TBase::Exists(Index index) { return Factories().contains(index); }
 
 TBase& TBase::AddTo(engine::Object& host, Index index) { return Factories().at(index)(host); }
 
+void TBase::Exit() {
+    ReturnWindows();
+    toolkit::ResetRows(std::exchange(aside_, {}));
+}
+
 void TBase::Run() {
     Manager().BlockInput(/*ui=*/true, /*tutorial=*/false);
     Manager().ExecuteCoroutine(run());
@@ -72,6 +77,7 @@ Routine TBase::Talk(int text_id, toolkit::RowsAside rows) {
 }
 
 void TBase::MoveAside(const toolkit::RowsAside& rows, bool aside) {
+    if (aside) aside_.insert(aside_.end(), rows.begin(), rows.end());
     for (const auto& row : rows) {
         if (row) row->Play(aside);
     }

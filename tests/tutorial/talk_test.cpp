@@ -95,6 +95,15 @@ TEST_F(TalkTest, TheRowsAreBackAsTheTintHasGone) {
     EXPECT_LE(frames_after_tint, 2);
 }
 
+TEST_F(TalkTest, ALessonStoppedMidTalkPutsTheRowsBack) {
+    scene->Run();
+    AwaitNext();
+    manager.StopTutorial();
+    RunFrames(30);
+    EXPECT_EQ(Y("Upper"), 100);
+    EXPECT_EQ(Y("Lower"), -100);
+}
+
 // A lobby reload destroys the lobby's windows, whose rows a talk may be moving.
 TEST_F(TalkTest, ATalkGoesOnOverAWindowThatIsDestroyed) {
     AddWindows({"chapter_map"});
