@@ -40,6 +40,11 @@ bool TBase::Exists(Index index) { return Factories().contains(index); }
 
 TBase& TBase::AddTo(engine::Object& host, Index index) { return Factories().at(index)(host); }
 
+void TBase::Exit() {
+    ReturnWindows();
+    toolkit::ResetRows(std::exchange(aside_, {}));
+}
+
 void TBase::Run() {
     Manager().BlockInput(/*ui=*/true, /*tutorial=*/false);
     Manager().ExecuteCoroutine(run());
@@ -58,24 +63,38 @@ Routine TBase::Talk(std::string text, float y) {
     co_await Do(TTool::Close_TintWindow);
 }
 
-Routine TBase::Talk(int text_id, const toolkit::RowsAside& rows) {
-    // The rows move while the tint comes up.
+// The rows are a copy, since a lobby reload destroys the window that holds them; each then reads as
+// null.
+Routine TBase::Talk(int text_id, toolkit::RowsAside rows) {
+    // The rows move aside while the tint comes up, and back while the box and the tint go, so that
+    // the next phase starts as the tint has gone.
     MoveAside(rows, true);
-    co_await Talk(text_id);
+    co_await TalkUntilNext(CiTextContainer::Get(text_id), kTalkY);
+    MoveAside(rows, false);
+    co_await Do(TTool::Close_CharacterWindow);
+    co_await Do(TTool::Close_TintWindow);
     co_await StandAside(rows, false);
 }
 
 void TBase::MoveAside(const toolkit::RowsAside& rows, bool aside) {
-    for (const auto& row : rows) row->Play(aside);
+    if (aside) aside_.insert(aside_.end(), rows.begin(), rows.end());
+    for (const auto& row : rows) {
+        if (row) row->Play(aside);
+    }
 }
 
-Routine TBase::StandAside(const toolkit::RowsAside& rows, bool aside) {
+Routine TBase::StandAside(toolkit::RowsAside rows, bool aside) {
     MoveAside(rows, aside);
-    while (std::ranges::any_of(rows, [](const auto& row) { return row->IsPlaying(); }))
+    while (std::ranges::any_of(rows, [](const auto& row) { return row && row->IsPlaying(); }))
         co_await NextFrame();
 }
 
 Routine TBase::TalkAndStayTinted(std::string text, float y) {
+    co_await TalkUntilNext(std::move(text), y);
+    co_await Do(TTool::Close_CharacterWindow);
+}
+
+Routine TBase::TalkUntilNext(std::string text, float y) {
     co_await Do(TTool::Open_TintWindow);
     // The text begins in the frame in which the box has opened; waiting for the next would leave
     // the box empty for longer, the more so the slower the frames.
@@ -85,7 +104,6 @@ Routine TBase::TalkAndStayTinted(std::string text, float y) {
     });
     co_await Do(TTool::Open_NextButton, std::ref(*Tools().tb_Character->anc_Next));
     co_await Do(TTool::Click_NextButton);
-    co_await Do(TTool::Close_CharacterWindow);
 }
 
 Routine TBase::Focus(Vec2 position, Vec2 size, float box_y, int text_id) {

@@ -32,7 +32,7 @@ public:
     /// Shuts the ordinary interface, and starts the script.
     void Run();
     /// Undoes what the scenario has changed outside the overlay, however it ends.
-    virtual void Exit() { ReturnWindows(); }
+    virtual void Exit();
 
     /// The name of the last step that has begun.
     std::string_view CurrentStep() const { return step_; }
@@ -67,7 +67,7 @@ protected:
     static Routine Talk(int text_id, float y = kTalkY);
     static Routine Talk(std::string text, float y = kTalkY);
     /// The same over rows of a screen, which stand aside while it is said.
-    static Routine Talk(int text_id, const toolkit::RowsAside& rows);
+    Routine Talk(int text_id, toolkit::RowsAside rows);
     /// The same, but the tint stays.
     static Routine TalkAndStayTinted(std::string text, float y = kTalkY);
     /// Frames a rectangle of the screen, explains it, and waits for "next".
@@ -81,10 +81,12 @@ protected:
     static Routine PressThis(Vec2 position, Vec2 size = kButtonSize);
     static Routine PressThis(Vec2 position, Vec2 size, int sound);
 
+    /// The first steps of a talk, up to the tap on "next", which leave the box open.
+    static Routine TalkUntilNext(std::string text, float y);
     /// Moves the rows out of the adviser's way, or back.
-    static void MoveAside(const toolkit::RowsAside& rows, bool aside);
-    /// The same, and waits until they are there.
-    static Routine StandAside(const toolkit::RowsAside& rows, bool aside);
+    void MoveAside(const toolkit::RowsAside& rows, bool aside);
+    /// The same, and waits until they are there. Rows that are destroyed meanwhile are passed over.
+    Routine StandAside(toolkit::RowsAside rows, bool aside);
 
     // Waits
     /// For something that needs the server's answer, or for the popup of its refusal or silence.
@@ -103,6 +105,8 @@ private:
     std::string_view step_ = "run";
     /// Each with the layer that it came from.
     std::vector<std::pair<engine::Ref<NIWindow>, int>> lent_;
+    /// Those that have been moved aside, which `Exit` puts back if the lesson stops mid-talk.
+    toolkit::RowsAside aside_;
 };
 
 }  // namespace TUTO

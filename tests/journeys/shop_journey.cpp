@@ -518,6 +518,9 @@ TEST_F(Shop, APreviewBuysOnlyTheCubeThatItShows) {
     Tap("CubeOffer");
     Tap("LH_ShopUnit/Close");
     LH_ShopUnit::Instance()->Show({LH_ShopUnit::Opentype::PVPReward});
+    RunFor(0.3);
+    Capture("arena_cube");
+    EXPECT_THAT(Texts("LH_ShopUnit"), Contains("Arena cube"));
     Tap("LH_ShopUnit/go_Buy");
     EXPECT_THAT(sandbox.Requests("C_G_SHOP_BUY_CUBE"), IsEmpty());
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kTextCubeTitle = 200116;
-constexpr int kTextLeagueCubeTitle = 200023;
+constexpr int kTextArenaCubeTitle = 200023;
 constexpr int kTextGradeHeader = 220151;
 
 }  // namespace
@@ -55,7 +55,7 @@ void LH_ShopUnit::Show(const Args& args) {
         case Opentype::Shop: ShowShopCube(args.Get<decltype(selectedCube)>(1)); break;
         case Opentype::PVPReward:
         case Opentype::PVPReward_TUTO:
-            lb_Title->SetTextId(kTextLeagueCubeTitle);
+            lb_Title->SetTextId(kTextArenaCubeTitle);
             go_Buy->SetActive(true);
             SetData(CiCubeContainer::GetLeagueCube());
             break;

@@ -69,6 +69,7 @@ void Tween::Finish() {
 
 void ResetRows(const RowsAside& rows) {
     for (const auto& row : rows) {
+        if (!row) continue;
         row->Stop();
         row->ResetToBeginning();
     }

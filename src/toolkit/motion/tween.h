@@ -115,7 +115,7 @@ private:
 /// Rows of a screen that move aside together, out of the way of something laid over them, and back:
 /// each tween goes from a row's place to where it stands aside.
 using RowsAside = std::vector<Ref<TweenPosition>>;
-/// Puts them back in their places at once.
+/// Puts them back in their places at once, passing over those that are destroyed.
 void ResetRows(const RowsAside& rows);
 
 /// Plays all the tweens on and below an object together.

@@ -71,8 +71,9 @@ Routine AutoGame::run() {
 }
 
 Routine AutoGame::Introduce() {
-    // The stages move below the adviser's box while the tint comes up, and back while it goes.
-    const toolkit::RowsAside& stages = LH_ChapterSelect::Instance()->rowsAside;
+    // The stages move below the adviser's box while the tint comes up, and back while it goes. They
+    // are a copy, which outlives the map if a lobby reload destroys it.
+    const toolkit::RowsAside stages = LH_ChapterSelect::Instance()->rowsAside;
     MoveAside(stages, true);
     co_await Step("틴트창_열기", ShowTint());
     co_await Step("도입_설명창_열기", ShowAdviser());
