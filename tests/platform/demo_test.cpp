@@ -115,6 +115,15 @@ TEST_F(DemoScreen, LogsEachVerificationReplyAsItCame) {
          "<input data-value=\"s3\" id=\"t\" name=\"stamp_token\">\n<p class=\"id\">p</p></form>",
          " Billing verify result : <form><textarea name=\"stamp_token\" rows=2>***</textarea>"
          "<input data-value=\"***\" id=\"t\" name=\"stamp_token\">\n<p class=\"id\">p</p></form>"},
+        {"<div data-name=\"stamp_token\"><span>s3</span></div>",
+         " Billing verify result : <div data-name=\"stamp_token\"><span>***</span></div>"},
+        {"<select name=\"stamp_token\"><option value=\"s3\">s3</option></select>",
+         " Billing verify result : "
+         "<select name=\"stamp_token\"><option value=\"***\">***</option></select>"},
+        {"<div id=stamp_token><div>s3</div> s4<br>s5 </DIV><p>p</p><stamp_token><v>s6</v>"
+         "</stamp_token>",
+         " Billing verify result : <div id=stamp_token><div>***</div>***<br>***</DIV><p>p</p>"
+         "<stamp_token><v>***</v></stamp_token>"},
         {"<meta content=s3 property=access_token/><stamp_token value = 's3' />",
          " Billing verify result : <meta content=*** property=access_token/><stamp_token value = "
          "'***' />"},
@@ -148,6 +157,9 @@ TEST(MaskSecretsInText, ReadsALongReplyInAMomentAndStillHidesItsSecrets) {
         {repeated("<a b ", kSize) + "<stamp_token id='1'>s3</stamp_token>", ">***</stamp_token>"},
         {repeated("<a b=1 ", kSize) + ">" + "<stamp_token>s3<", "<stamp_token>***<"},
         {repeated("<i name='stamp_token'>s3", kSize), "<i name='stamp_token'>***"},
+        {repeated("<select name='stamp_token'><option value='s3'>s3", kSize),
+         "<option value='***'>***"},
+        {"<div name='stamp_token'>" + repeated("</div s3<", kSize), "<***<"},
         {repeated(R"({"error": "it's \"late\"", )", kSize) + R"("stamp_token": "s3"})",
          R"("stamp_token": "***"})"},
     };

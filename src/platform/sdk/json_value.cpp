@@ -26,17 +26,37 @@ bool IsSecret(std::string_view key) {
     return core::Contains(name, "token") || core::Contains(name, "email") || name == "account_info";
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+/// An element that has no content and no end tag, as <input>.
+bool IsVoid(std::string_view tag) {
+    constexpr std::string_view kVoid[] = {"area",  "base",   "br",    "col",  "embed",
+                                          "hr",    "img",    "input", "link", "meta",
+                                          "param", "source", "track", "wbr"};
+    return std::ranges::any_of(kVoid, [&](std::string_view name) { return SameName(name, tag); });
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(
+        text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
 /// The attributes of a start tag, between its name and its '>', with the values of "content" and
-/// of every attribute whose name holds "value", such as "data-value", hidden when the tag or
-/// another attribute names a secret, as in <input name="stamp_token" value="s3">, which
-/// `names_secret` then says. The text holds no '>'.
+/// of every attribute whose name holds "value", such as "data-value", hidden when `names_secret`
+/// is set, or the tag or another attribute names a secret, as in
+/// <input name="stamp_token" value="s3">; `names_secret` then says so. The text holds no '>'.
 std::string HideNamedValues(std::string_view attributes, std::string_view tag, bool& names_secret) {
     struct Value {
         std::string_view name;
         size_t begin = 0, end = 0;
     };
     std::vector<Value> values;
-    names_secret = IsSecret(tag);
+    names_secret = names_secret || IsSecret(tag);
     const auto is_space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     for (size_t at = 0; at < attributes.size();) {
         if (is_space(attributes[at]) || attributes[at] == '/') {
@@ -153,7 +173,8 @@ std::string JsonValue::ToMaskedString() const {
 std::string QuoteJson(std::string_view text) { return Dump(Json(text)); }
 
 // A secret's name is a word, or a text in double or single quotes, followed by ":" or "=" and
-// its value; or the name of an XML element, whose text is its value. A quoted text that is no
+// its value; or the name of an element, or one of its attributes, whose text up to its end tag is
+// its value, the texts and values of the elements within it included. A quoted text that is no
 // name is read through, so that an apostrophe in prose cannot hide what follows it.
 std::string MaskSecretsInText(std::string_view text) {
     std::string masked;
@@ -190,7 +211,31 @@ std::string MaskSecretsInText(std::string_view text) {
         if (found < from) found = text.find(c, from);
         return found;
     };
+    // The element whose text is hidden, as <select name="stamp_token">, and how many elements of
+    // its name are open within it and itself. The elements within it are read as any other, but
+    // with their texts and values hidden; a text up to the next '<' is hidden as a whole.
+    std::string_view hiding;
+    int hiding_depth = 0;
+    // Past an end tag at `from`, or `npos`, and its name. It reads no further than the blanks
+    // before its '>', which no other tag shares, so each end tag is read once.
+    const auto past_end_tag = [&](size_t from, std::string_view& name) {
+        if (text.compare(from, 2, "</") != 0) return std::string_view::npos;
+        const size_t name_end = past_name(from + 2);
+        name = text.substr(from + 2, name_end - from - 2);
+        const size_t closing = skip_space(name_end);
+        return closing < text.size() && text[closing] == '>' ? closing + 1 : std::string_view::npos;
+    };
     while (at < text.size()) {
+        std::string_view closed_name;
+        const size_t past_closing = hiding.empty() || text[at] != '<'
+                                        ? std::string_view::npos
+                                        : past_end_tag(at, closed_name);
+        if (past_closing != std::string_view::npos) {
+            if (SameName(closed_name, hiding) && --hiding_depth == 0) hiding = {};
+            masked.append(text.substr(at, past_closing - at));
+            at = past_closing;
+            continue;
+        }
         size_t end = at + 1, value = 0;
         std::string_view name;
         bool is_element = false;
@@ -198,7 +243,9 @@ std::string MaskSecretsInText(std::string_view text) {
         // secrets of their own.
         std::string_view tag;
         size_t attributes = 0, tag_past = 0;
-        if (is_quote(text[at]) && (at == 0 || text[at - 1] != '\\')) {
+        if (!hiding.empty() && text[at] != '<') {
+            // Text within the hidden element, read below.
+        } else if (is_quote(text[at]) && (at == 0 || text[at - 1] != '\\')) {
             const size_t closed = past_quoted(at, kLongestName);
             const size_t separator = closed == std::string_view::npos ? closed : skip_space(closed);
             if (separator < text.size() && (text[separator] == ':' || text[separator] == '=')) {
@@ -222,11 +269,7 @@ std::string MaskSecretsInText(std::string_view text) {
                 tag = text.substr(at + 1, closed - at - 1);
                 attributes = closed;
                 tag_past = tag_end + 1;
-                is_element = !closes_itself;
-                if (is_element) {
-                    name = tag;
-                    value = tag_past;
-                }
+                is_element = !closes_itself && !IsVoid(tag);
             }
         } else if (is_name(text[at]) && (at == 0 || !is_name(text[at - 1]))) {
             end = past_name(at);
@@ -236,26 +279,34 @@ std::string MaskSecretsInText(std::string_view text) {
                 value = skip_space(separator + 1);
             }
         }
-        if (!tag.empty() && !(is_element && IsSecret(tag))) {
+        if (!tag.empty()) {
             // The attributes hold no tag, so this reads each of them once.
-            bool names_secret = false;
+            bool names_secret = !hiding.empty();
             masked.append(text.substr(at, attributes - at))
                 .append(MaskSecretsInText(HideNamedValues(
                     text.substr(attributes, tag_past - 1 - attributes), tag, names_secret)))
                 .append(1, '>');
             at = tag_past;
-            // The text of an element whose attributes name a secret, as in
-            // <textarea name="stamp_token">s3</textarea>, is its value.
-            if (is_element && names_secret) {
-                const size_t past = std::min(text.find('<', at), text.size());
-                const bool blank = std::ranges::all_of(text.substr(at, past - at), [](char c) {
-                    return std::isspace(static_cast<unsigned char>(c)) != 0;
-                });
-                if (!blank) {
-                    masked += "***";
-                    at = past;
-                }
+            if (is_element && !hiding.empty()) {
+                hiding_depth += SameName(tag, hiding);
+            } else if (is_element && names_secret) {
+                hiding = tag;
+                hiding_depth = 1;
             }
+            continue;
+        }
+        if (!hiding.empty() && text[at] == '<') {
+            // Starts no tag.
+            masked += '<';
+            ++at;
+            continue;
+        }
+        if (!hiding.empty()) {
+            // Up to the next '<'; a blank text, as between two tags, stays as it is.
+            const size_t past = std::min(text.find('<', at), text.size());
+            const std::string_view hidden = text.substr(at, past - at);
+            masked.append(IsBlank(hidden) ? hidden : "***");
+            at = past;
             continue;
         }
         if (name.empty() || !IsSecret(name)) {
@@ -263,19 +314,9 @@ std::string MaskSecretsInText(std::string_view text) {
             at = end;
             continue;
         }
-        if (is_element) {
-            // The attributes hold no tag, so this reads each of them once.
-            masked.append(text.substr(at, attributes - at))
-                .append(MaskSecretsInText(text.substr(attributes, value - 1 - attributes)))
-                .append(1, '>');
-        } else {
-            masked.append(text.substr(at, value - at));
-        }
+        masked.append(text.substr(at, value - at));
         size_t past = value;
-        if (is_element) {
-            past = std::min(text.find('<', value), text.size());
-            masked += "***";
-        } else if (past < text.size() && is_quote(text[past])) {
+        if (past < text.size() && is_quote(text[past])) {
             past = past_quoted(past);
             masked.append(1, text[value]).append("***").append(1, text[value]);
         } else {

@@ -47,7 +47,8 @@ std::string QuoteJson(std::string_view text);
 
 /// A text as it came, but with the values of its secret members hidden as `ToMaskedString` hides
 /// them, for a text that does not read as JSON: a cut or garbled reply, a page that repeats the
-/// fields of a request, lines of "name: value" or "name = value", quoted either way, or XML.
+/// fields of a request, lines of "name: value" or "name = value", quoted either way, or XML or
+/// HTML, where the whole text of an element that names a secret is hidden, its children's too.
 std::string MaskSecretsInText(std::string_view text);
 
 }  // namespace VPA
