@@ -10,34 +10,23 @@
 #include "handlers/reply.h"
 #include "lobby/pvp/matching_screen.h"
 
-uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
+void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     CiNetworkMgr::AddLog(packet->Name());
     const auto found = container().find(packet->GetSUB());
-    if (found == container().end()) return 0;
+    if (found == container().end()) return;
     const auto& [handler, options, source] = found->second;
 
     if (!options.log.empty()) core::LogInfo("{}{}", options.log, core::ToString(packet->sError));
-    uint64_t spent = 0;
     try {
         using enum BattleMessageOptions::OnError;
         if (Succeeded(*packet) || options.on_error == Handle) {
+            // The frame pays for what the handler did however it ended, an error included.
             const auto handle = [&] {
-                return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
-                    // The frame pays for what the handler did however it ended, an error included.
-                    const core::WorkBudget& budget = *core::CurrentWorkBudget();
-                    try {
-                        handler(packet);
-                    } catch (...) {
-                        spent = budget.Spent();
-                        throw;
-                    }
-                    spent = budget.Spent();
-                });
+                return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage,
+                                                 [&] { handler(packet); });
             };
             // Few messages change the cache, and keeping what it held costs some microseconds.
-            const bool handled =
-                options.changes_player_cache ? NiStub_G2C::ApplyWhole(handle) : handle();
-            if (!handled) spent = MessageWork::kBattleMessage;
+            options.changes_player_cache ? NiStub_G2C::ApplyWhole(handle) : handle();
         } else if (options.on_error == HideWait) {
             EndWaitForBattle();
         } else if (options.on_error == ShowPopup) {
@@ -46,7 +35,6 @@ uint64_t NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
     } catch (const std::exception& error) {
         core::LogError("[Error] : {} : {}", packet->Name(), error.what());
     }
-    return spent;
 }
 
 void NiStub_PVP2C::EndWaitForBattle() {

@@ -43,8 +43,8 @@ public:
     static void Init() {}
     /// A message without a handler is dropped, and a handler's exception is logged. A handler
     /// runs within a budget of `MessageWork::kBattleMessage`, and one that spends it is passed over
-    /// where it was, as a frame that cannot be read is. Gives what the handling spent of it.
-    static uint64_t ProcessPacket(const NetworkLib::PacketPtr& packet);
+    /// where it was, as a frame that cannot be read is. The frame is charged what it spent.
+    static void ProcessPacket(const NetworkLib::PacketPtr& packet);
     /// After a refusal: hides the wait indicator, and the wait screen of a match, which has no
     /// button left by then.
     static void EndWaitForBattle();

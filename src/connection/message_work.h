@@ -42,11 +42,6 @@ inline constexpr uint64_t kEventReported = 64 << 10;
 /// A battle message, with the units that it makes: about fifty times what the heaviest honest
 /// one, the snapshot after a reconnection, spends.
 inline constexpr uint64_t kBattleMessage = uint64_t{16} << 20;
-/// The battle messages handled in one frame, with what they spend and their recording: some
-/// nine hundred times what the heaviest frame of the battle journeys spends, and as much as a
-/// crowded battle sends in many seconds, for a frame that comes late. A frame that would spend
-/// more drops the battle link, as a server that floods it would be dropped in any case.
-inline constexpr uint64_t kBattleFrame = uint64_t{64} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
 /// A record of a battle list that is handled; looking up its unit charges one more for each unit
@@ -61,7 +56,8 @@ inline constexpr uint64_t kLineLogged = 4 << 10;
 /// handling's own work: a load that the handling starts is bounded by the budget that it opens.
 /// False when the budget is spent, or when a bound on what the client keeps would be passed: that
 /// is logged, the handling stops where it was, and the caller takes the path of a message that
-/// cannot be read.
+/// cannot be read. The frame's budget for the links' messages (`core::MainThread`) is charged
+/// what the handling spent however it ended, and a refused message's whole budget.
 bool HandleWithin(std::string_view what, uint64_t units, const std::function<void()>& handle);
 
 /// Refuses to keep more than `most` records of `what` ("the player's cards"), by ending the

@@ -15,6 +15,7 @@
 #include "connection/message_work.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/main_thread.h"
 #include "core/text.h"
 #include "core/work_budget_apart.h"
 #include "engine/services/device.h"
@@ -36,6 +37,32 @@ using Protocol::ErrorNum;
 namespace {
 
 constexpr float kSyncDelaySeconds = 1;
+/// What taking a battle message off the queue and recording it may cost, and with its handling.
+constexpr uint64_t kMostTaking = MessageWork::kBattleMessage;
+constexpr uint64_t kMostBattleMessage = kMostTaking + MessageWork::kBattleMessage;
+
+/// The battle link's messages wait in its own queue.
+core::MainThread::Lane& BattleLane() {
+    static core::MainThread::Lane lane({});
+    return lane;
+}
+
+/// The oldest message, or null when there is none. Nothing when its recording is more than a
+/// message may cost: it stays queued, and the link is left behind.
+std::optional<PacketPtr> TakeBattleMessage(CltNet::CCltNet& link) {
+    const core::WorkBudget taking("a battle message taken off the queue", kMostTaking);
+    core::KeepWorkApart(taking);
+    try {
+        core::ChargeWork(MessageWork::kMessageTaken);
+        PacketPtr packet = link.GetPacketFromQ();
+        core::MainThread::Spend(taking.Spent());
+        return packet;
+    } catch (const core::WorkSpent& error) {
+        core::MainThread::Spend(kMostTaking);
+        core::LogWarning("[Net] : {}", error.what());
+        return std::nullopt;
+    }
+}
 
 bool LogConnectResult(std::string_view step, ErrorNum error) {
     core::LogInfo("[{}] : {}", step, core::ToString(error));
@@ -113,29 +140,33 @@ void CiNetworkMgr::Init() {
 
 void CiNetworkMgr::Update() {
     CSingleton<BattleServer::CBattleCreator>::Instance().TickDue();
-    try {
-        const core::WorkBudget budget("the battle messages of a frame", MessageWork::kBattleFrame);
-        core::KeepWorkApart(budget);
-        PumpBattleLink();
-    } catch (const core::WorkSpent& error) {
-        core::LogWarning("[Net] : {}, and the battle link is dropped", error.what());
-        if (socketClient) socketClient->DropFlooded();
-    }
+    PumpBattleLink();
 }
 
 void CiNetworkMgr::PumpBattleLink() {
     // A handler may close the connections.
     while (const auto link = socketClient) {
-        core::ChargeWork(MessageWork::kMessageTaken);
-        const PacketPtr packet = link->GetPacketFromQ();
+        if (!BattleLane().CanAfford(kMostBattleMessage)) {
+            if (!BattleLane().FallsBehind()) return;
+            core::LogWarning(
+                "[Net] : the battle messages have waited for {} frames, and the "
+                "battle link is dropped",
+                core::MainThread::kFramesBehind);
+            return link->DropFlooded();
+        }
+        const core::MainThread::Taking message(BattleLane());
+        const auto taken = TakeBattleMessage(*link);
+        if (!taken) return;
+        const PacketPtr& packet = *taken;
         if (!packet) {
+            BattleLane().CatchesUp();
             link->CheckConnectTime();
             if (link->TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
             return link->CheckNeedReconnect();
         }
-        // Each message counts its own work apart, which the frame then adds up.
+        // Each message counts its own work apart, and charges its lane with it.
         if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
-            core::ChargeWork(NiStub_PVP2C::ProcessPacket(packet));
+            NiStub_PVP2C::ProcessPacket(packet);
         PrintLog();
     }
 }

@@ -30,8 +30,9 @@ public:
 
     /// Creates the connections and starts the gate login, which ends with `isLogin`.
     static void Init();
-    /// Dispatches every battle message that has arrived. Once a frame, within a budget of
-    /// `MessageWork::kBattleFrame`; a frame that spends it drops the battle link.
+    /// Dispatches the battle messages that have arrived, once a frame, as far as the frame's
+    /// budget for the links' messages affords (`core::MainThread`); the rest waits for the next
+    /// frames, and a link that they leave behind for too long is dropped as flooded.
     static void Update();
     /// Logs out and closes everything.
     static void Fini();

@@ -1,6 +1,7 @@
 #include "connection/socket_io_connection.h"
 
 #include "app/game_manager.h"
+#include "connection/message_work.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "engine/services/socket_io_client.h"
@@ -20,7 +21,8 @@ void SocketIoConnection::Create(const std::string& url) {
     Close();
     watches_.clear();
     engine::SocketIoOptions options{.reconnection_attempts = reconnection_attempts_,
-                                    .answer_timeout = answer_timeout};
+                                    .answer_timeout = answer_timeout,
+                                    .event_work = MessageWork::kLobbyReply};
     options.engine_io_version =
         core::Settings::Current().Integer("socket_io.engine_io_version", options.engine_io_version);
     m_Manager = SocketIoClient::Create(url, options);

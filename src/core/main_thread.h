@@ -1,19 +1,90 @@
-// The queue through which socket and timer threads hand work to the main thread.
+// The queue through which socket and timer threads hand work to the main thread, and the budget
+// of work a frame that bounds each link's messages.
+//
+// A link (a Socket.IO connection, the battle link) hands the main thread its messages as a lane
+// of its own. A frame affords each lane work units (core/work_budget.h) up to `kFrameWork`: a
+// message is taken only while the lane can still afford the most that its handling may cost, and
+// what the frame cannot afford waits for the next frame, in order. A link that is still left
+// behind after `kFramesBehind` frames in a row, each of which spent on it what it could, sends more
+// than the game can handle and is dropped as flooded, with the reconnect that follows any loss.
+// Lanes do not share their budget, so that a link is left behind by its own messages only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace core {
 
 class MainThread {
 public:
-    /// From any thread.
+    /// What one link's messages may cost in one frame, with what their handling makes: five times
+    /// the heaviest honest frame, a cube of 100 cards (13 Mi) that comes with small replies, and
+    /// some 0.2 s of work. A frame always takes one message of a link, whatever it may cost.
+    static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
+    /// Frames that may leave a link's messages waiting, with none between them that takes them
+    /// all, before the link counts as flooded: with the frame that finds it so, under a second of
+    /// work at `kFrameWork` a frame. Honest traffic leaves none waiting, since a frame affords five
+    /// times the heaviest.
+    static constexpr int kFramesBehind = 3;
+
+    /// One link's messages and what they cost this frame. Made and used on the main thread.
+    class Lane {
+    public:
+        /// `on_flooded` drops the link; it is called on the main thread, once the link's waiting
+        /// messages are forgotten.
+        explicit Lane(std::function<void()> on_flooded) : on_flooded_(std::move(on_flooded)) {}
+
+        /// Whether this frame can still afford a message of the lane that may cost `most`.
+        bool CanAfford(uint64_t most);
+        /// What its messages have spent this frame.
+        uint64_t Spent();
+        /// For a lane that keeps its own queue: this frame leaves its messages waiting. True when
+        /// that makes the lane flooded, and the caller then drops the link.
+        bool FallsBehind();
+        /// For a lane that keeps its own queue: this frame has taken all its messages.
+        void CatchesUp() { frames_behind_ = 0; }
+        void Flood() const {
+            if (on_flooded_) on_flooded_();
+        }
+
+    private:
+        friend class MainThread;
+        void BeginFrame();
+
+        std::function<void()> on_flooded_;
+        uint64_t frame_ = 0;
+        uint64_t spent_ = 0;
+        uint64_t last_frame_behind_ = 0;
+        int frames_behind_ = 0;
+    };
+
+    /// While it lives, `Spend` charges the lane, whose message is being handled.
+    class Taking {
+    public:
+        explicit Taking(Lane& lane);
+        ~Taking();
+        Taking(const Taking&) = delete;
+        Taking& operator=(const Taking&) = delete;
+
+    private:
+        Lane* outer_;
+    };
+
+    /// From any thread. Work that no link sends, which each frame runs whole.
     static void Post(std::function<void()> work);
-    /// Runs, in order, what was posted before this call; the frame loop does so once a frame. An
-    /// error in one piece of work is logged. Returns how many ran.
+    /// From any thread. A message of `lane` whose handling may cost `most` work units, which it
+    /// charges with `Spend`.
+    static void Post(const std::shared_ptr<Lane>& lane, uint64_t most, std::function<void()> work);
+    /// Begins a frame and runs, in order, what was posted before this call, as far as each lane
+    /// affords; the frame loop does so once a frame. An error in one piece of work is logged.
+    /// Returns how many ran.
     static int RunPosted();
     /// Drops the waiting work, at shutdown.
     static void Clear();
+
+    /// Charges the lane whose message is being handled, if any.
+    static void Spend(uint64_t units);
 };
 
 }  // namespace core

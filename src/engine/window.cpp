@@ -116,7 +116,7 @@ void Window::Run(const std::function<bool()>& keep_running) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point next_frame = Clock::now();
     while (PollEvents() && keep_running()) {
-        PumpServices();
+        FireDueTimers();
         World::RunFrame();
         if (!minimized_) Draw();
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;

@@ -6,6 +6,7 @@
 #include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/log.h"
+#include "core/main_thread.h"
 #include "core/work_budget.h"
 #include "handlers/game_handlers.h"
 #include "net/protocol/battle_messages.h"
@@ -262,18 +263,28 @@ int heavy_handled = 0;
                            },
                            {});
 
-TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEnded) {
+TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEndedAndDropsALinkLeftBehind) {
     for (const bool fails : {false, true}) {
         const core::LogCapture log;
         heavy_fails = fails;
         heavy_handled = 0;
         const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
-        for (int message = 0; message < 6; ++message) link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
-        CiNetworkMgr::Update();
-        CiNetworkMgr::socketClient = nullptr;
-        // Five of 15 MiB pass the 64 MiB of a frame.
-        EXPECT_EQ(heavy_handled, 5) << fails;
+        constexpr int kFrames = core::MainThread::kFramesBehind + 1;
+        for (int message = 0; message < 3 * kFrames + 1; ++message)
+            link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
+        const auto frame = [] {
+            core::MainThread::RunPosted();
+            CiNetworkMgr::Update();
+        };
+        // Three of 15 MiB leave too little of the 64 MiB of a frame for a fourth, which waits.
+        frame();
+        EXPECT_EQ(heavy_handled, 3) << fails;
+        for (int next = 1; next < kFrames; ++next) frame();
+        EXPECT_EQ(heavy_handled, 3 * kFrames) << fails;
         EXPECT_TRUE(log.Contains("the battle link is dropped")) << fails;
+        frame();
+        EXPECT_EQ(heavy_handled, 3 * kFrames) << "what waited is forgotten";
+        CiNetworkMgr::socketClient = nullptr;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/files.h"
+#include "core/main_thread.h"
 #include "engine/services/services.h"
 #include "tests/interop/node_server.h"
 #include "tests/support/wait.h"
@@ -192,6 +193,36 @@ TEST_P(StockServer, DropsALinkWhoseEventsPileUpFasterThanTheGameTakesThem) {
     EXPECT_EQ(reconnects(), 1);
 }
 
+TEST_P(StockServer, DropsALinkWhoseEventsCostMoreFramesThanTheGameAffords) {
+    // Each event may cost a frame's budget, and costs it: a frame takes one.
+    constexpr uint64_t kFrame = core::MainThread::kFrameWork;
+    Recorder costly(server.Url(), {.engine_io_version = GetParam(),
+                                   .timeout = 60s,
+                                   .answer_timeout = 60s,
+                                   .event_work = kFrame,
+                                   .reconnection_delay = 1ms});
+    int handled = 0;
+    costly.client->On("echo", [&](auto&) {
+        ++handled;
+        core::MainThread::Spend(kFrame);
+    });
+    ASSERT_TRUE(costly.Hears("key"));
+    const auto reconnects = [&] { return std::ranges::count(costly.events, "reconnect"); };
+    for (int event = 0; event < 20; ++event) costly.client->Emit("echo", "x");
+    // They all arrive before the game takes them.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(Eventually([&] { return reconnects() == 1; }));
+    EXPECT_EQ(handled, core::MainThread::kFramesBehind + 1);
+
+    // Taken as they come, they are no burden.
+    for (int event = 0; event < 10; ++event) {
+        costly.client->Emit("echo", "x");
+        ASSERT_TRUE(
+            Eventually([&] { return handled == core::MainThread::kFramesBehind + 2 + event; }));
+    }
+    EXPECT_EQ(reconnects(), 1);
+}
+
 TEST(SocketIoClient, NoticesASilentServer) {
     NodeServer server("socket_io_server.js", {"socket.io", "500"});
     Recorder peer(server.Url(), 4, /*attempts=*/100);
@@ -275,7 +306,7 @@ TEST(SocketIoClient, WaitsForALongAnswerAsItArrivesButNotForOtherMessages) {
     const struct {
         size_t link_rate;
         const char* request;
-        /// Of the answer, or a second of other events.
+        /// Of the answer, of a second of other events, or of the one other message.
         const char* size;
         /// Asked at once, so that the server answers one after the other.
         int questions;
@@ -284,6 +315,9 @@ TEST(SocketIoClient, WaitsForALongAnswerAsItArrivesButNotForOtherMessages) {
         {8'000, "C_S_LONG", "300000", 2, true},
         {4'000, "C_S_LONG", "1000000", 1, true},
         {8'000, "C_S_CHATTER", "55000", 1, false},
+        // One message of another name that arrives as slowly as an answer may: it held the
+        // request for 930 s.
+        {1'100, "C_S_QUIET", "1000000", 1, false},
     };
     for (const auto& [link_rate, request, size, questions, answered] : cases) {
         SCOPED_TRACE(testing::Message() << request << " " << size << " at " << link_rate << " B/s");

@@ -9,8 +9,10 @@ namespace engine {
 
 void PumpServices() {
     core::MainThread::RunPosted();
-    IntervalTimer::FireDue();
+    FireDueTimers();
 }
+
+void FireDueTimers() { IntervalTimer::FireDue(); }
 
 bool ServicesAreBusy() { return HttpRequest::AnyPending() || SocketIoClient::AnyConnecting(); }
 

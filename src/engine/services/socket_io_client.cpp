@@ -99,10 +99,11 @@ void SocketIoClient::StartLink(milliseconds delay) {
     DropLink();
     listener_ =
         std::make_shared<SocketIoLink::Listener>(std::bind_front(&SocketIoClient::OnPacket, this));
-    link_ = SocketIoLink::Start(
-        {HandshakeUrl(), options_.engine_io_version, delay, options_.timeout,
-         options_.largest_backlog, options_.answer_timeout, options_.slowest_rate},
-        listener_);
+    link_ =
+        SocketIoLink::Start({HandshakeUrl(), options_.engine_io_version, delay, options_.timeout,
+                             options_.largest_backlog, options_.answer_timeout,
+                             options_.slowest_rate, options_.event_work},
+                            listener_);
 }
 
 void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered) {
@@ -132,7 +133,8 @@ void SocketIoClient::WatchOldestQuestion() {
     if (questions_.empty()) return link_->ExpectAnswerWithin(std::nullopt);
     const auto left =
         std::chrono::ceil<milliseconds>(questions_.front().due - std::chrono::steady_clock::now());
-    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), [this] { OnAnswerDue(); });
+    link_->ExpectAnswerWithin(std::max(left, milliseconds(0)), questions_.front().subject,
+                              [this] { OnAnswerDue(); });
 }
 
 void SocketIoClient::OnAnswerDue() {

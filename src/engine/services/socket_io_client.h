@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -24,11 +25,11 @@ struct SocketIoOptions {
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
     /// For an event that awaits an answer: from when it leaves, or when the answer to the event
-    /// before it came. When it has passed and a message is still arriving, which may be the
-    /// answer, again from that message's last bytes, but for no longer than its bytes take at
-    /// `slowest_rate`. So a silent link is given up, and so is one that trickles a byte now and
-    /// then or brings other messages instead, while a slow one that is bringing a long answer is
-    /// given the time that it needs.
+    /// before it came. When it has passed and a message is still arriving whose first bytes may
+    /// name the answer, again from that message's last bytes, but for no longer than its bytes
+    /// take at `slowest_rate`. So a silent link is given up, and so is one that trickles a byte
+    /// now and then or brings other messages instead, while a slow one that is bringing a long
+    /// answer is given the time that it needs.
     std::chrono::milliseconds answer_timeout{30'000};
     /// Bytes a second: the pace that downloads are held to as well (`HttpPace`). It also holds for
     /// a message whose bytes take longer than the heartbeat to arrive.
@@ -37,6 +38,10 @@ struct SocketIoOptions {
     /// `kEventCost` more. A link that would pass it counts as lost, since the game cannot keep up
     /// with it. A server's answers and news come to a few kilobytes at a time.
     size_t largest_backlog = size_t{8} << 20;
+    /// The most work (core/work_budget.h) that the handlers of one event may spend: a frame hands
+    /// an event on only while it can still afford that and the event's weight in the backlog
+    /// (`core::MainThread`). A link that the frames leave behind for too long counts as lost too.
+    uint64_t event_work = 0;
     /// The pause before a try doubles from the first value up to the second.
     std::chrono::milliseconds reconnection_delay{1000};
     std::chrono::milliseconds reconnection_delay_max{5000};

@@ -135,7 +135,10 @@ private:
     }
 
     void OnRead(size_t bytes) {
-        if (!ended_ && listener_.arriving) listener_.arriving(bytes);
+        if (!ended_ && listener_.arriving) {
+            const auto message = incoming_.data();
+            listener_.arriving(bytes, {static_cast<const char*>(message.data()), message.size()});
+        }
         if (!stream_.is_message_done()) return Read();
         const std::string frame = beast::buffers_to_string(incoming_.data());
         incoming_.clear();

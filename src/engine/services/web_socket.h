@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/url.h"
 
@@ -32,9 +33,9 @@ public:
 
     struct Listener {
         std::function<void(const std::string& frame)> received;
-        /// Bytes of a message have come, as many as `bytes`: for each read, before `received` when
-        /// the read finishes the message.
-        std::function<void(size_t bytes)> arriving;
+        /// Bytes of a message have come, as many as `bytes`, and `message` is what has come of it
+        /// so far: for each read, before `received` when the read finishes the message.
+        std::function<void(size_t bytes, std::string_view message)> arriving;
         /// The connection could not be made or has broken. Nothing is called after this.
         std::function<void(const std::string& reason)> lost;
     };

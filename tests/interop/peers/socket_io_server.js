@@ -15,6 +15,8 @@ io.on("connection", (socket) => {
   socket.on("flood", (size) => socket.emit("echo", "x".repeat(Number(size))));
   // A request and its answer, named as the game's are.
   socket.on("C_S_LONG", (size) => socket.emit("S_C_LONG", "x".repeat(Number(size))));
+  // A request that is never answered, while one long event of another name comes.
+  socket.on("C_S_QUIET", (size) => socket.emit("S_C_NEWS", "x".repeat(Number(size))));
   // A request that is never answered, while other events come at so many bytes a second.
   socket.on("C_S_CHATTER", (rate) => {
     const chatter = setInterval(() => socket.emit("chatter", "x".repeat(Number(rate) / 50)), 20);

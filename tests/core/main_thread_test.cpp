@@ -1,0 +1,89 @@
+#include "core/main_thread.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::MainThread;
+
+constexpr uint64_t kHalf = MainThread::kFrameWork / 2;
+
+struct PostedWork : testing::Test {
+    PostedWork() { MainThread::Clear(); }
+    ~PostedWork() override { MainThread::Clear(); }
+
+    /// A message of `lane` that may cost `most` and spends `spends`, and writes `name` down.
+    void Send(const std::shared_ptr<MainThread::Lane>& lane, std::string name, uint64_t most,
+              uint64_t spends) {
+        MainThread::Post(lane, most, [this, name = std::move(name), spends] {
+            MainThread::Spend(spends);
+            ran.push_back(name);
+        });
+    }
+
+    std::vector<std::string> ran;
+    int floods = 0;
+    std::shared_ptr<MainThread::Lane> lane =
+        std::make_shared<MainThread::Lane>([this] { ++floods; });
+};
+
+TEST_F(PostedWork, LeavesWhatAFrameCannotAffordForTheNextInOrderAndRunsTheRest) {
+    const auto other = std::make_shared<MainThread::Lane>(nullptr);
+    Send(lane, "a", kHalf, kHalf - 1);
+    Send(lane, "b", kHalf, kHalf - 1);
+    // More than the frame has left: it waits, and so does what comes after it on its link.
+    Send(lane, "c", kHalf, 1);
+    Send(lane, "d", 0, 0);
+    // Another link, with a budget of its own, and work of no link go on meanwhile.
+    Send(other, "other", MainThread::kFrameWork, 1);
+    MainThread::Post([this] { ran.push_back("plain"); });
+    EXPECT_EQ(MainThread::RunPosted(), 4);
+    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "other", "plain"));
+    EXPECT_EQ(lane->Spent(), 2 * (kHalf - 1));
+    EXPECT_EQ(other->Spent(), 1);
+
+    // The next frame takes them first, ahead of what came since.
+    Send(lane, "e", 0, 0);
+    EXPECT_EQ(MainThread::RunPosted(), 3);
+    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "other", "plain", "c", "d", "e"));
+
+    // A frame always takes one message, whatever it may cost.
+    Send(lane, "huge", 4 * MainThread::kFrameWork, 2 * MainThread::kFrameWork);
+    EXPECT_EQ(MainThread::RunPosted(), 1);
+    EXPECT_EQ(floods, 0);
+}
+
+TEST_F(PostedWork, DropsALinkThatTheFramesLeaveBehindForTooLong) {
+    const struct {
+        /// Frames in which it sends more than a frame takes, then one that it lets catch up.
+        int frames_behind;
+        bool flooded;
+    } cases[] = {
+        {MainThread::kFramesBehind, false},
+        {MainThread::kFramesBehind + 1, true},
+    };
+    for (const auto& [frames_behind, flooded] : cases) {
+        SCOPED_TRACE(frames_behind);
+        floods = 0;
+        ran.clear();
+        for (int message = 0; message < frames_behind + 1; ++message)
+            Send(lane, std::to_string(message), MainThread::kFrameWork, MainThread::kFrameWork);
+        for (int frame = 0; frame < frames_behind; ++frame) MainThread::RunPosted();
+        EXPECT_EQ(floods, flooded ? 1 : 0);
+        EXPECT_EQ(ran.size(), frames_behind);
+        // A flooded link's waiting messages are forgotten; the other one's last is taken now.
+        MainThread::RunPosted();
+        EXPECT_EQ(ran.size(), frames_behind + (flooded ? 0 : 1));
+        // A link that has caught up starts again from no frame behind.
+        Send(lane, "again", MainThread::kFrameWork, MainThread::kFrameWork);
+        Send(lane, "again", MainThread::kFrameWork, MainThread::kFrameWork);
+        MainThread::RunPosted();
+        MainThread::RunPosted();
+        EXPECT_EQ(floods, flooded ? 1 : 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// What the game link's replies may cost a frame together: a frame takes what it can afford, the
+// rest waits for the next frames in order, and a link that they leave behind is dropped.
+#include "connection/message_work.h"
+#include "core/main_thread.h"
+#include "core/socket_io_packet.h"
+#include "engine/services/socket_io_link.h"
+#include "net/packet/json_form.h"
+#include "net/protocol/game/account_messages.h"
+#include "net/protocol/game/shop_messages.h"
+#include "tests/support/cpu_time.h"
+#include "tests/ui/lobby_test_base.h"
+
+namespace {
+
+using namespace Protocol::CGamePacket;
+using namespace std::chrono_literals;
+using core::MainThread;
+
+class LobbyFrames : public LobbyTest {
+protected:
+    LobbyFrames() { AddWindows({"cube_result"}); }
+
+    /// Posts the reply as the game link hands its events to the main thread.
+    void Send(const std::string& event, const std::string& text) {
+        const uint64_t weight = core::SocketIoPacket::Event(event, text).Encode().size() +
+                                engine::SocketIoLink::kEventCost;
+        MainThread::Post(link, weight + MessageWork::kLobbyReply, [event, text, weight] {
+            MainThread::Spend(weight);
+            NiStub_G2C::Dispatch(event, text);
+        });
+    }
+    size_t Handled(const std::string& event) const {
+        return std::ranges::count(log.Lines(core::LogLevel::Info),
+                                  "[Web] : " + event + " = SUCCESS");
+    }
+
+    int floods = 0;
+    std::shared_ptr<MainThread::Lane> link =
+        std::make_shared<MainThread::Lane>([this] { ++floods; });
+};
+
+TEST_F(LobbyFrames, TakesAFewCostlyRepliesAFrameAndDropsTheLinkThatKeepsSendingThem) {
+    // 240 cards without fields, 738 bytes that report two events each and spend 31 Mi of a
+    // reply's 32 Mi; 1,000 of them took 56 to 102 s in one frame.
+    std::string cube = "{\"listCardInfo\":[";
+    for (int card = 0; card < 240; ++card) cube += card ? ",{}" : "{}";
+    cube += "]}";
+    ASSERT_EQ(cube.size(), 738);
+    for (int copy = 0; copy < 1'000; ++copy) Send("G_C_SHOP_BUY_CUBE", cube);
+    // Another link's news is not held up behind them.
+    int other_news = 0;
+    MainThread::Post(std::make_shared<MainThread::Lane>(nullptr), MessageWork::kLobbyReply,
+                     [&] { ++other_news; });
+
+    std::chrono::nanoseconds slowest{}, all{};
+    for (int frame = 0; frame < MainThread::kFramesBehind + 3; ++frame) {
+        const auto took = CpuTimeOf([&] { RunFrames(); });
+        slowest = std::max(slowest, took);
+        all += took;
+        if (frame == 0) {
+            EXPECT_EQ(other_news, 1);
+        }
+    }
+    EXPECT_LT(slowest, 500ms);
+    EXPECT_LT(all, 2s);
+    EXPECT_EQ(floods, 1);
+    EXPECT_EQ(Handled("G_C_SHOP_BUY_CUBE"), 2 * (MainThread::kFramesBehind + 1)) << "two a frame";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    log.Clear();
+}
+
+TEST_F(LobbyFrames, TakesAVeteransLoginInOneFrame) {
+    // The lobby entry of 5,000 cards and 20,000 items, a cube of 100 cards and the small replies
+    // that come with them.
+    G_C_MAIN_ENTER enter;
+    enter.bInvenCardInfo = enter.bInvenItemInfo = true;
+    for (int i = 0; i < 20'000; ++i) {
+        auto& item = enter.listInvenItem.AddNew();
+        item.oiItemIdx.bytes[0] = 1;
+        std::memcpy(&item.oiItemIdx.bytes[8], &i, 4);
+        item.nRefID = 1;
+        item.nCount = 1;
+        if (i >= 5'000) continue;
+        auto& card = enter.listInvenCard.AddNew();
+        card.oiCardIdx.bytes[0] = 2;
+        std::memcpy(&card.oiCardIdx.bytes[8], &i, 4);
+        card.nRefID = 110001;
+        card.sCount = 1;
+    }
+    G_C_SHOP_BUY_CUBE cube;
+    for (int i = 0; i < 100; ++i) {
+        auto& card = cube.listCardInfo.AddNew();
+        card.oiCardIdx.bytes[0] = 3;
+        card.oiCardIdx.bytes[11] = static_cast<uint8_t>(i);
+        card.sCount = 1;
+    }
+    Send("G_C_MAIN_ENTER", NetworkLib::ToJsonString(enter));
+    Send("G_C_SHOP_BUY_CUBE", NetworkLib::ToJsonString(cube));
+    for (int reply = 0; reply < 20; ++reply) Send("G_C_NOTICE", "{}");
+
+    EXPECT_LT(CpuTimeOf([&] { RunFrames(); }), 1s);
+    EXPECT_EQ(Handled("G_C_MAIN_ENTER"), 1);
+    EXPECT_EQ(Handled("G_C_SHOP_BUY_CUBE"), 1);
+    EXPECT_EQ(Handled("G_C_NOTICE"), 20);
+    EXPECT_EQ(NiStub_G2C::CardInven.size(), 5'100);
+    RunFrames(MainThread::kFramesBehind + 1);
+    EXPECT_EQ(floods, 0);
+    log.Clear();
+}
+
+}  // namespace
