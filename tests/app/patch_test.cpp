@@ -68,10 +68,12 @@ TEST(HashTable, SkipsFaultyLinesAndLetsTheLaterFileNameWin) {
 }
 
 TEST(HashTable, LogsTheFirstFaultyLinesAndHowManyThereWere) {
-    // A host's table of 8 MB of faulty lines, read a part a frame as the updater reads it.
+    // A host's table of 12 MB of faulty lines, read a part a frame as the updater reads it.
     constexpr size_t kFaultyLines = 2'000'000;
     std::string text;
-    for (size_t line = 0; line < kFaultyLines; ++line) text += "a|b\n";
+    // Lines of one part are no records, and are passed over without a word.
+    text += "no bar\n";
+    for (size_t line = 0; line < kFaultyLines; ++line) text += "a|b\na\n";
     text += fmt::format("unit.sd|{}|1\n\n", std::string(32, 'a'));
 
     core::LogCapture log;

@@ -32,8 +32,10 @@ bool HashTableReader::Read(size_t bytes) {
             Skip(line);
             continue;
         }
-        // Name, hash and size; what follows a further '|' is ignored.
+        // Name, hash and size; what follows a further '|' is ignored. A line of one part is no
+        // record at all, and is passed over without a word.
         const size_t name_end = line.find('|');
+        if (name_end == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, name_end);
         const std::string_view rest = line.substr(std::min(name_end + 1, line.size()));
         const size_t hash_end = rest.find('|');
@@ -42,8 +44,7 @@ bool HashTableReader::Read(size_t bytes) {
             hash_end == std::string_view::npos ? "" : rest.substr(hash_end + 1);
         const int size =
             core::TryParse<int>(core::Trim(size_text.substr(0, size_text.find('|')))).value_or(-1);
-        const bool sound = name_end != std::string_view::npos && core::IsPlainRelativePath(name) &&
-                           hash && size >= 0;
+        const bool sound = core::IsPlainRelativePath(name) && hash && size >= 0;
         if (!sound || !table.TryAdd(std::string(name), {*hash, size})) {
             Skip(line);
             continue;
