@@ -9,8 +9,9 @@
 #include <optional>
 #include <sstream>
 #include <unordered_set>
-
 #include <utility>
+
+#include "core/seeded_hash.h"
 #include "core/work_budget.h"
 
 namespace core {
@@ -106,7 +107,7 @@ private:
         /// A map's key, read and waiting for its value.
         std::optional<Node> key;
         /// A search of the keys so far would take quadratic time over a long map.
-        std::unordered_set<std::string> keys;
+        std::unordered_set<std::string, SeededHash<std::string>> keys;
     };
 
     [[noreturn]] void TooLarge(const YAML::Mark& mark) const {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/seeded_hash.h"
 
 namespace core {
 
 /// Adding never invalidates an iterator or reference, and removing only those to the entry itself.
-template <typename Key, typename Value, typename Hash = std::hash<Key>>
+/// Its keys are often a peer's (table ids, names, unit ids), so its index is seeded; its order is
+/// the entries' own, whatever the seed.
+template <typename Key, typename Value, typename Hash = SeededHash<Key>>
 class OrderedMap {
 public:
     using value_type = std::pair<const Key, Value>;

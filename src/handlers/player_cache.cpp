@@ -4,6 +4,7 @@
 
 #include "connection/message_work.h"
 #include "core/log.h"
+#include "core/seeded_hash.h"
 #include "data/client/card_records.h"
 #include "data/client/stage_records.h"
 #include "handlers/game_handlers.h"
@@ -91,7 +92,8 @@ private:
 
     const List<Record>& list_;
     Key Record::*member_;
-    std::unordered_map<Key, Shared<Record>> by_key_;
+    /// Seeded, as a server picks the keys.
+    std::unordered_map<Key, Shared<Record>, core::SeededHash<Key>> by_key_;
     size_t length_ = 0;
     Shared<Record> front_, back_;
 };

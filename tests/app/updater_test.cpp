@@ -172,19 +172,36 @@ TEST_F(TableUpdater, LooksUpAndListsTheFilesOfAHostOfFiftyThousandInShortFrames)
     EXPECT_EQ(CiDataLoader::GetFilePath(FileNameOf(NameOf(49'999, 30))), NameOf(49'999, 30));
 }
 
-TEST_F(TableUpdater, StartsTheDownloadsOfAFirstInstallOfFiftyThousandFilesInAShortFrame) {
-    // Each download made its handle and its folder, named its file and looked it up in the cache
-    // again, in the frame that asks for them all: 4.9 s. The host has none of the files.
-    Serve(50'000, 30, 10);
+TEST_F(TableUpdater, StartsTheDownloadsOfATableOfTinyFilesInShortFrames) {
+    // All that 8 MiB lists: one-byte files with the shortest names. Their downloads were all
+    // started in one frame: 1.27 to 1.48 s.
+    constexpr int kFiles = 204'000;
+    std::string table;
+    for (int file = 0; file < kFiles; ++file) table += fmt::format("{:x}|{}|1\n", file, kHash);
+    ASSERT_LT(table.size(), size_t{8} << 20);
+    ServeText(table);
     Run(updater().GetPatchInfo());
-    std::chrono::nanoseconds started{};
-    const auto download = Start(updater().DownloadResources(), started);
-    const auto slowest = RunUntil([this] { return Arrived() == 0 && LabelShown(); });
-    // Now some 0.5 s.
-    EXPECT_LT(std::max(started, slowest), 2500ms);
+    // A cache that cannot be written, so that each download ends as soon as it takes its turn,
+    // without a connection or a folder of its own: 204,000 folders would fill 800 MB.
+    const fs::path blocked = home.Path() / "blocked";
+    ASSERT_TRUE(core::WriteFileAtomically(blocked, std::string_view("not a folder")));
+    engine::Device::SetFolders(home.Path() / "data", blocked / "cache");
+
+    std::chrono::nanoseconds slowest{};
+    const auto download = Start(updater().DownloadResources(), slowest);
+    // Enough frames to ask for all, 2,000 a frame: now some 45 ms at most.
+    int frames = 0;
+    slowest = std::max(slowest, RunUntil([&] { return ++frames > kFiles / 2'000 + 5; }));
+    EXPECT_LT(slowest, 250ms);
     EXPECT_TRUE(
-        entry_->FindChild("FileInfo")->Get<toolkit::Label>()->Text().ends_with("(0/50000)"));
+        entry_->FindChild("FileInfo")->Get<toolkit::Label>()->Text().ends_with("(0/204000)"));
+
+    // What was asked for ends at its turn, and leaves nothing behind for the tests after it.
     updater().StopAllRoutines();
+    EXPECT_TRUE(Eventually([&] {
+        RunFrames();
+        return !engine::HttpRequest::AnyPending();
+    }));
     log.Clear();
 }
 

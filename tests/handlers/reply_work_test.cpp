@@ -1,5 +1,7 @@
 // What a reply may make the player cache do once it is read: many distinct records in linear time,
 // and no more than the cache keeps, refused the way an unreadable reply is.
+#include <unordered_map>
+
 #include "net/define/economy_enums.h"
 #include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/campaign_messages.h"
@@ -67,6 +69,66 @@ TEST_F(ReplyWork, KeepsManyDistinctCardsAndItemsInLinearTime) {
     EXPECT_EQ(Cache::ItemInven.size(), kRecords);
     EXPECT_EQ(Cache::GetInvenItem(Serial(7))->nCount, 2);
     EXPECT_EQ(Cache::GetInvenItemCount(14010 + 7), 2);
+}
+
+TEST_F(ReplyWork, KeepsRecordsWhoseKeysAServerChoseToShareABucket) {
+    // Multiples of the bucket count that a table of as many has: a hash of an id as itself put
+    // them all in one bucket, and each lookup walked them: 4.5 to 21.9 s at every login.
+    constexpr int kRecords = 25'000, kStages = 19'000;
+    const auto buckets_for = [](int records) {
+        std::unordered_map<int, int> same_size;
+        for (int i = 0; i < records; ++i) same_size.try_emplace(i, i);
+        return static_cast<int>(same_size.bucket_count());
+    };
+    const int buckets = buckets_for(kRecords), stage_buckets = buckets_for(kStages);
+    const auto entry_of = [](bool G_C_MAIN_ENTER::*kind) {
+        G_C_MAIN_ENTER entry;
+        entry.*kind = true;
+        return entry;
+    };
+    G_C_MAIN_ENTER cards = entry_of(&G_C_MAIN_ENTER::bInvenCardInfo),
+                   items = entry_of(&G_C_MAIN_ENTER::bInvenItemInfo),
+                   stages = entry_of(&G_C_MAIN_ENTER::bChapterInfo);
+    for (int i = 1; i <= kRecords; ++i) {
+        auto& card = cards.listInvenCard.AddNew();
+        card.oiCardIdx = Serial(i);
+        card.nRefID = i * buckets;
+        card.sDeck = {};
+        card.sCount = 1;
+        auto& item = items.listInvenItem.AddNew();
+        item.oiItemIdx = Serial(i);
+        item.nRefID = i * buckets;
+        item.nCount = 1;
+    }
+    for (int i = 1; i <= kStages; ++i) {
+        auto& stage = stages.listChapterInfo.AddNew();
+        stage.oiChapterIdx = Serial(i);
+        stage.nChapter = 1;
+        stage.nStage = i * stage_buckets;
+    }
+
+    const struct {
+        const G_C_MAIN_ENTER& entry;
+        std::function<bool(int)> holds;
+        int records, step;
+    } cases[] = {
+        {cards, [&](int i) { return Cache::HasCard(i * buckets); }, kRecords, buckets},
+        {items, [&](int i) { return Cache::GetInvenItemCount(i * buckets) == 1; }, kRecords,
+         buckets},
+        {stages, [&](int i) { return Cache::GetInvenStage(i * stage_buckets) != nullptr; }, kStages,
+         stage_buckets},
+    };
+    for (const auto& [entry, holds, records, step] : cases) {
+        SCOPED_TRACE(step);
+        int held = 0;
+        EXPECT_LT(CpuTimeOf([&] {
+                      Receive(entry);
+                      for (int i = 1; i <= records; ++i) held += holds(i);
+                  }),
+                  2s);
+        EXPECT_EQ(held, records);
+        log.Clear();
+    }
 }
 
 TEST_F(ReplyWork, RefusesARecordPastWhatTheCacheKeepsAsAnUnreadableReply) {

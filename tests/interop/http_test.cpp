@@ -79,6 +79,13 @@ TEST_F(Http, GivesUpATransferThatFallsBehindThePaceWhateverItsSize) {
         EXPECT_EQ(held.error, "the transfer fell 0.2 s behind 1000 B/s");
         EXPECT_TRUE(held.body.empty());
     }
+    // Eight that move at once from one host share its pace, each with eight times the lead: 1.7 s.
+    std::vector<HttpRequest::Ptr> eight;
+    for (int drip = 0; drip < 8; ++drip) eight.push_back(HttpRequest::Get(server.Url() + "/drip"));
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& drip : eight)
+        EXPECT_EQ(Finish(drip).error, "the transfer fell 0.2 s behind 1000 B/s");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
 
     EXPECT_EQ(Finish(HttpRequest::Get(file)).Text(), "0123456789");
 }
@@ -252,6 +259,50 @@ TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
         given_up += Finish(download).error == "the host has sent nothing for 1 s";
     EXPECT_LT(std::chrono::steady_clock::now() - frozen, 4s);
     EXPECT_GT(given_up, 150);
+}
+
+/// Eight files that move at once from one host over a link that carries just what they need
+/// together, each at half the slowest pace, as eight bundles of 1.5 MB over 64 kbit/s move: 60 KB
+/// over 4,000 B/s, with the link and the pace eight times as quick.
+struct SlowHost : testing::Test {
+    static constexpr int kQuicker = 8, kFiles = 8;
+    static constexpr size_t kFileSize = 60'000;
+
+    SlowHost() {
+        setenv("SSL_CERT_FILE", local.certificate.c_str(), 1);
+        for (int file = 0; file < kFiles; ++file) {
+            EXPECT_TRUE(core::WriteFileAtomically(served.Path() / fmt::format("{}.sd", file),
+                                                  std::string(kFileSize, 'a' + file)));
+        }
+    }
+    ~SlowHost() override { unsetenv("SSL_CERT_FILE"); }
+
+    const PaceWhileAlive pace{
+        {.lead = HttpPace{}.lead / kQuicker, .slowest_rate = HttpPace{}.slowest_rate * kQuicker}};
+    const core::TemporaryFolder served, folder;
+    const LocalCertificate local;
+    NodeServer server{"http2_server.js",
+                      {local.certificate, local.key, served.Path()},
+                      /*link_rate=*/4'000 * kQuicker};
+    const std::string host = server.Url("https://localhost");
+};
+
+TEST_F(SlowHost, TakesEightFilesThatShareItsLinkEachBelowThePace) {
+    // Each was held to the whole pace, and all eight were given up a little past half way.
+    std::vector<HttpRequest::Ptr> downloads;
+    for (int file = 0; file < kFiles; ++file) {
+        const std::string name = fmt::format("{}.sd", file);
+        downloads.push_back(
+            HttpRequest::Download(host + "/" + name, folder.Path() / name, kFileSize, {}));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    for (int file = 0; file < kFiles; ++file) {
+        EXPECT_EQ(Finish(downloads[file]).error, "") << file;
+        EXPECT_EQ(file_size(folder.Path() / fmt::format("{}.sd", file)), kFileSize) << file;
+    }
+    // They shared the link: 15 s for all.
+    using namespace std::chrono_literals;
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 12s);
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ constexpr float kFreeSpaceToleranceMB = 3;
 /// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
 constexpr size_t kLargestHashTable = size_t{8} << 20;
-/// The files of the table that a frame looks up in the download cache or lists for the loaders,
-/// and the bytes of its text that a frame reads, some 2,000 lines of 30-character names: some 15 ms
-/// of work, so that a host of 50,000 files takes 25 frames for each, and the entry screen goes on
-/// moving. The text is counted in bytes, so that long or empty lines take no longer.
+/// The files of the table that a frame looks up in the download cache, lists for the loaders or
+/// starts the downloads of, and the bytes of its text that a frame reads, some 2,000 lines of
+/// 30-character names: some 15 ms of work, so that a host of 50,000 files takes 25 frames for each,
+/// and the entry screen goes on moving. The text is counted in bytes, so that long or empty lines
+/// take no longer.
 constexpr size_t kTableFilesAFrame = 2'000;
 constexpr size_t kTableBytesAFrame = size_t{128} << 10;
 
@@ -173,9 +174,16 @@ Routine CiUpdater::DownloadAsset() {
     core::LogInfo("Download : StartTime : {}", engine::Time::Now());
     co_await NextFrame();
 
-    for (const auto& [name, file] : dicPatch)
+    // A share a frame, some 15 ms, as each start costs some 7 us: all of a table of 204,000 tiny
+    // files held one frame for 1.5 s.
+    unstarted_ = dicPatch.size();
+    for (const auto& [name, file] : dicPatch) {
         StartRoutine(RequestDownload(UrlOf(name), file.Hash, file.Size));
-    co_await NextFrame();
+        if (--unstarted_ % kTableFilesAFrame == 0) {
+            ShowDownloadProgress();
+            co_await NextFrame();
+        }
+    }
     while (failedList.size() < requestList.size()) {
         ShowDownloadProgress();
         co_await NextFrame();
@@ -193,7 +201,7 @@ Routine CiUpdater::DownloadAsset() {
 
 void CiUpdater::ShowDownloadProgress() const {
     const int total = dicPatch.Count();
-    const int done = total - core::Count(requestList);
+    const int done = total - static_cast<int>(unstarted_) - core::Count(requestList);
     SH_Entry::Instance()->SetLoadingText(
         core::Format("{0} ({1}/{2})", CiTextContainer::Get(kTextDownloading), done, total));
     SH_Entry::Instance()->SetGauge(static_cast<float>(done) / static_cast<float>(total));

@@ -51,5 +51,7 @@ private:
     int64_t TotalPatchFileSize = 0;
     /// The URLs that are in flight or have failed, and those that have failed.
     std::set<std::string> requestList, failedList;
+    /// The files of `dicPatch` whose downloads are still to be started.
+    size_t unstarted_ = 0;
     bool has_all_resources_ = false;
 };

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/seeded_hash.h"
 #include "data/table/table_loader.h"
 
 namespace BattleServer {
@@ -94,7 +95,7 @@ private:
     std::vector<int> cardList;
     /// A repeat writes out the same commands many times; their cards are listed once.
     std::unordered_set<const CRefAICommand*> listedCommands;
-    std::unordered_set<int> listedCards;
+    std::unordered_set<int, core::SeededHash<int>> listedCards;
 };
 
 }  // namespace PVPServer

@@ -2,12 +2,14 @@
 
 #include <unordered_map>
 
+#include "core/seeded_hash.h"
 #include "data/table/text_table.h"
 
 namespace {
 
-std::unordered_map<int, std::string> container;
-std::unordered_map<int, int> errorCodeContainer;
+/// Keyed by the ids of the downloaded text table.
+std::unordered_map<int, std::string, core::SeededHash<int>> container;
+std::unordered_map<int, int, core::SeededHash<int>> errorCodeContainer;
 
 }  // namespace
 

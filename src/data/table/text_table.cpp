@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/parse.h"
+#include "core/seeded_hash.h"
 
 namespace PVPServer {
 namespace {
@@ -166,7 +167,7 @@ private:
     bool data_set_is_object_ = false;
     std::vector<Sheet> sheets_;
     /// By name, when the sheets are named.
-    std::unordered_map<std::string, size_t> sheet_places_;
+    std::unordered_map<std::string, size_t, core::SeededHash<std::string>> sheet_places_;
     /// The sheet being read.
     size_t current_ = 0;
     Member id_, text_;

@@ -20,7 +20,7 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kMaxRedirects = 8;
 /// What moves at once between the game and one host, whether each transfer has a connection of its
-/// own or they share one. The pace of `HttpPace` rests on it.
+/// own or they share one, and so what shares the host's pace of `HttpPace`.
 constexpr int kMaxTransfersPerHost = 8;
 constexpr int kIdlePollMs = 1000;
 
@@ -41,12 +41,6 @@ std::string HostOf(const std::optional<core::Url>& url) {
 }
 
 }  // namespace
-
-std::chrono::milliseconds HttpPace::LimitFor(uint64_t moved) const {
-    const double seconds = static_cast<double>(moved) / slowest_rate;
-    return lead +
-           std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
-}
 
 /// One request's options and the answer so far. It belongs to one thread at a time.
 class HttpTransfer {
@@ -72,6 +66,9 @@ public:
     std::chrono::steady_clock::time_point LastMoved() const { return last_moved_; }
     /// Makes it fail with `reason`, whatever it has brought.
     void GiveUp(std::string reason) { given_up_ = std::move(reason); }
+    /// Holds it to its share of the pace: `moving` counts what moves to its host beside it, and
+    /// must outlive its moving.
+    void SharePaceWith(const int* moving) { sharing_ = moving; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
     void AddHeader(const std::string& line) {
@@ -212,20 +209,28 @@ private:
 
     /// Whether `moved`, the bytes received and sent so far, fall behind the pace. The time counts
     /// from when the request has its connection, since requests to one host wait for their turn,
-    /// and for a connection.
+    /// and for a connection, and runs at its share of the host's pace: with eight moving to the
+    /// host, an eighth as fast, so that the lead also covers the first whole record of a secure
+    /// connection, which at a share of a slow link takes tens of seconds to arrive.
     bool IsBehind(uint64_t moved) {
         const auto now = std::chrono::steady_clock::now();
         if (moved > moved_) {
             moved_ = moved;
             last_moved_ = now;
         }
-        if (!left_) {
+        if (!counted_until_) {
             curl_off_t waited = 0;
             curl_easy_getinfo(Handle(), CURLINFO_PRETRANSFER_TIME_T, &waited);
             if (waited == 0 && moved == 0) return false;
-            left_ = now;
+            counted_until_ = now;
         }
-        return now - *left_ > pace_.LimitFor(moved);
+        const int sharing = sharing_ ? std::max(*sharing_, 1) : 1;
+        shared_time_ += std::chrono::duration<double>(now - *counted_until_) / sharing;
+        counted_until_ = now;
+        const std::chrono::duration<double> allowed =
+            pace_.lead +
+            std::chrono::duration<double>(static_cast<double>(moved) / pace_.slowest_rate);
+        return shared_time_ > allowed;
     }
 
     std::string url_;
@@ -241,7 +246,11 @@ private:
     bool too_large_ = false;
     bool write_failed_ = false;
     const HttpPace pace_ = HttpRequest::pace;
-    std::optional<std::chrono::steady_clock::time_point> left_;
+    const int* sharing_ = nullptr;
+    /// Until when its time is counted, once it has a connection, and that time divided by the
+    /// transfers that moved to its host meanwhile.
+    std::optional<std::chrono::steady_clock::time_point> counted_until_;
+    std::chrono::duration<double> shared_time_{};
     uint64_t moved_ = 0;
     std::chrono::steady_clock::time_point last_moved_;
     bool too_slow_ = false;
@@ -280,7 +289,10 @@ public:
 private:
     /// What moves to one origin and waits for it.
     struct Host {
-        int moving = 0, queued = 0;
+        int moving = 0;
+        /// Those that wait for their turn, oldest first. Only the front is ever taken, so that a
+        /// first install of very many files costs each turn the same.
+        std::deque<std::unique_ptr<HttpTransfer>> waiting;
         /// When a byte last moved to or from it, or when it got its first transfer.
         std::chrono::steady_clock::time_point last_moved;
         std::chrono::milliseconds stall{};
@@ -308,26 +320,32 @@ private:
                 const auto [host, fresh] = hosts_.try_emplace(transfer->Host());
                 if (fresh) host->second.last_moved = std::chrono::steady_clock::now();
                 host->second.stall = transfer->Pace().stall;
-                ++host->second.queued;
-                queued_.push_back(std::move(transfer));
+                host->second.waiting.push_back(std::move(transfer));
             }
         }
-        std::erase_if(queued_, [this](std::unique_ptr<HttpTransfer>& transfer) {
-            Host& host = hosts_.at(transfer->Host());
-            if (host.moving >= kMaxTransfersPerHost) return false;
-            --host.queued;
+        for (auto host = hosts_.begin(); host != hosts_.end();) {
+            TakeTurns(host->second);
+            const bool idle = host->second.moving == 0 && host->second.waiting.empty();
+            host = idle ? hosts_.erase(host) : std::next(host);
+        }
+    }
+
+    /// Starts what waits for `host` while it has turns free.
+    void TakeTurns(Host& host) {
+        while (host.moving < kMaxTransfersPerHost && !host.waiting.empty()) {
+            auto transfer = std::move(host.waiting.front());
+            host.waiting.pop_front();
             transfer->OpenBody();
             if (transfer->HasGivenUp() || transfer->NeedsNothing()) {
-                if (host.moving == 0 && host.queued == 0) hosts_.erase(transfer->Host());
                 Deliver(*transfer, CURLE_OK);
-                return true;
+                continue;
             }
             ++host.moving;
+            transfer->SharePaceWith(&host.moving);
             CURL* handle = transfer->Handle();
             curl_multi_add_handle(multi_.get(), handle);
             active_[handle] = std::move(transfer);
-            return true;
-        });
+        }
     }
 
     /// Whether any transfer has finished.
@@ -371,25 +389,24 @@ private:
                 active_.at(handle)->GiveUp(reason);
                 Finish(handle, CURLE_OK);
             }
-            std::erase_if(queued_, [&](std::unique_ptr<HttpTransfer>& transfer) {
-                if (transfer->Host() != name) return false;
+            for (auto& transfer : hosts_.at(name).waiting) {
                 transfer->GiveUp(reason);
                 Deliver(*transfer, CURLE_OK);
-                return true;
-            });
+            }
             hosts_.erase(name);
         }
         return !silent.empty();
     }
 
-    /// Ends a transfer that has been moving.
+    /// Ends a transfer that has been moving. Its host stays, for `StartWaiting` to give the turn
+    /// to the next, or to forget it.
     void Finish(CURL* handle, CURLcode result) {
         const auto transfer = std::move(active_.extract(handle).mapped());
-        const auto host = hosts_.find(transfer->Host());
-        host->second.last_moved = std::max(host->second.last_moved, transfer->LastMoved());
-        if (--host->second.moving == 0 && host->second.queued == 0) hosts_.erase(host);
-        Deliver(*transfer, result);
         curl_multi_remove_handle(multi_.get(), handle);
+        Host& host = hosts_.at(transfer->Host());
+        host.last_moved = std::max(host.last_moved, transfer->LastMoved());
+        --host.moving;
+        Deliver(*transfer, result);
     }
 
     static void Deliver(HttpTransfer& transfer, CURLcode result) {
@@ -402,9 +419,7 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<HttpTransfer>> waiting_;
     std::map<CURL*, std::unique_ptr<HttpTransfer>> active_;
-    /// Those that wait for their host, oldest first.
-    std::deque<std::unique_ptr<HttpTransfer>> queued_;
-    /// Those that have transfers moving or waiting.
+    /// Those that have transfers moving or waiting, or have had them since the last turns.
     std::map<std::string, Host> hosts_;
     std::jthread thread_;
 };

@@ -36,23 +36,22 @@ struct ObjectStoreKey {
     std::string secret;
 };
 
-/// The slowest pace that a transfer may keep, counted as it goes from when its request has a
-/// connection: it is given up once what it has moved, either way, falls `lead` behind
-/// `slowest_rate`, whatever its size, and once nothing of it has moved for `stall`. A host that
-/// trickles a few bytes a second is given up within a minute, while a slow mobile link of 64 kbit/s
-/// that the eight transfers that move at once to one host share brings each about 1 KB/s, which
-/// uses up the lead's slack of 30 KiB only after twenty minutes, over HTTP/1.1 or HTTP/2 alike; the
-/// others wait for their turn.
+/// The slowest pace that a host may keep, counted for each transfer as it goes from when its
+/// request has a connection: it is given up once what it has moved, either way, falls `lead` behind
+/// `slowest_rate`, whatever its size, and once nothing of it has moved for `stall`. A transfer that
+/// moves beside others to its host is held to its share: with eight, to an eighth of the rate and
+/// eight times the lead, so that the host as a whole keeps the pace. A host that trickles a few
+/// bytes a second is given up within a minute for each transfer that it moves alone, and in some
+/// four for eight at once, while eight honest transfers that share a slow mobile link, each well
+/// below the rate, keep their shares as long as the link carries 1 KiB/s, over HTTP/1.1 or HTTP/2
+/// alike; the others wait for their turn.
 struct HttpPace {
     std::chrono::milliseconds lead{30'000};
-    /// Bytes a second.
+    /// Bytes a second, for all that move to one host.
     double slowest_rate = 1024;
     /// Also how long a host may send nothing while it has transfers moving, before all of them and
     /// those that wait for it fail.
     std::chrono::milliseconds stall{30'000};
-
-    /// How long `moved` bytes may have taken.
-    std::chrono::milliseconds LimitFor(uint64_t moved) const;
 };
 
 /// Speaks only HTTP and HTTPS, verifies certificates and follows redirects. A request with a

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/format.h"
+#include "core/seeded_hash.h"
 #include "core/work_budget.h"
 #include "engine/templates/schema.h"
 
@@ -79,7 +80,7 @@ void Merge(Node& base, const Node& over) {
     }
     // A walk for each key would take quadratic time over two long maps. The first entry of a key
     // is the one that `Find` gives.
-    std::unordered_map<std::string, size_t> positions;
+    std::unordered_map<std::string, size_t, core::SeededHash<std::string>> positions;
     for (size_t i = 0; i < base.items.size(); ++i) positions.try_emplace(base.items[i].key, i);
     for (const Node& entry : over.items) {
         const auto [found, added] = positions.try_emplace(entry.key, base.items.size());

@@ -4,6 +4,7 @@
 
 #include "app/sound_manager.h"
 #include "connection/message_work.h"
+#include "core/seeded_hash.h"
 #include "engine/templates/schema.h"
 #include "handlers/game_handlers.h"
 #include "list_items/rewards/gain_cell.h"
@@ -40,7 +41,7 @@ template <typename Record, typename Count>
 List<Record> Merged(const List<CAutoGame>& runs, List<Record> CAutoGame::*list,
                     ObjectId Record::*id, Count Record::*count) {
     List<Record> merged;
-    std::unordered_map<ObjectId, Shared<Record>> by_id;
+    std::unordered_map<ObjectId, Shared<Record>, core::SeededHash<ObjectId>> by_id;
     for (const auto& run : runs) {
         for (const auto& record : (*run).*list) {
             MessageWork::ChargeIfHandling(MessageWork::kRecordKept);

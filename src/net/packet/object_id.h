@@ -4,12 +4,12 @@
 #include <array>
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/date_time.h"
+#include "core/seeded_hash.h"
 
 /// Big-endian time stamp (4 bytes), machine (3), process (2) and increment (3). All zero is "none".
 struct ObjectId {
@@ -28,10 +28,10 @@ struct ObjectId {
     auto operator<=>(const ObjectId&) const = default;
 };
 
+/// Ids come from servers, which could pick ones that share a bucket of a fixed hash.
 template <>
-struct std::hash<ObjectId> {
+struct core::SeededHash<ObjectId> {
     size_t operator()(const ObjectId& id) const {
-        return hash<string_view>()(
-            {reinterpret_cast<const char*>(id.bytes.data()), id.bytes.size()});
+        return SeededHashOf(id.bytes.data(), id.bytes.size());
     }
 };

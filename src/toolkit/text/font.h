@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/seeded_hash.h"
+
 struct FT_FaceRec_;
 
 namespace toolkit {
@@ -40,7 +42,8 @@ private:
     };
 
     std::unique_ptr<FT_FaceRec_, FaceCloser> face_;
-    std::unordered_map<char32_t, float> advances_;
+    /// By the characters of texts that players and servers write.
+    std::unordered_map<char32_t, float, core::SeededHash<char32_t>> advances_;
 };
 
 }  // namespace toolkit
