@@ -20,10 +20,12 @@ namespace MessageWork {
 
 // Budgets, in work units: about a byte that the handling makes or keeps, or one small step.
 
-/// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. An
-/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi of it, a cube of 100
-/// cards 13 Mi, and a list of the most rows that one shows 17 Mi.
-inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
+/// A lobby reply, with what it grants and the rows it fills: some 0.4 s of work at most. The
+/// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
+/// 1,000 mails of one goods line each spend 33 Mi, the rows of their gain popup half of it, a
+/// little under half the budget. An honest veteran's lobby entry of 5,000 cards and 20,000 items
+/// spends 6 Mi, a cube of 100 cards 5 Mi, and a list of the most rows that one shows 17 Mi.
+inline constexpr uint64_t kLobbyReply = uint64_t{64} << 20;
 
 // What one trip of a loop over a message's records charges.
 
@@ -33,9 +35,9 @@ inline constexpr uint64_t kRecordKept = 256;
 inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
-/// An analytics event reported, which writes its fields as JSON and reads them again a few times
-/// on the way to the journal: some 0.25 ms, so that a reply reports some 500 events at most.
-inline constexpr uint64_t kEventReported = 64 << 10;
+/// An analytics event reported, which writes its fields as JSON and reads them again on the way to
+/// the journal: 80 to 95 us, so that a reply reports some 4,000 events at most.
+inline constexpr uint64_t kEventReported = 16 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
@@ -63,6 +65,13 @@ inline constexpr uint64_t kLineLogged = 4 << 10;
 /// is logged, the handling stops where it was, and the caller takes the path of a message that
 /// cannot be read.
 bool HandleWithin(std::string_view what, uint64_t units, const std::function<void()>& handle);
+
+/// Runs `effect` once the message being handled has been handled whole, or at once outside a
+/// handling. For what outlives the message and cannot be taken back, such as an analytics event
+/// that reaches the journal: a message refused halfway leaves none of it behind, as it leaves the
+/// player cache. The effects run in the order given, after the handling's budget has closed, and
+/// those of a handling inside another wait for the outer one.
+void OnceHandled(std::function<void()> effect);
 
 /// Refuses to keep more than `most` records of `what` ("the player's cards"), by ending the
 /// handling of the message as a spent budget does.
