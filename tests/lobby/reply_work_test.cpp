@@ -1,6 +1,7 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
 #include "list_items/rewards/box_cell.h"
+#include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
 #include "lobby/deck/warehouse.h"
 #include "lobby/mail/mailbox.h"
@@ -8,6 +9,7 @@
 #include "lobby/shop/shop_screen.h"
 #include "lobby/social/friends_screen.h"
 #include "net/packet/json_form.h"
+#include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/friend_messages.h"
 #include "net/protocol/game/mail_messages.h"
@@ -211,6 +213,54 @@ TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
     EXPECT_TRUE(EventJournal().Read("progression_f").empty());
     EXPECT_FALSE(IsWaiting());
     TakeErrors("G_C_SINGLE_AUTO_REG is refused : the player's items would pass the 200000");
+}
+
+TEST_F(ReplyWork, RefusesAnEntryBeforeItChangesAScreenOrALink) {
+    // The shop was revealed, and the new chat logged in to, before a bound refused the entry.
+    struct NotedChat : CltNet::CCltSocketIONet_Chat {
+        void Create(const std::string& url) override { urls.push_back(url); }
+        std::vector<std::string> urls;
+    };
+    const auto chat = std::make_shared<NotedChat>();
+    CiNetworkMgr::chatClient = chat;
+    AddWindows({"shop"});
+    // The rows made for the goods that a reply lists.
+    const auto shop_rows = [] {
+        return engine::World::FindAll<IH_ShopGoods>(engine::Include::Inactive).size();
+    };
+    G_C_SHOP_ENTER shop;
+    shop.listGoods_Gold->listGoods.AddNew().nCost = 10;
+    LH_Shop::Instance()->Show();
+    Receive(shop);
+    RunFrames();
+    const auto rows = shop_rows();
+    log.Clear();  // The goods are not in the tables.
+    const auto times = NiStub_G2C::tFreeCubeList;
+    for (int i = 0; i < 4; ++i) shop.listGoods_Gold->listGoods.AddNew().nCost = 20 + i;
+    shop.listFreeCubeTime.resize(NiStub_G2C::kMostFreeCubeTimes + 1, core::Clock::Now());
+    MeGM::ResponseWait()->Show();
+    Receive(shop);
+    RunFrames();
+    EXPECT_EQ(shop_rows(), rows);
+    EXPECT_EQ(NiStub_G2C::tFreeCubeList, times);
+    EXPECT_FALSE(IsWaiting());
+    TakeErrors("G_C_SHOP_ENTER is refused : the free cubes' times would pass the 20");
+
+    G_C_MAIN_ENTER entry;
+    entry.ChatServerInfo->strPubChatUrl = "ws://127.0.0.1:9/chat";
+    entry.listTutoInfo.resize(NiStub_G2C::kMostTutorialSteps + 1, New<CTutoInfo>());
+    Receive(entry);
+    EXPECT_TRUE(chat->urls.empty());
+    EXPECT_NE(NiStub_G2C::ChatServerInfo->strPubChatUrl, entry.ChatServerInfo->strPubChatUrl);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(
+                                  "G_C_MAIN_ENTER is refused : the tutorial's steps would pass")));
+    log.Clear();
+
+    entry.listTutoInfo.resize(1);
+    Receive(entry);
+    EXPECT_THAT(chat->urls, testing::ElementsAre(entry.ChatServerInfo->strPubChatUrl));
+    CiNetworkMgr::chatClient = nullptr;
+    log.Clear();
 }
 
 TEST_F(ReplyWork, ShowsAFriendListOfAVeteranWholeAndAHostileOneInPart) {
