@@ -20,12 +20,12 @@ namespace MessageWork {
 
 // Budgets, in work units: about a byte that the handling makes or keeps, or one small step.
 
-/// A lobby reply, with what it grants and the rows it fills: some 0.4 s of work at most. The
+/// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
-/// 1,000 mails of one goods line each spend 33 Mi, the rows of their gain popup half of it, a
-/// little under half the budget. An honest veteran's lobby entry of 5,000 cards and 20,000 items
-/// spends 6 Mi, a cube of 100 cards 5 Mi, and a list of the most rows that one shows 17 Mi.
-inline constexpr uint64_t kLobbyReply = uint64_t{64} << 20;
+/// 1,000 mails of one goods line each spend 25 Mi, the rows of their gain popup 17 Mi of it, and
+/// take 0.14 s. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
+/// cube of 100 cards 3 Mi, and a list of the most rows that one shows 17 Mi.
+inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
 // What one trip of a loop over a message's records charges.
 
@@ -36,8 +36,8 @@ inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
 /// An analytics event reported, which writes its fields as JSON and reads them again on the way to
-/// the journal: 80 to 95 us, so that a reply reports some 4,000 events at most.
-inline constexpr uint64_t kEventReported = 16 << 10;
+/// the journal: 50 to 65 us, so that a reply reports some 4,000 events at most.
+inline constexpr uint64_t kEventReported = 8 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
