@@ -41,9 +41,11 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
-/// A battle message, with the units that it makes: about fifty times what the heaviest honest
-/// one, the snapshot after a reconnection, spends.
-inline constexpr uint64_t kBattleMessage = uint64_t{16} << 20;
+/// A battle message, with the units that it makes: six times the heaviest honest one, the
+/// snapshot after a reconnection of the heaviest honest field, 250 units a team (4 Mi), and room
+/// for a snapshot of as many units as both teams may have (23 Mi). A reset of 500 units a team
+/// spends 8 Mi.
+inline constexpr uint64_t kBattleMessage = uint64_t{24} << 20;
 /// The battle messages handled in one frame, with what they spend and their recording: some
 /// nine hundred times what the heaviest frame of the battle journeys spends, and as much as a
 /// crowded battle sends in many seconds, for a frame that comes late. A frame that would spend
@@ -56,6 +58,10 @@ inline constexpr uint64_t kMessageTaken = 256;
 inline constexpr uint64_t kRecordHandled = 64;
 /// A unit view made, or a record that may make one: a view comes to about 16 KB.
 inline constexpr uint64_t kUnitMade = 16 << 10;
+/// A unit made again from the snapshot after a reconnection, with the three lines that it logs:
+/// 40 to 50 us. What the views keep is bounded by the units that a team may have on the field
+/// (`BiHeadQuarter::kMostUnits`), so this stands for the time alone.
+inline constexpr uint64_t kUnitRespawned = 8 << 10;
 /// A line that a battle message logs for one of its records, to the terminal and the file.
 inline constexpr uint64_t kLineLogged = 4 << 10;
 

@@ -271,8 +271,9 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEnded) {
         for (int message = 0; message < 6; ++message) link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
         CiNetworkMgr::Update();
         CiNetworkMgr::socketClient = nullptr;
-        // Five of 15 MiB pass the 64 MiB of a frame.
-        EXPECT_EQ(heavy_handled, 5) << fails;
+        // The message that passes the frame's budget is the last.
+        constexpr auto kHeavy = MessageWork::kBattleMessage - (1 << 20);
+        EXPECT_EQ(heavy_handled, MessageWork::kBattleFrame / kHeavy + 1) << fails;
         EXPECT_TRUE(log.Contains("the battle link is dropped")) << fails;
     }
 }
