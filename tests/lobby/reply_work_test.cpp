@@ -3,6 +3,7 @@
 #include "list_items/rewards/box_cell.h"
 #include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
+#include "lobby/campaign/auto_results.h"
 #include "lobby/deck/warehouse.h"
 #include "lobby/mail/mailbox.h"
 #include "lobby/shop/cube_result.h"
@@ -19,6 +20,7 @@
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
 #include "tests/ui/lobby_test_base.h"
+#include "ui/list_fill.h"
 #include "ui/popups/box_popup.h"
 #include "ui/popups/simple_popup.h"
 
@@ -304,6 +306,33 @@ TEST_F(ReplyWork, TellsOnceAFillThatLeavesRecordsOut) {
     NiStub_G2C::ItemInven.resize(1'000);
     LH_Warehouse::Instance()->Refresh();
     EXPECT_EQ(cuts(), 2);
+    log.Clear();
+}
+
+TEST_F(ReplyWork, TellsOfTheGainsThatThePopupsLeaveOut) {
+    // The gain popup and the auto battle's tiles cut their rows without a word.
+    AddWindows({"box_popup", "auto_results"});
+    const auto cuts = [&](const std::string& list) {
+        return std::ranges::count_if(log.Lines(core::LogLevel::Warning), [&](auto& line) {
+            return line.find(list) != std::string::npos &&
+                   line.find("shows 1000 of its 1200 records") != std::string::npos;
+        });
+    };
+    const auto mail = std::make_shared<G_C_POST_CASH_ALL_RECV>();
+    for (int i = 0; i < 1'200; ++i) mail->listGoods.AddNew().nGoodsType = 14000;
+    LH_GetBox::Instance()->Show({LH_GetBox::CASH_ALL, mail});
+    EXPECT_EQ(ActiveRows(), kMostRows);
+    EXPECT_EQ(cuts("LH_GetBox"), 1);
+
+    const auto runs = std::make_shared<G_C_SINGLE_AUTO_REG>();
+    auto& drops = runs->listAutoGame.AddNew().listInvenItem;
+    for (int i = 0; i < 1'200; ++i) {
+        auto& item = drops.AddNew();
+        item.oiItemIdx = Serial(i);
+        item.nCount = 1;
+    }
+    LH_DlgAuto::Instance()->Show({int16_t{1}, 0, uint64_t{0}, runs});
+    EXPECT_EQ(cuts("LH_DlgAuto"), 1);
     log.Clear();
 }
 
