@@ -1,5 +1,6 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
+#include "handlers/reply.h"
 #include "list_items/rewards/box_cell.h"
 #include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
@@ -157,6 +158,9 @@ TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
         ASSERT_NE(LH_Mail::Instance()->RewardPostPacket, nullptr) << why;
         EXPECT_EQ(LH_Mail::Instance()->RewardPostPacket->listPostReward.size(), 3u) << why;
         EXPECT_FALSE(IsWaiting()) << why;
+        EXPECT_TRUE(Shows(CiTextContainer::Get(kTextAnswerRefused))) << why;
+        EXPECT_FALSE(Shows(CiTextContainer::Get(kTextNoAnswer))) << why;
+        NL_Simple::Instance()->Hide();
         EXPECT_FALSE(MeGM::IsBlocked()) << why;
         EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(why)));
         log.Clear();
