@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/document.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "core/socket_io_packet.h"
 #include "core/work_budget.h"
 #include "data/client/card_records.h"
@@ -182,6 +183,9 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
     const Lobby lobby;
     const Veteran veteran(state.range(0) != 0);
     std::map<std::string, double> step_ms;
+    // An honest reply that the client refuses ends the run: its step would be timed for less.
+    core::LogCapture log;
+    std::string refused;
     const auto step = [&](const std::string& name, const auto& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
@@ -189,6 +193,11 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
         step_ms[name] +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
+        for (const std::string& line : log.Errors()) {
+            if (refused.empty() && line.find(" is refused") != std::string::npos)
+                refused = name + ": " + line;
+        }
+        log.Clear();
     };
     // The replies' texts are the server's work: they are written before the clock starts.
     const auto text_of = [](const NetworkLib::CPacketUnit& reply) {
@@ -223,7 +232,12 @@ void HonestVeteranInTheLobby(benchmark::State& state) {
         });
         step("cube_ms", [&] { receive(cube); });
         NUStack::Clear();
+        if (!refused.empty()) {
+            state.SkipWithError(refused.c_str());
+            break;
+        }
     }
+    if (!refused.empty()) return;
     for (const auto& [name, ms] : step_ms)
         state.counters[name] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
     state.counters["card_records"] = static_cast<double>(veteran.entry.listInvenCard.size());

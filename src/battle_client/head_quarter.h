@@ -24,10 +24,12 @@ class BiHeadQuarter {
 public:
     using Commands = std::vector<std::shared_ptr<BiCommand>>;
 
-    /// The units that a team may have on the field, the Queen included: five times what the
-    /// heaviest benchmark keeps there, which no deck could pay for. A message that would make more
-    /// is refused as one that spends its work budget is.
-    static constexpr size_t kMostUnits = 500;
+    /// The units that a team may have on the field, the Queen included: five times the heaviest
+    /// honest field. A team that spends all the energy of a five-minute match (300 at the start,
+    /// 15 a second, 20.5 with both of the Queen's regeneration upgrades) on the cheapest unit (30)
+    /// has some 215 on the field if none falls, 250 with what its units give back. A message that
+    /// would make more is refused as one that spends its work budget is.
+    static constexpr size_t kMostUnits = 1'250;
 
     // Setting up
     /// Throws `core::Error` when the pool has no view for the card.

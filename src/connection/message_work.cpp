@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/log.h"
 #include "core/main_thread.h"
 #include "core/work_budget_apart.h"
 
 namespace MessageWork {
-
 namespace {
+
+using Effects = std::vector<std::function<void()>>;
+
+/// The effects of the handling that runs, or null.
+Effects* waiting_effects = nullptr;
 
 /// Runs `done` however the scope ends.
 template <typename F>
@@ -30,17 +37,30 @@ bool HandleWithin(std::string_view what, uint64_t units, const std::function<voi
     // whole budget, so that a server that sends such messages is soon left behind by the frames.
     uint64_t spent = 0;
     const AtExit pay([&] { core::MainThread::Spend(spent); });
+    Effects effects;
+    Effects* const outer = std::exchange(waiting_effects, &effects);
     try {
         const core::WorkBudget budget(what, units);
         core::KeepWorkApart(budget);
         const AtExit count([&] { spent = budget.Spent(); });
         handle();
-        return true;
     } catch (const core::WorkSpent& error) {
         spent = units;
+        waiting_effects = outer;
         core::LogError("[Error] : {} is refused : {}", what, error.what());
         return false;
+    } catch (...) {
+        waiting_effects = outer;
+        throw;
     }
+    waiting_effects = outer;
+    for (auto& effect : effects) OnceHandled(std::move(effect));
+    return true;
+}
+
+void OnceHandled(std::function<void()> effect) {
+    if (waiting_effects) return waiting_effects->push_back(std::move(effect));
+    effect();
 }
 
 void RefuseMore(std::string_view what, size_t most) {

@@ -20,9 +20,11 @@ namespace MessageWork {
 
 // Budgets, in work units: about a byte that the handling makes or keeps, or one small step.
 
-/// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. An
-/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi of it, a cube of 100
-/// cards 13 Mi, and a list of the most rows that one shows 17 Mi.
+/// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
+/// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
+/// 1,000 mails of one goods line each spend 25 Mi, the rows of their gain popup 17 Mi of it, and
+/// take 0.14 s. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
+/// cube of 100 cards 3 Mi, and a list of the most rows that one shows 17 Mi.
 inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
 // What one trip of a loop over a message's records charges.
@@ -33,15 +35,17 @@ inline constexpr uint64_t kRecordKept = 256;
 inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
-/// An analytics event reported, which writes its fields as JSON and reads them again a few times
-/// on the way to the journal: some 0.25 ms, so that a reply reports some 500 events at most.
-inline constexpr uint64_t kEventReported = 64 << 10;
+/// An analytics event reported, which writes its fields as JSON and reads them again on the way to
+/// the journal: 50 to 65 us, so that a reply reports some 4,000 events at most.
+inline constexpr uint64_t kEventReported = 8 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
-/// A battle message, with the units that it makes: about fifty times what the heaviest honest
-/// one, the snapshot after a reconnection, spends.
-inline constexpr uint64_t kBattleMessage = uint64_t{16} << 20;
+/// A battle message, with the units that it makes: six times the heaviest honest one, the
+/// snapshot after a reconnection of the heaviest honest field, 250 units a team (4 Mi), and room
+/// for a snapshot of as many units as both teams may have (23 Mi). A reset of 500 units a team
+/// spends 8 Mi.
+inline constexpr uint64_t kBattleMessage = uint64_t{24} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
 /// A record of a battle list that is handled; looking up its unit charges one more for each unit
@@ -49,6 +53,10 @@ inline constexpr uint64_t kMessageTaken = 256;
 inline constexpr uint64_t kRecordHandled = 64;
 /// A unit view made, or a record that may make one: a view comes to about 16 KB.
 inline constexpr uint64_t kUnitMade = 16 << 10;
+/// A unit made again from the snapshot after a reconnection, with the three lines that it logs:
+/// 40 to 50 us. What the views keep is bounded by the units that a team may have on the field
+/// (`BiHeadQuarter::kMostUnits`), so this stands for the time alone.
+inline constexpr uint64_t kUnitRespawned = 8 << 10;
 /// A line that a battle message logs for one of its records, to the terminal and the file.
 inline constexpr uint64_t kLineLogged = 4 << 10;
 
@@ -59,6 +67,13 @@ inline constexpr uint64_t kLineLogged = 4 << 10;
 /// cannot be read. The frame's budget for the links' messages (`core::MainThread`) is charged
 /// what the handling spent however it ended, and a refused message's whole budget.
 bool HandleWithin(std::string_view what, uint64_t units, const std::function<void()>& handle);
+
+/// Runs `effect` once the message being handled has been handled whole, or at once outside a
+/// handling. For what outlives the message and cannot be taken back, such as an analytics event
+/// that reaches the journal: a message refused halfway leaves none of it behind, as it leaves the
+/// player cache. The effects run in the order given, after the handling's budget has closed, and
+/// those of a handling inside another wait for the outer one.
+void OnceHandled(std::function<void()> effect);
 
 /// Refuses to keep more than `most` records of `what` ("the player's cards"), by ending the
 /// handling of the message as a spent budget does.

@@ -18,9 +18,11 @@ namespace core {
 
 class MainThread {
 public:
-    /// What one link's messages may cost in one frame, with what their handling makes: five times
-    /// the heaviest honest frame, a cube of 100 cards (13 Mi) that comes with small replies, and
-    /// some 0.2 s of work. A frame always takes one message of a link, whatever it may cost.
+    /// What one link's messages may cost in one frame, with what their handling makes, some 0.2 s
+    /// of work. A frame always takes one message of a link, whatever it may cost, so the heaviest
+    /// honest reply, a "take all" of 1,000 purchase mails (25 Mi), is taken with the small replies
+    /// that come with it; a veteran's login of 6 Mi with a cube of 100 cards (3 Mi) and its notices
+    /// is five times over.
     static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
     /// Frames that may leave a link's messages waiting, with none between them that takes them
     /// all, before the link counts as flooded: with the frame that finds it so, under a second of

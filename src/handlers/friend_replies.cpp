@@ -144,12 +144,15 @@ void Response_G_C_FRIEND_PRESENT_SEND_ALL(G_C_FRIEND_PRESENT_SEND_ALL& reply) {
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_SEND_ALL);
 
-void Response_G_C_FRIEND_PRESENT_RECV(G_C_FRIEND_PRESENT_RECV& reply) {
+void Response_G_C_FRIEND_PRESENT_RECV(const Shared<G_C_FRIEND_PRESENT_RECV>& shared) {
+    G_C_FRIEND_PRESENT_RECV& reply = *shared;
     if (reply.bRecvPresent) return;
+    // Paid before the friends' rows change, so that a reply refused leaves them as they were.
+    LH_GetBox::Instance()->PayFor(LH_GetBox::FRIEND_ONE, shared);
     GrantGoods(reply.listGoods, {"friend", "receive"});
     MarkTaken(reply);
     // The list first: opening it would close the notice, which lies above it.
-    LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ONE, reply});
+    LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ONE, shared});
     for (const auto& goods : reply.listGoods) {
         NL_Simple::ShowBriefText(SB::Make(kTextPresentTaken, NicknameOf(reply.FrUserIdx),
                                           GoodsName(goods->nGoodsType), goods->nAddGoods));
@@ -157,9 +160,10 @@ void Response_G_C_FRIEND_PRESENT_RECV(G_C_FRIEND_PRESENT_RECV& reply) {
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_RECV);
 
-void Response_G_C_FRIEND_PRESENT_RECV_ALL(G_C_FRIEND_PRESENT_RECV_ALL& reply) {
-    GrantGoods(reply.listGoods, {"friend", "receive"});
-    for (const auto& present : reply.listRecv) MarkTaken(*present);
+void Response_G_C_FRIEND_PRESENT_RECV_ALL(const Shared<G_C_FRIEND_PRESENT_RECV_ALL>& reply) {
+    LH_GetBox::Instance()->PayFor(LH_GetBox::FRIEND_ALL, reply);
+    GrantGoods(reply->listGoods, {"friend", "receive"});
+    for (const auto& present : reply->listRecv) MarkTaken(*present);
     LH_GetBox::Instance()->Show({LH_GetBox::FRIEND_ALL, reply});
 }
 REGISTER_REPLY(G_C_FRIEND_PRESENT_RECV_ALL,

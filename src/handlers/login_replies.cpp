@@ -80,17 +80,23 @@ void CacheInventories(const G_C_MAIN_ENTER& reply) {
     NiStub_G2C::RefreshNextStage();
 }
 
+/// The new chat is logged in to once the entry has been taken whole: a refused one stays with the
+/// chat it had.
 void LogInToChatIfMoved(const CCahtServerInfo& server) {
     if (server.strPubChatUrl == NiStub_G2C::ChatServerInfo->strPubChatUrl) return;
     *NiStub_G2C::ChatServerInfo = server;
-    CiNetworkMgr::ChatLogin(server.strPubChatUrl);
+    MessageWork::OnceHandled([url = server.strPubChatUrl] { CiNetworkMgr::ChatLogin(url); });
+}
+
+/// Called before the entry changes anything.
+void RefuseMoreTutorialSteps(const G_C_MAIN_ENTER& reply) {
+    if (!reply.bTutorialCmpl && reply.listTutoInfo.size() > NiStub_G2C::kMostTutorialSteps)
+        MessageWork::RefuseMore("the tutorial's steps", NiStub_G2C::kMostTutorialSteps);
 }
 
 void CacheTutorial(const G_C_MAIN_ENTER& reply) {
     NiStub_G2C::TutorialList.clear();
     if (reply.bTutorialCmpl) return;
-    if (reply.listTutoInfo.size() > NiStub_G2C::kMostTutorialSteps)
-        MessageWork::RefuseMore("the tutorial's steps", NiStub_G2C::kMostTutorialSteps);
     NiStub_G2C::TutorialList = reply.listTutoInfo;
     std::erase(NiStub_G2C::TutorialList, nullptr);
     if (const auto tutorial = TUTO::TManager::Instance()) tutorial->Init();
@@ -107,13 +113,14 @@ void RefreshBadges(const G_C_MAIN_ENTER& reply) {
 
 // The wait indicator stays up until the lobby has returned to the remembered place.
 void Response_G_C_MAIN_ENTER(G_C_MAIN_ENTER& reply) {
+    RefuseMoreTutorialSteps(reply);
     CacheUser(reply.UserInfo);
     CacheInventories(reply);
     if (reply.ChatServerInfo) LogInToChatIfMoved(*reply.ChatServerInfo);
     CacheTutorial(reply);
     RefreshBadges(reply);
     if (const auto lobby = SH_Main::Instance()) lobby->IsLoadingComplete = true;
-    SDKManager::Instance()->BillingRestore();
+    MessageWork::OnceHandled([] { SDKManager::Instance()->BillingRestore(); });
     if (reply.bIsFirstLeagueEntry) {
         CiAnalyzer::Analyzer_First_League_Entry(
             NetDefine::LEAGUE_TYPE{NiStub_G2C::UserInfo->bLeague});

@@ -34,14 +34,18 @@ void CloseDialog(ObjectId mail) {
     if (const auto dialog = LH_DlgMail::IfActive()) dialog->Hide();
 }
 
-void GrantAttachments(const auto& reply, const GrantReason& reason) {
-    const PaidEvents paid(2 * reply.listCard.size() + reply.listGoods.size());
-    GrantCards(reply.listCard, reason);
-    GrantGoods(reply.listGoods, reason);
+/// Grants what a reply's mails hold, having paid first for the rows that list them in the gain
+/// popup. A reply refused there changes no window: the gains and their events are taken back.
+template <typename Reply>
+void GrantAttachments(const Shared<Reply>& reply, LH_GetBox::TYPE listed,
+                      const GrantReason& reason) {
+    LH_GetBox::Instance()->PayFor(listed, reply);
+    const PaidEvents paid(2 * reply->listCard.size() + reply->listGoods.size());
+    GrantCards(reply->listCard, reason);
+    GrantGoods(reply->listGoods, reason);
 }
 
-void OpenCube(const List<CInvenCardInfo>& cards) {
-    const NewCardIds new_cards = GainCubeCards(cards, kPurchaseMail);
+void OpenCube(const NewCardIds& new_cards, const List<CInvenCardInfo>& cards) {
     LH_ShopResult::Instance()->Show({LH_ShopUnit::Opentype::Post});
     LH_ShopResult::Instance()->Reveal({cards, new_cards});
     CiAnalyzer::Analyzer_Cube_Open();
@@ -59,12 +63,20 @@ void Response_G_C_POST_CASH_OPEN(const Shared<G_C_POST_CASH_OPEN>& reply) {
 REGISTER_REPLY(G_C_POST_CASH_OPEN);
 
 void Response_G_C_POST_CASH_RECV(const Shared<G_C_POST_CASH_RECV>& reply) {
-    CloseDialog(reply->PostIdx);
-    if (reply->nCubeRefId < 1) {
-        GrantAttachments(*reply, kPurchaseMail);
-        LH_GetBox::Instance()->Show({LH_GetBox::CASH_ONE, reply});
+    // The gains are granted before the dialog closes, which changes nothing that is seen, so that
+    // a grant refused leaves the dialog open.
+    const bool cube = reply->nCubeRefId >= 1;
+    NewCardIds new_cards;
+    if (cube) {
+        new_cards = GainCubeCards(reply->listCubeCard, kPurchaseMail);
     } else {
-        OpenCube(reply->listCubeCard);
+        GrantAttachments(reply, LH_GetBox::CASH_ONE, kPurchaseMail);
+    }
+    CloseDialog(reply->PostIdx);
+    if (cube) {
+        OpenCube(new_cards, reply->listCubeCard);
+    } else {
+        LH_GetBox::Instance()->Show({LH_GetBox::CASH_ONE, reply});
     }
     LH_Mail::Instance()->Delete_CashMail(reply->PostIdx);
     HideWaitIndicator();
@@ -73,7 +85,7 @@ REGISTER_REPLY(G_C_POST_CASH_RECV);
 
 void Response_G_C_POST_CASH_ALL_RECV(const Shared<G_C_POST_CASH_ALL_RECV>& reply) {
     if (!reply->listPostIdx.empty()) {
-        GrantAttachments(*reply, kPurchaseMail);
+        GrantAttachments(reply, LH_GetBox::CASH_ALL, kPurchaseMail);
         LH_GetBox::Instance()->Show({LH_GetBox::CASH_ALL, reply});
         LH_Mail::Instance()->Delete_CashMailAll(reply->listPostIdx);
     }
@@ -93,7 +105,7 @@ void Response_G_C_POST_REWARD_OPEN(const Shared<G_C_POST_REWARD_OPEN>& reply) {
 REGISTER_REPLY(G_C_POST_REWARD_OPEN);
 
 void Response_G_C_POST_REWARD_RECV(const Shared<G_C_POST_REWARD_RECV>& reply) {
-    GrantAttachments(*reply, kRewardMail);
+    GrantAttachments(reply, LH_GetBox::MAIL_ONE, kRewardMail);
     CloseDialog(reply->PostIdx);
     LH_Mail::Instance()->Delete_RewardMail(reply->PostIdx);
     LH_GetBox::Instance()->Show({LH_GetBox::MAIL_ONE, reply});
@@ -102,7 +114,7 @@ void Response_G_C_POST_REWARD_RECV(const Shared<G_C_POST_REWARD_RECV>& reply) {
 REGISTER_REPLY(G_C_POST_REWARD_RECV);
 
 void Response_G_C_POST_REWARD_ALL_RECV(const Shared<G_C_POST_REWARD_ALL_RECV>& reply) {
-    GrantAttachments(*reply, kRewardMail);
+    GrantAttachments(reply, LH_GetBox::MAIL_ALL, kRewardMail);
     LH_Mail::Instance()->Delete_RewardMailAll();
     LH_GetBox::Instance()->Show({LH_GetBox::MAIL_ALL, reply});
     NUNew::MergeNew(NUNew::TYPE::WAREHOUSE, 0, false);

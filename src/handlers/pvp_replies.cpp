@@ -26,10 +26,15 @@ namespace {
 
 constexpr int kTextSeasonRewardSent = 220032, kTextNoSeasonReward = 180178;
 
-/// The reward cubes of a reply become the cache's, unless there are more than it keeps.
-void KeepRewardCubes(const List<CPvpRewardItem>& cubes) {
+/// Refuses a reply of more reward cubes than the cache keeps, before it changes anything.
+void RefuseMoreRewardCubes(const List<CPvpRewardItem>& cubes) {
     if (cubes.size() > NiStub_G2C::kMostRewardCubes)
         MessageWork::RefuseMore("the PVP reward cubes", NiStub_G2C::kMostRewardCubes);
+}
+
+/// The reward cubes of a reply become the cache's, unless there are more than it keeps.
+void KeepRewardCubes(const List<CPvpRewardItem>& cubes) {
+    RefuseMoreRewardCubes(cubes);
     NiStub_G2C::cPVPRewardList = cubes;
 }
 
@@ -43,11 +48,13 @@ void RevealInHub(const Shared<Reply>& reply) {
 
 void Response_G_C_PVP_ENTER(const Shared<G_C_PVP_ENTER>& reply) {
     if (Succeeded(*reply)) {
+        // The server's cubes are bounded, and the tutorial's lesson cube is let in beside them.
+        RefuseMoreRewardCubes(reply->listRewardItem);
         const auto tutorial = TUTO::TManager::Instance();
         if (tutorial && !NiStub_G2C::TutorialList.empty())
             tutorial->AddScenarioCube(reply->listRewardItem);
         NiStub_G2C::MyPVPInfo = reply->MyRankInfo;
-        KeepRewardCubes(reply->listRewardItem);
+        NiStub_G2C::cPVPRewardList = reply->listRewardItem;
     }
     RevealInHub(reply);
 }

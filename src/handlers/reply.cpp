@@ -59,8 +59,7 @@ void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
                                                  [&] { handler_(reply); });
             });
             // The reply of no answer has no records to spend a budget on.
-            if (!handled && reply->sError != Protocol::ErrorNum::NOT_RESPONSE_PACKET)
-                Deliver(NoAnswer());
+            if (!handled && reply->sError != Protocol::ErrorNum::NOT_RESPONSE_PACKET) Refuse();
         } else if (options_.fatal) {
             ShowErrorAndRestart(FatalErrorText(reply->sError));
         } else {
@@ -83,6 +82,15 @@ NetworkLib::PacketPtr ReplyRoute::Read(CltNet::SocketIoConnection& connection,
         core::LogError("[Error] : {} cannot be read : {}", Event(), error.what());
         return NoAnswer();
     }
+}
+
+void ReplyRoute::Refuse() const {
+    // A handler of its own errors ends its wait as for a lost reply.
+    if (options_.own_errors) return Deliver(NoAnswer());
+    const std::string text = CiTextContainer::Get(kTextAnswerRefused);
+    if (options_.fatal) return ShowErrorAndRestart(text);
+    NL_Simple::Instance()->Show({NL_Simple::SYSTEM, text});
+    HideWaitIndicator();
 }
 
 NetworkLib::PacketPtr ReplyRoute::NoAnswer() const {

@@ -8,8 +8,10 @@
 //
 // One that keeps its reply takes `const Shared<T>&` instead. A reply that cannot be read counts as
 // the error `NOT_RESPONSE_PACKET`, and so does one whose handling spends its work budget
-// (connection/message_work.h). One that lacks a record which its handler uses is logged and
-// dropped, and the wait indicator is hidden. Either leaves the player cache as it was before it
+// (connection/message_work.h), though the player is told that the game could not take it in, since
+// the server may have acted on the request. One that lacks a record which its handler uses is
+// logged and dropped, and the wait indicator is hidden. Either leaves the player cache as it was
+// before it
 // (`NiStub_G2C::ApplyWhole`).
 #pragma once
 
@@ -27,6 +29,9 @@ class SocketIoConnection;
 /// What a reply that never came, or that cannot be read, tells the player. It ships with the
 /// program, since the gate may fall silent before the table pack has loaded.
 inline constexpr int kTextNoAnswer = 390008;
+/// What a reply that the client refuses once read tells the player: the server may have acted on
+/// the request, and the next lobby entry shows what it holds.
+inline constexpr int kTextAnswerRefused = 189010;
 
 struct ReplyOptions {
     /// The event's name, where it is not the message's.
@@ -75,6 +80,8 @@ private:
     NetworkLib::PacketPtr Read(CltNet::SocketIoConnection& connection,
                                const std::string& text) const;
     NetworkLib::PacketPtr NoAnswer() const;
+    /// For a reply read and then refused.
+    void Refuse() const;
     void Deliver(const NetworkLib::PacketPtr& reply) const;
     void Log(const NetworkLib::CPacketUnit& reply) const;
 

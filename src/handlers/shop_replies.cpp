@@ -23,14 +23,19 @@ namespace {
 const GrantReason kPurchase{"shop", "purchase"};
 const GrantReason kCubeOpen{"shop", "cube open"};
 
-void KeepFreeCubeTimes(const auto& reply) {
+/// Called before the reply changes anything, so that one refused leaves the shop as it was.
+void RefuseMoreFreeCubeTimes(const auto& reply) {
     if (reply.listFreeCubeTime.size() > NiStub_G2C::kMostFreeCubeTimes)
         MessageWork::RefuseMore("the free cubes' times", NiStub_G2C::kMostFreeCubeTimes);
+}
+
+void KeepFreeCubeTimes(const auto& reply) {
     NiStub_G2C::tFreeCubeList = reply.listFreeCubeTime;
     NiStub_G2C::tBattleCube = reply.FreeCubeWinTime;
 }
 
 void Response_G_C_SHOP_ENTER(const Shared<G_C_SHOP_ENTER>& reply) {
+    RefuseMoreFreeCubeTimes(*reply);
     NiStub_G2C::UserInfo->ResetItem->nRefManufactureInitItem = reply->nShopLabInitItemID;
     LH_Shop::Instance()->Reveal({reply});
     HideWaitIndicator();
@@ -44,6 +49,7 @@ void Response_G_C_SHOP_FREECUBE_OPEN(G_C_SHOP_FREECUBE_OPEN& reply) {
         LH_ShopResult::Abort();
         return NiStub_G2C::ShowError_Simple(reply.sError);
     }
+    RefuseMoreFreeCubeTimes(reply);
     const NewCardIds new_cards =
         GainCubeCards(reply.listCardInfo, kCubeOpen, {"shop", "freecube open"});
     LH_Shop::Instance()->SetResult(reply);

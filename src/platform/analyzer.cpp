@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "connection/message_work.h"
 #include "engine/services/preferences.h"
 #include "handlers/game_handlers.h"
 #include "net/protocol/battle/match_messages.h"
@@ -37,16 +38,23 @@ constexpr TutorialStep kTutorialSteps[] = {
     {"tutorial_upgrade_completion", "tutorial_createprofile_completion"},
 };
 
-void Report(const std::string& event, const VPA::FieldMap& fields) {
-    SDKManager::Instance()->ReportTallyCustomEvent(event, fields);
+// What a server's message reports goes out once the message has been taken whole, so that one
+// refused halfway has reported nothing (connection/message_work.h).
+
+void Report(const std::string& event, VPA::FieldMap fields) {
+    MessageWork::OnceHandled([event, fields = std::move(fields)] {
+        SDKManager::Instance()->ReportTallyCustomEvent(event, fields);
+    });
 }
 
-void Attribute(AttributionEventType type) { SDKManager::Instance()->AttributionTrackEvent(type); }
+void Attribute(AttributionEventType type) {
+    MessageWork::OnceHandled([type] { SDKManager::Instance()->AttributionTrackEvent(type); });
+}
 
 /// True the first time that this device asks about the key.
 bool FirstTime(std::string_view key) {
     if (engine::Preferences::Has(key)) return false;
-    engine::Preferences::SetInt(key, 1);
+    MessageWork::OnceHandled([key = std::string(key)] { engine::Preferences::SetInt(key, 1); });
     return true;
 }
 
@@ -293,10 +301,12 @@ void CiAnalyzer::Analyzer_Economy_Sink(const std::string& source, const std::str
 }
 
 void CiAnalyzer::Analyzer_Buy_Cash(const std::string& product_id, const std::string& receipt_id) {
-    SDKManager& services = *SDKManager::Instance();
-    const ZV::IAPProduct product = services.GetIAPProduct(product_id);
-    services.AttributionRevenueEvent(ZV::VALUE::ATTRIBUTION_REVENUE_TOKEN(), product);
-    services.OfferWallTrackPurchase(product);
+    const ZV::IAPProduct product = SDKManager::Instance()->GetIAPProduct(product_id);
+    MessageWork::OnceHandled([product] {
+        SDKManager& services = *SDKManager::Instance();
+        services.AttributionRevenueEvent(ZV::VALUE::ATTRIBUTION_REVENUE_TOKEN(), product);
+        services.OfferWallTrackPurchase(product);
+    });
     const auto if_known = [](const std::string& text) {
         return text.empty() ? VPA::FieldValue() : text;
     };

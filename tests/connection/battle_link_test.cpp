@@ -269,21 +269,25 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEndedAndDropsALinkLeftBehi
         heavy_fails = fails;
         heavy_handled = 0;
         const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+        // Two heavy messages leave too little of a frame's budget for a third, which waits.
+        constexpr uint64_t kHeavy = MessageWork::kBattleMessage - (1 << 20);
+        constexpr int kAFrame = 2;
+        static_assert(kAFrame * kHeavy <= core::MainThread::kFrameWork &&
+                      kAFrame * kHeavy + MessageWork::kBattleMessage > core::MainThread::kFrameWork);
         constexpr int kFrames = core::MainThread::kFramesBehind + 1;
-        for (int message = 0; message < 3 * kFrames + 1; ++message)
+        for (int message = 0; message < kAFrame * kFrames + 1; ++message)
             link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
         const auto frame = [] {
             core::MainThread::RunPosted();
             CiNetworkMgr::Update();
         };
-        // Three of 15 MiB leave too little of the 64 MiB of a frame for a fourth, which waits.
         frame();
-        EXPECT_EQ(heavy_handled, 3) << fails;
+        EXPECT_EQ(heavy_handled, kAFrame) << fails;
         for (int next = 1; next < kFrames; ++next) frame();
-        EXPECT_EQ(heavy_handled, 3 * kFrames) << fails;
+        EXPECT_EQ(heavy_handled, kAFrame * kFrames) << fails;
         EXPECT_TRUE(log.Contains("the battle link is dropped")) << fails;
         frame();
-        EXPECT_EQ(heavy_handled, 3 * kFrames) << "what waited is forgotten";
+        EXPECT_EQ(heavy_handled, kAFrame * kFrames) << "what waited is forgotten";
         CiNetworkMgr::socketClient = nullptr;
     }
 }

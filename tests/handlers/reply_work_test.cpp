@@ -5,7 +5,6 @@
 #include "net/define/economy_enums.h"
 #include "net/protocol/game/account_messages.h"
 #include "net/protocol/game/campaign_messages.h"
-#include "net/protocol/game/mail_messages.h"
 #include "net/protocol/game/pvp_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/support/cpu_time.h"
@@ -249,41 +248,6 @@ TEST_F(ReplyWork, RefusesMoreTutorialStepsOrRewardCubesThanTheCacheKeeps) {
           "G_C_PVP_ENTER is refused : the PVP reward cubes would pass the 50"})
         EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(refusal)));
     log.Clear();
-}
-
-TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
-    // Each card and goods granted reports analytics events. A grant that spent the reply's budget,
-    // or passed what the cache keeps, was cut there, keeping the cards and gold before that point.
-    G_C_POST_REWARD_ALL_RECV all;
-    for (int i = 0; i < 300; ++i) {
-        auto& card = all.listCard.AddNew();
-        card.oiCardIdx = Serial(i);
-        card.nRefID = 110001 + i % 20;
-        card.sCount = card.sAddCount = 1;
-        auto& gold = all.listGoods.AddNew();
-        gold.nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::GOLD);
-        gold.ulGoods = static_cast<uint64_t>(1000 + i);
-    }
-    Receive(all);
-
-    EXPECT_TRUE(Cache::CardInven.empty());
-    EXPECT_EQ(Cache::MyGold_RP.Value(), 0u);
-    TakeErrors("G_C_POST_REWARD_ALL_RECV is refused");
-
-    // So is one that would pass the cards that the cache keeps, though the first of its cards
-    // would still fit.
-    for (int i = 0; i + 1 < static_cast<int>(Cache::kMostCards); ++i) {
-        CInvenCardInfo card;
-        card.oiCardIdx = Serial(1000 + i);
-        Cache::SetInvenCard(card);
-    }
-    all.listCard.resize(2);
-    all.listGoods.resize(1);
-    Receive(all);
-
-    EXPECT_EQ(Cache::CardInven.size(), Cache::kMostCards - 1);
-    EXPECT_EQ(Cache::MyGold_RP.Value(), 0u);
-    TakeErrors("G_C_POST_REWARD_ALL_RECV is refused : the player's cards would pass the 50000");
 }
 
 }  // namespace

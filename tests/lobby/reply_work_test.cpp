@@ -1,16 +1,28 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
+#include "handlers/reply.h"
+#include "list_items/rewards/box_cell.h"
+#include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
+#include "lobby/campaign/auto_results.h"
 #include "lobby/deck/warehouse.h"
+#include "lobby/mail/mailbox.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "lobby/social/friends_screen.h"
 #include "net/packet/json_form.h"
+#include "net/protocol/game/account_messages.h"
+#include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/friend_messages.h"
+#include "net/protocol/game/mail_messages.h"
 #include "net/protocol/game/shop_messages.h"
+#include "platform/desktop/event_journal.h"
+#include "platform/sdk/account.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
 #include "tests/ui/lobby_test_base.h"
+#include "ui/list_fill.h"
+#include "ui/popups/box_popup.h"
 #include "ui/popups/simple_popup.h"
 
 namespace {
@@ -20,6 +32,16 @@ using namespace std::chrono_literals;
 
 class ReplyWork : public LobbyTest {
 protected:
+    /// Expects at least one error line, each containing `part`, and forgets the log.
+    void TakeErrors(const std::string& part) {
+        EXPECT_THAT(log.Errors(), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr(part)));
+        log.Clear();
+    }
+    // Events go to this test's profile.
+    ReplyWork() { VPA::VPAccount::Instance().Attach(nullptr); }
+    ~ReplyWork() override { VPA::VPAccount::Instance().Attach(nullptr); }
+
     static void Receive(const NetworkLib::CPacketUnit& reply) {
         NiStub_G2C::Dispatch(reply.Name(), NetworkLib::ToJsonString(reply));
     }
@@ -38,6 +60,214 @@ protected:
         return slowest;
     }
 };
+
+ObjectId Serial(int serial) {
+    ObjectId id;
+    id.bytes[0] = 1;
+    for (int byte = 0; byte < 4; ++byte)
+        id.bytes[11 - byte] = static_cast<uint8_t>(serial >> (8 * byte));
+    return id;
+}
+
+size_t ActiveRows() {
+    return std::ranges::count_if(engine::World::FindAll<IH_GetBox>(engine::Include::Inactive),
+                                 [](const auto& row) { return row->object().IsActive(); });
+}
+
+TEST_F(ReplyWork, TakesAllOfAVeteransPurchaseMailWhole) {
+    // Purchase mail has no row limit. "Take all" of 450 mails of diamonds, or of 230 mails of a
+    // card, spent the reply's budget on its analytics events and was refused, after the server
+    // had moved the mails and credited their goods.
+    AddWindows({"mailbox", "box_popup"});
+    for (int card = 110001; card <= 110020; ++card) AddCardRecord(card, 1, "Card");
+    struct Case {
+        int mails;
+        bool cards;
+    };
+    for (const Case& take : {Case{450, false}, Case{1'000, false}, Case{300, true}}) {
+        NiStub_G2C::Clear();
+        NiStub_G2C::MyCash_RP.Set(0);
+        std::filesystem::remove(DesktopServicesFolder() / "events.jsonl");
+        G_C_POST_CASH_ENTER list;
+        G_C_POST_CASH_ALL_RECV all;
+        for (int i = 0; i < take.mails; ++i) {
+            auto& mail = list.listPostCash.AddNew();
+            mail.PostIdx = Serial(i);
+            mail.listPostItem.AddNew().nQuantity = 1;
+            all.listPostIdx.push_back(Serial(i));
+            if (take.cards) {
+                auto& card = all.listCard.AddNew();
+                card.oiCardIdx = Serial(i);
+                card.nRefID = 110001 + i % 20;
+                card.sCount = card.sAddCount = 1;
+            } else {
+                auto& diamonds = all.listGoods.AddNew();
+                diamonds.nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::DIA);
+                diamonds.nAddGoods = 100;
+                diamonds.ulGoods = static_cast<uint64_t>(100 * (i + 1));
+            }
+        }
+        LH_Mail::Instance()->Show({LH_Mail::kPurchases});
+        Receive(list);
+        RunFrames();
+        MeGM::ResponseWait()->Show();
+
+        const auto took = CpuTimeOf([&] { Receive(all); });
+        EXPECT_THAT(log.Errors(), testing::IsEmpty()) << take.mails;
+        EXPECT_LT(took, 1s) << take.mails;
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_FALSE(NL_Simple::IfActive()) << take.mails;
+        EXPECT_TRUE(LH_GetBox::IfActive()) << take.mails;
+        EXPECT_EQ(ActiveRows(), take.mails);
+        EXPECT_TRUE(LH_Mail::Instance()->CashPostPacket->listPostCash.empty());
+        if (take.cards) {
+            EXPECT_EQ(NiStub_G2C::CardInven.size(), take.mails);
+            EXPECT_EQ(EventJournal().Read("progression_f").size(), take.mails);
+        } else {
+            EXPECT_EQ(NiStub_G2C::MyCash_RP.Value(), 100u * take.mails);
+        }
+        // Every card and goods reports its economy event.
+        EXPECT_EQ(EventJournal().Read("econ_source_f").size(), take.mails);
+        log.Clear();
+        NUStack::Clear();
+        RunFrames();
+    }
+}
+
+TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
+    // A grant refused halfway put the cache back, but left its analytics events written, the gain
+    // popup open and the reward tab emptied: 500 gold lines were refused at the popup's rows, after
+    // their 500 events.
+    AddWindows({"mailbox", "box_popup"});
+    NiStub_G2C::MyGold_RP.Set(7);
+    G_C_POST_REWARD_ENTER list;
+    for (int i = 0; i < 3; ++i) list.listPostReward.AddNew().PostIdx = Serial(i);
+    LH_Mail::Instance()->Show({LH_Mail::kRewards});
+    Receive(list);
+    RunFrames();
+    const size_t events = EventJournal().Read("econ_source_f").size();
+
+    const auto refused = [&](const G_C_POST_REWARD_ALL_RECV& all, const std::string& why) {
+        MeGM::ResponseWait()->Show();
+        Receive(all);
+        EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 7u) << why;
+        EXPECT_EQ(NiStub_G2C::CardInven.size(), NiStub_G2C::kMostCards - 1) << why;
+        EXPECT_EQ(EventJournal().Read("econ_source_f").size(), events) << why;
+        EXPECT_TRUE(EventJournal().Read("progression_f").empty()) << why;
+        EXPECT_FALSE(LH_GetBox::IfActive()) << why;
+        ASSERT_NE(LH_Mail::Instance()->RewardPostPacket, nullptr) << why;
+        EXPECT_EQ(LH_Mail::Instance()->RewardPostPacket->listPostReward.size(), 3u) << why;
+        EXPECT_FALSE(IsWaiting()) << why;
+        EXPECT_TRUE(Shows(CiTextContainer::Get(kTextAnswerRefused))) << why;
+        EXPECT_FALSE(Shows(CiTextContainer::Get(kTextNoAnswer))) << why;
+        NL_Simple::Instance()->Hide();
+        EXPECT_FALSE(MeGM::IsBlocked()) << why;
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(why)));
+        log.Clear();
+        NUStack::Clear();
+        RunFrames();
+        LH_Mail::Instance()->Show({LH_Mail::kRewards});
+        Receive(list);
+        RunFrames();
+    };
+    // The cache keeps one card more; the second is refused, after the first could have been kept.
+    for (int i = 0; i + 1 < static_cast<int>(NiStub_G2C::kMostCards); ++i) {
+        CInvenCardInfo card;
+        card.oiCardIdx = Serial(100'000 + i);
+        NiStub_G2C::SetInvenCard(card);
+    }
+    G_C_POST_REWARD_ALL_RECV cards;
+    for (int i = 0; i < 2; ++i) {
+        auto& card = cards.listCard.AddNew();
+        card.oiCardIdx = Serial(i);
+        card.sCount = card.sAddCount = 1;
+    }
+    auto& gold = cards.listGoods.AddNew();
+    gold.nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::GOLD);
+    gold.ulGoods = 900;
+    refused(cards, "the player's cards would pass the 50000");
+
+    // More gold lines than the reply's budget can report.
+    G_C_POST_REWARD_ALL_RECV lines;
+    for (int i = 0; i < 20'000; ++i) {
+        auto& line = lines.listGoods.AddNew();
+        line.nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::GOLD);
+        line.ulGoods = static_cast<uint64_t>(1000 + i);
+    }
+    refused(lines, "G_C_POST_REWARD_ALL_RECV asks for more work");
+
+    // An auto battle reported its gold, experience and level before its drops passed what the
+    // cache keeps.
+    for (int i = 0; i + 1 < static_cast<int>(NiStub_G2C::kMostItems); ++i) {
+        CInvenItemInfo item;
+        item.oiItemIdx = Serial(i);
+        NiStub_G2C::SetInvenItem(item);
+    }
+    G_C_SINGLE_AUTO_REG runs;
+    runs.ulGold = 900;
+    runs.nExp = 50;
+    runs.sLevel = 3;
+    for (int i = 0; i < 2; ++i) {
+        auto& item = runs.listAutoGame.AddNew().listInvenItem.AddNew();
+        item.oiItemIdx = Serial(NiStub_G2C::kMostItems + i);
+        item.nCount = 1;
+    }
+    MeGM::ResponseWait()->Show();
+    Receive(runs);
+    EXPECT_EQ(NiStub_G2C::MyGold_RP.Value(), 7u);
+    EXPECT_EQ(EventJournal().Read("econ_source_f").size(), events);
+    EXPECT_TRUE(EventJournal().Read("progression_f").empty());
+    EXPECT_FALSE(IsWaiting());
+    TakeErrors("G_C_SINGLE_AUTO_REG is refused : the player's items would pass the 200000");
+}
+
+TEST_F(ReplyWork, RefusesAnEntryBeforeItChangesAScreenOrALink) {
+    // The shop was revealed, and the new chat logged in to, before a bound refused the entry.
+    struct NotedChat : CltNet::CCltSocketIONet_Chat {
+        void Create(const std::string& url) override { urls.push_back(url); }
+        std::vector<std::string> urls;
+    };
+    const auto chat = std::make_shared<NotedChat>();
+    CiNetworkMgr::chatClient = chat;
+    AddWindows({"shop"});
+    // The rows made for the goods that a reply lists.
+    const auto shop_rows = [] {
+        return engine::World::FindAll<IH_ShopGoods>(engine::Include::Inactive).size();
+    };
+    G_C_SHOP_ENTER shop;
+    shop.listGoods_Gold->listGoods.AddNew().nCost = 10;
+    LH_Shop::Instance()->Show();
+    Receive(shop);
+    RunFrames();
+    const auto rows = shop_rows();
+    log.Clear();  // The goods are not in the tables.
+    const auto times = NiStub_G2C::tFreeCubeList;
+    for (int i = 0; i < 4; ++i) shop.listGoods_Gold->listGoods.AddNew().nCost = 20 + i;
+    shop.listFreeCubeTime.resize(NiStub_G2C::kMostFreeCubeTimes + 1, core::Clock::Now());
+    MeGM::ResponseWait()->Show();
+    Receive(shop);
+    RunFrames();
+    EXPECT_EQ(shop_rows(), rows);
+    EXPECT_EQ(NiStub_G2C::tFreeCubeList, times);
+    EXPECT_FALSE(IsWaiting());
+    TakeErrors("G_C_SHOP_ENTER is refused : the free cubes' times would pass the 20");
+
+    G_C_MAIN_ENTER entry;
+    entry.ChatServerInfo->strPubChatUrl = "ws://127.0.0.1:9/chat";
+    entry.listTutoInfo.resize(NiStub_G2C::kMostTutorialSteps + 1, New<CTutoInfo>());
+    Receive(entry);
+    EXPECT_TRUE(chat->urls.empty());
+    EXPECT_NE(NiStub_G2C::ChatServerInfo->strPubChatUrl, entry.ChatServerInfo->strPubChatUrl);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(
+                                  "G_C_MAIN_ENTER is refused : the tutorial's steps would pass")));
+    log.Clear();
+
+    entry.listTutoInfo.resize(1);
+    Receive(entry);
+    EXPECT_THAT(chat->urls, testing::ElementsAre(entry.ChatServerInfo->strPubChatUrl));
+    CiNetworkMgr::chatClient = nullptr;
+    log.Clear();
+}
 
 TEST_F(ReplyWork, ShowsAFriendListOfAVeteranWholeAndAHostileOneInPart) {
     AddWindows({"friends_screen"});
@@ -80,6 +310,33 @@ TEST_F(ReplyWork, TellsOnceAFillThatLeavesRecordsOut) {
     NiStub_G2C::ItemInven.resize(1'000);
     LH_Warehouse::Instance()->Refresh();
     EXPECT_EQ(cuts(), 2);
+    log.Clear();
+}
+
+TEST_F(ReplyWork, TellsOfTheGainsThatThePopupsLeaveOut) {
+    // The gain popup and the auto battle's tiles cut their rows without a word.
+    AddWindows({"box_popup", "auto_results"});
+    const auto cuts = [&](const std::string& list) {
+        return std::ranges::count_if(log.Lines(core::LogLevel::Warning), [&](auto& line) {
+            return line.find(list) != std::string::npos &&
+                   line.find("shows 1000 of its 1200 records") != std::string::npos;
+        });
+    };
+    const auto mail = std::make_shared<G_C_POST_CASH_ALL_RECV>();
+    for (int i = 0; i < 1'200; ++i) mail->listGoods.AddNew().nGoodsType = 14000;
+    LH_GetBox::Instance()->Show({LH_GetBox::CASH_ALL, mail});
+    EXPECT_EQ(ActiveRows(), kMostRows);
+    EXPECT_EQ(cuts("LH_GetBox"), 1);
+
+    const auto runs = std::make_shared<G_C_SINGLE_AUTO_REG>();
+    auto& drops = runs->listAutoGame.AddNew().listInvenItem;
+    for (int i = 0; i < 1'200; ++i) {
+        auto& item = drops.AddNew();
+        item.oiItemIdx = Serial(i);
+        item.nCount = 1;
+    }
+    LH_DlgAuto::Instance()->Show({int16_t{1}, 0, uint64_t{0}, runs});
+    EXPECT_EQ(cuts("LH_DlgAuto"), 1);
     log.Clear();
 }
 

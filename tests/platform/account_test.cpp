@@ -70,6 +70,15 @@ TEST(Writers, EscapeThePlayersTextsAndLeaveOutWhatIsAbsent) {
     payment.meta = TextMap{{"version", "1.0"}, {"nickname", R"(","x":"\)"}};
     EXPECT_EQ(payment.ToString(), R"({"productId":"p1", "itemId":"7", )"
                                   R"("meta":{"version":"1.0","nickname":"\",\"x\":\"\\"}})");
+    // Texts of ASCII are escaped apart from the JSON library, and alike.
+    for (const std::string& text :
+         std::vector<std::string>{"plain", "q\"b\\s/", "\b\f\n\r\t", std::string("\x01\x1f\x7f", 3),
+                                  "명 \"x\"", std::string("\xff\"", 2), ""}) {
+        EXPECT_EQ(dicToString({{text, text}}),
+                  "{ " + QuoteJson(text) + " :" + QuoteJson(text) + "}")
+            << text;
+        EXPECT_EQ(Argument(text).Json(), QuoteJson(text)) << text;
+    }
 }
 
 TEST(Options, SurviveTheirTextAndDefaultWhenItIsUnreadable) {

@@ -105,6 +105,15 @@ TEST_F(DesktopSdk, JournalsEventsWithoutTheEmailAddress) {
     const auto events = EventJournal(folder.Path()).Read("login");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].ToString(), R"({"account_info":"***","level":3})");
+
+    // The texts of an event are read apart from the JSON library, escapes and all.
+    for (const std::string name : {"a \"b\" \\ / \n\t", "명 \x01"}) {
+        account.ReportTallyCustomEvent("texts", {{"name", name}, {"user_email", "c@example.org"}});
+        const auto texts = EventJournal(folder.Path()).Read("texts");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back()["name"].AsText(), name);
+        EXPECT_EQ(texts.back()["user_email"].AsText(), "***");
+    }
 }
 
 TEST(EventJournal, KeepsWritingThroughAFolderRemovedAndAJournalSetAside) {

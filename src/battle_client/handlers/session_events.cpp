@@ -1,8 +1,13 @@
 // Logging in to a battle server and out again, reconnecting, and following its clock.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "battle_client/battle_client.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/head_quarter.h"
+#include "battle_client/units/unit.h"
 #include "connection/battle_handlers.h"
 #include "connection/battle_link.h"
 #include "connection/battle_proxy.h"
@@ -90,9 +95,36 @@ void Process_PVP_C_RECONNECT(const PVP_C_RECONNECT& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_RECONNECT, .on_error = OnError::Handle);
 
+/// The teams' snapshots, each with its head-quarters, in team order; a team without its Queen on
+/// the field is passed over, and so is a snapshot of a team that the battle does not have.
+std::vector<std::pair<BiHeadQuarter*, const PGameReset*>> Snapshots(
+    const PVP_C_MATCH_RESET& message) {
+    std::vector<std::pair<BiHeadQuarter*, const PGameReset*>> snapshots;
+    for (const auto& hq : BiBattleInfo::HQs) {
+        const auto snapshot = message.arrGameReset.Get(hq->Team);
+        if (snapshot && hq->queen) snapshots.emplace_back(hq.get(), snapshot.get());
+    }
+    return snapshots;
+}
+
+/// Pays for every unit of the snapshots, and checks the units that a team may have, before the
+/// field is cleared: a reset that is refused leaves the field as it was. Once the field is clear
+/// the Queens are left, and each unit that comes back is looked up among those made before it.
+void PayForTheField(const std::vector<std::pair<BiHeadQuarter*, const PGameReset*>>& snapshots) {
+    uint64_t on_field = snapshots.size();
+    for (const auto& [hq, snapshot] : snapshots) {
+        const int queen = hq->queen->unitID;
+        const auto units = std::ranges::count_if(
+            snapshot->arrUnit, [&](const auto& unit) { return unit->nUnitIdx != queen; });
+        if (static_cast<size_t>(units) + 1 > BiHeadQuarter::kMostUnits)
+            MessageWork::RefuseMore("a team's units", BiHeadQuarter::kMostUnits);
+        for (size_t unit = 0; unit < snapshot->arrUnit.size(); ++unit)
+            core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitRespawned +
+                             on_field++);
+    }
+}
+
 void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
-    core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitMade +
-                     3 * MessageWork::kLineLogged + BiBattleInfo::CountUnits());
     constexpr char kLog[] = "[Reconnect] : received.arrGameReset.array[i].arrUnit.array[j]";
     const auto place = unit.vecPosition.Get<engine::Vec3>();
     core::LogInfo("{}.lCardIdx.n : {}", kLog, unit.lCardIdx.ToString());
@@ -102,16 +134,25 @@ void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
     team.ReconnectSpawn(unit.lCardIdx, unit.nUnitIdx, place, unit.nHP, unit.nRefCardID);
 }
 
-void Process_PVP_C_MATCH_RESET(const PVP_C_MATCH_RESET& message) {
-    if (message.bGamePlaying) {
-        BiBattleClient::Instance()->FieldClear();
-        for (const auto& hq : BiBattleInfo::HQs) {
-            const auto snapshot = message.arrGameReset.Get(hq->Team);
-            if (!snapshot || !hq->queen) continue;
-            for (const auto& unit : snapshot->arrUnit) Respawn(*hq, *unit);
-        }
+void Rebuild(const PVP_C_MATCH_RESET& message) {
+    const auto snapshots = Snapshots(message);
+    PayForTheField(snapshots);
+    BiBattleClient::Instance()->FieldClear();
+    for (const auto& [hq, snapshot] : snapshots) {
+        for (const auto& unit : snapshot->arrUnit) Respawn(*hq, *unit);
     }
-    // Also when the match has ended meanwhile, or its result could not be touched.
+}
+
+void Process_PVP_C_MATCH_RESET(const PVP_C_MATCH_RESET& message) {
+    // However the reset ends, refused included, the reconnection is over, so that the player is
+    // never left without input; one that cannot be taken leaves the field as it was. Also when
+    // the match has ended meanwhile.
+    try {
+        if (message.bGamePlaying) Rebuild(message);
+    } catch (...) {
+        CiNetworkMgr::SetReconnecting_PS(false);
+        throw;
+    }
     CiNetworkMgr::SetReconnecting_PS(false);
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_RESET);

@@ -108,21 +108,25 @@ void LH_DlgAuto::FillTiles() {
         tile->object().SetActive(false);
     }
     const auto& runs = received->listAutoGame;
+    const auto cards =
+        Merged(runs, &CAutoGame::listCardInfo, &CInvenCardInfo::oiCardIdx, &CInvenCardInfo::sCount);
+    const auto items = Merged(runs, &CAutoGame::listInvenItem, &CInvenItemInfo::oiItemIdx,
+                              &CInvenItemInfo::nCount);
     filled_tiles_ = 0;
-    for (const auto& card : Merged(runs, &CAutoGame::listCardInfo, &CInvenCardInfo::oiCardIdx,
-                                   &CInvenCardInfo::sCount)) {
+    for (const auto& card : cards) {
         IH_GetA* tile = Tile(filled_tiles_);
         if (!tile) break;
         tile->SetData(card);
         ++filled_tiles_;
     }
-    for (const auto& item : Merged(runs, &CAutoGame::listInvenItem, &CInvenItemInfo::oiItemIdx,
-                                   &CInvenItemInfo::nCount)) {
+    for (const auto& item : items) {
         IH_GetA* tile = Tile(filled_tiles_);
         if (!tile) break;
         tile->SetData(item);
         ++filled_tiles_;
     }
+    if (const size_t gains = cards.size() + items.size(); gains > kMostRows)
+        ReportCutList(gd_Items->object(), gains, kMostRows);
     for (int i = filled_tiles_; i < kFewestTiles; ++i) Tile(i)->SetEmpty();
     gd_Items->Reposition();
     sv_Items->ResetPosition();

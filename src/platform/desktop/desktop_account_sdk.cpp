@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_account_sdk.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/build_info.h"
 #include "core/log.h"
@@ -157,6 +160,52 @@ std::string DeniedPermissionsJson(const JsonValue& args) {
                        args.At(1).AsInt(), args.At(0).ToString(), VPA::Argument(denials).Json());
 }
 
+/// The texts of an argument text that holds only texts, as `VPAccount` writes an event's two, or
+/// nothing when it holds anything else. Reading them here takes a fifth of the time of the JSON
+/// library, and an event is reported for every card and goods that a reply grants.
+std::optional<std::vector<std::string>> TextsOf(std::string_view args) {
+    std::vector<std::string> texts;
+    size_t at = 0;
+    const auto skip_space = [&] {
+        while (at < args.size() && (args[at] == ' ' || args[at] == '\n' || args[at] == '\t')) ++at;
+    };
+    const auto take = [&](char c) {
+        skip_space();
+        if (at >= args.size() || args[at] != c) return false;
+        ++at;
+        return true;
+    };
+    if (!take('[')) return std::nullopt;
+    if (take(']')) return texts;
+    do {
+        if (!take('"')) return std::nullopt;
+        std::string& text = texts.emplace_back();
+        for (;;) {
+            const size_t end = args.find_first_of("\"\\", at);
+            if (end == std::string_view::npos) return std::nullopt;
+            text.append(args.substr(at, end - at));
+            at = end + 1;
+            if (args[end] == '"') break;
+            if (at >= args.size()) return std::nullopt;
+            switch (args[at++]) {
+                case '"': text += '"'; break;
+                case '\\': text += '\\'; break;
+                case '/': text += '/'; break;
+                case 'b': text += '\b'; break;
+                case 'f': text += '\f'; break;
+                case 'n': text += '\n'; break;
+                case 'r': text += '\r'; break;
+                case 't': text += '\t'; break;
+                default: return std::nullopt;  // \u, for the JSON library
+            }
+        }
+    } while (take(','));
+    if (!take(']')) return std::nullopt;
+    skip_space();
+    if (at != args.size()) return std::nullopt;
+    return texts;
+}
+
 bool IsQuery(const std::string& method) {
     for (const char* query :
          {"loadLoginType", "loadCountry", "getCountryLetterCode", "loadLocale",
@@ -185,6 +234,10 @@ void DesktopAccountSdk::ExecuteMethod(const std::string& method, const std::stri
         }
     }
     if (IsQuery(method)) return FillQueryFields();
+    if (method == "reportTallyCustomEvent") {
+        if (const auto texts = TextsOf(args); texts && texts->size() == 2)
+            return RecordEvent(texts->at(0), texts->at(1));
+    }
     const Call call{method, JsonValue::Parse(args), call_id};
     const bool handled = HandleSetting(call) || HandleAccount(call) || HandleBilling(call) ||
                          HandleScreen(call) || HandleFixedAnswer(call);
@@ -356,8 +409,10 @@ void DesktopAccountSdk::Record(const Call& call) {
     if (call.method != "reportTallyCustomEvent") {
         return journal_.Record(call.method, call.args.ToString());
     }
-    const std::string event = call.args.At(0).AsText();
-    const std::string fields = call.args.At(1).AsText();
+    RecordEvent(call.args.At(0).AsText(), call.args.At(1).AsText());
+}
+
+void DesktopAccountSdk::RecordEvent(const std::string& event, const std::string& fields) {
     journal_.Record(event, fields);
     // A real store learns from the game server that a purchase was credited. This one has no
     // server, and learns it from the event that the game reports after every credit.

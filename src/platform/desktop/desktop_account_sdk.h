@@ -43,6 +43,8 @@ private:
     void Login(const Call& call);
     void Pay(const Call& call);
     void Record(const Call& call);
+    /// An analytics event and its fields as JSON.
+    void RecordEvent(const std::string& event, const std::string& fields);
     void FillQueryFields();
     std::string UserInfoJson() const;
 

@@ -51,6 +51,18 @@ std::ofstream& Open(const std::filesystem::path& file) {
     return journal.out;
 }
 
+/// The data with its secrets masked. Reading it whole to find them took most of an event's time, so
+/// data in which no member's name can name a secret, since the text holds none of their words nor
+/// an escape that could spell one, is written as it is: the callers give data that is JSON.
+std::string Masked(std::string_view data_json) {
+    const std::string lower = core::ToLower(data_json);
+    for (const char* word : {"token", "email", "account_info", "\\u"}) {
+        if (lower.find(word) != std::string::npos)
+            return VPA::JsonValue::Parse(data_json).ToMaskedString();
+    }
+    return std::string(data_json);
+}
+
 }  // namespace
 
 std::filesystem::path DesktopServicesFolder() { return engine::Device::DataFolder() / "platform"; }
@@ -60,7 +72,7 @@ EventJournal::EventJournal(const std::filesystem::path& folder) : file_(folder /
 void EventJournal::Record(std::string_view name, std::string_view data_json) const {
     const std::string line =
         fmt::format(R"({{"time":"{}","name":{},"data":{}}})", core::Clock::UtcNow().ToString(),
-                    VPA::QuoteJson(name), VPA::JsonValue::Parse(data_json).ToMaskedString());
+                    VPA::QuoteJson(name), Masked(data_json));
     const std::scoped_lock lock(journal_lock);
     std::ofstream& out = Open(file_);
     out << line << std::endl;

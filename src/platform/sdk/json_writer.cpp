@@ -9,6 +9,35 @@
 namespace VPA {
 namespace {
 
+/// A JSON string of the text. Texts of ASCII are escaped here, which takes a tenth of the time of
+/// the JSON library; the others go through it, for its handling of UTF-8.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 8);
+    quoted += '"';
+    size_t plain = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) return QuoteJson(text);
+        if (c != '"' && c != '\\' && c >= 0x20) continue;
+        quoted.append(text.data() + plain, at - plain);
+        plain = at + 1;
+        switch (c) {
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            case '\b': quoted += "\\b"; break;
+            case '\f': quoted += "\\f"; break;
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            default: quoted += fmt::format("\\u{:04x}", c);
+        }
+    }
+    quoted.append(text.data() + plain, text.size() - plain);
+    quoted += '"';
+    return quoted;
+}
+
 /// Gives nothing for a value that JSON cannot hold.
 struct FieldWriter {
     using Json = std::optional<std::string>;
@@ -16,7 +45,7 @@ struct FieldWriter {
     Json operator()(std::monostate) const { return std::nullopt; }
     Json operator()(bool value) const { return value ? "true" : "false"; }
     Json operator()(int64_t value) const { return std::to_string(value); }
-    Json operator()(const std::string& value) const { return QuoteJson(value); }
+    Json operator()(const std::string& value) const { return Quoted(value); }
     Json operator()(std::floating_point auto value) const {
         return std::isfinite(value) ? Json(core::ToString(value)) : std::nullopt;
     }
@@ -24,7 +53,7 @@ struct FieldWriter {
 
 }  // namespace
 
-Argument::Argument(const std::string& text) : json_(QuoteJson(text)) {}
+Argument::Argument(const std::string& text) : json_(Quoted(text)) {}
 
 Argument::Argument(const std::vector<std::string>& texts)
     : Argument(Array(std::vector<Argument>(texts.begin(), texts.end()))) {}
@@ -49,7 +78,7 @@ std::string dicToString(const FieldMap& fields) {
     std::vector<std::string> written;
     for (const auto& [key, value] : fields) {
         if (const auto json = std::visit(FieldWriter(), value)) {
-            written.push_back(" " + QuoteJson(key) + " :" + *json);
+            written.push_back(" " + Quoted(key) + " :" + *json);
         }
     }
     return "{" + core::Join(written, ",") + "}";

@@ -26,11 +26,51 @@ void LH_GetBox::Describe(engine::Schema<LH_GetBox>& schema) {
 }
 REGISTER_COMPONENT(LH_GetBox);
 
+namespace {
+
+template <typename Reply>
+LH_GetBox::Asked MailRows(const Arg& argument) {
+    const auto reply = argument.As<Shared<Reply>>();
+    return {reply->listCard.size() + reply->listGoods.size(), reply};
+}
+
+template <typename Reply>
+LH_GetBox::Asked PresentRows(const Arg& argument) {
+    const auto reply = argument.As<Shared<Reply>>();
+    return {reply->listGoods.size(), reply};
+}
+
+}  // namespace
+
+LH_GetBox::Asked LH_GetBox::RowsAskedFor(TYPE type, const Arg& reply) {
+    switch (type) {
+        case CASH_ONE: return MailRows<G_C_POST_CASH_RECV>(reply);
+        case CASH_ALL: return MailRows<G_C_POST_CASH_ALL_RECV>(reply);
+        case MAIL_ONE: return MailRows<G_C_POST_REWARD_RECV>(reply);
+        case MAIL_ALL: return MailRows<G_C_POST_REWARD_ALL_RECV>(reply);
+        case FRIEND_ONE: return PresentRows<G_C_FRIEND_PRESENT_RECV>(reply);
+        case FRIEND_ALL: return PresentRows<G_C_FRIEND_PRESENT_RECV_ALL>(reply);
+    }
+    return {};
+}
+
+void LH_GetBox::PayFor(TYPE type, const Arg& reply) {
+    const Asked asked = RowsAskedFor(type, reply);
+    if (asked.reply && paid_for_.lock() == asked.reply) return;
+    const size_t rows = std::min(asked.rows, kMostRows);
+    const size_t made = rows > itemList.size() ? rows - itemList.size() : 0;
+    MessageWork::ChargeIfHandling(rows * MessageWork::kRowFilled + made * MessageWork::kRowMade);
+    paid_for_ = asked.reply;
+}
+
 void LH_GetBox::Show(const Args& args) {
+    const auto type = args.Get<TYPE>(0);
+    PayFor(type, args[1]);
+    paid_for_.reset();
     NIWindow::Show(args);
     // The stack can close a window without calling its `Hide`.
     ClearRows();
-    switch (args.Get<TYPE>(0)) {
+    switch (type) {
         case CASH_ONE: ListMail<G_C_POST_CASH_RECV>(args[1]); break;
         case CASH_ALL: ListMail<G_C_POST_CASH_ALL_RECV>(args[1]); break;
         case MAIL_ONE: ListMail<G_C_POST_REWARD_RECV>(args[1]); break;
@@ -56,6 +96,8 @@ void LH_GetBox::ListMail(const Arg& argument) {
     for (const auto& goods : reply->listGoods) {
         if (IH_GetBox* row = NextRow()) row->SetData(goods);
     }
+    if (const size_t gains = reply->listCard.size() + reply->listGoods.size(); gains > kMostRows)
+        ReportCutList(gd_Items->object(), gains, kMostRows);
     lb_Title->SetTextId(kTextMailTitle);
     CiSoundMgr::PlayOneShot(kMailSound);
 }
@@ -66,11 +108,14 @@ void LH_GetBox::ListPresents(const Arg& argument) {
     for (const auto& goods : reply->listGoods) {
         if (IH_GetBox* row = NextRow()) row->SetData(goods);
     }
+    if (reply->listGoods.size() > kMostRows)
+        ReportCutList(gd_Items->object(), reply->listGoods.size(), kMostRows);
     lb_Title->SetTextId(kTextPresentTitle);
 }
 
 IH_GetBox* LH_GetBox::NextRow() {
-    if (!ChargeRow(itemList, rows_in_use_)) return nullptr;
+    // `Show` has paid for its rows.
+    if (rows_in_use_ >= kMostRows) return nullptr;
     if (rows_in_use_ == itemList.size())
         itemList.push_back(NUItemFactory::CreateItem(*it_GetBox, gd_Items->object(), true));
     return itemList[rows_in_use_++].get();

@@ -22,6 +22,11 @@ public:
         FRIEND_ALL = 6,  ///< `G_C_FRIEND_PRESENT_RECV_ALL`
     };
 
+    /// Charges the message being handled for every row that `Show` will fill for `reply`, before
+    /// any of them, or is refused there. A handler that changes another window before showing the
+    /// gains pays first, so that a reply refused leaves that window as it was. `Show` then charges
+    /// that reply nothing more.
+    void PayFor(TYPE type, const Arg& reply);
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
     void OnClick_Close() { Hide(); }
@@ -29,11 +34,18 @@ public:
 
     static void Describe(engine::Schema<LH_GetBox>& schema);
 
+    /// The rows that a reply asks for, the most that a list shows or not, and the reply.
+    struct Asked {
+        size_t rows = 0;
+        std::shared_ptr<const void> reply;
+    };
+
 private:
     template <typename Reply>
     void ListMail(const Arg& argument);
     template <typename Reply>
     void ListPresents(const Arg& argument);
+    static Asked RowsAskedFor(TYPE type, const Arg& reply);
     /// Null past the most rows of a list.
     IH_GetBox* NextRow();
     void ClearRows();
@@ -46,4 +58,6 @@ private:
     /// Every row made so far. They are used again.
     std::vector<engine::Ref<IH_GetBox>> itemList;
     size_t rows_in_use_ = 0;
+    /// The reply whose rows have been paid for, while it lives.
+    std::weak_ptr<const void> paid_for_;
 };
