@@ -41,11 +41,12 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
-/// A battle message, with the units that it makes: six times the heaviest honest one, the
-/// snapshot after a reconnection of the heaviest honest field, 250 units a team (4 Mi), and room
-/// for a snapshot of as many units as both teams may have (23 Mi). A reset of 500 units a team
-/// spends 8 Mi.
-inline constexpr uint64_t kBattleMessage = uint64_t{24} << 20;
+/// A battle message, with the units that it makes and the copies of their models: five times the
+/// heaviest honest one, the snapshot after a reconnection of the heaviest honest field, 250 units a
+/// team (about 10 Mi), and room for a snapshot of as many units as both teams may have (about
+/// 50 Mi). A frame takes a second message only while what the first spent leaves room for this
+/// much, so a flood costs a frame some 0.4 s.
+inline constexpr uint64_t kBattleMessage = uint64_t{52} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
 /// A record of a battle list that is handled; looking up its unit charges one more for each unit

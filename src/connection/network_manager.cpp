@@ -37,8 +37,10 @@ using Protocol::ErrorNum;
 namespace {
 
 constexpr float kSyncDelaySeconds = 1;
-/// What taking a battle message off the queue and recording it may cost, and with its handling.
-constexpr uint64_t kMostTaking = MessageWork::kBattleMessage;
+/// What taking a battle message off the queue and recording it may cost, and with its handling:
+/// a recorded line of 8 MB, which no honest message comes near; a longer one only lets its frame
+/// spend that much more.
+constexpr uint64_t kMostTaking = uint64_t{8} << 20;
 constexpr uint64_t kMostBattleMessage = kMostTaking + MessageWork::kBattleMessage;
 
 /// The battle link's messages wait in its own queue.

@@ -269,11 +269,13 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEndedAndDropsALinkLeftBehi
         heavy_fails = fails;
         heavy_handled = 0;
         const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
-        // Two heavy messages leave too little of a frame's budget for a third, which waits.
+        // A frame takes a battle message while it can still afford the most that taking,
+        // recording and handling one may cost, more than a message's budget: after one heavy
+        // message it cannot, and the next waits.
         constexpr uint64_t kHeavy = MessageWork::kBattleMessage - (1 << 20);
-        constexpr int kAFrame = 2;
-        static_assert(kAFrame * kHeavy <= core::MainThread::kFrameWork &&
-                      kAFrame * kHeavy + MessageWork::kBattleMessage > core::MainThread::kFrameWork);
+        constexpr int kAFrame = 1;
+        static_assert(kAFrame * kHeavy + MessageWork::kBattleMessage >
+                      core::MainThread::kFrameWork);
         constexpr int kFrames = core::MainThread::kFramesBehind + 1;
         for (int message = 0; message < kAFrame * kFrames + 1; ++message)
             link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());

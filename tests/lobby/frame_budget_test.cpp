@@ -40,12 +40,13 @@ protected:
 };
 
 TEST_F(LobbyFrames, TakesAFewCostlyRepliesAFrameAndDropsTheLinkThatKeepsSendingThem) {
-    // 240 cards without fields, 738 bytes that report two events each and spend 31 Mi of a
-    // reply's 32 Mi; 1,000 of them took 56 to 102 s in one frame.
+    // Cards without fields, a few bytes each that report two events and spend most of a reply's
+    // budget: 1,000 copies of 240 such cards, 738 bytes, took 56 to 102 s in one frame when an
+    // event was charged what it then cost. 1,900 spend 30 Mi of the 32 Mi now.
     std::string cube = "{\"listCardInfo\":[";
-    for (int card = 0; card < 240; ++card) cube += card ? ",{}" : "{}";
+    for (int card = 0; card < 1'900; ++card) cube += card ? ",{}" : "{}";
     cube += "]}";
-    ASSERT_EQ(cube.size(), 738);
+    ASSERT_LT(cube.size(), 6'000u);
     for (int copy = 0; copy < 1'000; ++copy) Send("G_C_SHOP_BUY_CUBE", cube);
     // Another link's news is not held up behind them.
     int other_news = 0;

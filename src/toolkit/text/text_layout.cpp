@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "toolkit/text/font.h"
 #include "toolkit/text/markup.h"
 
@@ -17,6 +18,9 @@ constexpr float kSmallestFontSize = 6;
 constexpr float kShrinkStep = 0.96f;
 /// Down to this share of its size, a text rather shrinks than splits a word.
 constexpr float kSmallestUnsplitShare = 0.6f;
+/// What laying out a byte of a text costs while outside data is handled, in work units of about
+/// 6 ns: about 0.1 us a character.
+constexpr uint64_t kByteLaidOut = 16;
 
 /// The colours and the alpha that the tags so far have left in force.
 class TagState {
@@ -109,6 +113,7 @@ glm::vec2 TextLayout::Size() const {
 float TextLayout::Baseline(int line) const { return font_size * kAscent + line_step * line; }
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width) {
+    if (core::CurrentWorkBudget()) core::ChargeWork(text.size() * kByteLaidOut);
     TextLayout layout{.font_size = style.size, .line_step = style.size * style.line_height};
     layout.characters.reserve(text.size());
     LineBreaker breaker(layout, width);
@@ -140,12 +145,6 @@ TextLayout ShrinkTextToFit(std::string_view text, TextStyle style, glm::vec2 box
                           !(layout.splits_word && style.size > smallest_unsplit);
         if (fits || style.size <= kSmallestFontSize) return layout;
     }
-}
-
-int MostFittingPasses(float size) {
-    int passes = 1;
-    for (; size > kSmallestFontSize; size *= kShrinkStep) ++passes;
-    return passes;
 }
 
 std::string WithLineBreaks(std::string_view text, const TextLayout& layout) {

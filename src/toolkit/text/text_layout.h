@@ -50,16 +50,14 @@ struct TextLayout {
     float Baseline(int line) const;
 };
 
-/// Wraps at blanks, and inside a word that is wider than a line. A `width` of 0 never wraps.
+/// Wraps at blanks, and inside a word that is wider than a line. A `width` of 0 never wraps. While
+/// a work budget is open it is charged for each byte laid out.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width = 0);
 
 /// At the largest size up to the style's with which the text fits `box` in at most `max_lines`
 /// lines (0 for any number).
 TextLayout ShrinkTextToFit(std::string_view text, TextStyle style, glm::vec2 box,
                            int max_lines = 0);
-
-/// How many layouts `ShrinkTextToFit` may make of a text at the style's size before it fits.
-int MostFittingPasses(float size);
 
 /// The text with a line break at each of its layout's wraps.
 std::string WithLineBreaks(std::string_view text, const TextLayout& layout);

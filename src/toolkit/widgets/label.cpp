@@ -22,11 +22,10 @@ constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
 /// with it still fits a page of the atlas several times over.
 constexpr float kWidestOutline = 0.8f;
 
-/// What a text costs that outside data sets on a label, in work units (about 6 ns each): each of
-/// its characters laid out, about 0.1 us a layout, and drawn, about 0.5 us in each frame that
-/// shows it; and a character that no label has been given before rasterised, about 75 us.
-constexpr uint64_t kCharacterLaidOut = 16;
-constexpr uint64_t kCharacterDrawn = 256;
+/// What a text costs that outside data sets on a label, in work units (about 6 ns each), besides
+/// its layouts (`LayOutText`): each of its characters drawn, about 0.4 us in each frame that shows
+/// it; and a character that no label has been given before rasterised, about 75 us.
+constexpr uint64_t kCharacterDrawn = 64;
 constexpr uint64_t kCharacterRasterised = 16 * 1024;
 
 std::string (*text_source)(int) = nullptr;
@@ -83,18 +82,28 @@ void Label::SetText(std::string_view text) {
 
 void Label::StoreText(std::string_view text) const {
     if (text == text_) return;
-    if (core::CurrentWorkBudget()) ChargeText(text);
-    text_ = text;
+    if (!core::CurrentWorkBudget()) {
+        text_ = text;
+        laid_out_for_.reset();
+        return;
+    }
+    // Outside data pays for the text's drawing, and for its layouts by making them now.
+    ChargeText(text);
+    std::string before = std::exchange(text_, std::string(text));
     laid_out_for_.reset();
+    try {
+        Layout();
+    } catch (...) {
+        text_ = std::move(before);
+        laid_out_for_.reset();
+        throw;
+    }
 }
 
 void Label::ChargeText(std::string_view text) const {
     const uint64_t characters = std::ranges::count_if(
         text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    const Vec2 box = GivenSize();
-    const bool shrinks = box.x > 0 && (box.y > 0 || max_lines_ > 0);
-    const uint64_t layouts = shrinks ? MostFittingPasses(font_size_) : 1;
-    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+    core::ChargeWork(characters * kCharacterDrawn);
 
     std::vector<bool>& given = GivenCharacters(*Style().font);
     std::vector<char32_t> new_characters;

@@ -58,7 +58,7 @@ private:
     TextStyle Style() const;
     void StoreText(std::string_view text) const;
     void CheckOutline();
-    /// Charges the open work budget for laying out and drawing the text.
+    /// Charges the open work budget for drawing the text and rasterising its new characters.
     void ChargeText(std::string_view text) const;
 
     mutable std::string text_;
