@@ -1,5 +1,6 @@
 #include "battle_fx/effect_player.h"
 
+#include "app/resources/resource_pool.h"
 #include "battle_client/battle_timer.h"
 #include "battle_fx/effect_tools.h"
 #include "battle_fx/nodes/collider_node.h"
@@ -8,6 +9,7 @@
 #include "battle_fx/projectile_display.h"
 #include "core/log.h"
 #include "engine/templates/schema.h"
+#include "engine/templates/template.h"
 
 using engine::Include;
 using engine::Ref;
@@ -145,6 +147,10 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
         if (!player->object().IsActive()) return player.get();
     }
     if (!source || !source->Get<FN_Player>()) return Fail(key, "there is no such effect");
+    // A copy of downloaded content, held by the battle as its units are.
+    const auto holds = holds_.try_emplace(key, engine::Footprint::Of(*source)).first->second;
+    if (!CiResourcePool::Admit(holds)) return nullptr;
+    engine::Template::ChargeCopy(holds);
     engine::Object& clone = source->Clone();
     clone.SetActive(false);
     return players.emplace_back(clone.Get<FN_Player>()).get();
@@ -174,6 +180,7 @@ void EffectPool::EndAll() {
 void EffectPool::DestroyAll() {
     // Ending them first brings back the parts that fly detached.
     EndAll();
+    holds_.clear();
     for (const auto& [key, players] : std::exchange(players_, {})) {
         for (const Ref<FN_Player>& player : players) {
             if (player) player->object().Destroy();

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 class DiSetProj;
 class FN_Base;
@@ -88,5 +89,7 @@ private:
     FN_Player* Fail(const std::string& key, const char* reason);
 
     std::map<std::string, std::vector<engine::Ref<FN_Player>>> players_;
+    /// What a copy of each source holds, measured at its first copy.
+    std::map<std::string, engine::Footprint> holds_;
     bool listed_ = false;
 };

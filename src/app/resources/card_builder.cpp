@@ -62,7 +62,7 @@ Routine BuildUnit(std::shared_ptr<const DiUnit> card, uint8_t enhance, ObjectId 
         CiDataLoader::Dispose();
     }
 
-    engine::Object* copy = CiResourcePool::CopyModel(*model, /*unit=*/true);
+    engine::Object* copy = CiResourcePool::CopyModel(*model);
     if (!copy) co_return Fail("Object Not Found", core::ToLower(card->resourceName));
     const auto enhanced = std::static_pointer_cast<DiUnit>(card->Clone());
     CiCalculator::Enchant(enhance, *enhanced);
@@ -86,7 +86,7 @@ Routine PreloadProjectiles(std::vector<std::string> names) {
         const auto model = CiDataLoader::CurrentObject();
         if (!model) co_return Fail("Object Not Found", bundle);
 
-        engine::Object* copy = CiResourcePool::CopyModel(*model, /*unit=*/false);
+        engine::Object* copy = CiResourcePool::CopyModel(*model);
         if (!copy) co_return Fail("Object Not Found", bundle);
         BiProjectile& proj = copy->Add<BiProjectile>();
         proj.Init(name);

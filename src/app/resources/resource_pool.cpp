@@ -25,7 +25,7 @@ Queues<std::string, BiProjectile> projRecyclePool;
 /// What a copy of each template holds, measured once it is prepared.
 std::map<ObjectId, engine::Footprint> unitHolds;
 std::map<std::string, engine::Footprint> projHolds;
-CiResourcePool::Holding held;
+engine::Footprint held;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
 
@@ -68,9 +68,9 @@ engine::Footprint HoldsOf(const Map& holds, const typename Map::key_type& key,
 
 /// The copy stays asleep on the shelf until `Release`. Null when the pools cannot hold it.
 template <typename View>
-View* CiResourcePool::CopyOf(const View& original, const engine::Footprint& holds, bool unit) {
+View* CiResourcePool::CopyOf(const View& original, const engine::Footprint& holds) {
+    if (!Admit(holds)) return nullptr;
     engine::Template::ChargeCopy(holds);
-    if (!Admit(holds, unit)) return nullptr;
     engine::Object& copy = original.object().Clone(&CiResourcePool::Shelf());
     copy.SetLocalPosition(engine::Vec3(0));
     copy.SetLocalRotation(engine::kNoRotation);
@@ -118,18 +118,13 @@ void CiResourcePool::Close() {
     Closed = true;
 }
 
-const CiResourcePool::Holding& CiResourcePool::Held() { return held; }
+const engine::Footprint& CiResourcePool::Held() { return held; }
 
-bool CiResourcePool::Admit(const engine::Footprint& copy, bool unit) {
-    Holding more = held;
-    if (unit) {
-        more.units += copy;
-    } else {
-        more.projectile_objects += copy.objects;
-    }
+bool CiResourcePool::Admit(const engine::Footprint& copy) {
+    engine::Footprint more = held;
+    more += copy;
     // The battle's camera draws them too.
-    if (more.units.objects + more.projectile_objects <= kMostObjects &&
-        more.units.FrameWork(1) <= kMostUnitDrawing) {
+    if (more.objects <= kMostObjects && more.FrameWork(1) <= kMostUnitDrawing) {
         held = more;
         return true;
     }
@@ -137,17 +132,15 @@ bool CiResourcePool::Admit(const engine::Footprint& copy, bool unit) {
         core::LogError(
             "[Error] : the battle's models would pass what the field may hold, {} objects and {} "
             "units of drawing a frame : the copy of {} objects, {} renderers' work and {} cameras "
-            "is "
-            "not made, nor others that would pass them",
+            "is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, copy.objects, copy.drawing, copy.cameras);
     }
     return false;
 }
 
-engine::Object* CiResourcePool::CopyModel(const engine::Template& model, bool unit) {
-    if (Closed) return nullptr;
-    engine::Template::ChargeCopy(model.Holds());
-    if (!Admit(model.Holds(), unit)) return nullptr;
+engine::Object* CiResourcePool::CopyModel(const engine::Template& model) {
+    if (Closed || !Admit(model.Holds())) return nullptr;
+    // It charges the copy.
     return &model.Instantiate(&Shelf());
 }
 
@@ -202,7 +195,7 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     const Ref<BiUnit> original = GetUnit(netID);
     if (!original) return nullptr;
 
-    BiUnit* copy = CopyOf(*original, HoldsOf(unitHolds, netID, *original), true);
+    BiUnit* copy = CopyOf(*original, HoldsOf(unitHolds, netID, *original));
     if (!copy) return nullptr;
     BiUnit& unit = *copy;
     unit.Stats = original->Stats->Clone();
@@ -232,7 +225,7 @@ Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name)
     if (!proj) {
         const Ref<BiProjectile> original = GetProjectile(name);
         if (!original) return nullptr;
-        proj = CopyOf(*original, HoldsOf(projHolds, name, *original), false);
+        proj = CopyOf(*original, HoldsOf(projHolds, name, *original));
         if (!proj) return nullptr;
         Release(*proj);
     }

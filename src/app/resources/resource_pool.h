@@ -27,28 +27,29 @@ public:
     static void Open() { Closed = false; }
     static void Close();
 
-    // What the battle pools hold together, every template and copy of a unit or projectile from
-    // their opening to their closing, is bounded: a copy that would pass a bound is not made, and
-    // the caller goes on as without a template. The bounds are five times what a battle of 500
-    // units a team holds, each unit of a realistic model of 50 objects and 1,500 vertices drawn
-    // with its shadow (the heaviest sample model has 12 objects and 1,100 vertices), with a
-    // projectile of ten objects in flight for each.
+    // What the battle holds together, every template and copy of a unit or projectile and every
+    // copy of a status effect, from the pools' opening to their closing, is bounded: a copy that
+    // would pass a bound is not made, and the caller goes on as without a template. The bounds are
+    // five times what a battle of 500 units a team holds, each unit of a realistic model of 50
+    // objects and 1,500 vertices drawn with its shadow (the heaviest sample model has 12 objects
+    // and 1,100 vertices), with a projectile in flight for each.
 
     /// The objects of every template and copy: about 150 MB, and a second to make.
     static constexpr uint64_t kMostObjects = 300'000;
-    /// What a frame of the battle's camera, and of the cameras that the units hold, costs to draw
-    /// the units' templates and copies, in the units of `core::WorkBudget`: every camera draws
-    /// every renderer, so this bounds their product, vertices included. Some 0.3 s a frame.
+    /// What a frame of the battle's camera, and of the cameras that the copies hold, costs to draw
+    /// the copies' renderers, in the units of `core::WorkBudget`: every camera draws every
+    /// renderer, so this bounds their product, vertices included. Some 0.3 s a frame.
     static constexpr uint64_t kMostUnitDrawing = uint64_t{4} << 30;
-    /// What the pools hold, for the bounds above.
-    struct Holding {
-        engine::Footprint units;
-        uint64_t projectile_objects = 0;
-    };
-    static const Holding& Held();
-    /// A copy on the shelf of a unit's model (`unit`) or a projectile's, to be made a template;
-    /// null while closed, or when it would pass a bound.
-    static engine::Object* CopyModel(const engine::Template& model, bool unit);
+    /// What the battle's templates and copies hold, for the bounds above.
+    static const engine::Footprint& Held();
+    /// A copy on the shelf of a unit's model or a projectile's, to be made a template; null while
+    /// closed, or when it would pass a bound.
+    static engine::Object* CopyModel(const engine::Template& model);
+    /// Counts a copy that holds `copy` among what the battle holds; false, with the copy not to be
+    /// made, when it would pass a bound, logged once a battle. Every copy of downloaded content
+    /// that the battle makes while it plays passes here, and is charged to the open budget with
+    /// `engine::Template::ChargeCopy` once it is admitted.
+    static bool Admit(const engine::Footprint& copy);
 
     static void AddObject(const std::string& name, Model object);
     static Model GetObject(const std::string& name);
@@ -117,10 +118,8 @@ public:
 private:
     class ShelfKeeper;
 
-    /// Counts what a copy holds, or logs, once for the battle, that it would pass a bound.
-    static bool Admit(const engine::Footprint& copy, bool unit);
     template <typename View>
-    static View* CopyOf(const View& original, const engine::Footprint& holds, bool unit);
+    static View* CopyOf(const View& original, const engine::Footprint& holds);
 
     static void ForgetLastAccessed();
     static void ForgetLobby();

@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kMostParticles = 512;
+/// The fastest that an object that leaves a trail of particles is taken to go, in world units a
+/// second: a shot crosses the field's width in under half a second. One that goes faster, or jumps,
+/// leaves a shorter trail.
+constexpr double kFastestTrail = 120;
 /// What a particle that a system may hold costs the load that builds the system, for each camera,
 /// in the units of `core::WorkBudget`: its 44 bytes and the four vertices of 40 that draw it, kept,
 /// and moved, built and drawn again every frame, which takes one or two microseconds. A load's
@@ -41,12 +45,11 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
 REGISTER_COMPONENT_AS(ParticleSystem, "particles");
 
 int ParticleSystem::Capacity() const {
-    // How many are emitted at a pace, or along a way of any length, is not known beforehand.
-    if (rate_per_distance > 0) return kMostParticles;
     const double longest = std::max({lifetime.x, lifetime.y, 0.001f});
-    // A burst again when it is switched on before the last one has gone, and a second of the
-    // rate for the longest frames.
-    const double most = 2.0 * std::max(burst, 0) + std::max(rate, 0.0f) * (longest + 1);
+    // A burst again when it is switched on before the last one has gone, a second of the rate for
+    // the longest frames, and the way that it goes at the fastest in a lifetime.
+    const double most = 2.0 * std::max(burst, 0) + std::max(rate, 0.0f) * (longest + 1) +
+                        std::max(rate_per_distance, 0.0f) * kFastestTrail * longest;
     return static_cast<int>(std::min(std::ceil(most), double{kMostParticles}));
 }
 
