@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/text.h"
 #include "core/work_budget.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
@@ -37,6 +38,30 @@ std::vector<bool>& GivenCharacters(const Font& font) {
     std::vector<bool>& characters = given[&font];
     if (characters.empty()) characters.resize(0x110000);
     return characters;
+}
+
+/// Charges the open work budget for each character of `text` laid out `layouts` times and drawn,
+/// and for each that no label has been given before in `font` rasterised.
+void ChargeCharacters(std::string_view text, uint64_t layouts, const Font& font) {
+    const uint64_t characters = std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+
+    std::vector<bool>& given = GivenCharacters(font);
+    std::vector<char32_t> new_characters;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        if (character < given.size() && !given[character]) {
+            given[character] = true;
+            new_characters.push_back(character);
+        }
+    }
+    try {
+        core::ChargeWork(new_characters.size() * kCharacterRasterised);
+    } catch (...) {
+        for (const char32_t character : new_characters) given[character] = false;
+        throw;
+    }
 }
 
 }  // namespace
@@ -89,28 +114,18 @@ void Label::StoreText(std::string_view text) const {
 }
 
 void Label::ChargeText(std::string_view text) const {
-    const uint64_t characters = std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
     const Vec2 box = GivenSize();
     const bool shrinks = box.x > 0 && (box.y > 0 || max_lines_ > 0);
-    const uint64_t layouts = shrinks ? MostFittingPasses(font_size_) : 1;
-    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+    ChargeCharacters(text, shrinks ? MostFittingPasses(font_size_) : 1, *Style().font);
+}
 
-    std::vector<bool>& given = GivenCharacters(*Style().font);
-    std::vector<char32_t> new_characters;
-    for (size_t offset = 0; offset < text.size();) {
-        const char32_t character = NextCharacter(text, offset);
-        if (character < given.size() && !given[character]) {
-            given[character] = true;
-            new_characters.push_back(character);
-        }
-    }
-    try {
-        core::ChargeWork(new_characters.size() * kCharacterRasterised);
-    } catch (...) {
-        for (const char32_t character : new_characters) given[character] = false;
-        throw;
-    }
+bool Label::KeepOutsideText(std::string& text, int most) {
+    const bool cut = core::TextLength(text) > most;
+    if (cut) text = core::TextPrefix(text, most);
+    // It may be shown on a label that fits it, in either font.
+    constexpr float kLargestKeptSize = 48;
+    ChargeCharacters(text, MostFittingPasses(kLargestKeptSize), Font::Regular());
+    return cut;
 }
 
 void Label::SetFontSize(float size) {
