@@ -187,9 +187,10 @@ void Label::AddGlyphs(Quads& quads, float pixels_per_unit, bool outlines) const 
     Vec2 start(0);
     for (const PlacedCharacter& placed : layout_.characters) {
         if (std::exchange(line, placed.line) != placed.line) start = LineStart(line);
-        const Atlas::Glyph& glyph = Atlas::Instance().FindGlyph(
+        const Atlas::Glyph* found = Atlas::Instance().FindGlyph(
             font, placed.character, em * pixels_per_unit, outlines ? outline_width_ : 0);
-        if (glyph.area.IsEmpty() || placed.alpha == 0) continue;
+        if (!found || found->area.IsEmpty() || placed.alpha == 0) continue;
+        const Atlas::Glyph& glyph = *found;
 
         const Vec2 pen = start + Vec2(placed.x, 0);
         Quad quad =
