@@ -1,6 +1,9 @@
 // The lobby's chat: its channels, its clan tab and its history.
+#include <chrono>
 #include "app/game_manager.h"
+
 #include "connection/chat_handlers.h"
+#include "connection/chat_proxy.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/text.h"
@@ -110,6 +113,40 @@ TEST_F(Chat, ChatLinesAreEchoedCutAndKept) {
     WaitForText("안녕 everyone");
     Capture("chat");
     EXPECT_EQ(sandbox.Requests("C_G_CHAT_SERVER_INFO").size(), 2);
+}
+
+TEST_F(Chat, LongLinesThatArriveWhileTheChatIsClosedAreCutWhenKeptAndOpenInGoodTime) {
+    EnterLobby();
+    // Each as long as the longest line of the history that a player can send, or 400 times that.
+    std::string honest;
+    for (int i = 0; i < 100; ++i) honest += "가";
+    const auto line = [](int number) {
+        return "Hostile " + std::to_string(number) + " " + std::string(40'000, 'a');
+    };
+    for (int number = 1; number <= 99; ++number)
+        NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, line(number));
+    NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, honest);
+    const auto kept = [](std::string_view start) {
+        return std::ranges::count_if(NiStub_Chat2C::NormalMsgList, [&](const auto& entry) {
+            return entry.Msg && entry.Msg->strMsg.starts_with(start);
+        });
+    };
+    RunUntil(
+        "the lines", [&] { return kept(honest) == 1; }, 30);
+    EXPECT_EQ(kept("Hostile 99 "), 1);
+    for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
+        if (entry.Msg) {
+            EXPECT_LE(core::TextLength(entry.Msg->strMsg), NiStub_Chat2C::kLongestKeptLine);
+        }
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    Tap("NP_Top/Chat");
+    WaitForText("Hostile 99 ");
+    RunFrames(3);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    RecordProperty("open_seconds", std::to_string(took.count()));
+    EXPECT_LT(took.count(), 2.0);
 }
 
 TEST_F(Chat, AFloodOfLinesKeepsTheLastHundredAndNamesTheSenderOnce) {

@@ -317,6 +317,23 @@ TEST_F(Clans, AMemberLooksAroundCollectsTheMissionCubeAndLeaves) {
     WaitFor("gr_RecommendList");
 }
 
+TEST_F(Clans, ANoticeFromTheServerIsCutWhenItIsKept) {
+    OpenScreen();
+    JoinClan("Open Hangar");
+    const auto notice_of = [&](const std::string& notice) {
+        G_C_CLAN_MODI_MSG reply;
+        reply.strMsg = notice;
+        Inject(reply);
+        CloseNotice("The notice has been changed");
+        return Texts("gr_Info");
+    };
+    // The longest introduction that founding a clan takes is kept whole; a megabyte is cut.
+    std::string honest;
+    for (int i = 0; i < 100; ++i) honest += "공";
+    EXPECT_THAT(notice_of(honest), Contains(honest));
+    EXPECT_THAT(notice_of(std::string(1 << 20, 'n')), Contains(std::string(500, 'n')));
+}
+
 TEST_F(Clans, ARemovedMemberIsLedBackToTheSearch) {
     OpenScreen();
     JoinClan("Open Hangar");

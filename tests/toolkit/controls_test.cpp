@@ -1,4 +1,7 @@
 #include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "core/text.h"
 #include "core/work_budget.h"
@@ -174,4 +177,40 @@ TEST_F(Controls, ATextThatOutsideDataSetsIsChargedForLayingItOutAndDrawingIt) {
 }
 
 }  // namespace
+TEST_F(Controls, AFrameRasterisesABoundedNumberOfNewGlyphsAndTheRestComeInTheFramesAfter) {
+    // Characters that a server gave in a few replies, then shown at ten sizes: each size of each
+    // is a glyph of its own, 12,000 in all.
+    std::u32string characters;
+    for (int i = 0; i < 1'200; ++i) characters += U'\uB000' + i;
+    std::string yaml = "{children: [";
+    for (int size = 0; size < 10; ++size) {
+        yaml += fmt::format("{{label: {{text: \"{}\", font_size: {}}}, at: [0, {}]}},",
+                            core::ToUtf8(characters), 10 * std::pow(1.26, size), 500 - 100 * size);
+    }
+    Show(yaml + "]}");
+    const auto lit = [](const engine::Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.size.y; ++y) {
+            for (int x = 0; x < image.size.x; ++x) count += image.At(x, y) != image.At(0, 0);
+        }
+        return count;
+    };
+
+    // No frame takes long; what one could not afford is drawn by the frames after it, until the
+    // screen is whole.
+    std::vector<int> frames;
+    std::chrono::duration<double> slowest{};
+    for (int frame = 0; frame < 20 && (frames.size() < 2 || frames.end()[-1] != frames.end()[-2]);
+         ++frame) {
+        const auto started = std::chrono::steady_clock::now();
+        frames.push_back(lit(Capture("toolkit/many_glyphs")));
+        slowest = std::max<std::chrono::duration<double>>(
+            slowest, std::chrono::steady_clock::now() - started);
+    }
+    RecordProperty("slowest_frame_seconds", std::to_string(slowest.count()));
+    EXPECT_LT(slowest.count(), 0.5);
+    EXPECT_LT(frames.front(), frames.back());
+    EXPECT_EQ(frames.end()[-1], frames.end()[-2]);
+}
+
 }  // namespace toolkit

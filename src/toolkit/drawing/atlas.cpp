@@ -79,13 +79,19 @@ Atlas::Region Atlas::SolidRegion() {
     return SpriteRegion(solid, 1);
 }
 
-const Atlas::Glyph& Atlas::FindGlyph(Font& font, char32_t character, float screen_size,
+const Atlas::Glyph* Atlas::FindGlyph(Font& font, char32_t character, float screen_size,
                                      float outline) {
     const GlyphKey key{&font, character, GlyphPixelSize(screen_size),
                        core::CeilToInt(outline * kOutlineStepsPerEm)};
-    const auto [entry, is_new] = glyphs_.try_emplace(key);
-    if (is_new) entry->second = MakeGlyph(key);
-    return entry->second;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
+    // Each size and outline of a character is rasterised anew, so a frame that meets many new
+    // ones would stall for as long as they take; the rest wait for the frames after it.
+    if (made_this_frame_ >= kMostGlyphsAFrame) {
+        ++put_off_;
+        return nullptr;
+    }
+    ++made_this_frame_;
+    return &glyphs_.emplace(key, MakeGlyph(key)).first->second;
 }
 
 Atlas::Glyph Atlas::MakeGlyph(const GlyphKey& key) {
@@ -137,7 +143,11 @@ Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
 
 void Atlas::Tidy() {
     if (pages_.empty()) return;
-    if (!pages_needed_) pages_needed_ = pages_.size();
+    if (!pages_needed_) {
+        // The glyphs that a frame put off are still to come onto the pages.
+        if (put_off_ != put_off_before_frame_) return;
+        pages_needed_ = pages_.size();
+    }
     if (pages_.size() <= *pages_needed_) return;
     pages_.clear();
     sprites_.clear();

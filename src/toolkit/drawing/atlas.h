@@ -34,15 +34,26 @@ public:
     Region SpriteRegion(const std::shared_ptr<const SpriteImage>& sprite, float scale);
     /// Plain white.
     Region SolidRegion();
-    /// `screen_size` is the em in screen pixels, and `outline` is in ems.
-    const Glyph& FindGlyph(Font& font, char32_t character, float screen_size, float outline);
+    /// `screen_size` is the em in screen pixels, and `outline` is in ems. Null for a glyph that
+    /// this frame has no time left to rasterise: it is made in a later frame.
+    const Glyph* FindGlyph(Font& font, char32_t character, float screen_size, float outline);
+    /// Glyphs asked for and put off so far, for drawing to tell whether what it built is whole.
+    uint64_t PutOffGlyphs() const { return put_off_; }
+    /// Starts a frame's allowance of glyphs to rasterise.
+    void StartFrame() {
+        made_this_frame_ = 0;
+        put_off_before_frame_ = put_off_;
+    }
+    /// Five times the most that any frame of the game's screens makes, 210 glyphs when a veteran's
+    /// lobby opens in Korean: some 80 ms of rasterising.
+    static constexpr int kMostGlyphsAFrame = 1'050;
 
     const std::shared_ptr<engine::Texture>& PageTexture(int page) const {
         return pages_[page].texture;
     }
 
-    /// Starts afresh once pictures of screens long closed have spilled onto further pages. Call it
-    /// between frames only.
+    /// Starts afresh once pictures of screens long closed have spilled onto further pages than the
+    /// first whole frame of this generation filled. Call it between frames only.
     void Tidy();
     /// Regions of an earlier generation are void.
     int Generation() const { return generation_; }
@@ -69,7 +80,10 @@ private:
     std::map<std::pair<std::shared_ptr<const SpriteImage>, int>, Region> sprites_;
     std::map<GlyphKey, Glyph> glyphs_;
     int generation_ = 0;
-    /// How many pages the first frame of this generation filled.
+    int made_this_frame_ = 0;
+    uint64_t put_off_ = 0;
+    uint64_t put_off_before_frame_ = 0;
+    /// How many pages the first frame of this generation that lacked no glyph filled.
     std::optional<size_t> pages_needed_;
 };
 

@@ -33,6 +33,7 @@ public:
 
     void Prepare() {
         Atlas::Instance().Tidy();
+        Atlas::Instance().StartFrame();
         quads_.Clear();
         batches_.clear();
         next_queue_ = engine::kTransparentQueue;

@@ -147,6 +147,12 @@ TextLayout ShrinkTextToFit(std::string_view text, TextStyle style, glm::vec2 box
     }
 }
 
+int MostFittingPasses(float size) {
+    int passes = 1;
+    for (; size > kSmallestFontSize; size *= kShrinkStep) ++passes;
+    return passes;
+}
+
 std::string WithLineBreaks(std::string_view text, const TextLayout& layout) {
     std::string broken;
     size_t copied = 0;

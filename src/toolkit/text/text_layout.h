@@ -59,6 +59,9 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
 TextLayout ShrinkTextToFit(std::string_view text, TextStyle style, glm::vec2 box,
                            int max_lines = 0);
 
+/// How many layouts `ShrinkTextToFit` may make of a text at the style's size before it fits.
+int MostFittingPasses(float size);
+
 /// The text with a line break at each of its layout's wraps.
 std::string WithLineBreaks(std::string_view text, const TextLayout& layout);
 

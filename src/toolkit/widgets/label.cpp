@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/text.h"
 #include "core/work_budget.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
@@ -27,6 +28,8 @@ constexpr float kWidestOutline = 0.8f;
 /// it; and a character that no label has been given before rasterised, about 75 us.
 constexpr uint64_t kCharacterDrawn = 64;
 constexpr uint64_t kCharacterRasterised = 16 * 1024;
+/// A layout of a character that is kept to be shown later, about 0.1 us.
+constexpr uint64_t kCharacterLaidOut = 16;
 
 std::string (*text_source)(int) = nullptr;
 
@@ -36,6 +39,30 @@ std::vector<bool>& GivenCharacters(const Font& font) {
     std::vector<bool>& characters = given[&font];
     if (characters.empty()) characters.resize(0x110000);
     return characters;
+}
+
+/// Charges the open work budget for each character of `text` drawn and laid out `layouts` times,
+/// and for each that no label has been given before in `font` rasterised.
+void ChargeCharacters(std::string_view text, uint64_t layouts, const Font& font) {
+    const uint64_t characters = std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+
+    std::vector<bool>& given = GivenCharacters(font);
+    std::vector<char32_t> new_characters;
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        if (character < given.size() && !given[character]) {
+            given[character] = true;
+            new_characters.push_back(character);
+        }
+    }
+    try {
+        core::ChargeWork(new_characters.size() * kCharacterRasterised);
+    } catch (...) {
+        for (const char32_t character : new_characters) given[character] = false;
+        throw;
+    }
 }
 
 }  // namespace
@@ -101,25 +128,17 @@ void Label::StoreText(std::string_view text) const {
 }
 
 void Label::ChargeText(std::string_view text) const {
-    const uint64_t characters = std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    core::ChargeWork(characters * kCharacterDrawn);
+    // Its layouts are charged as they are made (`StoreText`).
+    ChargeCharacters(text, 0, *Style().font);
+}
 
-    std::vector<bool>& given = GivenCharacters(*Style().font);
-    std::vector<char32_t> new_characters;
-    for (size_t offset = 0; offset < text.size();) {
-        const char32_t character = NextCharacter(text, offset);
-        if (character < given.size() && !given[character]) {
-            given[character] = true;
-            new_characters.push_back(character);
-        }
-    }
-    try {
-        core::ChargeWork(new_characters.size() * kCharacterRasterised);
-    } catch (...) {
-        for (const char32_t character : new_characters) given[character] = false;
-        throw;
-    }
+bool Label::KeepOutsideText(std::string& text, int most) {
+    const bool cut = core::TextLength(text) > most;
+    if (cut) text = core::TextPrefix(text, most);
+    // It may be shown on a label that fits it, in either font.
+    constexpr float kLargestKeptSize = 48;
+    ChargeCharacters(text, MostFittingPasses(kLargestKeptSize), Font::Regular());
+    return cut;
 }
 
 void Label::SetFontSize(float size) {
@@ -181,9 +200,10 @@ void Label::AddGlyphs(Quads& quads, float pixels_per_unit, bool outlines) const 
     Vec2 start(0);
     for (const PlacedCharacter& placed : layout_.characters) {
         if (std::exchange(line, placed.line) != placed.line) start = LineStart(line);
-        const Atlas::Glyph& glyph = Atlas::Instance().FindGlyph(
+        const Atlas::Glyph* found = Atlas::Instance().FindGlyph(
             font, placed.character, em * pixels_per_unit, outlines ? outline_width_ : 0);
-        if (glyph.area.IsEmpty() || placed.alpha == 0) continue;
+        if (!found || found->area.IsEmpty() || placed.alpha == 0) continue;
+        const Atlas::Glyph& glyph = *found;
 
         const Vec2 pen = start + Vec2(placed.x, 0);
         Quad quad =

@@ -1,6 +1,7 @@
 #include "toolkit/widgets/widget.h"
 
 #include "engine/templates/schema.h"
+#include "toolkit/drawing/atlas.h"
 #include "toolkit/widgets/panel.h"
 
 namespace toolkit {
@@ -72,8 +73,11 @@ const Quads& Widget::QuadsFor(Conditions conditions) {
     BeforeDrawing();
     if (built_for_ != conditions) {
         quads_.clear();
+        const Atlas& atlas = Atlas::Instance();
+        const uint64_t put_off = atlas.PutOffGlyphs();
         BuildQuads(quads_, conditions.pixels_per_unit);
-        built_for_ = conditions;
+        // What lacks glyphs that the atlas put off is built again in the next frame.
+        built_for_ = atlas.PutOffGlyphs() == put_off ? conditions : Conditions{};
     }
     return quads_;
 }
