@@ -5,7 +5,8 @@
 // So the work after the decode is searched too: the player cache, the grants and the screens that
 // the reply fills, over a series of replies. A name line "NAME*COUNT" hands the frame that many
 // copies at once, as a server may send them back to back, and the frames then take what they
-// afford until the link has caught up or is dropped as flooded. The gate's and the chat server's
+// afford, by a smaller budget than the game's, until the link has caught up or is dropped as
+// flooded. The gate's and the chat server's
 // messages, and the replies that leave the lobby, are decoded only, since their handlers open
 // connections or scenes.
 #include <algorithm>
@@ -49,6 +50,13 @@ struct QuietPlatform : VPA::NativeSdk {
 constexpr double kFrameSeconds = 1.0 / 30;
 /// The most copies of a reply that an input hands a frame at once.
 constexpr int kMostCopies = 1'000;
+/// The lane's budget. The game's lets a link that floods the frames spend four of them at 64 Mi
+/// before it is dropped, which under the sanitizers takes some 1.8 s, close to the time limit on an
+/// input. This one still lets a frame take a costly reply with small ones after it, leaves the
+/// rest waiting in order and drops the link when it is behind a second frame in a row: a link
+/// flooded with costly replies is dropped after two of them.
+constexpr core::MainThread::Budget kLaneBudget{
+    .frame_work = MessageWork::kLobbyReply + MessageWork::kLobbyReply / 4, .frames_behind = 1};
 
 /// The event's name, and how many copies of it come at once.
 std::pair<std::string, int> NameAndCopies(const std::string& line) {
@@ -63,7 +71,8 @@ std::pair<std::string, int> NameAndCopies(const std::string& line) {
 void ReceiveInFrames(const std::string& name, const std::string& text, int copies) {
     int taken = 0;
     bool flooded = false;
-    const auto link = std::make_shared<core::MainThread::Lane>([&] { flooded = true; });
+    const auto link =
+        std::make_shared<core::MainThread::Lane>([&] { flooded = true; }, kLaneBudget);
     const uint64_t weight =
         core::SocketIoPacket::Event(name, text).Encode().size() + engine::SocketIoLink::kEventCost;
     for (int copy = 0; copy < copies; ++copy) {
