@@ -76,7 +76,7 @@ void ReceiveInFrames(const std::string& name, const std::string& text, int copie
     const uint64_t weight =
         core::SocketIoPacket::Event(name, text).Encode().size() + engine::SocketIoLink::kEventCost;
     for (int copy = 0; copy < copies; ++copy) {
-        core::MainThread::Post(link, weight + MessageWork::kLobbyReply, [&, weight] {
+        core::MainThread::Post(link, weight + MessageWork::kLobbyEvent, [&, weight] {
             ++taken;
             core::MainThread::Spend(weight);
             // A reply that ends the session closes the connection, which the next one finds
