@@ -27,6 +27,14 @@ namespace MessageWork {
 /// cube of 100 cards 3 Mi, and a list of the most rows that one shows 17 Mi.
 inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
+/// A lobby reply delivered, whatever it holds, which the frame's budget for the links' messages
+/// (`core::MainThread`) is charged besides the reply's bytes and its own budget: its log line, the
+/// player cache kept in case the reply is refused, and the popup that an error shows, some 50 µs.
+/// Without it a link's backlog of short replies that the game cannot read took 1.3 s in a frame.
+inline constexpr uint64_t kReplyDelivered = 16 << 10;
+/// The most that a lobby event may cost a frame besides its bytes.
+inline constexpr uint64_t kLobbyEvent = kLobbyReply + kReplyDelivered;
+
 // What one trip of a loop over a message's records charges.
 
 /// A record that the client keeps or merges, such as a card of the player cache.

@@ -22,7 +22,7 @@ void SocketIoConnection::Create(const std::string& url) {
     watches_.clear();
     engine::SocketIoOptions options{.reconnection_attempts = reconnection_attempts_,
                                     .answer_timeout = answer_timeout,
-                                    .event_work = MessageWork::kLobbyReply};
+                                    .event_work = MessageWork::kLobbyEvent};
     options.engine_io_version =
         core::Settings::Current().Integer("socket_io.engine_io_version", options.engine_io_version);
     m_Manager = SocketIoClient::Create(url, options);

@@ -48,7 +48,7 @@ void MainThread::Lane::BeginFrame() {
 
 bool MainThread::Lane::CanAfford(uint64_t most) {
     BeginFrame();
-    return spent_ == 0 || (most <= kFrameWork && spent_ <= kFrameWork - most);
+    return spent_ == 0 || (most <= budget_.frame_work && spent_ <= budget_.frame_work - most);
 }
 
 uint64_t MainThread::Lane::Spent() {
@@ -58,7 +58,7 @@ uint64_t MainThread::Lane::Spent() {
 
 bool MainThread::Lane::FallsBehind() {
     if (std::exchange(last_frame_behind_, frame) == frame) return false;
-    if (++frames_behind_ <= kFramesBehind) return false;
+    if (++frames_behind_ <= budget_.frames_behind) return false;
     frames_behind_ = 0;
     return true;
 }

@@ -30,12 +30,22 @@ public:
     /// times the heaviest.
     static constexpr int kFramesBehind = 3;
 
+    /// What a lane's messages may cost a frame, and how many frames in a row may leave them
+    /// waiting. Every link of the game has these; a test that floods a lane under a time limit
+    /// may give it less, so that flooding it takes less work.
+    struct Budget {
+        uint64_t frame_work = kFrameWork;
+        int frames_behind = kFramesBehind;
+    };
+
     /// One link's messages and what they cost this frame. Made and used on the main thread.
     class Lane {
     public:
         /// `on_flooded` drops the link; it is called on the main thread, once the link's waiting
         /// messages are forgotten.
         explicit Lane(std::function<void()> on_flooded) : on_flooded_(std::move(on_flooded)) {}
+        Lane(std::function<void()> on_flooded, Budget budget)
+            : on_flooded_(std::move(on_flooded)), budget_(budget) {}
 
         /// Whether this frame can still afford a message of the lane that may cost `most`.
         bool CanAfford(uint64_t most);
@@ -55,6 +65,7 @@ public:
         void BeginFrame();
 
         std::function<void()> on_flooded_;
+        Budget budget_;
         uint64_t frame_ = 0;
         uint64_t spent_ = 0;
         uint64_t last_frame_behind_ = 0;

@@ -5,6 +5,7 @@
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/log.h"
+#include "core/main_thread.h"
 #include "data/client/text_container.h"
 #include "handlers/game_handlers.h"
 #include "ui/popups/ok_popup.h"
@@ -50,6 +51,7 @@ void ReplyRoute::Receive(CltNet::SocketIoConnection& connection, const std::stri
 }
 
 void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
+    core::MainThread::Spend(MessageWork::kReplyDelivered);
     try {
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {

@@ -1,6 +1,10 @@
 // How code reaches a window, or anything else that is built in advance under the game manager.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "engine/objects/object.h"
 
 /// The game manager's object. Before there is one, everything that is loaded.
@@ -13,7 +17,17 @@ public:
     /// Null while there is none, as for a lobby window during a battle.
     static engine::Ref<T> Instance() {
         static engine::Ref<T> cached;
-        if (!cached) cached = PrebuiltRoot().GetInChildren<T>(engine::Include::Inactive);
+        // A search that finds none walks the whole tree. It is not made again under the same root
+        // before an object or a component has been added, since a window that is not there (on
+        // the title screen, during a battle) may be looked for by every reply that a server sends.
+        static std::optional<std::pair<const engine::Object*, uint64_t>> missed;
+        if (cached) return cached;
+        const engine::Object& root = PrebuiltRoot();
+        const std::pair<const engine::Object*, uint64_t> now{&root,
+                                                             engine::Object::GrowthVersion()};
+        if (missed == now) return nullptr;
+        cached = root.GetInChildren<T>(engine::Include::Inactive);
+        if (!cached) missed = now;
         return cached;
     }
 

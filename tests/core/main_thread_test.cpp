@@ -86,4 +86,26 @@ TEST_F(PostedWork, DropsALinkThatTheFramesLeaveBehindForTooLong) {
     }
 }
 
+TEST_F(PostedWork, HoldsALaneToABudgetOfItsOwn) {
+    const auto small = std::make_shared<MainThread::Lane>(
+        [this] { ++floods; }, MainThread::Budget{.frame_work = 100, .frames_behind = 1});
+    Send(small, "a", 50, 50);
+    Send(small, "b", 50, 50);
+    Send(small, "c", 50, 1);
+    Send(small, "d", 50, 1);
+    MainThread::RunPosted();
+    EXPECT_THAT(ran, testing::ElementsAre("a", "b"));
+    MainThread::RunPosted();
+    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "c", "d"));
+
+    // Left behind by a second frame in a row, where the game's links may be left behind by three.
+    for (const char* name : {"e", "f", "g"}) Send(small, name, 100, 100);
+    MainThread::RunPosted();
+    EXPECT_EQ(floods, 0);
+    MainThread::RunPosted();
+    EXPECT_EQ(floods, 1);
+    MainThread::RunPosted();
+    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "c", "d", "e", "f"));
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // A message of the gate, game or chat server: its event's name on the first line, then its JSON
-// text. A game server's reply goes the whole way that the game takes it: decoded by its route and
-// handed to its handler, in a lobby set up once for the run, with the sample tables, the game
-// manager and every lobby window, and then a frame. So the work after the decode is searched too:
-// the player cache, the grants and the screens that the reply fills, over a series of replies. The
-// gate's and the chat server's messages, and the replies that leave the lobby, are decoded only,
-// since their handlers open connections or scenes.
+// text. A game server's reply goes the whole way that the game takes it: handed to the main thread
+// as the game link hands its events, decoded by its route and handed to its handler, in a lobby set
+// up once for the run, with the sample tables, the game manager and every lobby window, in frames.
+// So the work after the decode is searched too: the player cache, the grants and the screens that
+// the reply fills, over a series of replies. A name line "NAME*COUNT" hands the frame that many
+// copies at once, as a server may send them back to back, and the frames then take what they
+// afford, by a smaller budget than the game's, until the link has caught up or is dropped as
+// flooded. The gate's and the chat server's
+// messages, and the replies that leave the lobby, are decoded only, since their handlers open
+// connections or scenes.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -12,13 +16,18 @@
 #include "app/game_manager.h"
 #include "app/options.h"
 #include "connection/game_connection.h"
+#include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/build_info.h"
 #include "core/clock.h"
 #include "core/files.h"
+#include "core/main_thread.h"
+#include "core/parse.h"
+#include "core/socket_io_packet.h"
 #include "data/client/table_loader.h"
 #include "engine/engine.h"
 #include "engine/services/device.h"
+#include "engine/services/socket_io_link.h"
 #include "fuzz_lobby_replies.h"
 #include "handlers/game_handlers.h"
 #include "platform/sdk/account.h"
@@ -39,6 +48,49 @@ struct QuietPlatform : VPA::NativeSdk {
 };
 
 constexpr double kFrameSeconds = 1.0 / 30;
+/// The most copies of a reply that an input hands a frame at once.
+constexpr int kMostCopies = 1'000;
+/// The lane's budget. The game's lets a link that floods the frames spend four of them at 64 Mi
+/// before it is dropped, which under the sanitizers takes some 1.8 s, close to the time limit on an
+/// input. This one still lets a frame take a costly reply with small ones after it, leaves the
+/// rest waiting in order and drops the link when it is behind a second frame in a row: a link
+/// flooded with costly replies is dropped after two of them.
+constexpr core::MainThread::Budget kLaneBudget{
+    .frame_work = MessageWork::kLobbyReply + MessageWork::kLobbyReply / 4, .frames_behind = 1};
+
+/// The event's name, and how many copies of it come at once.
+std::pair<std::string, int> NameAndCopies(const std::string& line) {
+    const size_t star = line.rfind('*');
+    if (star == std::string::npos) return {line, 1};
+    const auto copies = core::TryParse<int>(line.substr(star + 1));
+    return {line.substr(0, star), std::clamp(copies.value_or(1), 1, kMostCopies)};
+}
+
+/// Hands the frames `copies` of the reply as the game link does, and runs frames until they are
+/// taken or the link is dropped.
+void ReceiveInFrames(const std::string& name, const std::string& text, int copies) {
+    int taken = 0;
+    bool flooded = false;
+    const auto link =
+        std::make_shared<core::MainThread::Lane>([&] { flooded = true; }, kLaneBudget);
+    const uint64_t weight =
+        core::SocketIoPacket::Event(name, text).Encode().size() + engine::SocketIoLink::kEventCost;
+    for (int copy = 0; copy < copies; ++copy) {
+        core::MainThread::Post(link, weight + MessageWork::kLobbyEvent, [&, weight] {
+            ++taken;
+            core::MainThread::Spend(weight);
+            // A reply that ends the session closes the connection, which the next one finds
+            // again.
+            if (!CiNetworkMgr::webClient)
+                CiNetworkMgr::webClient = std::make_shared<SilentServer>();
+            NiStub_G2C::Dispatch(name, text);
+        });
+    }
+    while (taken < copies && !flooded) {
+        core::Clock::Advance(core::TimeSpan::FromSeconds(kFrameSeconds));
+        engine::World::RunFrame();
+    }
+}
 
 void LoadSampleTables() {
     const auto pack = core::ReadFile(core::BuildFolder() / "content/server/aos/ccs.pak");
@@ -93,7 +145,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto [name, text] = fuzz::SplitFirstLine({data, size});
+    const auto [line, text] = fuzz::SplitFirstLine({data, size});
+    const auto [name, copies] = NameAndCopies(line);
     const NetworkLib::PacketPtr message = NetworkLib::CreateFrom(fuzz::kLobbyReplies, name);
     if (!message) return 0;
     if (!IsHandledHere(name)) {
@@ -105,10 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    // A reply that ends the session closes the connection, which the next one finds again.
-    if (!CiNetworkMgr::webClient) CiNetworkMgr::webClient = std::make_shared<SilentServer>();
-    NiStub_G2C::Dispatch(name, std::string(core::AsText(text)));
-    core::Clock::Advance(core::TimeSpan::FromSeconds(kFrameSeconds));
-    engine::World::RunFrame();
+    ReceiveInFrames(name, std::string(core::AsText(text)), copies);
     return 0;
 }

@@ -391,6 +391,10 @@ void AddLongLists(Seeds& seeds) {
     G_C_SHOP_BUY_CUBE cube;
     for (int i = 0; i < kRecords; ++i) card(cube.listCardInfo.AddNew(), i);
     add(cube);
+    // Many costly replies at once: cards without fields, which report two events each.
+    std::string empty_cards = "{\"listCardInfo\":[{}";
+    for (int i = 1; i < 240; ++i) empty_cards += ",{}";
+    seeds.Add("lobby_json", "G_C_SHOP_BUY_CUBE*1000\n" + empty_cards + "]}");
     G_C_POST_REWARD_ALL_RECV mail;
     for (int i = 0; i < kRecords / 2; ++i) {
         card(mail.listCard.AddNew(), i);

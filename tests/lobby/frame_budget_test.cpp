@@ -3,6 +3,7 @@
 #include "connection/message_work.h"
 #include "core/main_thread.h"
 #include "core/socket_io_packet.h"
+#include "engine/services/socket_io_client.h"
 #include "engine/services/socket_io_link.h"
 #include "net/packet/json_form.h"
 #include "net/protocol/game/account_messages.h"
@@ -24,7 +25,7 @@ protected:
     void Send(const std::string& event, const std::string& text) {
         const uint64_t weight = core::SocketIoPacket::Event(event, text).Encode().size() +
                                 engine::SocketIoLink::kEventCost;
-        MainThread::Post(link, weight + MessageWork::kLobbyReply, [event, text, weight] {
+        MainThread::Post(link, weight + MessageWork::kLobbyEvent, [event, text, weight] {
             MainThread::Spend(weight);
             NiStub_G2C::Dispatch(event, text);
         });
@@ -67,6 +68,39 @@ TEST_F(LobbyFrames, TakesAFewCostlyRepliesAFrameAndDropsTheLinkThatKeepsSendingT
     EXPECT_EQ(floods, 1);
     EXPECT_EQ(Handled("G_C_SHOP_BUY_CUBE"), 2 * (MainThread::kFramesBehind + 1)) << "two a frame";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    log.Clear();
+}
+
+TEST_F(LobbyFrames, TakesManyShortRepliesInFramesWithoutSearchingTheSceneForEach) {
+    // The shop is not there, as on the title screen or during a battle, whose field holds many
+    // objects, and a refused cube looks for it. Short replies that cannot be read fill the link's
+    // backlog with 29,000: they took 8.8 s in one frame, and 1.3 s once the shop was looked for
+    // only while the scene grew, since each was charged the frame for its bytes alone.
+    for (int unit = 0; unit < 200; ++unit) {
+        engine::Object& view = engine::Object::Create("unit");
+        for (int part = 0; part < 99; ++part) engine::Object::Create("part", &view);
+    }
+    const std::string event = "G_C_SHOP_BUY_CUBE", text = "?";
+    const size_t weight =
+        core::SocketIoPacket::Event(event, text).Encode().size() + engine::SocketIoLink::kEventCost;
+    const size_t replies = engine::SocketIoOptions{}.largest_backlog / weight;
+    ASSERT_GT(replies, 25'000);
+    for (size_t reply = 0; reply < replies; ++reply) Send(event, text);
+
+    std::chrono::nanoseconds slowest{}, all{};
+    for (int frame = 0; frame < MainThread::kFramesBehind + 2; ++frame) {
+        const auto took = CpuTimeOf([&] { RunFrames(); });
+        slowest = std::max(slowest, took);
+        all += took;
+    }
+    EXPECT_LT(slowest, 250ms);
+    EXPECT_LT(all, 1s);
+    EXPECT_EQ(floods, 1);
+    const auto unread = std::ranges::count_if(log.Errors(), [&](const std::string& line) {
+        return line.starts_with("[Error] : " + event + " cannot be read");
+    });
+    EXPECT_GT(unread, 1'000);
+    EXPECT_LT(unread, replies);
     log.Clear();
 }
 

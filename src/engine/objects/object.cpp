@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 uint64_t structure_version = 0;
+uint64_t growth_version = 0;
 
 /// An axis that is scaled to nothing has no inverse.
 Vec3 Unscale(Vec3 v, Vec3 scale) {
@@ -82,6 +83,7 @@ void Object::SetParent(Object* parent, Keep keep) {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
+    ++growth_version;
     child->parent_ = this;
     child->MarkMoved();
     return *children_.emplace_back(std::move(child));
@@ -128,6 +130,8 @@ void Object::SetSiblingIndex(int index) {
 
 uint64_t Object::StructureVersion() { return structure_version; }
 
+uint64_t Object::GrowthVersion() { return growth_version; }
+
 Object* Object::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : children_) {
@@ -146,6 +150,7 @@ Object* Object::Find(std::string_view wanted, Include include) const {
 
 Component& Object::Add(std::unique_ptr<Component> component) {
     ++structure_version;
+    ++growth_version;
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
     added.Reconcile();

@@ -60,6 +60,9 @@ public:
     /// Grows whenever any object is activated, deactivated, moved in the tree, or gains or loses a
     /// component, so that a cache of such facts knows when to look again.
     static uint64_t StructureVersion();
+    /// Grows whenever an object is given a parent or gains a component: a component that a search
+    /// did not find, inactive ones included, can be there only once this has grown.
+    static uint64_t GrowthVersion();
 
     /// By a path of child names such as "Panel/Title", inactive ones included.
     Object* FindChild(std::string_view path) const;
