@@ -25,10 +25,10 @@ public:
     /// is five times over.
     static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
     /// Frames that may leave a link's messages waiting, with none between them that takes them
-    /// all, before the link counts as flooded: with the frame that finds it so, under a second of
-    /// work at `kFrameWork` a frame. Honest traffic leaves none waiting, since a frame affords five
-    /// times the heaviest.
-    static constexpr int kFramesBehind = 3;
+    /// all, before the link counts as flooded: with the frame that finds it so, three frames at
+    /// `kFrameWork`, some 1.2 s of work where the charges stand for what grants cost, and up to
+    /// 2 s on a busy machine. Honest traffic leaves none waiting.
+    static constexpr int kFramesBehind = 2;
 
     /// What a lane's messages may cost a frame, and how many frames in a row may leave them
     /// waiting. Every link of the game has these; a test that floods a lane under a time limit

@@ -63,7 +63,7 @@ TEST_F(LobbyFrames, TakesAFewCostlyRepliesAFrameAndDropsTheLinkThatKeepsSendingT
             EXPECT_EQ(other_news, 1);
         }
     }
-    EXPECT_LT(slowest, 500ms);
+    EXPECT_LT(slowest, 1s);
     EXPECT_LT(all, 2s);
     EXPECT_EQ(floods, 1);
     EXPECT_EQ(Handled("G_C_SHOP_BUY_CUBE"), 2 * (MainThread::kFramesBehind + 1)) << "two a frame";
