@@ -8,6 +8,7 @@
 #include "net/protocol/game/pvp_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/object_ids.h"
 #include "ui/popups/simple_popup.h"
 
 namespace {
@@ -20,14 +21,6 @@ struct ReplyWork : ClientTest {
     // The currencies outlast the records, as they do a new login.
     ReplyWork() { Cache::MyGold_RP.Set(0); }
 };
-
-ObjectId Serial(int serial) {
-    ObjectId id;
-    id.bytes[0] = 1;
-    for (int byte = 0; byte < 4; ++byte)
-        id.bytes[11 - byte] = static_cast<uint8_t>(serial >> (8 * byte));
-    return id;
-}
 
 void AddItems(List<CInvenItemInfo>& list, int count, int first = 0) {
     for (int i = first; i < first + count; ++i) {

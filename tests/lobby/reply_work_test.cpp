@@ -20,6 +20,7 @@
 #include "platform/sdk/account.h"
 #include "tests/support/cpu_time.h"
 #include "tests/support/hostile_input.h"
+#include "tests/support/object_ids.h"
 #include "tests/ui/lobby_test_base.h"
 #include "ui/list_fill.h"
 #include "ui/popups/box_popup.h"
@@ -60,14 +61,6 @@ protected:
         return slowest;
     }
 };
-
-ObjectId Serial(int serial) {
-    ObjectId id;
-    id.bytes[0] = 1;
-    for (int byte = 0; byte < 4; ++byte)
-        id.bytes[11 - byte] = static_cast<uint8_t>(serial >> (8 * byte));
-    return id;
-}
 
 size_t ActiveRows() {
     return std::ranges::count_if(engine::World::FindAll<IH_GetBox>(engine::Include::Inactive),
