@@ -220,6 +220,8 @@ TEST_F(Sounds, AreBoundedByWhatTheirHeadersSayTheyWouldDecodeTo) {
         {Wav(kPlain, 32000, 1, 16, 300 * 64000), nullptr, 300},
         {Wav(kPlain, 1, 1, 8, 400), "may last 400 seconds", 0},
         {Wav(kImaAdpcm, 48000, 2, 4, kNineMiB), "may decode to 72 MiB, and at most 64", 0},
+        // 24-bit samples are widened to 32 bits as they are decoded.
+        {Wav(kPlain, 48000, 2, 24, size_t{51} << 20), "may decode to 68 MiB, and at most 64", 0},
     };
     for (const auto& [file, why, seconds] : cases) {
         if (why) {

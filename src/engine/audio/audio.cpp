@@ -313,13 +313,16 @@ AudioClip::Measure AudioClip::CheckSize(const core::Bytes& wav) const {
         throw core::ParseError("the sound " + name_ + " is no WAV file");
     // Bounds from the samples that the file holds, since no sample takes fewer bits than the
     // header says, and the decoder reads no more than the file holds. A decoded sample takes four
-    // bytes at most, and plain ones keep their size; the mixer's take four a frame at its own rate.
+    // bytes at most, and plain ones keep their size but for 24 bits, which the decoder widens to
+    // 32; the mixer's take four a frame at its own rate.
     const double frames =
         static_cast<double>(format->data_bytes) * 8 / (format->bits * format->channels);
     const double seconds = frames / format->rate;
-    const double decoded =
-        frames * format->channels *
-        (format->coding == kPlainSamples ? std::min(4.0, std::ceil(format->bits / 8.0)) : 4);
+    const double decoded = frames * format->channels *
+                           (format->coding != kPlainSamples ? 4
+                            : format->bits <= 8             ? 1
+                            : format->bits <= 16            ? 2
+                                                            : 4);
     if (seconds > kLongestSeconds) {
         throw core::ParseError(
             fmt::format("the sound {} may last {:.0f} seconds, and at most {} are taken", name_,
