@@ -167,6 +167,11 @@ void CCltNet::AddPacketToQ(PacketPtr packet) {
     m_queuePostProcessPacket.push_back(std::move(packet));
 }
 
+bool CCltNet::HasQueued() {
+    const std::scoped_lock lock(queue_mutex_);
+    return !m_queuePostProcessPacket.empty();
+}
+
 PacketPtr CCltNet::GetPacketFromQ() {
     while (true) {
         std::unique_lock lock(queue_mutex_);

@@ -52,6 +52,8 @@ public:
     /// cannot be built from the tables arrives with the error `INVALID_STAGE`. A battle has one
     /// result, so a repeat of it, as a server may send when asked for a lost one, is dropped.
     NetworkLib::PacketPtr GetPacketFromQ();
+    /// Whether a message waits in the queue.
+    bool HasQueued();
 
     /// For a server that sends more than a frame may handle: what is queued is dropped, and so is
     /// the socket, which the server has to be reconnected to as after any loss. A replay ends.

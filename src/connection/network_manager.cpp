@@ -147,8 +147,17 @@ void CiNetworkMgr::Update() {
 
 void CiNetworkMgr::PumpBattleLink() {
     // A handler may close the connections.
+    // A frame that has taken every message ends with the link's own checks.
+    const auto caught_up = [](CltNet::CCltNet& link) {
+        BattleLane().CatchesUp();
+        link.CheckConnectTime();
+        if (link.TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
+        link.CheckNeedReconnect();
+    };
     while (const auto link = socketClient) {
         if (!BattleLane().CanAfford(kMostBattleMessage)) {
+            // Only messages left waiting leave the link behind.
+            if (!link->HasQueued()) return caught_up(*link);
             if (!BattleLane().FallsBehind()) return;
             core::LogWarning(
                 "[Net] : the battle messages have waited for {} frames, and the "
@@ -160,12 +169,7 @@ void CiNetworkMgr::PumpBattleLink() {
         const auto taken = TakeBattleMessage(*link);
         if (!taken) return;
         const PacketPtr& packet = *taken;
-        if (!packet) {
-            BattleLane().CatchesUp();
-            link->CheckConnectTime();
-            if (link->TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
-            return link->CheckNeedReconnect();
-        }
+        if (!packet) return caught_up(*link);
         // Each message counts its own work apart, and charges its lane with it.
         if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
             NiStub_PVP2C::ProcessPacket(packet);

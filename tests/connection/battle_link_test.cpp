@@ -294,6 +294,23 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEndedAndDropsALinkLeftBehi
     }
 }
 
+TEST(BattleFrame, KeepsALinkWhoseCostlyMessagesEachFrameTakesWhole) {
+    // A frame that takes one costly message can afford no other, but leaves none waiting either.
+    const core::LogCapture log;
+    heavy_fails = false;
+    heavy_handled = 0;
+    const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+    constexpr int kFrames = core::MainThread::kFramesBehind + 2;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
+        core::MainThread::RunPosted();
+        CiNetworkMgr::Update();
+    }
+    EXPECT_EQ(heavy_handled, kFrames);
+    EXPECT_FALSE(log.Contains("the battle link is dropped"));
+    CiNetworkMgr::socketClient = nullptr;
+}
+
 TEST(BattleDispatch, LeavesThePlayerCacheAsItWasForAResultItRefuses) {
     // A result that would pass the items that the cache keeps was refused after it had taken its
     // gold, experience, stage and card, and a server that sent it again paid the gold again.
