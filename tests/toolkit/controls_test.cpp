@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "core/work_budget.h"
+#include "tests/support/cpu_time.h"
 #include "tests/toolkit/ui_test_base.h"
 
 namespace toolkit {
@@ -202,10 +203,8 @@ TEST_F(Controls, AFrameRasterisesABoundedNumberOfNewGlyphsAndTheRestComeInTheFra
     std::chrono::duration<double> slowest{};
     for (int frame = 0; frame < 20 && (frames.size() < 2 || frames.end()[-1] != frames.end()[-2]);
          ++frame) {
-        const auto started = std::chrono::steady_clock::now();
-        frames.push_back(lit(Capture("toolkit/many_glyphs")));
         slowest = std::max<std::chrono::duration<double>>(
-            slowest, std::chrono::steady_clock::now() - started);
+            slowest, CpuTimeOf([&] { frames.push_back(lit(Capture("toolkit/many_glyphs"))); }));
     }
     RecordProperty("slowest_frame_seconds", std::to_string(slowest.count()));
     EXPECT_LT(slowest.count(), 0.5);
