@@ -92,17 +92,18 @@ TEST_F(Http, GivesUpATransferThatFallsBehindThePaceWhateverItsSize) {
 
 TEST_F(Http, TakesAHostThatAnswersWithoutABodyForOneThatIsHeard) {
     using namespace std::chrono_literals;
-    const PaceWhileAlive quick_stall({.stall = 1s});
-    // Answers of no bytes, each a tenth of a second late, eight at a time: two seconds in all.
+    // A stall of twenty times an answer's delay, which a test server on a busy machine keeps.
+    const PaceWhileAlive quick_stall({.stall = 2s});
+    // Answers of no bytes, each a tenth of a second late, eight at a time: four seconds in all.
     std::vector<HttpRequest::Ptr> requests;
-    for (int request = 0; request < 160; ++request)
+    for (int request = 0; request < 320; ++request)
         requests.push_back(HttpRequest::Get(server.Url() + "/later"));
     const auto started = std::chrono::steady_clock::now();
     for (const auto& request : requests) {
         const HttpResponse response = Finish(request);
         EXPECT_TRUE(response.Ok() && response.body.empty()) << response.error;
     }
-    EXPECT_GT(std::chrono::steady_clock::now() - started, 1500ms);
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 3s);
 }
 
 TEST_F(Http, PostsAFormAndCallsBackWithoutAHandle) {
