@@ -157,7 +157,8 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
 }
 
 FN_Player* EffectPool::Fail(const std::string& key, const char* reason) {
-    core::LogError("[Error] : the effect {} cannot be had: {}", key, reason);
+    static core::RepeatedLine missing(core::LogLevel::Error);
+    missing.Write("[Error] : the effect {} cannot be had: {}", key, reason);
     if (std::exchange(listed_, true)) return nullptr;
     for (const auto& [its_key, players] : players_) {
         core::LogDebug("[{}] : ", its_key);

@@ -63,9 +63,10 @@ void DiSetProj::Fire(DiSetProj* parent, Object* owner, float ownerRad, DamageLis
     Take(owner, ownerRad, std::move(list));
     // A root part with an empty share still flies, to where it was aimed last.
     if (!AimAtUnit(parent) && (parent || !MyDmgList)) {
+        static core::RepeatedLine unaimed(core::LogLevel::Error);
         if (MyDmgList)
-            core::LogError("[Critical] : 처리할 수 없는 데미지 발생!!! : {} : {}", object().name,
-                           MyDmgList->entries.size());
+            unaimed.Write("[Critical] : 처리할 수 없는 데미지 발생!!! : {} : {}", object().name,
+                          MyDmgList->entries.size());
         if (SuicideOnDisable) TellAttacker("Die");
         return ProcessAllDamage(DmgListAll);
     }
@@ -109,7 +110,8 @@ void DiSetProj::Refresh(DiSetProj*, Vec3 pos, DamageListPtr list) {
 }
 
 void DiSetProj::ProcessAllDamage(DamageListPtr list) {
-    list ? list->Settle() : core::LogError("[Error] : Null Damage List");
+    static core::RepeatedLine no_list(core::LogLevel::Error);
+    list ? list->Settle() : no_list.Write("[Error] : Null Damage List");
 }
 
 void DiSetProj::ProcessMyDamage(std::shared_ptr<PartDamage> damages) {

@@ -62,6 +62,18 @@ void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
     WriteLog(level, fmt::vformat(pattern, args));
 }
 
+bool RepeatedLine::IsTenfold(size_t count) {
+    while (count % 10 == 0) count /= 10;
+    return count == 1;
+}
+
+void RepeatedLine::WriteCount(fmt::string_view pattern, size_t count) const {
+    WriteLog(level_,
+             fmt::format("[Repeated] : \"{}\" has come {} times; the first {} were written, "
+                         "and after them only each tenfold",
+                         std::string_view(pattern.data(), pattern.size()), count, kShown));
+}
+
 void LogToFile(const std::filesystem::path& file) {
     try {
         // A device or a pipe is written as it is: it would be renamed, not emptied.

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,39 @@ template <typename... Args>
 void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
     WriteLog(LogLevel::Error, pattern, fmt::make_format_args(args...));
 }
+
+/// The line of one call site that what a peer or the content sends can make it write without end,
+/// such as one for every shot of every unit whose projectile the battle refuses. The first
+/// `kShown` are written as they come, and after them only how many there have been, at each
+/// tenfold, so that a whole battle of them takes a few lines of the log rather than rotating it
+/// away. Kept `static` at its call site, for the life of the process.
+class RepeatedLine {
+public:
+    static constexpr size_t kShown = 5;
+
+    explicit constexpr RepeatedLine(LogLevel level) : level_(level) {}
+    RepeatedLine(const RepeatedLine&) = delete;
+    RepeatedLine& operator=(const RepeatedLine&) = delete;
+
+    template <typename... Args>
+    void Write(fmt::format_string<Args...> pattern, Args&&... args) {
+        const size_t count = ++count_;
+        if (count <= kShown) {
+            WriteLog(level_, pattern, fmt::make_format_args(args...));
+        } else if (IsTenfold(count)) {
+            WriteCount(fmt::string_view(pattern), count);
+        }
+    }
+    /// How many times it has been written or counted.
+    size_t Count() const { return count_; }
+
+private:
+    static bool IsTenfold(size_t count);
+    void WriteCount(fmt::string_view pattern, size_t count) const;
+
+    LogLevel level_;
+    std::atomic<size_t> count_{0};
+};
 
 /// The terminal shows warnings and errors, or what QUEENFALL_LOG (debug, info, warning, error) asks
 /// for. This also writes every line to a file, which starts empty.

@@ -18,4 +18,22 @@ TEST(LogCapture, KeepsOnlyTheNewestLinesItIsAskedForAndCountsAll) {
     EXPECT_EQ(all.Lines(), (std::vector<std::string>{"one", "two 2", "three"}));
 }
 
+TEST(RepeatedLine, WritesTheFirstFewAsTheyComeAndThenACountAtEachTenfold) {
+    core::LogCapture log;
+    core::RepeatedLine line(LogLevel::Warning);
+    for (int shot = 1; shot <= 12'345; ++shot) line.Write("shot {}", shot);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "shot 1", "shot 2", "shot 3", "shot 4", "shot 5",
+                               "[Repeated] : \"shot {}\" has come 10 times; the first 5 were "
+                               "written, and after them only each tenfold",
+                               "[Repeated] : \"shot {}\" has come 100 times; the first 5 were "
+                               "written, and after them only each tenfold",
+                               "[Repeated] : \"shot {}\" has come 1000 times; the first 5 were "
+                               "written, and after them only each tenfold",
+                               "[Repeated] : \"shot {}\" has come 10000 times; the first 5 were "
+                               "written, and after them only each tenfold"}));
+    EXPECT_EQ(log.Entries().back().first, LogLevel::Warning);
+    EXPECT_EQ(line.Count(), 12'345u);
+}
+
 }  // namespace

@@ -71,9 +71,11 @@ std::shared_ptr<CRefProjectile> CActor::AbilityProjectile() const {
     const CRefAbility& ability = *m_Ability.m_ab;
     auto projectile =
         CSingleton<PVPServer::CTableProjectile>::Instance().GetRefPrjectile(ability.m_strProjName);
+    // A table's fault, met again at every attack of the ability.
+    static core::RepeatedLine missing(core::LogLevel::Error);
     if (!projectile)
-        core::LogError("Ability {} has no projectile \"{}\"", ability.m_nRefID,
-                       ability.m_strProjName);
+        missing.Write("Ability {} has no projectile \"{}\"", ability.m_nRefID,
+                      ability.m_strProjName);
     return projectile;
 }
 

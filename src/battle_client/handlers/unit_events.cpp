@@ -169,8 +169,9 @@ void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
         if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);
         } else {
+            static core::RepeatedLine unknown(core::LogLevel::Error);
             core::ChargeWork(MessageWork::kLineLogged);
-            core::LogError("[Stat 변경을 요청한 유닛을 찾을수 없음] : {}", stat->nUnitIdx);
+            unknown.Write("[Stat 변경을 요청한 유닛을 찾을수 없음] : {}", stat->nUnitIdx);
         }
     }
 }

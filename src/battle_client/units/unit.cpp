@@ -240,7 +240,8 @@ void BiUnit::Forward(Vec3 pos, uint32_t sendTime, float speed, uint8_t) {
 }
 
 void BiUnit::Approach(Vec3 pos, uint32_t sendTime, const Ref<BiUnit>& target) {
-    if (!target) return core::LogError("없는 유닛을 따라가라는 패킷이 날라옴");
+    static core::RepeatedLine unknown(core::LogLevel::Error);
+    if (!target) return unknown.Write("없는 유닛을 따라가라는 패킷이 날라옴");
     EnterState(UNIT_STATE::CHASE);
     SetTargetEnemy(target);
     Mover.SetChase(pos, sendTime, *target);

@@ -122,7 +122,9 @@ void BiUnit::Launch(BiProjectile& projectile) {
 void BiUnit::Fire() {
     if (!dmgList || HeldProjectile()) return;
     const Ref<BiProjectile> projectile = CiResourcePool::InstantiateProjectile(ProjectileName);
-    if (!projectile) return core::LogError("Projectile Null : {}", ProjectileName);
+    // A shot that the field refuses, or whose model is missing, is refused again at every attack.
+    static core::RepeatedLine refused(core::LogLevel::Error);
+    if (!projectile) return refused.Write("Projectile Null : {}", ProjectileName);
     if (projectile->LifeTime < 0) Hold(projectile);
     Launch(*projectile);
     dmgList = nullptr;
