@@ -43,6 +43,10 @@ inline constexpr uint64_t kRecordKept = 256;
 inline constexpr uint64_t kRowMade = 16 << 10;
 /// A row that is filled, made or not.
 inline constexpr uint64_t kRowFilled = 1 << 10;
+/// An object looked at by a search of the windows that finds nothing (`Prebuilt::Instance`), with
+/// its components, some 0.1 to 0.2 µs: a lookup that misses walks the whole tree under the game
+/// manager.
+inline constexpr uint64_t kObjectSearched = 64;
 /// An analytics event reported, which writes its fields as JSON and reads them again on the way to
 /// the journal: 50 to 65 us, so that a reply reports some 4,000 events at most.
 inline constexpr uint64_t kEventReported = 8 << 10;

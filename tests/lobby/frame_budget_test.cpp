@@ -10,6 +10,7 @@
 #include "net/protocol/game/shop_messages.h"
 #include "tests/support/cpu_time.h"
 #include "tests/ui/lobby_test_base.h"
+#include "ui/prebuilt.h"
 
 namespace {
 
@@ -101,6 +102,39 @@ TEST_F(LobbyFrames, TakesManyShortRepliesInFramesWithoutSearchingTheSceneForEach
     });
     EXPECT_GT(unread, 1'000);
     EXPECT_LT(unread, replies);
+    log.Clear();
+}
+
+TEST_F(LobbyFrames, TakesRepliesThatGrowTheSceneBetweenLookupsThatMissInFrames) {
+    // A lobby of 20,000 objects, and replies that alternate one more row of purchase mail, which
+    // is charged as a row, with a cube that cannot be read, whose refusal looks for the shop that
+    // is not there: each such search walked the whole tree again, uncharged, and the frames took
+    // up to 0.49 s, 1.4 s in all.
+    AddWindows({"mailbox"});
+    engine::Object& lobby = engine::Object::Create("rows", &PrebuiltRoot());
+    for (int row = 0; row < 200; ++row) {
+        engine::Object& widgets = engine::Object::Create("row", &lobby);
+        for (int part = 0; part < 99; ++part) engine::Object::Create("part", &widgets);
+    }
+    std::string mails;
+    for (int mail = 0; mail < 1'000; ++mail) {
+        mails += mail ? ",{}" : "{}";
+        Send("G_C_POST_CASH_ENTER", "{\"listPostCash\":[" + mails + "]}");
+        Send("G_C_SHOP_BUY_CUBE", "?");
+    }
+
+    std::chrono::nanoseconds slowest{}, all{};
+    for (int frame = 0; frame < MainThread::kFramesBehind + 2; ++frame) {
+        const auto took = CpuTimeOf([&] { RunFrames(); });
+        slowest = std::max(slowest, took);
+        all += took;
+    }
+    std::printf("slowest frame %.3f s, %.3f s in all, %zu lists shown\n", slowest.count() / 1e9,
+                all.count() / 1e9, Handled("G_C_POST_CASH_ENTER"));
+    EXPECT_LT(slowest, 250ms);
+    EXPECT_LT(all, 1s);
+    EXPECT_EQ(floods, 1);
+    EXPECT_GT(Handled("G_C_POST_CASH_ENTER"), 10);
     log.Clear();
 }
 
