@@ -22,9 +22,10 @@ namespace MessageWork {
 
 /// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
-/// 1,000 mails of one goods line each spend 25 Mi, the rows of their gain popup 17 Mi of it, and
+/// 1,000 mails of one goods line each spend 18 Mi, the rows of their gain popup 7 Mi of it, and
 /// take 0.14 s. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
-/// cube of 100 cards 3 Mi, and a list of the most rows that one shows 17 Mi.
+/// cube of 100 cards 3 Mi, and a list of the most rows that one shows 2 to 19 Mi, as its rows hold
+/// 1 to 18 objects.
 inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
 /// A lobby reply delivered, whatever it holds, which the frame's budget for the links' messages
@@ -39,9 +40,9 @@ inline constexpr uint64_t kLobbyEvent = kLobbyReply + kReplyDelivered;
 
 /// A record that the client keeps or merges, such as a card of the player cache.
 inline constexpr uint64_t kRecordKept = 256;
-/// A row of a list made from its template: its widgets come to about 16 KB.
-inline constexpr uint64_t kRowMade = 16 << 10;
-/// A row that is filled, made or not.
+/// A row that is filled, made or not. A row that is made is charged besides for what it holds, by
+/// the item factory that clones it (`NUItemFactory`): 1 Ki an object, as any copy of a template,
+/// about 1.3 us; the game's rows hold 1 to 18 objects.
 inline constexpr uint64_t kRowFilled = 1 << 10;
 /// An object looked at by a search of the windows that finds nothing (`Prebuilt::Instance`), with
 /// its components, some 0.1 to 0.2 µs: a lookup that misses walks the whole tree under the game
@@ -53,23 +54,26 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 
 // The battle link's messages, which the network manager hands on each frame.
 
-/// A battle message, with the units that it makes and the copies of their models: five times the
-/// heaviest honest one, the snapshot after a reconnection of the heaviest honest field, 250 units a
-/// team (about 10 Mi), and room for a snapshot of as many units as both teams may have (about
-/// 50 Mi). A frame takes a second message only while what the first spent leaves room for this
-/// much, so a flood costs a frame some 0.4 s.
-inline constexpr uint64_t kBattleMessage = uint64_t{52} << 20;
+/// A battle message, with the units that it makes and the copies of their models and life bars:
+/// five times the heaviest honest one, the snapshot after a reconnection of the heaviest honest
+/// field, 250 units a team of the sample's heaviest model, each a new copy (9 Mi), which also
+/// holds a snapshot of as many units as both teams may have (47 Mi). A frame takes a second
+/// message only while what the first spent leaves room for this much.
+inline constexpr uint64_t kBattleMessage = uint64_t{48} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
 /// A record of a battle list that is handled; looking up its unit charges one more for each unit
 /// on the field.
 inline constexpr uint64_t kRecordHandled = 64;
-/// A unit view made, or a record that may make one: a view comes to about 16 KB.
-inline constexpr uint64_t kUnitMade = 16 << 10;
-/// A unit made again from the snapshot after a reconnection, with the three lines that it logs:
-/// 40 to 50 us. What the views keep is bounded by the units that a team may have on the field
-/// (`BiHeadQuarter::kMostUnits`), so this stands for the time alone.
-inline constexpr uint64_t kUnitRespawned = 8 << 10;
+/// A unit placed on the field by a record that may make one, 4 to 7 us. The view that it takes is
+/// a copy of its model and of a life bar, each charged for its objects as it is made
+/// (`Template::ChargeCopy`, `NUItemFactory`), or one that the pool recycles, which makes nothing
+/// new.
+inline constexpr uint64_t kUnitPlaced = 1 << 10;
+/// A unit placed again from the snapshot after a reconnection, with the three lines that it logs:
+/// 12 to 25 us, the copies of a view charged besides as above. What the views keep is bounded by
+/// the units that a team may have on the field (`BiHeadQuarter::kMostUnits`).
+inline constexpr uint64_t kUnitRespawned = 4 << 10;
 /// A line that a battle message logs for one of its records, to the terminal and the file.
 inline constexpr uint64_t kLineLogged = 4 << 10;
 

@@ -20,7 +20,7 @@ class MainThread {
 public:
     /// What one link's messages may cost in one frame, with what their handling makes, some 0.2 s
     /// of work. A frame always takes one message of a link, whatever it may cost, so the heaviest
-    /// honest reply, a "take all" of 1,000 purchase mails (25 Mi), is taken with the small replies
+    /// honest reply, a "take all" of 1,000 purchase mails (18 Mi), is taken with the small replies
     /// that come with it; a veteran's login of 6 Mi with a cube of 100 cards (3 Mi) and its notices
     /// is five times over.
     static constexpr uint64_t kFrameWork = uint64_t{64} << 20;

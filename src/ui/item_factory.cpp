@@ -1,11 +1,14 @@
 #include "ui/item_factory.h"
 
+#include "core/work_budget.h"
 #include "engine/templates/schema.h"
 
 REGISTER_COMPONENT(NUItemFactory);
 
 engine::Object& NUItemFactory::Clone(const engine::Object& prototype, engine::Object* parent,
                                      std::optional<bool> active) {
+    // Measured only where a budget is open, since it walks the whole row.
+    if (core::CurrentWorkBudget()) engine::Template::ChargeCopy(engine::Footprint::Of(prototype));
     engine::Object& item = prototype.Clone(parent);
     item.ResetPlacement();
     if (parent) item.SetLayerRecursively(parent->layer);

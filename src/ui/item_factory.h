@@ -5,7 +5,9 @@
 #include "ui/prebuilt.h"
 
 /// A clone has no offset, turn or scale, and is as active as what it was cloned from, unless
-/// `active` says otherwise.
+/// `active` says otherwise. Inside a load or a message's handling it is charged for what it holds,
+/// as a template's copy is (`Template::ChargeCopy`), before it is made: the content decides how
+/// much a row holds, and a list makes as many rows as its records.
 class NUItemFactory : public engine::Component, public Prebuilt<NUItemFactory> {
 public:
     template <typename T>

@@ -10,21 +10,19 @@
 #include "ui/item_factory.h"
 
 /// The most rows of one list, whatever its records: ten times a full mailbox. The player cache
-/// keeps far more items than a screen could show, and a row of widgets costs some 16 KB and 0.1 ms
-/// to make.
+/// keeps far more items than a screen could show, and each row is made and kept.
 inline constexpr size_t kMostRows = 1'000;
 
 /// Logs one line for a fill that left records out: the list of rows under `parent`, `records`
 /// held and `shown`.
 void ReportCutList(const engine::Object& parent, size_t records, size_t shown);
 
-/// Charges the message being handled for the row `index` of `rows`, which is made when it is past
-/// the end, and is false for a row past `most`.
+/// Charges the message being handled for filling the row `index` of `rows`, and is false for a
+/// row past `most`. A row that must be made is charged by the item factory as it clones it.
 template <typename Row>
-bool ChargeRow(const std::vector<Row>& rows, size_t index, size_t most = kMostRows) {
+bool ChargeRow(const std::vector<Row>&, size_t index, size_t most = kMostRows) {
     if (index >= most) return false;
-    MessageWork::ChargeIfHandling(MessageWork::kRowFilled +
-                                  (index >= rows.size() ? MessageWork::kRowMade : 0));
+    MessageWork::ChargeIfHandling(MessageWork::kRowFilled);
     return true;
 }
 

@@ -54,12 +54,35 @@ protected:
         NiStub_G2C::Dispatch(reply, text + "]}");
     }
 
+    /// Builds the window of lobby/windows/ as a content host could offer it: the same, but with
+    /// its row `row` holding `more` empty objects besides its own.
+    void AddWindowWithBigRow(const std::string& window, const std::string& row, int more) {
+        const std::string name = "lobby/windows/" + window;
+        std::string text(core::AsText(engine::BuiltIn().Read(name + ".yaml")));
+        const std::string reference = "\"@" + row + "\"";
+        ASSERT_NE(text.find(reference), std::string::npos) << window << " has no " << row;
+        text.replace(text.find(reference), reference.size(), "\"@offered/row\"");
+        core::ArchiveFiles files;
+        files[name + ".yaml"] = core::ToBytes(text);
+        files["offered/row.yaml"] =
+            core::ToBytes("use: " + row + "\nchildren: [{repeat: " + std::to_string(more) + "}]\n");
+        engine::Bundle bundle(std::move(files));
+        const core::WorkBudget work("the bundle offered.sd", engine::Bundle::kLoadWork);
+        offered_.push_back(bundle.Load<engine::Template>(name));
+        offered_.back()->Instantiate(MeGM::Instance()->go_UIRoot.get());
+        RunFrames();
+    }
+
     /// The longest that a frame takes of those that follow.
     std::chrono::nanoseconds SlowestFrame(int frames) {
         std::chrono::nanoseconds slowest{};
         while (frames-- > 0) slowest = std::max(slowest, CpuTimeOf([&] { RunFrames(); }));
         return slowest;
     }
+
+private:
+    /// The windows' templates, which their rows are cloned from.
+    std::vector<std::shared_ptr<engine::Template>> offered_;
 };
 
 size_t ActiveRows() {
@@ -126,6 +149,58 @@ TEST_F(ReplyWork, TakesAllOfAVeteransPurchaseMailWhole) {
         RunFrames();
     }
 }
+
+/// A window whose row holds `more` objects besides its own, and the reply that fills its list.
+struct BigRow {
+    const char* name;
+    std::string window, row;
+    int more;
+    const char* reply;
+};
+
+class BigRows : public ReplyWork, public testing::WithParamInterface<BigRow> {};
+
+TEST_P(BigRows, AreChargedForWhatTheyHoldAtEachCopy) {
+    // A row was charged a flat 16 Ki however much its template held: a take-all of 1,000 mails
+    // whose gain popup's row held 1,000 objects made a million objects in one reply.
+    const BigRow& offered = GetParam();
+    for (const std::string window : {"mailbox", "box_popup", "friends_screen"}) {
+        if (window != offered.window) AddWindows({window});
+    }
+    AddWindowWithBigRow(offered.window, offered.row, offered.more);
+    G_C_POST_CASH_ENTER list;
+    G_C_POST_CASH_ALL_RECV all;
+    for (int i = 0; i < 1'000; ++i) {
+        auto& mail = list.listPostCash.AddNew();
+        mail.PostIdx = Serial(i);
+        mail.listPostItem.AddNew().nQuantity = 1;
+        all.listPostIdx.push_back(Serial(i));
+        all.listGoods.AddNew().nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::DIA);
+    }
+    LH_Mail::Instance()->Show({LH_Mail::kPurchases});
+    if (offered.window == "box_popup") Receive(list);
+    if (offered.window == "friends_screen") LH_Friend::Instance()->Show();
+    RunFrames();
+    log.Clear();
+    const int64_t memory = PeakMemory();
+    const auto took = CpuTimeOf([&] {
+        if (offered.window == "box_popup") Receive(all);
+        if (offered.window == "mailbox") Receive(list);
+        if (offered.window == "friends_screen") ReceiveEmpty(offered.reply, "listFriend", 300);
+    });
+    EXPECT_LT(took, 300ms);
+    EXPECT_LT(PeakMemory() - memory, int64_t{100} << 20);
+    TakeErrors(std::string(offered.reply) + " is refused : " + offered.reply +
+               " asks for more work");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offered, BigRows,
+    testing::Values(
+        BigRow{"GainPopup", "box_popup", "lobby/box_cell", 1'000, "G_C_POST_CASH_ALL_RECV"},
+        BigRow{"PurchaseMail", "mailbox", "lobby/mail/purchase_row", 2'000, "G_C_POST_CASH_ENTER"},
+        BigRow{"Friends", "friends_screen", "lobby/social/friend_row", 6'000, "G_C_FRIEND_ENTER"}),
+    [](const testing::TestParamInfo<BigRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ReplyWork, RefusesAGrantThatItsBudgetCannotTakeWhole) {
     // A grant refused halfway put the cache back, but left its analytics events written, the gain

@@ -79,8 +79,9 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 
 void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
     for (const auto& record : records) {
-        // The head-quarters looks for a unit of that index before it makes one.
-        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitMade +
+        // The head-quarters looks for a unit of that index before it makes one; the copy that it
+        // may make charges for itself.
+        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitPlaced +
                          BiBattleInfo::CountUnits());
         if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
     }

@@ -54,10 +54,8 @@ void FillRows(toolkit::Grid& grid, const Row& prototype, const auto& entries, co
     const int shown = std::min(core::Count(entries), kMostFriendRows);
     if (shown < core::Count(entries)) ReportCutList(parent, entries.size(), kMostFriendRows);
     for (int i = 0; i < shown; ++i) {
-        const bool is_new = i >= parent.ChildCount();
-        MessageWork::ChargeIfHandling(MessageWork::kRowFilled +
-                                      (is_new ? MessageWork::kRowMade : 0));
-        if (is_new) NUItemFactory::CreateItem(prototype, parent, true);
+        MessageWork::ChargeIfHandling(MessageWork::kRowFilled);
+        if (i >= parent.ChildCount()) NUItemFactory::CreateItem(prototype, parent, true);
     }
     for (int i = 0; i < parent.ChildCount(); ++i) {
         Row& row = *parent.Child(i)->Get<Row>();

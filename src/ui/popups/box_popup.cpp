@@ -58,8 +58,11 @@ void LH_GetBox::PayFor(TYPE type, const Arg& reply) {
     const Asked asked = RowsAskedFor(type, reply);
     if (asked.reply && paid_for_.lock() == asked.reply) return;
     const size_t rows = std::min(asked.rows, kMostRows);
-    const size_t made = rows > itemList.size() ? rows - itemList.size() : 0;
-    MessageWork::ChargeIfHandling(rows * MessageWork::kRowFilled + made * MessageWork::kRowMade);
+    MessageWork::ChargeIfHandling(rows * MessageWork::kRowFilled);
+    // Made hidden, each charged for what it holds as it is cloned: rows that a refused reply
+    // leaves made are used by the next.
+    while (itemList.size() < rows)
+        itemList.push_back(NUItemFactory::CreateItem(*it_GetBox, gd_Items->object(), false));
     paid_for_ = asked.reply;
 }
 
@@ -114,11 +117,8 @@ void LH_GetBox::ListPresents(const Arg& argument) {
 }
 
 IH_GetBox* LH_GetBox::NextRow() {
-    // `Show` has paid for its rows.
-    if (rows_in_use_ >= kMostRows) return nullptr;
-    if (rows_in_use_ == itemList.size())
-        itemList.push_back(NUItemFactory::CreateItem(*it_GetBox, gd_Items->object(), true));
-    return itemList[rows_in_use_++].get();
+    // `Show` has paid for its rows and made them, up to the most that a list shows.
+    return rows_in_use_ < itemList.size() ? itemList[rows_in_use_++].get() : nullptr;
 }
 
 void LH_GetBox::ClearRows() {

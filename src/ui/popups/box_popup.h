@@ -23,9 +23,9 @@ public:
     };
 
     /// Charges the message being handled for every row that `Show` will fill for `reply`, before
-    /// any of them, or is refused there. A handler that changes another window before showing the
-    /// gains pays first, so that a reply refused leaves that window as it was. `Show` then charges
-    /// that reply nothing more.
+    /// any of them, and makes the rows that it lacks, hidden, or is refused there. A handler that
+    /// changes another window before showing the gains pays first, so that a reply refused leaves
+    /// that window as it was. `Show` then charges that reply nothing more.
     void PayFor(TYPE type, const Arg& reply);
     void Show(const Args& args = {}) override;
     void Hide(const Args& args = {}) override;
