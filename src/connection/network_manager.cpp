@@ -50,7 +50,7 @@ core::MainThread::Lane& BattleLane() {
 }
 
 /// The oldest message, or null when there is none. Nothing when its recording is more than a
-/// message may cost: it stays queued, and the link is left behind.
+/// message may cost: it stays queued, and no later frame could take it either.
 std::optional<PacketPtr> TakeBattleMessage(CltNet::CCltNet& link) {
     const core::WorkBudget taking("a battle message taken off the queue", kMostTaking);
     core::KeepWorkApart(taking);
@@ -167,7 +167,8 @@ void CiNetworkMgr::PumpBattleLink() {
         }
         const core::MainThread::Taking message(BattleLane());
         const auto taken = TakeBattleMessage(*link);
-        if (!taken) return;
+        // A message that no frame can take holds every one after it: the link is flooded.
+        if (!taken) return link->DropFlooded();
         const PacketPtr& packet = *taken;
         if (!packet) return caught_up(*link);
         // Each message counts its own work apart, and charges its lane with it.
