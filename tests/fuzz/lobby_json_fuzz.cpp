@@ -4,9 +4,9 @@
 // up once for the run, with the sample tables, the game manager and every lobby window, in frames.
 // So the work after the decode is searched too: the player cache, the grants and the screens that
 // the reply fills, over a series of replies. A name line "NAME*COUNT" hands the frame that many
-// copies at once, as a server may send them back to back, and the frames then take what they
-// afford, by a smaller budget than the game's, until the link has caught up or is dropped as
-// flooded. The gate's and the chat server's
+// copies at once, as a server may send them back to back, and the frame takes what it affords,
+// by a smaller budget than the game's, until the link has caught up or is dropped as flooded.
+// The gate's and the chat server's
 // messages, and the replies that leave the lobby, are decoded only, since their handlers open
 // connections or scenes.
 #include <algorithm>
@@ -48,15 +48,20 @@ struct QuietPlatform : VPA::NativeSdk {
 };
 
 constexpr double kFrameSeconds = 1.0 / 30;
-/// The most copies of a reply that an input hands a frame at once.
+/// The most copies of a reply that an input hands a frame at once: more than the frame can take
+/// of the cheapest reply, so that the lane is left behind and dropped.
 constexpr int kMostCopies = 1'000;
-/// The lane's budget. The game's lets a link that floods the frames spend four of them at 64 Mi
-/// before it is dropped, which under the sanitizers takes some 1.8 s, close to the time limit on an
-/// input. This one still lets a frame take a costly reply with small ones after it, leaves the
-/// rest waiting in order and drops the link when it is behind a second frame in a row: a link
-/// flooded with costly replies is dropped after two of them.
+/// The lane's budget: a frame takes one reply whatever it may cost, more of them while an eighth of
+/// a reply's budget is left, and the first frame that leaves copies waiting drops the link. Under
+/// the sanitizers a unit of work charged takes ten to thirty times what it takes in the game, some
+/// 70 ms a Mi, so that one reply that spends its whole budget (0.2 s in the game) takes about 2 s,
+/// and the frames that the game's budget lets a flooded link have would take some 13 s of honestly
+/// charged work. With this budget the copies before the last one that a frame takes come to an
+/// eighth of a reply's budget at most, so an input spends a reply's budget and an eighth, some
+/// 2.5 s, at most; a frame of the cheapest replies, unreadable ones that each show an error popup,
+/// takes some 240 of them in 0.3 s. `scripts/fuzz` gives this target a time limit that holds that.
 constexpr core::MainThread::Budget kLaneBudget{
-    .frame_work = MessageWork::kLobbyReply + MessageWork::kLobbyReply / 4, .frames_behind = 1};
+    .frame_work = MessageWork::kLobbyEvent + MessageWork::kLobbyReply / 8, .frames_behind = 0};
 
 /// The event's name, and how many copies of it come at once.
 std::pair<std::string, int> NameAndCopies(const std::string& line) {
