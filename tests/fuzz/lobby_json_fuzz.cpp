@@ -6,9 +6,8 @@
 // the reply fills, over a series of replies. A name line "NAME*COUNT" hands the frame that many
 // copies at once, as a server may send them back to back, and the frame takes what it affords,
 // by a smaller budget than the game's, until the link has caught up or is dropped as flooded.
-// The gate's and the chat server's
-// messages, and the replies that leave the lobby, are decoded only, since their handlers open
-// connections or scenes.
+// The gate's and the chat server's messages, and the replies that leave the lobby, are decoded
+// only, since their handlers open connections or scenes.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
