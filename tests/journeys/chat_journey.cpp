@@ -4,6 +4,7 @@
 
 #include "connection/chat_handlers.h"
 #include "connection/chat_proxy.h"
+#include "connection/kept_texts.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/text.h"
@@ -136,7 +137,7 @@ TEST_F(Chat, LongLinesThatArriveWhileTheChatIsClosedAreCutWhenKeptAndOpenInGoodT
     EXPECT_EQ(kept("Hostile 99 "), 1);
     for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
         if (entry.Msg) {
-            EXPECT_LE(core::TextLength(entry.Msg->strMsg), NiStub_Chat2C::kLongestKeptLine);
+            EXPECT_LE(core::TextLength(entry.Msg->strMsg), kLongestKeptLine);
         }
     }
 

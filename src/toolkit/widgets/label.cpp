@@ -135,6 +135,8 @@ void Label::ChargeText(std::string_view text) const {
 bool Label::KeepOutsideText(std::string& text, int most) {
     const bool cut = core::TextLength(text) > most;
     if (cut) text = core::TextPrefix(text, most);
+    // Outside a budget, as for a stored file read when a screen opens, the cut bounds the work.
+    if (!core::CurrentWorkBudget()) return cut;
     // It may be shown on a label that fits it, in either font.
     constexpr float kLargestKeptSize = 48;
     ChargeCharacters(text, MostFittingPasses(kLargestKeptSize), Font::Regular());

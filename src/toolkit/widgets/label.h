@@ -24,8 +24,9 @@ public:
     static bool SetTextSource(std::string (*source)(int id));
     static std::string TextOf(int id);
     /// Cuts a text that outside data gives the game to keep and show later, such as a chat line
-    /// or a clan's notice, to `most` UTF-16 units, and charges the open work budget for laying out
-    /// and drawing what is kept, as a label would be charged for it. Returns whether it was cut.
+    /// or a nickname, to `most` UTF-16 units, and charges the open work budget, if any, for laying
+    /// out and drawing what is kept, as a label would be charged for it. Returns whether it was
+    /// cut.
     static bool KeepOutsideText(std::string& text, int most);
 
     float FontSize() const { return font_size_; }
