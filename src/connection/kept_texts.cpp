@@ -11,38 +11,48 @@ namespace {
 
 using NetworkLib::Member;
 
-/// The members that hold what a player wrote, whatever the message or record, and their bounds.
-constexpr std::array<std::pair<std::string_view, int>, 9> kPlayersTexts{{
-    {"strNickName", kLongestKeptName},
-    {"strOtherNickName", kLongestKeptName},
-    {"strMasterNickName", kLongestKeptName},
+/// A kind of text that a player writes.
+struct Kind {
+    int most;
+    /// Whether its label may shrink it to fit, laying it out at each size that it tries. A name
+    /// is charged for one layout: fitting one of `kLongestKeptName` takes some 0.3 ms, which the
+    /// cut bounds, where a ranking of replays lists 3,000 names that an honest server may send.
+    bool fitted;
+};
+constexpr Kind kName{kLongestKeptName, false}, kLine{kLongestKeptLine, true};
+
+/// The members that hold what a player wrote, whatever the message or record, and their kinds.
+constexpr std::array<std::pair<std::string_view, Kind>, 9> kPlayersTexts{{
+    {"strNickName", kName},
+    {"strOtherNickName", kName},
+    {"strMasterNickName", kName},
     // A clan's member named in a change of standing, and the members that a clan's history names.
-    {"strUserName", kLongestKeptName},
-    {"Name1", kLongestKeptName},
-    {"Name2", kLongestKeptName},
-    {"strClanName", kLongestKeptName},
-    {"strOtherClanName", kLongestKeptName},
+    {"strUserName", kName},
+    {"Name1", kName},
+    {"Name2", kName},
+    {"strClanName", kName},
+    {"strOtherClanName", kName},
     // A chat line, and a clan's notice.
-    {"strMsg", kLongestKeptLine},
+    {"strMsg", kLine},
 }};
 
-int LongestOf(std::string_view member) {
-    for (const auto& [name, most] : kPlayersTexts) {
-        if (name == member) return most;
+const Kind* KindOf(std::string_view member) {
+    for (const auto& [name, kind] : kPlayersTexts) {
+        if (name == member) return &kind;
     }
-    return 0;
+    return nullptr;
 }
 
 /// Goes through every member, and every record of every list, once.
 class TextKeeper final : public NetworkLib::MemberVisitor {
 public:
     void Visit(const char* name, const Member& member) override {
-        most_ = LongestOf(name);
+        kind_ = KindOf(name);
         std::visit(*this, member.target());
     }
 
     void operator()(std::string* text) const {
-        if (most_ > 0) toolkit::Label::KeepOutsideText(*text, most_);
+        if (kind_) toolkit::Label::KeepOutsideText(*text, kind_->most, kind_->fitted);
     }
     void operator()(NetworkLib::CNetObjTypeBase* record) {
         if (record) record->VisitMembers(*this);
@@ -51,16 +61,16 @@ public:
     void operator()(const NetworkLib::ListMember& list) {
         if (list.kind != NetworkLib::ListMember::Kind::Elements) return;
         // A list of texts takes the bound of its own name, which its records' members replace.
-        const int most = most_;
+        const Kind* const kind = kind_;
         for (size_t i = 0; i < list.access->size(list.list); ++i) {
-            most_ = most;
+            kind_ = kind;
             std::visit(*this, list.access->at(list.list, i).target());
         }
     }
     void operator()(auto*) const {}
 
 private:
-    int most_ = 0;
+    const Kind* kind_ = nullptr;
 };
 
 }  // namespace
