@@ -1,5 +1,6 @@
 #include "connection/battle_handlers.h"
 
+#include "connection/kept_texts.h"
 #include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "core/format.h"
@@ -22,8 +23,10 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
         if (Succeeded(*packet) || options.on_error == Handle) {
             // The frame pays for what the handler did however it ended, an error included.
             const auto handle = [&] {
-                return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage,
-                                                 [&] { handler(packet); });
+                return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
+                    KeepPlayersTexts(*packet);
+                    handler(packet);
+                });
             };
             // Few messages change the cache, and keeping what it held costs some microseconds.
             options.changes_player_cache ? NiStub_G2C::ApplyWhole(handle) : handle();

@@ -2,6 +2,7 @@
 
 #include "battle/room/battle_creator.h"
 #include "connection/game_connection.h"
+#include "connection/kept_texts.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/main_thread.h"
@@ -371,6 +372,29 @@ CCltNet::LoadStartMessage CCltNet::StartReplay(
         LoadStart(load->LoadStart, /*replay=*/true, *load);
     }
     return load;
+}
+
+NetworkLib::Shared<Protocol::CGamePacket::ReplayInfo> CCltNet::GetReplayListInfo(
+    const std::filesystem::path& file) {
+    auto info = m_MgrReplayFile.GetReplayListInfo(file);
+    if (info) KeepPlayersTexts(*info);
+    return info;
+}
+
+std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> CCltNet::SelectReplayAndTeamInfo(
+    const std::filesystem::path& file) {
+    auto teams = m_MgrReplayFile.GetReplayTeamInfo(file);
+    if (!teams) return teams;
+    // The lists share their records with the replay's header.
+    for (const auto& user : teams->m_arrUserInfo) {
+        if (user) KeepPlayersTexts(*user);
+    }
+    for (const auto& team : teams->m_arrMatchTeamInfo) {
+        if (team) KeepPlayersTexts(*team);
+    }
+    if (const auto load = m_MgrReplayFile.GetLoadStartPacket()) KeepPlayersTexts(*load);
+    if (const auto result = m_MgrReplayFile.GetReplayResult()) KeepPlayersTexts(*result);
+    return teams;
 }
 
 void CCltNet::StartLoadCompleteReplay() {

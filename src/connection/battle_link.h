@@ -90,12 +90,11 @@ public:
     }
     /// The same, still to be packed, which any thread may do.
     auto GetReplayRecording() const { return m_MgrReplayFile.GetRecording(); }
-    auto GetReplayListInfo(const std::filesystem::path& file) {
-        return m_MgrReplayFile.GetReplayListInfo(file);
-    }
-    auto SelectReplayAndTeamInfo(const std::filesystem::path& file) {
-        return m_MgrReplayFile.GetReplayTeamInfo(file);
-    }
+    // A replay's file is another player's: what players wrote in it is bounded as a server's is.
+    NetworkLib::Shared<Protocol::CGamePacket::ReplayInfo> GetReplayListInfo(
+        const std::filesystem::path& file);
+    std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> SelectReplayAndTeamInfo(
+        const std::filesystem::path& file);
     auto GetAllUseUnitList(NetDefine::TEAM team) const {
         return m_MgrReplayFile.GetAllUseUnitList(team);
     }

@@ -7,7 +7,6 @@
 #include "handlers/game_handlers.h"
 #include "handlers/reply.h"
 #include "lobby/social/chat_screen.h"
-#include "toolkit/widgets/label.h"
 #include "ui/notice_badge.h"
 
 using namespace Protocol::CChatPacket;
@@ -56,15 +55,8 @@ void Response_CHAT_C_KEEP_ALIVE(CHAT_C_KEEP_ALIVE& reply) {
 /// A line without an author would break the chat screen each time that it shows the history.
 bool IsShowable(const ChatLine& line) { return Succeeded(line) && line.UserInfo; }
 
-/// A line is kept for the chat screen, which may open much later, outside any reply's budget:
-/// what it will cost to lay out and draw is charged now, to the reply that brings it.
-void CutToKeep(ChatLine& line) {
-    toolkit::Label::KeepOutsideText(line.strMsg, NiStub_Chat2C::kLongestKeptLine);
-}
-
 void Response_CHAT_C_MESSAGE_SEND(const Shared<CHAT_C_MESSAGE_SEND>& line) {
     if (!IsShowable(*line)) return;
-    CutToKeep(*line);
     Remember(NiStub_Chat2C::NormalMsgList, {.Msg = line});
     const auto screen = LH_Chat::IfActive();
     if (screen) screen->AddChat_Normal(*line);
@@ -74,7 +66,6 @@ void Response_CHAT_C_MESSAGE_SEND(const Shared<CHAT_C_MESSAGE_SEND>& line) {
 void Response_CHAT_C_CLAN_MESSAGE_RECV(const Shared<CHAT_C_CLAN_MESSAGE_RECV>& line) {
     HideWaitIndicator();
     if (!IsShowable(*line)) return;
-    CutToKeep(*line);
     Remember(NiStub_Chat2C::ClanMsgList, line);
     const auto screen = LH_Chat::IfActive();
     if (screen) screen->AddChat_Clan(*line);

@@ -19,9 +19,6 @@ public:
     };
 
     static constexpr size_t kHistoryLength = 100;
-    /// In UTF-16 units: five times the longest line that the chat's input lets a player send, 100.
-    /// A longer line from the server is cut to it when it is kept.
-    static constexpr int kLongestKeptLine = 500;
 
     /// Attaches the handlers to a chat connection that has just been created.
     static void Init();

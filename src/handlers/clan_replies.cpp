@@ -15,7 +15,6 @@
 #include "lobby/social/player_profile.h"
 #include "net/define/economy_enums.h"
 #include "platform/analyzer.h"
-#include "toolkit/widgets/label.h"
 #include "ui/popups/simple_popup.h"
 #include "ui/text_builder.h"
 
@@ -27,15 +26,6 @@ namespace {
 
 constexpr int kTextNameIsFree = 180128, kTextExpelled = 180132, kTextLeft = 180142;
 constexpr int kTextDissolved = 180143, kTextLevelTooLow = 180150, kTextFounded = 180129;
-
-/// In UTF-16 units: five times the longest introduction that founding a clan lets a player write,
-/// 100. A longer notice from the server is cut to it when it is kept, and charged then for being
-/// laid out and drawn whenever a clan screen opens.
-constexpr int kLongestKeptNotice = 500;
-
-void KeepNotice(std::string& notice) {
-    toolkit::Label::KeepOutsideText(notice, kLongestKeptNotice);
-}
 
 void Tell(int text_id, const std::string& name) {
     NL_Simple::ShowText(QD::SB::Make(text_id, name));
@@ -64,7 +54,6 @@ void Response_G_C_CLAN_ENTER(const Shared<G_C_CLAN_ENTER>& reply) {
         return NL_Simple::ShowBriefText(kTextLevelTooLow);
     }
     if (!Succeeded(*reply)) return NiStub_G2C::ShowError_Simple(reply->sError);
-    if (reply->MyClanInfo) KeepNotice(reply->MyClanInfo->strMsg);
     reply->MyClanInfo ? KeepMembership(reply->bUserClanState, *reply->MyClanInfo)
                       : ForgetMembership();
     if (NiStub_G2C::UserInfo->bUserClanState == Standing::NONE) {
@@ -77,7 +66,6 @@ void Response_G_C_CLAN_ENTER(const Shared<G_C_CLAN_ENTER>& reply) {
 REGISTER_REPLY(G_C_CLAN_ENTER, .own_errors = true);
 
 void Response_G_C_CLAN_INFO(const Shared<G_C_CLAN_INFO>& reply) {
-    if (reply->ClanInfo) KeepNotice(reply->ClanInfo->strMsg);
     LH_ClanInfo::Instance()->Show({reply});
     HideWaitIndicator();
 }
@@ -213,7 +201,6 @@ void Response_G_C_CLAN_DELEGATE(G_C_CLAN_DELEGATE&) { HideWaitIndicator(); }
 REGISTER_REPLY(G_C_CLAN_DELEGATE);
 
 void Response_G_C_CLAN_MODI_MSG(G_C_CLAN_MODI_MSG& reply) {
-    KeepNotice(reply.strMsg);
     LH_Clan::Instance()->SetClanNotice(reply.strMsg);
     HideWaitIndicator();
 }

@@ -1,6 +1,7 @@
 #include "handlers/reply.h"
 
 #include "app/game_manager.h"
+#include "connection/kept_texts.h"
 #include "connection/message_work.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
@@ -55,10 +56,13 @@ void ReplyRoute::Deliver(const NetworkLib::PacketPtr& reply) const {
     try {
         if (!options_.own_log) Log(*reply);
         if (Succeeded(*reply) || options_.own_errors) {
-            // A reply refused halfway leaves the player cache as it was.
+            // A reply refused halfway leaves the player cache as it was. What players wrote is
+            // bounded before any of it is kept.
             const bool handled = NiStub_G2C::ApplyWhole([&] {
-                return MessageWork::HandleWithin(Event(), MessageWork::kLobbyReply,
-                                                 [&] { handler_(reply); });
+                return MessageWork::HandleWithin(Event(), MessageWork::kLobbyReply, [&] {
+                    KeepPlayersTexts(*reply);
+                    handler_(reply);
+                });
             });
             // The reply of no answer has no records to spend a budget on.
             if (!handled && reply->sError != Protocol::ErrorNum::NOT_RESPONSE_PACKET) Refuse();

@@ -4,6 +4,7 @@
 
 #include "connection/chat_handlers.h"
 #include "connection/chat_proxy.h"
+#include "connection/kept_texts.h"
 #include "connection/network_manager.h"
 #include "connection/socket_io_connection.h"
 #include "core/text.h"
@@ -136,7 +137,7 @@ TEST_F(Chat, LongLinesThatArriveWhileTheChatIsClosedAreCutWhenKeptAndOpenInGoodT
     EXPECT_EQ(kept("Hostile 99 "), 1);
     for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
         if (entry.Msg) {
-            EXPECT_LE(core::TextLength(entry.Msg->strMsg), NiStub_Chat2C::kLongestKeptLine);
+            EXPECT_LE(core::TextLength(entry.Msg->strMsg), kLongestKeptLine);
         }
     }
 
@@ -147,6 +148,39 @@ TEST_F(Chat, LongLinesThatArriveWhileTheChatIsClosedAreCutWhenKeptAndOpenInGoodT
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     RecordProperty("open_seconds", std::to_string(took.count()));
     EXPECT_LT(took.count(), 2.0);
+}
+
+TEST_F(Chat, ASendersNameIsCutWhenTheHistoryKeepsIt) {
+    EnterLobby();
+    // The history keeps each line's author, which the chat's rows show whenever it opens: the
+    // longest name that a player may take is kept whole, and one of 6,000 characters, as long as
+    // the server's records let this test write, is cut. The sender's own lines name nobody, so
+    // the cost of showing other players' is told by the ranking's test of the replies.
+    std::string honest;
+    for (int i = 0; i < 12; ++i) honest += "별";
+    const auto rename = [&](const std::string& name) {
+        sandbox.Patch(R"({"user": {"strNickName": ")" + name + R"("}})");
+    };
+    rename(honest);
+    NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Honest");
+    rename(std::string(6'000, 'n'));
+    // The history keeps 100 entries, one of them the channel's.
+    for (int number = 1; number <= 90; ++number)
+        NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Line " + std::to_string(number));
+    const auto author_of = [](std::string_view line) -> std::string {
+        for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
+            if (entry.Msg && entry.Msg->strMsg == line) return entry.Msg->UserInfo->strNickName;
+        }
+        return "";
+    };
+    RunUntil(
+        "the lines", [&] { return !author_of("Line 90").empty(); }, 30);
+    EXPECT_EQ(author_of("Honest"), honest);
+    for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
+        if (entry.Msg) {
+            EXPECT_LE(core::TextLength(entry.Msg->UserInfo->strNickName), kLongestKeptName);
+        }
+    }
 }
 
 TEST_F(Chat, AFloodOfLinesKeepsTheLastHundredAndNamesTheSenderOnce) {

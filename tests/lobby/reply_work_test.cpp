@@ -1,12 +1,16 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
+#include "connection/kept_texts.h"
+#include "core/text.h"
 #include "handlers/reply.h"
+#include "list_items/pvp/rank_row.h"
 #include "list_items/rewards/box_cell.h"
 #include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
 #include "lobby/campaign/auto_results.h"
 #include "lobby/deck/warehouse.h"
 #include "lobby/mail/mailbox.h"
+#include "lobby/pvp/pvp_hub.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "lobby/social/friends_screen.h"
@@ -15,6 +19,7 @@
 #include "net/protocol/game/campaign_messages.h"
 #include "net/protocol/game/friend_messages.h"
 #include "net/protocol/game/mail_messages.h"
+#include "net/protocol/game/pvp_messages.h"
 #include "net/protocol/game/shop_messages.h"
 #include "platform/desktop/event_journal.h"
 #include "platform/sdk/account.h"
@@ -461,6 +466,76 @@ TEST_F(ReplyWork, KeepsNoMoreOpeningTimesOfTheFreeCubesThanTheShopHas) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(
                                   "G_C_SHOP_ENTER is refused : the free cubes' times would pass")));
     log.Clear();
+}
+
+/// `count` copies of a character.
+std::string Repeated(std::string_view character, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += character;
+    return text;
+}
+
+TEST_F(ReplyWork, KeepsTheNamesOfARankingCutToFiveTimesWhatAPlayerMayWrite) {
+    // A ranking of 100 players whose nicknames and clan names of 5,000 characters fill the message
+    // was refused by its rows' labels; kept, such names were laid out whole wherever a screen
+    // showed them again, outside any reply's budget.
+    AddWindows({"pvp_hub"});
+    LH_PVP::Instance()->Show({LH_PVP::TYPE::Ranking});
+    RunFrames();
+    const auto ranking = [](const auto& nickname, const auto& clan) {
+        G_C_PVP_ENTER reply;
+        for (int i = 0; i < 100; ++i) {
+            CRankInfo& rank = reply.listRankInfo.AddNew();
+            rank.oiUserIdx = Serial(i);
+            rank.nPvpPoint = 10'000 - i;
+            rank.strNickName = nickname(i);
+            rank.strClanName = clan(i);
+        }
+        return reply;
+    };
+    const auto kept_rows = [] {
+        std::vector<IH_RankUser*> rows;
+        for (IH_RankUser* row : engine::World::FindAll<IH_RankUser>(engine::Include::Inactive)) {
+            if (row->object().IsActive() && row->NetData && row->NetData->oiUserIdx != ObjectId())
+                rows.push_back(row);
+        }
+        return rows;
+    };
+
+    // The longest that the game lets a player write is kept whole.
+    const std::string honest_nickname = Repeated("별", 12), honest_clan = Repeated("달", 12);
+    Receive(ranking([&](int) { return honest_nickname; }, [&](int) { return honest_clan; }));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(kept_rows().size(), 100);
+    EXPECT_TRUE(Shows(honest_nickname));
+    EXPECT_TRUE(Shows(honest_clan));
+
+    const auto hostile = ranking([](int i) { return std::to_string(i) + std::string(5'000, 'n'); },
+                                 [](int i) { return std::to_string(i) + std::string(5'000, 'c'); });
+    EXPECT_GT(NetworkLib::ToJsonString(hostile).size(), 1'000'000);
+    const auto took = CpuTimeOf([&] { Receive(hostile); });
+    RecordProperty("hostile_ranking_ms", std::to_string(took / 1ms));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_LT(took, 1s);
+    EXPECT_LT(SlowestFrame(3), 100ms);
+    ASSERT_EQ(kept_rows().size(), 100);
+    for (const IH_RankUser* row : kept_rows()) {
+        EXPECT_EQ(core::TextLength(row->NetData->strNickName), kLongestKeptName);
+        EXPECT_EQ(core::TextLength(row->NetData->strClanName), kLongestKeptName);
+    }
+    EXPECT_TRUE(Shows("1" + std::string(kLongestKeptName - 1, 'n')));
+
+    // What is kept is charged: cut names whose characters no label has had cost more than a reply
+    // may, and the reply is refused before it changes a row.
+    const auto new_characters = [](int i, char32_t from) {
+        std::u32string name;
+        for (int c = 0; c < 100; ++c) name += static_cast<char32_t>(from + 100 * i + c);
+        return core::ToUtf8(name);
+    };
+    Receive(ranking([&](int i) { return new_characters(i, 0x4E00); },
+                    [&](int i) { return new_characters(i, 0x7000); }));
+    TakeErrors("G_C_PVP_ENTER is refused");
+    for (const IH_RankUser* row : kept_rows()) EXPECT_EQ(row->NetData->strClanName.back(), 'c');
 }
 
 }  // namespace

@@ -132,12 +132,14 @@ void Label::ChargeText(std::string_view text) const {
     ChargeCharacters(text, 0, *Style().font);
 }
 
-bool Label::KeepOutsideText(std::string& text, int most) {
+bool Label::KeepOutsideText(std::string& text, int most, bool fitted) {
     const bool cut = core::TextLength(text) > most;
     if (cut) text = core::TextPrefix(text, most);
+    // Outside a budget, as for a stored file read when a screen opens, the cut bounds the work.
+    if (!core::CurrentWorkBudget()) return cut;
     // It may be shown on a label that fits it, in either font.
     constexpr float kLargestKeptSize = 48;
-    ChargeCharacters(text, MostFittingPasses(kLargestKeptSize), Font::Regular());
+    ChargeCharacters(text, fitted ? MostFittingPasses(kLargestKeptSize) : 1, Font::Regular());
     return cut;
 }
 

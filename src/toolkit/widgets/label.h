@@ -24,9 +24,10 @@ public:
     static bool SetTextSource(std::string (*source)(int id));
     static std::string TextOf(int id);
     /// Cuts a text that outside data gives the game to keep and show later, such as a chat line
-    /// or a clan's notice, to `most` UTF-16 units, and charges the open work budget for laying out
-    /// and drawing what is kept, as a label would be charged for it. Returns whether it was cut.
-    static bool KeepOutsideText(std::string& text, int most);
+    /// or a nickname, to `most` UTF-16 units, and charges the open work budget, if any, for laying
+    /// out and drawing what is kept, as a label would be charged for it: for each layout that
+    /// fitting it to a box may make when `fitted`, or else for one. Returns whether it was cut.
+    static bool KeepOutsideText(std::string& text, int most, bool fitted = true);
 
     float FontSize() const { return font_size_; }
     void SetFontSize(float size);
