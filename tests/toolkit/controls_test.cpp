@@ -170,9 +170,7 @@ TEST_F(Controls, ATextThatOutsideDataSetsIsChargedForLayingItOutAndDrawingIt) {
         EXPECT_THAT(spends(*label, notice), testing::Optional(testing::Le(kReply / 5)));
     }
     EXPECT_THAT(spends(free, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 5)));
-    const auto started = std::chrono::steady_clock::now();
-    Capture("toolkit/outside_text");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_LT(CpuTimeOf([&] { Capture("toolkit/outside_text"); }), std::chrono::milliseconds(500));
     // Characters that a label has shown are not charged again for rasterising.
     EXPECT_THAT(spends(fitted, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 20)));
 }
