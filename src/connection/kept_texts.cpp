@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "net/packet/record.h"
+#include "net/protocol/game/clan_messages.h"
 #include "toolkit/widgets/label.h"
 
 namespace {
@@ -19,7 +21,8 @@ struct Kind {
     /// cut bounds, where a ranking of replays lists 3,000 names that an honest server may send.
     bool fitted;
 };
-constexpr Kind kName{kLongestKeptName, false}, kLine{kLongestKeptLine, true};
+constexpr Kind kName{kLongestKeptName, false}, kLine{kLongestKeptLine, true},
+    kNotice{kLongestKeptNotice, true};
 
 /// The members that hold what a player wrote, whatever the message or record, and their kinds.
 constexpr std::array<std::pair<std::string_view, Kind>, 9> kPlayersTexts{{
@@ -32,11 +35,18 @@ constexpr std::array<std::pair<std::string_view, Kind>, 9> kPlayersTexts{{
     {"Name2", kName},
     {"strClanName", kName},
     {"strOtherClanName", kName},
-    // A chat line, and a clan's notice.
+    // A chat line, or a clan's notice where a clan's record or its change holds it.
     {"strMsg", kLine},
 }};
 
-const Kind* KindOf(std::string_view member) {
+/// Whether `holder`'s `strMsg` is a clan's notice, which a player may write longer than a line.
+bool HoldsNotice(const NetworkLib::CNetObjTypeBase& holder) {
+    using namespace Protocol::CGamePacket;
+    return typeid(holder) == typeid(CClanInfo) || typeid(holder) == typeid(G_C_CLAN_MODI_MSG);
+}
+
+const Kind* KindOf(std::string_view member, const NetworkLib::CNetObjTypeBase& holder) {
+    if (member == "strMsg" && HoldsNotice(holder)) return &kNotice;
     for (const auto& [name, kind] : kPlayersTexts) {
         if (name == member) return &kind;
     }
@@ -46,8 +56,10 @@ const Kind* KindOf(std::string_view member) {
 /// Goes through every member, and every record of every list, once.
 class TextKeeper final : public NetworkLib::MemberVisitor {
 public:
+    explicit TextKeeper(const NetworkLib::CNetObjTypeBase& message) : holder_(&message) {}
+
     void Visit(const char* name, const Member& member) override {
-        kind_ = KindOf(name);
+        kind_ = KindOf(name, *holder_);
         std::visit(*this, member.target());
     }
 
@@ -55,7 +67,10 @@ public:
         if (kind_) toolkit::Label::KeepOutsideText(*text, kind_->most, kind_->fitted);
     }
     void operator()(NetworkLib::CNetObjTypeBase* record) {
-        if (record) record->VisitMembers(*this);
+        if (!record) return;
+        const NetworkLib::CNetObjTypeBase* const holder = std::exchange(holder_, record);
+        record->VisitMembers(*this);
+        holder_ = holder;
     }
     void operator()(const NetworkLib::SharedMember& member) { (*this)(member.get(member.shared)); }
     void operator()(const NetworkLib::ListMember& list) {
@@ -71,11 +86,13 @@ public:
 
 private:
     const Kind* kind_ = nullptr;
+    /// The message or record whose members are visited.
+    const NetworkLib::CNetObjTypeBase* holder_;
 };
 
 }  // namespace
 
 void KeepPlayersTexts(NetworkLib::CNetObjTypeBase& message) {
-    TextKeeper keeper;
+    TextKeeper keeper(message);
     message.VisitMembers(keeper);
 }

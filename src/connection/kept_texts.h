@@ -12,8 +12,11 @@ class CNetObjTypeBase;
 /// In UTF-16 units, five times the longest that the game lets a player write: a nickname or a clan
 /// name 12 (the fields of the nickname popup and of the clan's founding).
 inline constexpr int kLongestKeptName = 60;
-/// The same for a chat line, 100, and for a clan's introduction or notice, 100.
+/// The same for a chat line, 100 (the chat's input).
 inline constexpr int kLongestKeptLine = 500;
+/// The same for a clan's notice, 2,000: the notice's keyboard sets no limit of its own, so a text
+/// prompt's holds. A clan's introduction, 100, becomes its first notice.
+inline constexpr int kLongestKeptNotice = 10'000;
 
 /// Cuts each text of `message`, and of the records that it holds, that stands for what a player
 /// wrote, to the bound of its kind, and charges the open work budget for laying out and drawing

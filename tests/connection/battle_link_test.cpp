@@ -311,6 +311,34 @@ TEST(BattleFrame, KeepsALinkWhoseCostlyMessagesEachFrameTakesWhole) {
     CiNetworkMgr::socketClient = nullptr;
 }
 
+TEST(BattleFrame, DropsALinkWhoseOldestMessageNoFrameCanRecord) {
+    // Such a message stayed at the head of the queue: each frame tried it again and gave up
+    // before it ran out of budget, so the link was never behind, and what came after it waited for
+    // good. The socket's thread could not queue it, as a message's body is bounded far below.
+    const core::LogCapture log;
+    heavy_fails = false;
+    heavy_handled = 0;
+    const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+    // The battle's load starts its recording.
+    link->AddPacketToQ(New<PVP_C_LOGIN_PVP>());
+    link->GetPacketFromQ();
+    link->AddPacketToQ(New<PVP_C_MATCH_LOAD_START>());
+    link->GetPacketFromQ();
+
+    const auto huge = New<PVP_C_MATCH_USE_SLOT>();
+    huge->UseSkill.strValue = std::string(9 << 20, 'v');
+    link->AddPacketToQ(huge);
+    for (int message = 0; message < 3; ++message) link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
+    for (int frame = 0; frame < 3 && link->HasQueued(); ++frame) {
+        core::MainThread::RunPosted();
+        CiNetworkMgr::Update();
+    }
+    EXPECT_FALSE(link->HasQueued());
+    EXPECT_EQ(heavy_handled, 0);
+    EXPECT_TRUE(log.Contains("a battle message taken off the queue"));
+    CiNetworkMgr::socketClient = nullptr;
+}
+
 TEST(BattleDispatch, LeavesThePlayerCacheAsItWasForAResultItRefuses) {
     // A result that would pass the items that the cache keeps was refused after it had taken its
     // gold, experience, stage and card, and a server that sent it again paid the gold again.

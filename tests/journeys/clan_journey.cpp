@@ -1,8 +1,11 @@
 // Finding, joining, founding and running a clan.
 #include "app/game_manager.h"
+#include "connection/kept_texts.h"
 #include "lobby/clan/clan_screen.h"
 #include "lobby/clan/join_condition.h"
+#include "net/protocol/chat_messages.h"
 #include "tests/journeys/social_steps.h"
+#include "tests/support/cpu_time.h"
 #include "toolkit/controls/progress_bar.h"
 #include "toolkit/widgets/sprite.h"
 
@@ -13,6 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using namespace std::chrono_literals;
 
 class Clans : public SocialJourney {
 protected:
@@ -327,11 +331,30 @@ TEST_F(Clans, ANoticeFromTheServerIsCutWhenItIsKept) {
         CloseNotice("The notice has been changed");
         return Texts("gr_Info");
     };
-    // The longest introduction that founding a clan takes is kept whole; a megabyte is cut.
+    // The longest notice that its keyboard takes is kept whole, in the change's echo and in the
+    // clan's record that each entry brings; a megabyte is cut.
     std::string honest;
-    for (int i = 0; i < 100; ++i) honest += "공";
+    for (int i = 0; i < 2'000; ++i) honest += i % 50 ? "공" : "\n";
     EXPECT_THAT(notice_of(honest), Contains(honest));
-    EXPECT_THAT(notice_of(std::string(1 << 20, 'n')), Contains(std::string(500, 'n')));
+    G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
+    entry.MyClanInfo->strMsg = honest;
+    Inject(entry);
+    EXPECT_EQ(LH_Clan::Instance()->NetData->MyClanInfo->strMsg, honest);
+    EXPECT_THAT(Texts("gr_Info"), Contains(honest));
+
+    const std::string hostile(1 << 20, 'n');
+    EXPECT_THAT(notice_of(hostile), Contains(hostile.substr(0, kLongestKeptNotice)));
+    entry.MyClanInfo->strMsg = hostile;
+    const auto took = CpuTimeOf([&] { Inject(entry); });
+    RecordProperty("hostile_notice_entry_ms", std::to_string(took / 1ms));
+    EXPECT_EQ(LH_Clan::Instance()->NetData->MyClanInfo->strMsg,
+              hostile.substr(0, kLongestKeptNotice));
+    EXPECT_LT(took, 1s);
+    // A chat line's bound holds, for the same member of the chat's messages.
+    Protocol::CChatPacket::CHAT_C_MESSAGE_SEND line;
+    line.strMsg = hostile;
+    KeepPlayersTexts(line);
+    EXPECT_EQ(line.strMsg, hostile.substr(0, kLongestKeptLine));
 }
 
 TEST_F(Clans, ARemovedMemberIsLedBackToTheSearch) {
