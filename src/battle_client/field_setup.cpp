@@ -12,6 +12,7 @@
 #include "battle_fx/effect_pack.h"
 #include "battle_fx/effect_player.h"
 #include "core/error.h"
+#include "core/log.h"
 #include "core/random.h"
 #include "data/client/stage_records.h"
 
@@ -35,6 +36,8 @@ void RequireBuilt(int card_id) {
 }  // namespace
 
 void TakeStage(const CSingleLoadStart& battle) {
+    // The faults of an earlier battle are written again in full for this one.
+    core::RepeatedLine::StartAgain();
     BiBattleInfo::GameMode = static_cast<NetDefine::GAME_MODE>(battle.bGameMode);
     BiBattleInfo::curChapter = CiContainer<DiChapter>::Get(battle.nCurChapter);
     BiBattleInfo::curStage = CiContainer<DiStage>::Get(battle.nCurStage);

@@ -62,6 +62,19 @@ void WriteLog(LogLevel level, fmt::string_view pattern, fmt::format_args args) {
     WriteLog(level, fmt::vformat(pattern, args));
 }
 
+std::atomic<uint64_t> RepeatedLine::start_{0};
+
+size_t RepeatedLine::Count() const { return counted_start_ == start_ ? count_.load() : 0; }
+
+void RepeatedLine::StartAgain() { ++start_; }
+
+size_t RepeatedLine::Next() {
+    // Two threads that meet a new start may both count from zero: a line or two more at most.
+    const uint64_t start = start_;
+    if (counted_start_.exchange(start) != start) count_ = 0;
+    return ++count_;
+}
+
 bool RepeatedLine::IsTenfold(size_t count) {
     while (count % 10 == 0) count /= 10;
     return count == 1;

@@ -39,7 +39,8 @@ void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
 /// such as one for every shot of every unit whose projectile the battle refuses. The first
 /// `kShown` are written as they come, and after them only how many there have been, at each
 /// tenfold, so that a whole battle of them takes a few lines of the log rather than rotating it
-/// away. Kept `static` at its call site, for the life of the process.
+/// away. Kept `static` at its call site, for the life of the process, and counted again from the
+/// first at each battle's start (`StartAgain`).
 class RepeatedLine {
 public:
     static constexpr size_t kShown = 5;
@@ -50,22 +51,31 @@ public:
 
     template <typename... Args>
     void Write(fmt::format_string<Args...> pattern, Args&&... args) {
-        const size_t count = ++count_;
+        const size_t count = Next();
         if (count <= kShown) {
             WriteLog(level_, pattern, fmt::make_format_args(args...));
         } else if (IsTenfold(count)) {
             WriteCount(fmt::string_view(pattern), count);
         }
     }
-    /// How many times it has been written or counted.
-    size_t Count() const { return count_; }
+    /// How many times it has been written or counted since every count last started again.
+    size_t Count() const;
+
+    /// Starts the count of every call site again, so that the first lines of a fault that an
+    /// earlier battle hit are written again for the next.
+    static void StartAgain();
 
 private:
+    size_t Next();
     static bool IsTenfold(size_t count);
     void WriteCount(fmt::string_view pattern, size_t count) const;
 
+    /// Which start the counts are at; each line's count is of the start that it saw last.
+    static std::atomic<uint64_t> start_;
+
     LogLevel level_;
     std::atomic<size_t> count_{0};
+    std::atomic<uint64_t> counted_start_{0};
 };
 
 /// The terminal shows warnings and errors, or what QUEENFALL_LOG (debug, info, warning, error) asks

@@ -36,4 +36,21 @@ TEST(RepeatedLine, WritesTheFirstFewAsTheyComeAndThenACountAtEachTenfold) {
     EXPECT_EQ(line.Count(), 12'345u);
 }
 
+TEST(RepeatedLine, WritesTheFirstFewAgainAfterEveryCountStartsAgain) {
+    core::LogCapture log;
+    core::RepeatedLine line(LogLevel::Error), other(LogLevel::Error);
+    for (int shot = 1; shot <= 12; ++shot) line.Write("shot {}", shot);
+    other.Write("other {}", 1);
+    core::RepeatedLine::StartAgain();
+    EXPECT_EQ(line.Count(), 0u);
+    EXPECT_EQ(other.Count(), 0u);
+    log.Clear();
+    for (int shot = 13; shot <= 24; ++shot) line.Write("shot {}", shot);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "shot 13", "shot 14", "shot 15", "shot 16", "shot 17",
+                               "[Repeated] : \"shot {}\" has come 10 times; the first 5 were "
+                               "written, and after them only each tenfold"}));
+    EXPECT_EQ(line.Count(), 12u);
+}
+
 }  // namespace
