@@ -100,6 +100,26 @@ TEST_F(Developer, TheLogViewerShowsTheNewestLinesScrollsAndHidesAndShowsAgain) {
     EXPECT_TRUE(IsVisible("LogViewer/LogButton"));
 }
 
+TEST_F(Developer, ATapShowsACutLineWholeAndAnotherCutsItAgain) {
+    EnterLobby();
+    Tap("LogViewer/LogButton");
+    WaitFor("LogViewer/Lines");
+    const std::string line = "[Developer] : a line of a whole message " + std::string(600, 'w');
+    core::LogInfo("{}", line);
+    RunFor(0.5);
+    // The first 240 letters, and the mark that says that there is more.
+    const std::string cut = line.substr(0, 240) + " …";
+    EXPECT_THAT(Texts("LogViewer"), Contains(cut));
+
+    TapText(cut);
+    RunFor(0.5);
+    EXPECT_THAT(Texts("LogViewer"), Contains(line));
+    Capture("whole");
+    TapText(line);
+    RunFor(0.5);
+    EXPECT_THAT(Texts("LogViewer"), Contains(cut));
+}
+
 TEST_F(VeteranDeveloper, TheDeveloperControlsLieOverNoButtonOfTheMainScreens) {
     EnterLobby();
     ASSERT_TRUE(IsVisible("LogViewer/LogButton"));
