@@ -1,11 +1,15 @@
 // The developer tools, which a developer service state switches on and a live one leaves out.
 #include "app/developer/log_viewer.h"
+#include "engine/objects/world.h"
 #include "tests/journeys/journey.h"
+#include "toolkit/controls/button.h"
 #include "toolkit/layout/scroll_view.h"
+#include "toolkit/query.h"
 
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 class Developer : public Journey {
@@ -20,6 +24,45 @@ protected:
 
 struct LiveDeveloper : Developer {
     LiveDeveloper() : Developer("live") {}
+};
+
+class VeteranDeveloper : public Journey {
+protected:
+    VeteranDeveloper()
+        : Journey({.preset = "veteran", .settings = {{"sandbox.service_state", "stage"}}}) {}
+
+    /// The names of the visible game controls that a visible developer control lies over.
+    static std::vector<std::string> CoveredControls() {
+        std::vector<toolkit::Rect> developer;
+        for (const char* root : {"LogViewer", "DeveloperOverlay"}) {
+            for (const toolkit::Button* button : engine::World::FindAll<toolkit::Button>()) {
+                if (!IsUnder(button->object(), root)) continue;
+                if (const auto seen = toolkit::Locate(button->object()); seen.visible)
+                    developer.push_back(seen.area);
+            }
+        }
+        std::vector<std::string> covered;
+        for (const toolkit::Button* button : engine::World::FindAll<toolkit::Button>()) {
+            if (IsUnder(button->object(), "LogViewer") ||
+                IsUnder(button->object(), "DeveloperOverlay"))
+                continue;
+            const auto seen = toolkit::Locate(button->object());
+            if (!seen.visible) continue;
+            for (const toolkit::Rect& control : developer) {
+                if (!seen.area.Intersection(control).IsEmpty())
+                    covered.push_back(button->object().name);
+            }
+        }
+        return covered;
+    }
+
+private:
+    static bool IsUnder(const engine::Object& object, std::string_view root) {
+        for (const engine::Object* at = &object; at; at = at->Parent()) {
+            if (at->name == root) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(Developer, TheLogViewerShowsTheNewestLinesScrollsAndHidesAndShowsAgain) {
@@ -55,6 +98,55 @@ TEST_F(Developer, TheLogViewerShowsTheNewestLinesScrollsAndHidesAndShowsAgain) {
     Tap("LogViewer/LogButton");
     WaitFor("LogViewer/Lines");
     EXPECT_TRUE(IsVisible("LogViewer/LogButton"));
+}
+
+TEST_F(Developer, ATapShowsACutLineWholeAndAnotherCutsItAgain) {
+    EnterLobby();
+    Tap("LogViewer/LogButton");
+    WaitFor("LogViewer/Lines");
+    const std::string line = "[Developer] : a line of a whole message " + std::string(600, 'w');
+    core::LogInfo("{}", line);
+    RunFor(0.5);
+    // The first 240 letters, and the mark that says that there is more.
+    const std::string cut = line.substr(0, 240) + " …";
+    EXPECT_THAT(Texts("LogViewer"), Contains(cut));
+
+    TapText(cut);
+    RunFor(0.5);
+    EXPECT_THAT(Texts("LogViewer"), Contains(line));
+    Capture("whole");
+    TapText(line);
+    RunFor(0.5);
+    EXPECT_THAT(Texts("LogViewer"), Contains(cut));
+}
+
+TEST_F(VeteranDeveloper, TheDeveloperControlsLieOverNoButtonOfTheMainScreens) {
+    EnterLobby();
+    ASSERT_TRUE(IsVisible("LogViewer/LogButton"));
+    ASSERT_TRUE(IsVisible("LH_Main/bt_MonthlyPkg"));
+    RunFor(1);
+    Capture("lobby");
+    EXPECT_THAT(CoveredControls(), IsEmpty()) << "the home screen";
+
+    for (const auto& [button, window] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LH_Main/bt_Deck", "LH_Deck"},
+             {"LH_Main/bt_Shop", "LH_Shop"},
+             {"LH_Main/Friends", "LH_Friend"},
+             {"LH_Main/bt_PVP", "LH_PVP"},
+             {"LH_Main/bt_Mission", "LH_ChapterSelect"},
+             {"LH_Main/Warehouse", "LH_Warehouse"},
+             {"NP_Top/Mail", "LH_Mail"},
+             {"NP_Top/Achievements", "LH_Achieve"},
+             {"NP_Top/Chat", "LH_Chat"},
+             {"NP_Top/Settings", "LH_Setting"},
+         }) {
+        Tap(button);
+        WaitFor(window);
+        RunFor(1);
+        EXPECT_THAT(CoveredControls(), IsEmpty()) << window;
+        Press(engine::Key::Back);
+        WaitUntilGone(window);
+    }
 }
 
 TEST_F(LiveDeveloper, TheLiveGameHasNoLogViewer) {

@@ -1,7 +1,9 @@
 // Cubes, goods, the lab and the store.
 #include "app/game_manager.h"
+#include "engine/objects/world.h"
 #include "engine/render/texture.h"
 #include "handlers/game_handlers.h"
+#include "list_items/shop/lab_item.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "platform/desktop/event_journal.h"
@@ -269,6 +271,29 @@ TEST_F(Shop, TheLabSellsARecipeOnceUntilItIsRefreshed) {
     Tap("LabTab/Refresh");
     Confirm();
     RunUntil("the new offers", [&] { return !Sees("Sold out"); });
+}
+
+// The diamonds of a refresh are spent whatever its length: the old offers must not stay on screen.
+TEST_F(Shop, ARefreshWithFewerOffersShowsOnlyThose) {
+    constexpr int kKhansRecipe = 280003;
+    EnterLobby();
+    OpenShop();
+    Tap("Tabs/Lab");
+    const auto shown = [] {
+        return std::ranges::count_if(engine::World::FindAll<IH_Lab>(), [](const IH_Lab* row) {
+            return row->object().IsActiveInHierarchy();
+        });
+    };
+    ASSERT_GT(shown(), 1);
+
+    G_C_SHOP_LAB_REFRESH refresh;
+    refresh.ulDia = NiStub_G2C::MyCash_RP.Value();
+    refresh.listLab.AddNew().nRefID = kKhansRecipe;
+    Receive(refresh);
+    RunFor(0.5);
+    Capture("fewer_offers");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_THAT(Texts("LabTab"), Contains("Khan"));
 }
 
 TEST_F(Shop, ARecipeThatIsWithdrawnWhileAskedAboutIsNotBought) {

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
+#include "toolkit/controls/button.h"
 #include "toolkit/layout/grid.h"
 #include "toolkit/layout/scroll_view.h"
 #include "toolkit/widgets/label.h"
@@ -16,7 +17,10 @@ constexpr char kTemplate[] = "shell/log_viewer";
 /// Lines come many a frame; the rows follow them this often, in seconds.
 constexpr float kRefreshSeconds = 0.25f;
 /// Of a line, in UTF-16 units, so that a line of a whole message takes a few rows, not a screen.
+/// A tap on a cut line shows it whole, up to the longer bound, past which only the log file has it.
 constexpr int kLongestShownLine = 240;
+constexpr int kLongestWholeLine = 8'000;
+constexpr std::string_view kCutMark = " …";
 /// Nearer the end than this, the view follows the newest lines.
 constexpr float kFollowingProgress = 0.98f;
 
@@ -69,9 +73,17 @@ toolkit::Label& TEMP_LogViewer::Row(size_t index) {
     while (rows_.size() <= index) {
         engine::Object& row = it_Line->object().Clone(&tb_Lines->object());
         row.SetActive(true);
+        const size_t made = rows_.size();
+        row.Get<toolkit::Button>()->on_click = [this, made] { ToggleWhole(made); };
         rows_.emplace_back(row.Get<toolkit::Label>());
     }
     return *rows_[index];
+}
+
+void TEMP_LogViewer::ToggleWhole(size_t row) {
+    const size_t line = first_shown_ + row;
+    if (!whole_.erase(line)) whole_.insert(line);
+    Refresh();
 }
 
 void TEMP_LogViewer::Refresh() {
@@ -80,10 +92,16 @@ void TEMP_LogViewer::Refresh() {
     shown_ = log_.Written();
     refreshed_at_ = engine::Time::Unscaled();
     const std::vector<core::LogCapture::Entry> lines = log_.Entries();
+    const size_t first = first_shown_ = shown_ - lines.size();
+    // Lines that the viewer no longer keeps are shown whole no more.
+    std::erase_if(whole_, [&](size_t line) { return line < first; });
     for (size_t i = 0; i < lines.size(); ++i) {
         toolkit::Label& row = Row(i);
         const auto& [level, text] = lines[i];
-        row.SetText(core::TextPrefix(text, kLongestShownLine));
+        const int longest = whole_.contains(first + i) ? kLongestWholeLine : kLongestShownLine;
+        std::string shown = core::TextPrefix(text, longest);
+        if (shown.size() < text.size()) shown += kCutMark;
+        row.SetText(shown);
         row.SetColor(ColorOf(level));
     }
     tb_Lines->Reposition();

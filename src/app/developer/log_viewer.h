@@ -2,6 +2,8 @@
 // developer service state makes it, when the platform login starts; a live game has none.
 #pragma once
 
+#include <set>
+
 #include "core/log.h"
 #include "engine/engine.h"
 #include "ui/prebuilt.h"
@@ -34,11 +36,17 @@ private:
     /// scrolled away from them.
     void Refresh();
     toolkit::Label& Row(size_t index);
+    /// A tap on a row shows its line whole, or cut again.
+    void ToggleWhole(size_t row);
 
     core::LogCapture log_{kNewestLines};
     /// What the rows show, as `LogCapture::Written` counted it.
     size_t shown_ = 0;
     float refreshed_at_ = 0;
+    /// The count, as `LogCapture::Written` counts lines, of the line in the first row.
+    size_t first_shown_ = 0;
+    /// The lines shown whole, by that count.
+    std::set<size_t> whole_;
 
     engine::Ref<engine::Object> go_Lines;
     engine::Ref<toolkit::ScrollView> sv_Lines;

@@ -62,7 +62,7 @@ void LH_DlgAuto::Describe(engine::Schema<LH_DlgAuto>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(it_Reward, go_Coin, go_InputBlock, wg_Scene, wg_Root, sv_Items, gd_Items, fxEndTime);
     FIELDS(lb_Count, lb_Title, lb_Level, lb_Percent, lb_GainExp, lb_Coin, bt_Close, bt_OK);
-    FIELDS(pb_Exp, tr_Exp);
+    FIELDS(pb_Exp, tr_Exp, rowsAside);
     HANDLERS(OnTap_OK);
 }
 REGISTER_COMPONENT(LH_DlgAuto);
@@ -85,6 +85,7 @@ void LH_DlgAuto::Show(const Args& args) {
     FillTiles();
 
     NIWindow::Show(args);
+    toolkit::ResetRows(rowsAside);
     StopAllRoutines();
     StartRoutine(Present());
 }

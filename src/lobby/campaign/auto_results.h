@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/protocol/game/campaign_messages.h"
+#include "toolkit/motion/tween.h"
 #include "ui/window.h"
 
 namespace toolkit {
@@ -29,6 +30,8 @@ public:
     /// The presentation has ended.
     bool IsProcessed = false;
     NetworkLib::Shared<Protocol::CGamePacket::G_C_SINGLE_AUTO_REG> received;
+    /// The results, which rise above the auto-battle lesson's closing talk while it is said.
+    toolkit::RowsAside rowsAside;
 
 private:
     void OnDisable() override { IsProcessed = false; }

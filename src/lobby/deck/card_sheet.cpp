@@ -13,13 +13,15 @@
 namespace {
 
 constexpr int kFirstGradeWithEffect = 2;
+/// How much farther apart than laid out a short list of stats may be spread.
+constexpr float kMostStatSpread = 1.5f;
 
 }  // namespace
 
 void CardSheet::Describe(engine::Schema<CardSheet>& schema) {
     FIELDS(wg_Front, tex_CardImg, sp_Grade, sp_Icon, sp_Frame, sp_MOS, lb_FrontName, lb_BackName);
     FIELDS(lb_IconCost, lb_IconLevel, lb_MOSName, lb_Grade, lb_Explain, gd_Stats, statList,
-           gradeFXList);
+           statsHeight, gradeFXList);
 }
 REGISTER_COMPONENT(CardSheet);
 
@@ -67,6 +69,13 @@ void CardSheet::DrawStats() {
         if (row == statList.end()) break;
         (*row++)->SetData(CardInfo->cardType, type, value);
     }
+    if (!stat_pitch_) stat_pitch_ = gd_Stats->cell.y;
+    const int columns = std::max(gd_Stats->columns, 1);
+    const auto rows =
+        static_cast<float>((std::distance(statList.begin(), row) + columns - 1) / columns);
+    gd_Stats->cell.y =
+        rows > 0 ? std::clamp(statsHeight / rows, *stat_pitch_, *stat_pitch_ * kMostStatSpread)
+                 : *stat_pitch_;
     gd_Stats->Reposition();
 }
 

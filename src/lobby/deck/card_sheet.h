@@ -1,6 +1,8 @@
 // A large two-sided card: the picture on its front, the details and stats on its back.
 #pragma once
 
+#include <optional>
+
 #include "data/client/card_records.h"
 #include "engine/engine.h"
 
@@ -46,7 +48,12 @@ private:
     engine::Ref<toolkit::Label> lb_MOSName, lb_Grade, lb_Explain;
     engine::Ref<toolkit::Grid> gd_Stats;
     std::vector<engine::Ref<IH_Stat>> statList;
+    /// The height that the rows of stats share: the longest list fills it, and a shorter one is
+    /// spread over it, up to half as far apart again as the rows are laid out.
+    float statsHeight = 0;
     /// For rare and epic cards.
     std::vector<engine::Ref<engine::Object>> gradeFXList;
     int pictured_card_ = 0;
+    /// The rows' distance as laid out.
+    std::optional<float> stat_pitch_;
 };

@@ -17,13 +17,16 @@ namespace {
 constexpr int kTextCubeTitle = 200116;
 constexpr int kTextArenaCubeTitle = 200023;
 constexpr int kTextGradeHeader = 220151;
+/// The foot of the frame that holds the buy button, below the list; a cube that is not for sale
+/// leaves it out rather than show an empty band.
+constexpr float kBuyButtonBand = 160;
 
 }  // namespace
 
 void LH_ShopUnit::Describe(engine::Schema<LH_ShopUnit>& schema) {
     schema.Inherit<NIWindow>();
     FIELDS(it_Card, lb_Title, lb_Name, lb_EpicFix, lb_Random, lb_Price, lb_Gold, lb_Silver,
-           lb_Bronze, sp_Icon, sp_Currency, go_Buy, sv_List, tb_List, gd_Gold, gd_Silver,
+           lb_Bronze, sp_Frame, sp_Icon, sp_Currency, go_Buy, sv_List, tb_List, gd_Gold, gd_Silver,
            gd_Bronze);
     HANDLERS(OnClick_Buy, OnClick_Close);
 }
@@ -64,6 +67,8 @@ void LH_ShopUnit::Show(const Args& args) {
         case Opentype::Post: ShowItemCube(args.Get<int>(1)); break;
         default: break;
     }
+    if (!full_frame_) full_frame_ = sp_Frame->Size();
+    sp_Frame->SetSize(*full_frame_ - glm::vec2(0, go_Buy->IsActive() ? 0 : kBuyButtonBand));
     tb_List->Reposition();
     sv_List->ResetPosition();
 }

@@ -56,11 +56,14 @@ private:
     engine::Ref<IH_ShopR> it_Card;
     engine::Ref<toolkit::Label> lb_Title, lb_Name, lb_EpicFix, lb_Random, lb_Price, lb_Gold,
         lb_Silver, lb_Bronze;
-    engine::Ref<toolkit::Sprite> sp_Icon, sp_Currency;
+    /// The dialog's frame, whose top stays where it is as its height follows the buy button.
+    engine::Ref<toolkit::Sprite> sp_Frame, sp_Icon, sp_Currency;
     engine::Ref<engine::Object> go_Buy;
     engine::Ref<toolkit::ScrollView> sv_List;
     engine::Ref<toolkit::Table> tb_List;
     engine::Ref<toolkit::Grid> gd_Gold, gd_Silver, gd_Bronze;
+    /// The frame's size as laid out, with the buy button.
+    std::optional<glm::vec2> full_frame_;
 
     std::vector<engine::Ref<IH_ShopR>> goldList, silverList, bronzeList;
 };

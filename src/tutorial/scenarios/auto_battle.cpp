@@ -122,6 +122,9 @@ Routine AutoGame::OfferTheFreeRun() {
 }
 
 Routine AutoGame::Conclude() {
+    // The results rise above the adviser's box while the tint comes up, and come back as it goes.
+    const toolkit::RowsAside results = LH_DlgAuto::Instance()->rowsAside;
+    MoveAside(results, true);
     co_await Step("완료_틴트창_열기", ShowTint());
     co_await Step("완료_대화창_열기", ShowAdviser());
     co_await Step("완료_대화_출력_01", Say(kTextRewards));
@@ -130,8 +133,10 @@ Routine AutoGame::Conclude() {
     co_await Step("완료_대화_출력_02", Say(kTextDone));
     co_await Step("완료_넥스트_열기_02", AwaitAdvisersNext());
     co_await Step("완료_넥스트_클릭_02", ClearAdviser());
+    MoveAside(results, false);
     co_await Step("완료_대화창_닫기", HideAdviser());
     co_await Step("완료_틴트창_닫기", HideTint());
+    co_await StandAside(results, false);
 }
 
 Routine AutoGame::Leave() {
