@@ -22,8 +22,8 @@ public:
     using deleCallBack = std::function<void(Protocol::ErrorNum)>;
     using LoadStartMessage = NetworkLib::Shared<Protocol::CPVPPacket::PVP_C_MATCH_LOAD_START>;
 
-    /// Seconds from `Connect` to the end of the key exchange and, for a login, to its answer. A
-    /// slow mobile link takes a few round trips of a second or two.
+    /// Seconds from `Connect` to the end of the key exchange and, for a login, to its answer: some
+    /// three round trips, four seconds on a congested mobile link, five times over.
     static constexpr float kConnectSeconds = 20;
 
     /// `now` measures how long the server has been silent, and how long a connect takes.

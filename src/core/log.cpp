@@ -15,9 +15,9 @@
 namespace core {
 namespace {
 
-/// The most bytes that the log file takes, where hours of play log a few megabytes. Beyond it the
-/// file starts again, and the one before is kept beside it as `NAME.1.EXT`, so that a server that
-/// has the game log a line for each of its records fills no more than twice this.
+/// The most bytes that the log file takes, where a run of twelve hours' play logs some 3 MB. Beyond
+/// it the file starts again, and the one before is kept beside it as `NAME.1.EXT`, so that a server
+/// that has the game log a line for each of its records fills no more than twice this.
 constexpr size_t kLargestLogFile = size_t{16} << 20;
 
 spdlog::sink_ptr TerminalSink() {

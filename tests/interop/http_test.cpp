@@ -150,6 +150,12 @@ TEST_F(Http, CachesOnlyWholeDownloadsThatMatchTheirHash) {
 }
 
 TEST_F(Http, StopsABodyBeyondItsLimitAndCachesNothingOfIt) {
+    // Without a limit of its own, a request holds at most the largest body.
+    for (const char* route : {"/endless", "/announced"}) {
+        EXPECT_EQ(Finish(HttpRequest::Get(server.Url() + route)).error,
+                  "the body is larger than 33554432 bytes")
+            << route;
+    }
     for (const char* route : {"/endless", "/announced"}) {
         const HttpResponse response = Finish(HttpRequest::Get(server.Url() + route, {}, 1000));
         EXPECT_EQ(response.error, "the body is larger than 1000 bytes") << route;

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/main_thread.h"
 #include "engine/services/services.h"
+#include "engine/services/web_socket.h"
 #include "tests/interop/node_server.h"
 #include "tests/support/wait.h"
 
@@ -77,15 +78,17 @@ TEST_P(StockServer, CarriesEventsHeldWhileOpeningAndHeartbeats) {
 }
 
 TEST_P(StockServer, DropsTheLinkOverAMessageBeyondItsLimit) {
+    // A veteran's lobby entry, 5,000 cards and 20,000 items, is a message of 1.8 MB.
+    constexpr size_t kVeteransEntry = 1'830'000;
     ASSERT_TRUE(peer.Hears("key"));
-    peer.client->Emit("flood", "900000");
+    peer.client->Emit("flood", std::to_string(kVeteransEntry));
     ASSERT_TRUE(peer.Hears("echo"));
-    peer.client->Emit("flood", "1100000");
+    peer.client->Emit("flood", std::to_string(engine::WebSocket::kMaxMessageSize + 1));
     ASSERT_TRUE(Eventually([&] { return std::ranges::count(peer.events, "reconnect") == 1; }));
     peer.client->Emit("echo", "after");
 
     ASSERT_TRUE(peer.Hears("echo", 2));
-    EXPECT_EQ(peer.heard["echo"][0].size(), 900'000);
+    EXPECT_EQ(peer.heard["echo"][0].size(), kVeteransEntry);
     EXPECT_EQ(peer.heard["echo"][1], "after");
 }
 

@@ -22,8 +22,9 @@ namespace {
 constexpr char kConfigPath[] = "/resources/Live/no-cache/aos/Config.ccs";
 constexpr float kFreeSpaceToleranceMB = 3;
 /// A larger answer is refused unread. The configuration names a few services in a few hundred
-/// bytes. The hash table takes 40 bytes a file and its name, 10 KiB for the sample host's 205, so
-/// 8 MiB holds a host of 50,000 files with names of up to 120 characters. A host that trickles is
+/// bytes. The hash table takes 40 bytes a file and its name, 10 KiB for the sample host's 205; a
+/// real game's host of 10,000 files with names of up to 120 characters comes to 1.65 MB, which
+/// 8 MiB holds five times. A host that trickles is
 /// held to the pace of every transfer, whatever the size.
 constexpr size_t kLargestConfig = size_t{16} << 10;
 constexpr size_t kLargestHashTable = size_t{8} << 20;

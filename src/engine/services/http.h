@@ -64,8 +64,12 @@ public:
     using Ptr = std::shared_ptr<HttpRequest>;
     /// May turn the response into a failure before anyone who polls sees it.
     using Callback = std::function<void(HttpResponse&)>;
-    /// The most that a body may have in memory, unless a request says less.
-    static constexpr size_t kLargestBody = size_t{512} << 20;
+    /// The most that a body may have in memory, unless a request says less. The bodies held to it
+    /// are those that the hash table does not list: the heaviest honest one is a language's text
+    /// table fetched by its address, which for a game of twenty times the sample's 1,171 texts
+    /// is some 1.6 MB; the bound is twenty times that, so that a page of the demo web shop fits
+    /// too, and a server that sends without end is stopped at it.
+    static constexpr size_t kLargestBody = size_t{32} << 20;
 
     /// A body that passes `largest` bytes, or that the server announces as larger, ends the
     /// transfer with an error and is dropped, and so does one that falls behind `pace`.

@@ -27,9 +27,10 @@ public:
 /// Used on the socket thread only, which is also where it calls back.
 class WebSocket {
 public:
-    /// A longer message drops the link before it is read into memory. The sandbox's servers read
-    /// with the same limit.
-    static constexpr size_t kMaxMessageSize = size_t{1} << 20;
+    /// A longer message drops the link before it is read into memory. The heaviest honest one is
+    /// a veteran's lobby entry, 5,000 cards and 20,000 items in 1.8 MB; this is four and a half
+    /// times that, and as much as a link's backlog of events may hold (`SocketIoOptions`).
+    static constexpr size_t kMaxMessageSize = size_t{8} << 20;
 
     struct Listener {
         std::function<void(const std::string& frame)> received;
