@@ -310,10 +310,10 @@ TEST_F(ReplayTest, TheBusiestHonestMatchIsRecordedReadAndPlayedBack) {
     EXPECT_EQ(shown, sent.size());
     EXPECT_EQ(ticks, honest::BusyMatch::kTicks + 1);
     EXPECT_GT(last_attacks, size_t{honest::BusyMatch::kMostUnits / 8});
-    // Five times what each step takes alone.
+    // Five times or more what each step takes alone: 1.7 s, 3.2 s and 14 ms.
     EXPECT_LT(recording, std::chrono::seconds(10));
-    EXPECT_LT(reading, std::chrono::seconds(15));
-    EXPECT_LT(playing, std::chrono::seconds(5));
+    EXPECT_LT(reading, std::chrono::seconds(20));
+    EXPECT_LT(playing, std::chrono::milliseconds(500));
 }
 
 TEST_F(ReplayTest, AReplayThatIsDueTooMuchAtOnceSendsTheRestAtTheNextTicks) {
