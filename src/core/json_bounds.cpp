@@ -83,18 +83,21 @@ JsonExcess MeasureJson(std::string_view text, JsonBounds bounds, JsonTally& tall
     std::vector<bool> in_array{false};
     in_array.reserve(static_cast<size_t>(std::max(bounds.depth, 0)) + 1);
     bool array_opened = false;
+    // Whether the next thing is an array element.
+    bool element_next = false;
     for (size_t at = 0; at < text.size(); ++at) {
         const char letter = text[at];
         if (letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r') continue;
         // The first thing after '[' is an element unless it closes the array.
         if (std::exchange(array_opened, false) && letter != ']') ++values;
+        if (std::exchange(element_next, false) && letter == '{') ++tally.elements;
         switch (letter) {
             case '"': at = EndOfString(text, at); break;
             case '[':
             case '{':
                 if (static_cast<int>(in_array.size()) > bounds.depth) return JsonExcess::Depth;
                 in_array.push_back(letter == '[');
-                array_opened = letter == '[';
+                array_opened = element_next = letter == '[';
                 if (letter == '{') {
                     ++values;
                     ++tally.objects;
@@ -105,7 +108,10 @@ JsonExcess MeasureJson(std::string_view text, JsonBounds bounds, JsonTally& tall
                 if (in_array.size() > 1) in_array.pop_back();
                 break;
             case ',':
-                if (in_array.back()) ++values;
+                if (in_array.back()) {
+                    ++values;
+                    element_next = true;
+                }
                 break;
             case ':': ++values; break;
             default: break;

@@ -24,6 +24,9 @@ struct JsonTally {
     size_t objects = 0;
     /// As `JsonBounds::values` counts them, objects included.
     size_t values = 0;
+    /// Objects that are array elements: the records of a list, which a reader makes one by one
+    /// whatever they hold, so that an empty one costs it as much as a full one.
+    size_t elements = 0;
 };
 
 /// The first bound that the text goes beyond. Malformed text is left to the parser.

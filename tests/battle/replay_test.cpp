@@ -9,6 +9,7 @@
 #include "net/packet/serialize.h"
 #include "tests/battle/arena.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/honest_match.h"
 #include "tests/support/hostile_input.h"
 
 namespace {
@@ -154,7 +155,8 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
     }
     bad.push_back(WithBody(core::AsBytes(body + std::string(CMgrReplayFile::kMaxBodySize, ' '))));
     bad.push_back(WithBody(core::AsBytes(body + std::string(200, '[') + std::string(200, ']'))));
-    // Records that cost three bytes each: too many for one line, and then too many in all.
+    // Records that cost three bytes each, and the reader a whole record: too many for one line,
+    // and then too many in all.
     const auto crowds = [&](size_t lines, size_t units_each) {
         const std::string line =
             R"({"_t":"PVP_C_MATCH_EVENT_CREATE","_d":{"arrUnitCreate":{"array":[)" +
@@ -162,7 +164,7 @@ TEST_F(ReplayTest, ABadFileIsRefusedAndChangesNothing) {
         return WithBody(core::AsBytes(body + core::Join(std::vector(lines, line), "")));
     };
     bad.push_back(crowds(1, CMgrReplayFile::kMaxLineSize / 3));
-    bad.push_back(crowds(10, CMgrReplayFile::kMaxValues / 10));
+    bad.push_back(crowds(10, CMgrReplayFile::kMaxRecords / 10 + 1));
     for (const char* players : {"null", "[{}]", "[{},null]"}) bad.push_back(WithPlayers(players));
 
     CMgrReplayFile reader;
@@ -191,22 +193,30 @@ TEST_F(ReplayTest, AFileOfMoreThanABattleCanRecordIsRefusedAtOnce) {
                              "\r\n",
                              play);
     }
-    // Lines of unknown members, each of which is a value, within the bound on a line.
-    for (size_t member = 0; member <= CMgrReplayFile::kMaxValues;) {
-        std::string line = R"({"_t":"PVP_C_MATCH_END","_d":{"_":0)";
-        while (line.size() + 20 < CMgrReplayFile::kMaxLineSize)
-            line += fmt::format(R"(,"{:x}":0)", member++);
-        wide += line + "}}\r\n";
+    // Lines of an unknown member's numbers, two bytes a value, within the bound on a line. The
+    // digits differ, which BZip2 packs much faster than a repeated pattern.
+    std::string digits;
+    for (uint32_t next = 1; digits.size() + 40 < CMgrReplayFile::kMaxLineSize;) {
+        next = next * 1'103'515'245 + 12'345;
+        digits += static_cast<char>('0' + (next >> 16) % 10);
+        digits += ',';
     }
+    const std::string numbers = R"({"_t":"PVP_C_MATCH_END","_d":{"_":[)" + digits + "0]}}\r\n";
+    for (size_t values = 0; values <= CMgrReplayFile::kMaxValues; values += digits.size() / 2 + 1)
+        wide += numbers;
 
     CMgrReplayFile reader;
     ASSERT_TRUE(reader.GetReplayTeamInfo(Save(file)));
-    for (const auto& [text, what] : {std::pair(plays, "card plays"), {wide, "wide messages"}}) {
+    // Refusing a file costs its unpacking, which for the 70 MB of the most values is some 3 s,
+    // where reading them would take three times as long.
+    for (const auto& [text, what, seconds] :
+         {std::tuple(plays, "card plays", 3), {wide, "wide messages", 15}}) {
         const auto saved = Save(WithBody(core::AsBytes(text)));
         const int64_t before = PeakMemory();
         const auto read = CpuTimeOf([&] { EXPECT_FALSE(reader.GetReplayTeamInfo(saved)) << what; });
-        EXPECT_LT(read, std::chrono::seconds(3)) << what;
-        EXPECT_LT(PeakMemory() - before, int64_t{64} << 20) << what;
+        EXPECT_LT(read, std::chrono::seconds(seconds)) << what;
+        // The text that was measured, and little besides.
+        EXPECT_LT(PeakMemory() - before, std::ssize(text) + (int64_t{64} << 20)) << what;
         EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played)) << what;
     }
 }
@@ -251,6 +261,59 @@ TEST_F(ReplayTest, ARecordingKeepsNoMoreThanTheReaderTakesAndLeavesThePackingToA
     flooded.SetPacket(played.front());
     flooded.SetPacket(result);
     EXPECT_TRUE(flooded.GetRecording());
+}
+
+TEST_F(ReplayTest, TheBusiestHonestMatchIsRecordedReadAndPlayedBack) {
+    CMgrReplayFile busy;
+    busy.SetLoadStartPacket(start);
+    std::vector<PacketPtr> sent;
+    const auto recording = CpuTimeOf([&] {
+        honest::BusyMatch::Play([&](PacketPtr message) {
+            busy.SetPacket(message);
+            sent.push_back(std::move(message));
+        });
+        busy.SetPacket(result);
+    });
+    const std::optional<core::Bytes> file = busy.GetZipEncryptReplayJsonData();
+    ASSERT_TRUE(file) << "the match leaves no replay";
+
+    CMgrReplayFile reader;
+    const auto saved = Save(*file);
+    const auto reading = CpuTimeOf([&] { ASSERT_TRUE(reader.GetReplayTeamInfo(saved)); });
+    ASSERT_EQ(reader.listPacket().size(), sent.size());
+    // A sample of the messages, spread over the whole match, and its end.
+    for (size_t i = 0; i < sent.size(); i += sent.size() / 50) {
+        EXPECT_EQ(AsJson(std::span(reader.listPacket()).subspan(i, 1)),
+                  AsJson(std::span(sent).subspan(i, 1)))
+            << i;
+    }
+    EXPECT_EQ(reader.listPacket().back()->Name(), "PVP_C_MATCH_END");
+    // Both 250 units a team reach the field, and the last of them fight.
+    EXPECT_EQ(reader.GetAllUseUnitList(kBlue).size(), size_t{honest::BusyMatch::kMostUnits});
+    EXPECT_EQ(reader.GetAllUseUnitList(kRed).size(), size_t{honest::BusyMatch::kMostUnits});
+
+    Watch(reader);
+    blue.Take();
+    size_t shown = 0, last_attacks = 0;
+    int ticks = 0;
+    const auto playing = CpuTimeOf([&] {
+        for (; battle->IsReplay(); ++ticks) {
+            Tick();
+            for (const PacketPtr& message : blue.Take()) {
+                ++shown;
+                if (const auto* attacks = message->As<PVP_C_MATCH_EVENT_ATTACK>())
+                    last_attacks = attacks->arrUnitAttack.size();
+            }
+        }
+    });
+    // All but the match end, and the replay's own end, in the match's own time.
+    EXPECT_EQ(shown, sent.size());
+    EXPECT_EQ(ticks, honest::BusyMatch::kTicks + 1);
+    EXPECT_GT(last_attacks, size_t{honest::BusyMatch::kMostUnits / 8});
+    // Five times or more what each step takes alone: 1.7 s, 3.2 s and 14 ms.
+    EXPECT_LT(recording, std::chrono::seconds(10));
+    EXPECT_LT(reading, std::chrono::seconds(20));
+    EXPECT_LT(playing, std::chrono::milliseconds(500));
 }
 
 TEST_F(ReplayTest, AReplayThatIsDueTooMuchAtOnceSendsTheRestAtTheNextTicks) {

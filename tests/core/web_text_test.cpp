@@ -67,22 +67,25 @@ TEST(SocketIoPacket, ReadsALongListOfObjectsAtOnceAndRefusesDeepNesting) {
 }
 
 TEST(JsonBounds, CountObjectsMembersAndElementsOutsideStrings) {
-    const std::tuple<std::string_view, size_t, size_t> cases[] = {
-        {"7", 0, 0},
-        {"[]", 0, 0},
-        {"[ ]", 0, 0},
-        {"[1]", 1, 0},
-        {"[1, [2, 3], []]", 5, 0},
-        {R"({"a":1,"b":[]})", 3, 1},
-        {"[{}, {}]", 4, 2},
-        {R"(["[,:{", "\"[", {"k\\":"v"}])", 5, 1},
+    // Text, values, objects, and objects that are array elements.
+    const std::tuple<std::string_view, size_t, size_t, size_t> cases[] = {
+        {"7", 0, 0, 0},
+        {"[]", 0, 0, 0},
+        {"[ ]", 0, 0, 0},
+        {"[1]", 1, 0, 0},
+        {"[1, [2, 3], []]", 5, 0, 0},
+        {R"({"a":1,"b":[]})", 3, 1, 0},
+        {"[{}, {}]", 4, 2, 2},
+        {R"(["[,:{", "\"[", {"k\\":"v"}])", 5, 1, 1},
+        {R"({"a":{"b":[ {"c":{}}, [{}], 1 ]}})", 12, 5, 2},
     };
-    for (const auto& [text, values, objects] : cases) {
+    for (const auto& [text, values, objects, elements] : cases) {
         core::JsonTally tally;
         EXPECT_EQ(core::MeasureJson(text, {.values = values}, tally), core::JsonExcess::None)
             << text;
         EXPECT_EQ(tally.values, values) << text;
         EXPECT_EQ(tally.objects, objects) << text;
+        EXPECT_EQ(tally.elements, elements) << text;
         if (values > 0) {
             EXPECT_EQ(core::MeasureJson(text, {.values = values - 1}), core::JsonExcess::Values)
                 << text;

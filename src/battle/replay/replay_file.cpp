@@ -77,19 +77,35 @@ void RequireWithinOneBattle(std::string_view text) {
     // Beside its messages, a body starts with the replay's id and the load-start.
     if (std::cmp_greater(std::ranges::count(text, '\n'), CMgrReplayFile::kMaxMessages + 2))
         throw core::ParseError("it holds more messages than a battle can record");
-    switch (core::MeasureJson(text, {.values = CMgrReplayFile::kMaxValues})) {
+    core::JsonTally tally;
+    switch (core::MeasureJson(text, {.values = CMgrReplayFile::kMaxValues}, tally)) {
         case core::JsonExcess::Depth: throw core::ParseError("it is nested too deeply");
         case core::JsonExcess::Values:
             throw core::ParseError("it holds more values than a battle can record");
         case core::JsonExcess::None: break;
     }
+    if (tally.elements > CMgrReplayFile::kMaxRecords)
+        throw core::ParseError("it holds more records than a battle can record");
 }
 
-/// The values of a line that the recorder wrote, as the reader counts them.
-size_t ValuesOf(std::string_view line) {
+/// What a line that the recorder wrote holds, as the reader counts it.
+core::JsonTally TallyOf(std::string_view line) {
     core::JsonTally tally;
     core::MeasureJson(line, {}, tally);
-    return tally.values;
+    return tally;
+}
+
+core::JsonTally operator+(core::JsonTally one, const core::JsonTally& other) {
+    one.objects += other.objects;
+    one.values += other.values;
+    one.elements += other.elements;
+    return one;
+}
+
+/// Whether a body that holds `tally` holds more than the reader takes.
+bool BeyondOneBattle(const core::JsonTally& tally) {
+    return tally.values > CMgrReplayFile::kMaxValues ||
+           tally.elements > CMgrReplayFile::kMaxRecords;
 }
 
 /// Hands out the JSON objects of a text, one per line. Lines that hold none are passed over.
@@ -168,7 +184,8 @@ void CMgrReplayFile::SetLoadStartPacket(std::shared_ptr<PVP_C_MATCH_LOAD_START> 
     header_.m_ReplayIdx = packet->LoadStart.oiGameID;
     recorded_start_ = std::move(packet);
     recorded_ = std::make_shared<std::string>();
-    recorded_messages_ = recorded_values_ = 0;
+    recorded_messages_ = 0;
+    recorded_tally_ = {};
     recorded_result_ = nullptr;
 }
 
@@ -197,13 +214,13 @@ void CMgrReplayFile::SetPacket(const PacketPtr& o, std::optional<std::string> li
     if (recorded_messages_ + 1 >= kMaxMessages)
         return GiveUpRecording("more messages than a replay may hold");
     if (!line) line = LineFor(*o);
-    const size_t values = ValuesOf(*line);
     if (line->size() > kMaxLineSize) return GiveUpRecording("a message too large for a replay");
-    if (recorded_->size() + line->size() > kMaxBodySize || recorded_values_ + values > kMaxValues)
+    const core::JsonTally tally = recorded_tally_ + TallyOf(*line);
+    if (recorded_->size() + line->size() > kMaxBodySize || BeyondOneBattle(tally))
         return GiveUpRecording("more than a replay may hold");
     *recorded_ += *line;
     ++recorded_messages_;
-    recorded_values_ += values;
+    recorded_tally_ = tally;
 }
 
 void CMgrReplayFile::GiveUpRecording(std::string_view why) {
@@ -212,7 +229,8 @@ void CMgrReplayFile::GiveUpRecording(std::string_view why) {
     m_bPacketSet = false;
     recorded_start_ = nullptr;
     recorded_ = nullptr;
-    recorded_messages_ = recorded_values_ = 0;
+    recorded_messages_ = 0;
+    recorded_tally_ = {};
 }
 
 std::optional<CReplayRecording> CMgrReplayFile::GetRecording() const {
@@ -236,10 +254,10 @@ std::optional<CReplayRecording> CMgrReplayFile::GetRecording() const {
     };
     // The reader's bounds, on what was not counted as it came.
     const size_t size = recording.opening.size() + recorded_->size() + recording.result.size();
-    const size_t values =
-        recorded_values_ + ValuesOf(recording.opening) + ValuesOf(recording.result);
+    const core::JsonTally tally =
+        recorded_tally_ + TallyOf(recording.opening) + TallyOf(recording.result);
     const size_t longest = std::max(recording.opening.size(), recording.result.size());
-    if (size > kMaxBodySize || values > kMaxValues || longest > kMaxLineSize) {
+    if (size > kMaxBodySize || BeyondOneBattle(tally) || longest > kMaxLineSize) {
         core::LogWarning("The battle leaves no replay: it holds more than a replay may hold");
         return std::nullopt;
     }

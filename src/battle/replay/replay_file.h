@@ -11,6 +11,7 @@
 #include "battle/room/battle_room.h"
 #include "battle/types.h"
 #include "core/bytes.h"
+#include "core/json_bounds.h"
 #include "net/protocol/battle/match_messages.h"
 #include "net/protocol/game/pvp_records.h"
 
@@ -45,19 +46,27 @@ class CMgrReplayFile {
 public:
     static constexpr int FILE_VALID = 0x0C05E1C6;
     static constexpr int kVersion = 1;
-    // A file is refused beyond what one battle can record, so that a stranger's file is read in a
-    // second or two. The client keeps the replay of any battle whose result names one; which
-    // battles those are is the battle server's choice, and the sandbox names one only for
-    // matches. A match ends after five minutes of play, 3,000 ticks; the heaviest we could stage,
-    // where neither Queen falls, averages under three messages a tick and records 370,000
-    // values, a rate at which even the twenty minutes after which any room ends itself would
-    // record 1,500,000. The messages allowed are ten a tick for all of those twenty minutes. A
-    // match kept going past its time limit, as the developer's unlimited time does, can record
-    // more, and its file is refused. Each object, object member and array element is a value.
+    // A file is refused beyond what one battle can record, so that a stranger's file costs the
+    // reader no more than five of the heaviest honest ones. The client keeps the replay of any
+    // battle whose result names one; which battles those are is the battle server's choice, and
+    // the sandbox names one only for matches. A match ends after five minutes of play, 3,000
+    // ticks. In the heaviest honest one both teams play the cheapest unit as soon as they may and
+    // none falls, so that each field grows to the 250 units that a match's energy buys, and every
+    // unit fights all the time: 4,869 messages, 7,009,183 values and 294,710 records in 43.8 MB
+    // of text (`honest::BusyMatch` in the tests; matches between the game's own computer players
+    // record 1.1 to 1.5 million values). The bounds are five times that. The messages allowed
+    // are ten a tick for all of the twenty minutes after which any room ends itself. A match
+    // kept going past its time limit, as the developer's unlimited time does, can record more,
+    // and its file is refused. Each object, object member and array element is a value. Each
+    // object that is an array element is a record, which the reader makes whatever the object
+    // holds: an empty one costs it some 150 bytes for two values, where an honest record costs
+    // 130 bytes for 24, so that records bound what a file of empty ones takes.
     static constexpr size_t kMaxMessages = size_t{BattleServer::CBattleRoom::kMaxUpdates} * 10;
-    static constexpr size_t kMaxValues = 2'000'000;
-    /// The most that a body may expand to: about sixteen bytes a value.
-    static constexpr size_t kMaxBodySize = size_t{32} << 20;
+    static constexpr size_t kMaxValues = 35'000'000;
+    static constexpr size_t kMaxRecords = 1'500'000;
+    /// The most that a body may expand to: five times the heaviest honest match's text, which
+    /// takes about six bytes a value.
+    static constexpr size_t kMaxBodySize = size_t{224} << 20;
     /// A parsed line can take a hundred times its size.
     static constexpr size_t kMaxLineSize = size_t{1} << 20;
 
@@ -129,7 +138,8 @@ private:
     /// ended, a new one starts a new text, so that a packing under way reads one that no longer
     /// changes.
     std::shared_ptr<std::string> recorded_;
-    size_t recorded_messages_ = 0, recorded_values_ = 0;
+    size_t recorded_messages_ = 0;
+    core::JsonTally recorded_tally_;
     PacketPtr recorded_result_;
     Header header_;
     Body body_;
