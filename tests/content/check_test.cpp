@@ -386,12 +386,15 @@ INSTANTIATE_TEST_SUITE_P(
               "lobby/windows/cost_popup.yaml:5 holds already",
               true},
         Fault{"SoundWithoutARecipe", "resources/shell/sound_manager.yaml", "SEList: [",
-              "SEList: [se_news, ",
-              "shell/sound_manager.yaml:5: there is no sound se_news: each sound is made from its "
-              "recipe, an entry of sounds: in a file of sounds/; add one named se_news there",
+              "SEList: [se_without_a_recipe, ",
+              "shell/sound_manager.yaml:5: there is no sound se_without_a_recipe: each sound is "
+              "made from its "
+              "recipe, an entry of sounds: in a file of sounds/; add one named se_without_a_recipe "
+              "there",
               true},
-        Fault{"SoundRecipeFault", "sounds/interface.yaml", "notes: \"A5\"}]}", "notes: \"H5\"}]}",
-              "sounds/interface.yaml:4: ", true},
+        Fault{"SoundRecipeFault", "sounds/new.yaml", "?",
+              "sounds:\n  se_off_key: {voices: [{play: {}, notes: H4}]}\n",
+              "sounds/new.yaml:2: bad note", true},
         Fault{"TextWithoutItsKorean", "texts/new.yaml", "?", "999998: [News, \"\"]",
               "texts/new.yaml:1: the text 999998 is empty in Korean, and not in English: give it "
               "both, as in 999998: [News, 소식]",
@@ -455,9 +458,11 @@ TEST_F(ContentCheck, TakesWhatLiesNextToTheSlips) {
              {"Pool", "tables/Summon/Summon.csv", "\n10,", "\n14,", ""},
              {"Empty", "texts/new.yaml", "?", "999998: [\"\", \"\"]", ""},
              {"Recipe", "sounds/interface.yaml", "\nsounds:\n",
-              "\nsounds:\n  se_news: {voices: [{play: blip, step: 0.03, notes: \"A5\"}]}\n", ""},
-             {"Effect", "resources/shell/sound_manager.yaml", "SEList: [", "SEList: [se_news, ",
+              "\nsounds:\n  se_beside_the_slips: {voices: [{play: blip, step: 0.03, notes: "
+              "\"A5\"}]}\n",
               ""},
+             {"Effect", "resources/shell/sound_manager.yaml", "SEList: [",
+              "SEList: [se_beside_the_slips, ", ""},
              {"Played", "resources/lobby/windows/cost_popup.yaml",
               "on_click: OnClick_Close, sound: 4}", "on_click: OnClick_Close, sound: 28}", ""}})),
         testing::IsEmpty());
