@@ -285,14 +285,15 @@ bool IsGrade(int grade) { return grade >= 1 && grade <= 3; }
 
 void CheckValues(const TableSources& sources, Problems& problems) {
     static const Values kValues[] = {
+        // 0 is a card of no role, which shows as 1 does.
         {"Card/UnitInfo.csv",
          "role",
-         {"1", "2", "3", "4", "5", "6"},
+         {"0", "1", "2", "3", "4", "5", "6"},
          "the roles, the words under a card",
          kRoles},
         {"Card/SkillInfo.csv",
          "role",
-         {"1", "2", "3", "4", "5", "6"},
+         {"0", "1", "2", "3", "4", "5", "6"},
          "the roles, the words under a card",
          kRoles},
         {"Card/Unit.csv", "UnitType", {"1", "2", "4"}, "the kinds of unit", kUnitTypes},
