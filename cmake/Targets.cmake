@@ -123,6 +123,32 @@ function(queenfall_journeys)
   queenfall_layer(journey_harness MODE test FOLDERS tests/journeys EXCLUDE "_journey.cpp$"
                   USES ${ARG_USES})
   file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*_journey.cpp)
+  # A test's name is that of its screenshots' folder, build/screens/<Suite.Test>/, so two journeys'
+  # tests of one name would both pass, and leave one set of screenshots.
+  foreach(source ${journeys})
+    file(READ ${source} text)
+    string(REGEX MATCHALL "(^|\n)TEST(_F)?\\([ ]*[A-Za-z0-9_]+[ ]*,[ ]*[A-Za-z0-9_]+[ ]*\\)"
+           declared "${text}")
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE file)
+    foreach(declaration ${declared})
+      string(REGEX REPLACE "^\n?TEST(_F)?\\([ ]*([A-Za-z0-9_]+)[ ]*,[ ]*([A-Za-z0-9_]+).*"
+             "\\2.\\3" test "${declaration}")
+      # Its line: those before it, and its own.
+      string(FIND "${text}" "${declaration}" at)
+      string(SUBSTRING "${text}" 0 ${at} before)
+      string(REGEX MATCHALL "\n" lines "${before}\n")
+      list(LENGTH lines line)
+      if(declaration MATCHES "^\n")
+        math(EXPR line "${line} + 1")
+      endif()
+      if(DEFINED journey_test_${test})
+        message(FATAL_ERROR "${file}:${line}: ${test} is also a test of ${journey_test_${test}}, "
+                            "and would leave its screenshots in the same build/screens/${test}/: "
+                            "give one of them a name of its own")
+      endif()
+      set(journey_test_${test} "${file}:${line}")
+    endforeach()
+  endforeach()
   foreach(source ${journeys})
     cmake_path(GET source STEM target)
     string(REGEX REPLACE "_journey$" "" label ${target})

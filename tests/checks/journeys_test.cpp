@@ -26,6 +26,36 @@ Ran Configure(const Tree& tree, std::initializer_list<const char*> sources, cons
                        "-G", "Ninja", "--log-level", "WARNING"});
 }
 
+/// `Configure` with two journeys of these sources.
+Ran ConfigureJourneys(const Tree& tree, const char* first, const char* second) {
+    tree.Write("tests/journeys/first_journey.cpp", first);
+    tree.Write("tests/journeys/second_journey.cpp", second);
+    return Configure(tree, {"steps/other_steps.cpp"}, "steps/other_steps.cpp");
+}
+
+// A test's screenshots are kept in a folder of its name.
+TEST(JourneyFolder, RefusesTwoJourneysOfOneTestName) {
+    const Tree tree;
+    const Ran ran =
+        ConfigureJourneys(tree, "TEST_F(VeteranJourney, ReadsTheNews) {}\n",
+                          "#include <vector>\n\n// The news.\nTEST_F(VeteranJourney, "
+                          "OpensTheNews) {}\nTEST_F(VeteranJourney, ReadsTheNews) {}\n");
+    EXPECT_NE(ran.status, 0);
+    EXPECT_THAT(ran.output,
+                testing::HasSubstr(
+                    "tests/journeys/second_journey.cpp:5: VeteranJourney.ReadsTheNews is also a "
+                    "test of tests/journeys/first_journey.cpp:1, and would leave its screenshots "
+                    "in the same build/screens/VeteranJourney.ReadsTheNews/: give one of them a "
+                    "name of its own"));
+}
+
+TEST(JourneyFolder, TakesTestsOfOneNameInOtherSuites) {
+    const Tree tree;
+    const Ran ran = ConfigureJourneys(tree, "TEST_F(VeteranJourney, ReadsTheNews) {}\n",
+                                      "TEST_F(NewPlayerJourney, ReadsTheNews) {}\n");
+    EXPECT_EQ(ran.status, 0) << ran.output;
+}
+
 TEST(JourneyFolder, TakesAHelperThatTheHarnessListsInAFolder) {
     const Tree tree;
     const Ran ran = Configure(tree, {"steps/common_steps.cpp"}, "steps/common_steps.cpp");

@@ -57,5 +57,33 @@ TEST_F(MessageLists, NameAHeaderThatNoHeaderOfTheListIncludes) {
               "ids with those of the others: include it there");
 }
 
+// A member that the list leaves out is never read or sent, which only a comment on its line says
+// is meant.
+TEST_F(MessageLists, NameAMemberLeftOutOfTheListUnlessItsLineSaysItIsNotSent) {
+    const auto lesson = [&](std::string_view members) {
+        tree_.Write("src/net/protocol/game/lesson_messages.h",
+                    fmt::format("#pragma once\nstruct G_C_LESSON : Message<SUP::G_C, 700> {{\n"
+                                "    int nStep = 0;\n{}    NET_MESSAGE(G_C_LESSON, nStep);\n}};\n",
+                                members));
+        return Check();
+    };
+    const Ran left_out = lesson("    int nShown = 0;\n");
+    EXPECT_EQ(left_out.status, 1);
+    EXPECT_EQ(left_out.output,
+              "src/net/protocol/game/lesson_messages.h:4: G_C_LESSON declares nShown, which its "
+              "NET_MESSAGE leaves out, so it is never read or sent: add it to that list in its "
+              "place in the wire order or, where it is kept off the wire on purpose, end its line "
+              "with a comment that says why, such as \"// not sent: worked out from what is "
+              "read\"");
+    const Ran marked = lesson("    int nShown = 0;  // not sent: the steps shown so far\n");
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    // The mark is of its own line only.
+    const Ran other = lesson(
+        "    int nShown = 0;  // not sent: the steps shown so far\n"
+        "    int nLeft = 0;\n");
+    EXPECT_THAT(other.output, testing::HasSubstr("lesson_messages.h:5: G_C_LESSON declares nLeft"));
+    EXPECT_THAT(other.output, testing::Not(testing::HasSubstr("nShown")));
+}
+
 }  // namespace
 }  // namespace checks

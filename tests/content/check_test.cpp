@@ -20,7 +20,8 @@ struct Fault {
     const char* from;
     const char* to;
     const char* report;
-    /// Nothing else is named: all that would follow from the fault is noise.
+    /// Nothing else is named: all that would follow from the fault is noise. The report then
+    /// starts the line.
     bool alone = false;
 };
 
@@ -104,7 +105,7 @@ TEST_P(ContentCheckTest, NamesTheFault) {
     const std::vector<std::string> problems = CheckWith(fault);
     const char* report = fault.report;
     if (fault.alone) {
-        EXPECT_THAT(BeyondTheSample(problems), testing::ElementsAre(testing::HasSubstr(report)));
+        EXPECT_THAT(BeyondTheSample(problems), testing::ElementsAre(testing::StartsWith(report)));
     } else {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(report)));
     }
@@ -290,14 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/PVE_Stage/Chapter4.csv:10: row 250409, column mapName: there is no map "
               "Stage_09: a map is a file tables/maps/<name>.txt",
               true},
-        // A sheet that no chapter names has no script either, which is not named as well.
+        // A sheet that no chapter names has no script either, which is not named as well. Its
+        // name and its stage's id are none that the next chapter would take.
         Fault{
-            "SheetOfNoChapter", "tables/PVE_Stage/Chapter5.csv", "?",
+            "SheetOfNoChapter", "tables/PVE_Stage/Unlisted.csv", "?",
             "refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost,RewardID,nameIdx,"
-            "explainIdx,summaryIdx,tipIdx,requireCards,stageType\n250501,250409,10|300,10|41|61,"
+            "explainIdx,summaryIdx,tipIdx,requireCards,stageType\n259901,250409,10|300,10|41|61,"
             "\"300|21|110001,8\",Script250409,Stage_05,9,260409,250409,360409,370001,380001,0,1\n",
-            "tables/PVE_Stage/Chapter5.csv:2: row 250501: no chapter names its sheet: give "
-            "tables/PVE_Chapter/Chapter.csv a row whose column sheetID is Chapter5",
+            "tables/PVE_Stage/Unlisted.csv:2: row 259901: no chapter names its sheet: give "
+            "tables/PVE_Chapter/Chapter.csv a row whose column sheetID is Unlisted",
             true},
         Fault{"PortraitOfAMissingModel", "resources/sprites/cards.yaml",
               "portrait: {model: models/marine, pitch: 10, zoom: 1.35",
@@ -306,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
               "and there is no models/marien.yaml"},
         Fault{"ModelOfABundleMissing", "bundles/u_marine.sd/u_marine.yaml", "model: marine,",
               "model: marien,", "(as bundles/u_marine.sd/u_marine.yaml uses it)"},
-        // Sounds are numbers of the sound manager's list.
+        // Sounds are numbers of the sound manager's list, however long it grows.
         Fault{"SoundOutOfRange", "resources/lobby/windows/cost_popup.yaml",
-              "on_click: OnClick_Close, sound: 4}", "on_click: OnClick_Close, sound: 99}",
-              "lobby/windows/cost_popup.yaml:13: LH_Cost/No plays the sound 99, and "
-              "shell/sound_manager.yaml lists 28 in its SEList, from 0 to 27"},
+              "on_click: OnClick_Close, sound: 4}", "on_click: OnClick_Close, sound: 65535}",
+              "lobby/windows/cost_popup.yaml:13: LH_Cost/No plays the sound 65535, and "
+              "shell/sound_manager.yaml lists "},
         // A part that nothing includes is checked on its own.
         Fault{"TextOfAPartThatNothingIncludes", "resources/lobby/social/accept_row.yaml",
               "text: 314901", "text: 314999",
@@ -331,6 +333,71 @@ INSTANTIATE_TEST_SUITE_P(
               "lobby/windows/cost_popup.yaml:3: names OnClick_Close, OnClick_Yes, lb_Title, "
               "lb_Contents, lb_Action, sp_Currency, lb_Cost of LH_Cost, a window, whose root lacks "
               "it",
+              true},
+        // A portrait is drawn only when its sprite is first shown, and is checked before.
+        Fault{"PortraitKeyMisspelt", "resources/sprites/cards.yaml",
+              "portrait: {model: models/marine, pitch: 10, zoom: 1.35",
+              "portrait: {model: models/marine, pitch: 10, zom: 1.35",
+              "sprites/cards.yaml:8: a portrait has no key zom: its keys are model, yaw, pitch, "
+              "zoom, focus, team, backdrop, backdrop_edge (in the portrait of card_marine)",
+              true},
+        Fault{"PortraitValueNoNumber", "resources/sprites/cards.yaml",
+              "portrait: {model: models/marine, pitch: 10, zoom: 1.35",
+              "portrait: {model: models/marine, pitch: 10, zoom: big",
+              "sprites/cards.yaml:8: the portrait's zoom is \"big\", which is no number: give it "
+              "one, such as zoom: 1",
+              true},
+        // Values that the game takes for another, or for none, without a word.
+        Fault{"RoleOfNoWord", "tables/Card/UnitInfo.csv", "\n110001,2,0,", "\n110001,7,0,",
+              "tables/Card/UnitInfo.csv:2: row 110001, column role: \"7\" is none of the roles, "
+              "the words under a card: give it 1 \"Burst\", 2 \"Damage\"",
+              true},
+        Fault{"UnitTypeOfNoKind", "tables/Card/Unit.csv", "\n110001,1,30,0,2,",
+              "\n110001,1,30,0,3,",
+              "tables/Card/Unit.csv:2: row 110001, column UnitType: \"3\" is none of the kinds of "
+              "unit: give it 2 (a unit), 4 (a tower) or 1 (a Queen)",
+              true},
+        // Enhancing costs what the grade calls for: a grade of none leaves every level without
+        // its cost, which is not named as well.
+        Fault{"GradeOfNone", "tables/Card/Unit.csv", ",1,1|3|4,250101|0|0", ",4,1|3|4,250101|0|0",
+              "tables/Card/Unit.csv:2: row 110001, column Grade: \"4\" is none of the grades: give "
+              "it 1 (normal), 2 (rare) or 3 (epic)",
+              true},
+        Fault{"InfoRowTwice", "tables/Info/Cards.csv", "\n110002,",
+              "\n110001,510001,card_marine,picture_marine,card_marine\n110002,",
+              "tables/Info/Cards.csv:3: row 110001: the id 110001 is also that of the row on line "
+              "2, which this row takes the place of",
+              true},
+        Fault{"PoolThatNoCubeOpens", "tables/Summon/Summon.csv", "\n1,110001,1,1",
+              "\n1,110001,1,1\n99,110001,1,1",
+              "tables/Summon/Summon.csv:3: column Type: no cube opens the pool 99, so its cards "
+              "never come out: a cube names its pool by its SummonType in Item/Item.csv or "
+              "Item/ShopItem.csv; give it one of 1, 4, 7, 10, 11, 12, 13",
+              true},
+        Fault{"TextIdAsALabelsText", "resources/lobby/windows/cost_popup.yaml",
+              "children:", "children:\n  - {at: [0, 0], label: {text: 200034}}",
+              "lobby/windows/cost_popup.yaml:9: LH_Cost/ shows \"200034\" as it stands, though it "
+              "is the id of a text: to show the text, give the label its id, as in label: {id: "
+              "200034}",
+              true},
+        Fault{"WindowInTwoTemplates", "resources/lobby/windows/cost_popup_again.yaml", "?",
+              "name: LH_CostAgain\nuse: lobby/windows/cost_popup\n",
+              "lobby/windows/cost_popup_again.yaml:2: LH_Cost is a window that "
+              "lobby/windows/cost_popup.yaml:5 holds already",
+              true},
+        Fault{"SoundWithoutARecipe", "resources/shell/sound_manager.yaml", "SEList: [",
+              "SEList: [se_without_a_recipe, ",
+              "shell/sound_manager.yaml:5: there is no sound se_without_a_recipe: each sound is "
+              "made from its "
+              "recipe, an entry of sounds: in a file of sounds/; add one named se_without_a_recipe "
+              "there",
+              true},
+        Fault{"SoundRecipeFault", "sounds/new.yaml", "?",
+              "sounds:\n  se_off_key: {voices: [{play: {}, notes: H4}]}\n",
+              "sounds/new.yaml:2: bad note", true},
+        Fault{"TextWithoutItsKorean", "texts/new.yaml", "?", "999998: [News, \"\"]",
+              "texts/new.yaml:1: the text 999998 is empty in Korean, and not in English: give it "
+              "both, as in 999998: [News, 소식]",
               true},
         // A binding that a misspelt component leaves out is not named as well.
         Fault{"UnboundAfterAMisspeltKey", "resources/lobby/windows/cost_popup.yaml",
@@ -354,6 +421,51 @@ TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
             "system/new.yaml:4: the template has no parameter txt",
             "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
             "system/new.yaml:6: there is no text 999999"));
+}
+
+// Every window has the handlers of all windows, such as Close, so each template that lacks its
+// window's line is named with the window that has the most of what it names.
+TEST_F(ContentCheck, NamesEachWindowLineLeftOutWithItsOwnWindow) {
+    EXPECT_THAT(
+        BeyondTheSample(
+            CheckWithAll({{"Cost", "resources/lobby/windows/cost_popup.yaml",
+                           "LH_Cost: {stackType: NOTICE}\n", "\n", ""},
+                          {"CostCloses", "resources/lobby/windows/cost_popup.yaml",
+                           "on_click: OnClick_Close, sound: 4}", "on_click: Close, sound: 4}", ""},
+                          {"Where", "resources/lobby/windows/where_to_obtain.yaml",
+                           "LH_DlgWhere: {stackType: NOTICE}\n", "\n", ""},
+                          {"WhereCloses", "resources/lobby/windows/where_to_obtain.yaml",
+                           "on_close: OnTap_Close}", "on_close: Close}", ""}})),
+        testing::UnorderedElementsAre(
+            testing::AllOf(testing::StartsWith("lobby/windows/cost_popup.yaml:3: names "),
+                           testing::HasSubstr("Close"),
+                           testing::HasSubstr(" of LH_Cost, a window, whose root lacks it")),
+            testing::AllOf(testing::StartsWith("lobby/windows/where_to_obtain.yaml:3: names "),
+                           testing::HasSubstr("Close"),
+                           testing::HasSubstr(" of LH_DlgWhere, a window, whose root lacks it"))));
+}
+
+// What lies next to the slips above: a label's text that is a number and no text's id, a cube of
+// a pool of its own, a text that is empty in both languages and a new sound effect with its recipe,
+// which moves the others up by one.
+TEST_F(ContentCheck, TakesWhatLiesNextToTheSlips) {
+    EXPECT_THAT(
+        BeyondTheSample(CheckWithAll(
+            {{"Number", "resources/lobby/windows/cost_popup.yaml",
+              "children:", "children:\n  - {at: [0, 0], label: {text: 2026}}", ""},
+             {"Cube", "tables/Item/ShopItem.csv", "\n14210,5,1,14210,514210,10,",
+              "\n14210,5,1,14210,514210,14,", ""},
+             {"Pool", "tables/Summon/Summon.csv", "\n10,", "\n14,", ""},
+             {"Empty", "texts/new.yaml", "?", "999998: [\"\", \"\"]", ""},
+             {"Recipe", "sounds/interface.yaml", "\nsounds:\n",
+              "\nsounds:\n  se_beside_the_slips: {voices: [{play: blip, step: 0.03, notes: "
+              "\"A5\"}]}\n",
+              ""},
+             {"Effect", "resources/shell/sound_manager.yaml", "SEList: [",
+              "SEList: [se_beside_the_slips, ", ""},
+             {"Played", "resources/lobby/windows/cost_popup.yaml",
+              "on_click: OnClick_Close, sound: 4}", "on_click: OnClick_Close, sound: 28}", ""}})),
+        testing::IsEmpty());
 }
 
 TEST_F(ContentCheck, TakesAWindowOutsideTheWindowsFolderThatAWindowIncludes) {

@@ -66,6 +66,8 @@ struct Found {
     std::set<std::string, std::less<>> components;
     /// How many effects the sound manager lists.
     size_t effects = 0;
+    /// Where the window of each class is held, by the first template that the game builds with it.
+    std::map<std::string, std::string, std::less<>> windows;
 };
 
 /// Null when it fails to load. Each fault of a template is a problem of its own, and a fault of a
@@ -76,8 +78,14 @@ std::shared_ptr<engine::Template> CheckTemplate(engine::AssetSource& assets,
     try {
         return assets.Load<engine::Template>(name);
     } catch (const engine::TemplateFaults& faults) {
+        // A sound is no file of resources/, but made from its recipe.
+        static const std::regex kNoSound(R"(there is no asset sounds/(\S+)\.wav)");
         for (const std::string& fault : faults.faults) {
-            if (found.faults.insert(fault).second) problems.push_back(faults.Placed(fault));
+            if (!found.faults.insert(fault).second) continue;
+            problems.push_back(std::regex_replace(
+                faults.Placed(fault), kNoSound,
+                "there is no sound $1: each sound is made from its recipe, an entry of sounds: in "
+                "a file of sounds/; add one named $1 there, as sounds/README.md describes"));
         }
     } catch (const core::Error& error) {
         problems.push_back(error.what());
@@ -103,6 +111,8 @@ void ReadSources(const core::Node& node, Found& found, Problems& problems) {
 struct Written {
     std::map<int, std::string> texts;
     std::map<int, std::string> sounds;
+    /// The labels' own texts that are numbers.
+    std::map<int, std::string> numbers;
 };
 
 void FindWritten(const core::Node& node, Written& written) {
@@ -111,6 +121,10 @@ void FindWritten(const core::Node& node, Written& written) {
     };
     const core::Node* id = node.key == "label" ? node.Find("id") : nullptr;
     if (const auto text = number(id)) written.texts.emplace(*text, id->Where());
+    const core::Node* own = node.key != "label" ? nullptr
+                            : node.IsScalar()   ? &node
+                                                : node.Find("text");
+    if (const auto text = number(own)) written.numbers.emplace(*text, own->Where());
     if (node.key == "NU_PlaySE") {
         const core::Node* sound = node.IsScalar() ? &node : node.Find("SEID");
         if (const auto effect = number(sound)) written.sounds.emplace(*effect, sound->Where());
@@ -153,6 +167,20 @@ void CheckBuilt(const engine::Object& object, const std::string& file, engine::A
             problems.push_back(fmt::format(
                 "{}: {} shows the text {}, which no file under texts/ holds",
                 WhereWritten(assets, file, written, &Written::texts, id), object.Path(), id));
+        }
+    }
+    // A text's id given as the label's own text shows the number.
+    if (const auto* label = object.Get<toolkit::Label>(); label && label->TextId() == 0) {
+        const std::string& text = label->Text();
+        const auto id = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })
+                            ? core::TryParse<int>(text)
+                            : std::nullopt;
+        if (id && HasText(*id)) {
+            problems.push_back(fmt::format(
+                "{}: {} shows \"{}\" as it stands, though it is the id of a text: to show the "
+                "text, give the label its id, as in label: {{id: {}}}",
+                WhereWritten(assets, file, written, &Written::numbers, *id), object.Path(), text,
+                *id));
         }
     }
     if (const auto* sound = object.Get<NU_PlaySE>()) {
@@ -212,38 +240,93 @@ void CheckWindow(const engine::Object& root, const std::string& file_name, const
     }
 }
 
+/// The game keeps one window of each class, which its `Instance()` gives: a second template that
+/// holds it would make another, of which only one is shown.
+void CheckWindowOnce(const engine::Object& root, const std::string& file, const core::Node& source,
+                     Found& found, Problems& problems) {
+    const auto* window = root.Get<NIWindow>();
+    if (!window || !InAny(kWindowFolders, file)) return;
+    const std::string& name = window->Type()->name;
+    // Its line, or else the line that includes it.
+    const core::Node* line = !source.IsMap()     ? nullptr
+                             : source.Find(name) ? source.Find(name)
+                                                 : source.Find("use");
+    const std::string where = line ? line->Where() : file;
+    const auto [first, is_new] = found.windows.emplace(name, where);
+    if (is_new) return;
+    problems.push_back(fmt::format(
+        "{}: {} is a window that {} holds already, and the game keeps one window of each class: "
+        "give this template a window class of its own, or remove one of them",
+        where, name, first->second));
+}
+
 /// A window whose class no template that the game builds holds is never shown, and its
 /// `Instance()` is null. Where a template names its handlers and references without it, its root
-/// lacks the line of the window's class, and those names are not named again.
+/// lacks the line of the window's class, and those names are not named again. Every window has some
+/// handlers, `Close` among them, so each template is put down to the window that has the most of
+/// the names that it lacks.
 void CheckWindowsHeld(const Found& found, Problems& problems) {
     static const std::regex kUndeclared(
         R"(^((\S+?):\d+): no component here or above has the (handler|reference) (\S+)( \(as .*\))?$)");
+    std::vector<const engine::ComponentType*> unheld;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         // Only a class that no template holds is made, to see whether it is a window.
         if (!type->create || found.components.contains(type->name)) continue;
-        if (!dynamic_cast<NIWindow*>(type->create().get())) continue;
-        // By file: where the first is named, and the names.
-        std::map<std::string, std::pair<std::string, std::vector<std::string>>> files;
-        std::erase_if(problems, [&](const std::string& problem) {
-            std::smatch match;
-            if (!std::regex_match(problem, match, kUndeclared)) return false;
-            const std::string name = match[4].str();
-            const bool declared = match[3] == "handler"
-                                      ? type->FindHandler(name) != nullptr
-                                      : type->FindField(name) && type->FindField(name)->CanBind();
-            if (!declared) return false;
-            auto& [first, names] = files[match[2].str()];
-            if (first.empty()) first = match[1].str();
-            if (std::ranges::find(names, name) == names.end()) names.push_back(name);
-            return true;
-        });
-        for (const auto& [file, named] : files) {
-            problems.push_back(
-                fmt::format("{}: names {} of {}, a window, whose root lacks it: give the root the "
-                            "line {}: {{}}",
-                            named.first, fmt::join(named.second, ", "), type->name, type->name));
+        if (dynamic_cast<NIWindow*>(type->create().get())) unheld.push_back(type);
+    }
+    const auto declares = [](const engine::ComponentType& type, const std::smatch& match) {
+        const std::string name = match[4].str();
+        return match[3] == "handler" ? type.FindHandler(name) != nullptr
+                                     : type.FindField(name) && type.FindField(name)->CanBind();
+    };
+    // By file, the names that it lacks, as their problems.
+    std::map<std::string, std::vector<std::smatch>> lacking;
+    std::vector<std::smatch> matches(problems.size());
+    for (size_t i = 0; i < problems.size(); ++i) {
+        if (std::regex_match(problems[i], matches[i], kUndeclared))
+            lacking[matches[i][2].str()].push_back(matches[i]);
+    }
+    std::map<std::string, const engine::ComponentType*> blamed;
+    for (const auto& [file, names] : lacking) {
+        size_t most = 0;
+        for (const engine::ComponentType* type : unheld) {
+            const auto count = static_cast<size_t>(std::ranges::count_if(
+                names, [&](const std::smatch& match) { return declares(*type, match); }));
+            if (count > most) {
+                most = count;
+                blamed[file] = type;
+            }
         }
-        if (!files.empty()) continue;
+    }
+    // By window and file: where the first is named, and the names.
+    std::map<const engine::ComponentType*,
+             std::map<std::string, std::pair<std::string, std::vector<std::string>>>>
+        named;
+    Problems kept;
+    for (size_t i = 0; i < problems.size(); ++i) {
+        const std::smatch& match = matches[i];
+        const auto window = match.empty() ? blamed.end() : blamed.find(match[2].str());
+        if (window == blamed.end() || !declares(*window->second, match)) {
+            kept.push_back(std::move(problems[i]));
+            continue;
+        }
+        auto& [first, names] = named[window->second][match[2].str()];
+        if (first.empty()) first = match[1].str();
+        if (std::ranges::find(names, match[4].str()) == names.end())
+            names.push_back(match[4].str());
+    }
+    problems = std::move(kept);
+    for (const engine::ComponentType* type : unheld) {
+        const auto files = named.find(type);
+        if (files != named.end()) {
+            for (const auto& [file, at] : files->second) {
+                problems.push_back(
+                    fmt::format("{}: names {} of {}, a window, whose root lacks it: give the root "
+                                "the line {}: {{}}",
+                                at.first, fmt::join(at.second, ", "), type->name, type->name));
+            }
+            continue;
+        }
         problems.push_back(fmt::format(
             "{} is a window, and no template that the game builds holds it, so its Instance() is "
             "null: the game builds the windows of resources/lobby/windows/ with the lobby and "
@@ -349,6 +432,7 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
         CheckBuilt(loaded->Root(), file, &built_in, written, found, problems);
         if (file.starts_with(kStackedWindows))
             CheckWindow(loaded->Root(), file, built_in.ReadYaml(file), problems);
+        CheckWindowOnce(loaded->Root(), file, built_in.ReadYaml(file), found, problems);
     }
     CheckWindowsHeld(found, problems);
     BundleTemplates templates;

@@ -1,5 +1,9 @@
 #include "engine/models/portrait.h"
 
+#include <fmt/ranges.h>
+
+#include <cmath>
+
 #include "core/numeric.h"
 #include "core/work_budget.h"
 #include "engine/render/mesh_renderer.h"
@@ -159,20 +163,48 @@ Image DrawPortrait(const Object& model, const PortraitView& view) {
     return canvas.Resolve();
 }
 
-Image DrawPortrait(const Node& recipe, AssetSource& assets, glm::ivec2 size) {
-    recipe.AllowOnly(
-        {"model", "yaw", "pitch", "zoom", "focus", "team", "backdrop", "backdrop_edge"});
+PortraitView ReadPortraitView(const Node& recipe, glm::ivec2 size) {
+    static constexpr std::string_view kKeys[] = {"model", "yaw",  "pitch",    "zoom",
+                                                 "focus", "team", "backdrop", "backdrop_edge"};
+    if (!recipe.IsMap()) recipe.Fail("a portrait is a map, such as {model: models/marine}");
+    for (const Node& entry : recipe.Entries()) {
+        if (std::ranges::find(kKeys, entry.key) == std::end(kKeys)) {
+            entry.Fail(fmt::format("a portrait has no key {}: its keys are {}", entry.key,
+                                   fmt::join(kKeys, ", ")));
+        }
+    }
+    const Node* model = recipe.Find("model");
+    if (!model || !model->IsScalar())
+        recipe.Fail("a portrait names its model, as in {model: models/marine}");
+    PortraitView view{size};
+    const auto number = [&](std::string_view key, float& value) {
+        const Node* found = recipe.Find(key);
+        if (!found) return;
+        const std::optional<float> read =
+            found->IsScalar() ? core::TryParse<float>(found->scalar) : std::nullopt;
+        if (!read || !std::isfinite(*read)) {
+            found->Fail(
+                fmt::format("the portrait's {} is \"{}\", which is no number: give it "
+                            "one, such as {}: {}",
+                            key, found->IsScalar() ? found->scalar : "", key, value));
+        }
+        value = *read;
+    };
+    number("yaw", view.yaw);
+    number("pitch", view.pitch);
+    number("zoom", view.zoom);
+    number("focus", view.focus);
     const auto color = [&](std::string_view key, Color fallback) {
         return recipe.Find(key) ? ReadColor(recipe.At(key)) : fallback;
     };
-    PortraitView view{size};
-    view.yaw = recipe.Get("yaw", view.yaw);
-    view.pitch = recipe.Get("pitch", view.pitch);
-    view.zoom = recipe.Get("zoom", view.zoom);
-    view.focus = recipe.Get("focus", view.focus);
     view.team = color("team", view.team);
     view.backdrop = color("backdrop", view.backdrop);
     view.backdrop_edge = color("backdrop_edge", view.backdrop);
+    return view;
+}
+
+Image DrawPortrait(const Node& recipe, AssetSource& assets, glm::ivec2 size) {
+    const PortraitView view = ReadPortraitView(recipe, size);
     // The template is included, so that its mesh can be asked for in full detail.
     Node detailed = Node::Parse("{use: model, mesh: {detail: true}}", *recipe.file);
     *detailed.Find("use") = recipe.At("model");

@@ -21,6 +21,9 @@ struct PortraitView {
 
 /// The opaque meshes in and below `model`, as they are posed. It may be a template's root.
 Image DrawPortrait(const Object& model, const PortraitView& view);
+/// The view that a portrait's recipe asks for, a map of `model` and the view's members; it fails
+/// at the first key or value that it cannot take.
+PortraitView ReadPortraitView(const core::Node& recipe, glm::ivec2 size);
 /// From a map of `model`, the name of a template with a mesh on its root, and the view's members.
 Image DrawPortrait(const core::Node& recipe, AssetSource& assets, glm::ivec2 size);
 

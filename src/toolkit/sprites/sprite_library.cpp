@@ -378,15 +378,20 @@ std::vector<std::string> SpriteLibrary::Check() {
             problems.push_back(error.what());
         }
     }
-    // A portrait is painted only when its sprite is first drawn, and one whose model is missing
-    // leaves the sprite without it.
+    // A portrait is painted only when its sprite is first drawn, and one that cannot be, by a key
+    // or value of its own or its missing model, leaves the sprite without it.
     for (const auto& [name, recipe] : Current()->recipes_) {
         const core::Node* portraits = recipe.IsMap() ? recipe.Find("portrait") : nullptr;
         if (!portraits) continue;
         for (const core::Node& portrait : portraits->Elements()) {
-            const core::Node* model = portrait.IsMap() ? portrait.Find("model") : nullptr;
-            if (!model || !model->IsScalar() || engine::BuiltIn().Has(model->scalar + ".yaml"))
+            try {
+                engine::ReadPortraitView(portrait, glm::ivec2(1));
+            } catch (const core::Error& error) {
+                problems.push_back(fmt::format("{} (in the portrait of {})", error.what(), name));
                 continue;
+            }
+            const core::Node* model = portrait.Find("model");
+            if (engine::BuiltIn().Has(model->scalar + ".yaml")) continue;
             problems.push_back(fmt::format(
                 "{}: the portrait of {} names the model {}, and there is no {}.yaml under "
                 "resources/",

@@ -145,8 +145,11 @@ BakedSounds BakeSounds(const std::filesystem::path& folder) {
         try {
             work();
         } catch (const YAML::Exception& error) {
+            // Named from the content's folder, as the other files are: "sounds/battle.yaml".
+            const std::filesystem::path named =
+                folder.filename() / std::filesystem::relative(file, folder);
             baked.problems.push_back(
-                fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+                fmt::format("{}:{}: {}", named.string(), error.mark.line + 1, error.msg));
         }
     };
 

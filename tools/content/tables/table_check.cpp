@@ -1,5 +1,6 @@
 // Loads the tables as the game and as a server do, and looks for rows that either would miss.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <ranges>
 #include <regex>
@@ -264,6 +265,110 @@ void CheckReferences(const TableSources& sources, Problems& links, Problems& pro
     }
 }
 
+/// A column whose values are a closed list, each of which the game takes for something of its own:
+/// any other is taken for one of them, or for none, without a word.
+struct Values {
+    /// A sheet, or a folder such as "Info/" for each of its sheets.
+    std::string_view sheet;
+    std::string_view column;
+    std::initializer_list<std::string_view> allowed;
+    /// What they are, and each of them, for the message.
+    std::string_view what, meaning;
+};
+
+constexpr std::string_view kRoles =
+    "1 \"Burst\", 2 \"Damage\", 3 \"Tank\", 4 \"Defender\", 5 \"Tactical\" or 6 \"Special\"";
+constexpr std::string_view kUnitTypes = "2 (a unit), 4 (a tower) or 1 (a Queen)";
+constexpr std::string_view kGrades = "1 (normal), 2 (rare) or 3 (epic)";
+/// The grades that a card may have, which the tables of enhancing and the cubes are kept by.
+bool IsGrade(int grade) { return grade >= 1 && grade <= 3; }
+
+void CheckValues(const TableSources& sources, Problems& problems) {
+    static const Values kValues[] = {
+        // 0 is a card of no role, which shows as 1 does.
+        {"Card/UnitInfo.csv",
+         "role",
+         {"0", "1", "2", "3", "4", "5", "6"},
+         "the roles, the words under a card",
+         kRoles},
+        {"Card/SkillInfo.csv",
+         "role",
+         {"0", "1", "2", "3", "4", "5", "6"},
+         "the roles, the words under a card",
+         kRoles},
+        {"Card/Unit.csv", "UnitType", {"1", "2", "4"}, "the kinds of unit", kUnitTypes},
+        {"Card/Queen.csv", "UnitType", {"1", "2", "4"}, "the kinds of unit", kUnitTypes},
+        // A card of another grade has no costs of enhancing, and is named once here for all of
+        // them.
+        {"Card/Unit.csv", "Grade", {"1", "2", "3"}, "the grades", kGrades},
+        {"Card/Queen.csv", "Grade", {"1", "2", "3"}, "the grades", kGrades},
+        {"Card/Skill.csv", "Grade", {"1", "2", "3"}, "the grades", kGrades},
+    };
+    for (const Values& values : kValues) {
+        const SourceSheet* sheet = sources.Sheet(values.sheet);
+        if (!sheet || std::ranges::find(sheet->columns, values.column) == sheet->columns.end())
+            continue;
+        for (const SourceRow& row : sheet->rows) {
+            const std::string& value = sheet->Cell(row, values.column);
+            if (std::ranges::find(values.allowed, value) != values.allowed.end()) continue;
+            problems.push_back(fmt::format("{}: \"{}\" is none of {}: give it {}",
+                                           sources.At(values.sheet, row, values.column), value,
+                                           values.what, values.meaning));
+        }
+    }
+}
+
+/// The game keeps the rows of these by their id, and a second row of one id takes the place of the
+/// first without a word; the tables that the battle reads too refuse it as they load.
+void CheckIdsOnce(const TableSources& sources, Problems& problems) {
+    constexpr std::string_view kKeptById[] = {"Info/", "Card/UnitInfo.csv", "Card/SkillInfo.csv"};
+    for (const auto& [file, sheet] : sources.Sheets()) {
+        if (std::ranges::none_of(kKeptById, [&](std::string_view kept) {
+                return kept.ends_with('/') ? file.starts_with(kept) : file == kept;
+            }))
+            continue;
+        std::map<std::string, int, std::less<>> first;
+        for (const SourceRow& row : sheet.rows) {
+            const auto [at, is_new] = first.emplace(row.cells[0], row.line);
+            if (is_new) continue;
+            problems.push_back(fmt::format(
+                "tables/{}:{}: row {}: the id {} is also that of the row on line {}, which this "
+                "row takes the place of: remove one of them, or give this one an id of its own",
+                file, row.line, row.cells[0], row.cells[0], at->second));
+        }
+    }
+}
+
+/// A pool of the cube tables that no cube opens gives no card, and is more likely a cube's pool
+/// mistyped. Each cube names its pool by its SummonType.
+void CheckPoolsOpened(const TableSources& sources, Problems& problems) {
+    // In the order of their numbers.
+    const auto by_number = [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    };
+    std::set<std::string, decltype(by_number)> opened(by_number);
+    for (const std::string_view file : {"Item/Item.csv", "Item/ShopItem.csv"}) {
+        if (const SourceSheet* sheet = sources.Sheet(file)) {
+            for (const SourceRow& row : sheet->rows) opened.insert(sheet->Cell(row, "SummonType"));
+        }
+    }
+    opened.erase("0");
+    opened.erase("");
+    for (const std::string_view file : {"Summon/Summon.csv", "Summon/Fix.csv"}) {
+        const SourceSheet* sheet = sources.Sheet(file);
+        if (!sheet) continue;
+        std::set<std::string> named;
+        for (const SourceRow& row : sheet->rows) {
+            const std::string& pool = sheet->Cell(row, "Type");
+            if (opened.contains(pool) || !named.insert(pool).second) continue;
+            problems.push_back(fmt::format(
+                "{}: no cube opens the pool {}, so its cards never come out: a cube names its pool "
+                "by its SummonType in Item/Item.csv or Item/ShopItem.csv; give it one of {}",
+                sources.At(file, row, "Type"), pool, fmt::join(opened, ", ")));
+        }
+    }
+}
+
 template <typename T>
 const T& Table() {
     return CSingleton<T>::Instance();
@@ -314,6 +419,10 @@ void CheckCard(const TableSources& sources, const DiCard& card, Problems& proble
             "{} has no row for it, and its details would be empty",
             card.type == DiCard::Type::Skill ? "Card/SkillInfo.csv" : "Card/UnitInfo.csv"));
     }
+    if (!core::TryParse<float>(card.useValue))
+        report("column useMethod: the value after its \"|\" is no number");
+    // One of no grade is named with the values of its row.
+    if (!IsGrade(card.grade)) return;
     for (int level = 0; level <= ToInt(NetDefine::ENHANCE_GRADE::MAX); ++level) {
         if (!Table<CTableEnhance>().GetRefCard(card.refID, level) ||
             CiCalculator::GetNeedGold(card, level) < 0) {
@@ -321,8 +430,6 @@ void CheckCard(const TableSources& sources, const DiCard& card, Problems& proble
                 "Enhance/Enhance.csv or Enhance/Cost.csv has no row for its level {}", level));
         }
     }
-    if (!core::TryParse<float>(card.useValue))
-        report("column useMethod: the value after its \"|\" is no number");
     if (!Table<CTableItemDecomposition>().Find(card.grade)) {
         report(
             fmt::format("column Grade: Item_Manufacture/Decomposition.csv has no row for the "
@@ -395,7 +502,9 @@ void CheckRepeatedGrades(const TableSources& sources, Problems& problems) {
             const auto id = core::TryParse<int>(sheet->Cell(row, column));
             const auto grade = core::TryParse<int>(sheet->Cell(row, "Grade"));
             const auto card = id ? CiContainer<DiCard>::Get(*id) : nullptr;
-            if (!card || !grade || card->grade == *grade || !named.insert(*id).second) continue;
+            if (!card || !IsGrade(card->grade) || !grade || card->grade == *grade ||
+                !named.insert(*id).second)
+                continue;
             problems.push_back(
                 fmt::format("{}: the card {} has the Grade {} here, but {} in {}: give it {}",
                             sources.At(file, row, "Grade"), *id, *grade, card->grade,
@@ -474,6 +583,9 @@ bool CheckTables(const Baked& baked, const TableSources& sources, Problems& prob
         return false;
     }
     std::ranges::copy(references, back_inserter(problems));
+    CheckValues(sources, problems);
+    CheckIdsOnce(sources, problems);
+    CheckPoolsOpened(sources, problems);
     for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
 
     if (!Table<CTableQueen>().m_refDefaultQueen)

@@ -1,5 +1,7 @@
 // Turns content/texts/, lines of `id: [English, Korean]`, into a JSON text table per language.
 // Those under default/ ship with the program, for everything shown before the table pack is there.
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -30,9 +32,16 @@ std::set<char> PlaceholdersOf(const std::string& text) {
 void AddText(const core::Node& entry, Texts& texts) {
     const std::optional<int> id = core::TryParse<int>(entry.key);
     if (!id) entry.Fail("a text's id is a number");
-    if (!entry.IsList() || entry.items.size() != std::size(kLanguages) ||
-        entry.items[0].Text().empty() != entry.items[1].Text().empty()) {
-        entry.Fail("a text is [English, Korean]");
+    if (!entry.IsList() || entry.items.size() != std::size(kLanguages))
+        entry.Fail("a text is [English, Korean], as in " + entry.key + ": [News, 소식]");
+    // Both, or neither for a text that shows nothing.
+    for (size_t language = 0; language < std::size(kLanguages); ++language) {
+        const core::Node& other = entry.items[1 - language];
+        if (!entry.items[language].Text().empty() || other.Text().empty()) continue;
+        entry.items[language].Fail(fmt::format(
+            "the text {} is empty in {}, and not in {}: give it both, as in {}: [News, 소식]",
+            entry.key, language == 0 ? "English" : "Korean", language == 0 ? "Korean" : "English",
+            entry.key));
     }
     if (PlaceholdersOf(entry.items[0].scalar) != PlaceholdersOf(entry.items[1].scalar)) {
         entry.Fail("the languages have different placeholders");
