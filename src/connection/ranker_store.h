@@ -25,12 +25,10 @@ public:
     /// and the store's bucket stands in.
     static inline std::optional<std::string> strReplayUrl;
 
-    /// The most that a replay download may bring. The heaviest match we could stage, both sides
-    /// playing their whole collections as soon as they may for all five minutes, packs to 92 KB,
-    /// and real messages up to the most values that a reader accepts pack to under 450 KB. The
-    /// reader's own bounds allow tens of MiB, since the text of a hostile file need not pack at
-    /// all.
-    static constexpr size_t kLargestReplay = size_t{512} << 10;
+    /// The most that a replay download may bring. The busiest honest match, both fields grown to
+    /// 250 units a team that fight all five minutes, packs to 2.2 MB: this is five and a half times
+    /// that. The reader's own bounds allow more, since the text of a hostile file need not pack.
+    static constexpr size_t kLargestReplay = size_t{12} << 20;
 
     static std::string GetFileUrl(ObjectId replay);
     /// Fetches a replay in the background. One that passes `kLargestReplay` fails.

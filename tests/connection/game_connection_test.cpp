@@ -77,8 +77,9 @@ TEST(GameConnection, GivesUpAReplayThatIsLargerOrSlowerThanAReplayCanBe) {
         EXPECT_TRUE(Eventually([&] { return request->IsDone(); }));
         return request->Response();
     };
-    EXPECT_EQ(fetch(3).body.size(), 100'000u);
-    EXPECT_EQ(fetch(2).error, "the body is larger than 524288 bytes");
+    // The busiest honest match packs to 2.2 MB.
+    EXPECT_EQ(fetch(3).body.size(), 2'200'000u);
+    EXPECT_EQ(fetch(2).error, "the body is larger than 12582912 bytes");
 
     // A store that trickles without a length falls behind the pace at once.
     const auto usual_pace = std::exchange(
@@ -86,7 +87,7 @@ TEST(GameConnection, GivesUpAReplayThatIsLargerOrSlowerThanAReplayCanBe) {
     const auto started = std::chrono::steady_clock::now();
     const auto trickled = fetch(1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
-    EXPECT_EQ(trickled.error, "the transfer fell 0.2 s behind 2097152 B/s");
+    EXPECT_EQ(trickled.error, "the transfer fell 0.2 s behind 50331648 B/s");
     EXPECT_TRUE(trickled.body.empty());
     HttpRequest::pace = usual_pace;
     CAwsS3::strReplayUrl = usual_address;

@@ -50,12 +50,13 @@ const routes = {
   "/trickle": (request, response) => trickle(response, { "Content-Length": 1000 }),
   "/trickled-megabyte": (request, response) => trickle(response, { "Content-Length": 1000000 }),
   "/drip": (request, response) => trickle(response, {}),
-  // A replay store: one that trickles without a length, one larger than a replay, one of 100 KB.
+  // A replay store: one that trickles without a length, one larger than a replay, and one of the
+  // size of the busiest honest match's.
   "/replays/010000000000000000000000": (request, response) => trickleWithoutLength(response),
   "/replays/020000000000000000000000": (request, response) => {
-    response.writeHead(200, { "Content-Length": (512 << 10) + 1 }).write("0123456789");
+    response.writeHead(200, { "Content-Length": (12 << 20) + 1 }).write("0123456789");
   },
-  "/replays/030000000000000000000000": (request, response) => response.end(Buffer.alloc(100000, "r")),
+  "/replays/030000000000000000000000": (request, response) => response.end(Buffer.alloc(2200000, "r")),
   "/announced": (request, response) => {
     response.writeHead(200, { "Content-Length": 400 << 20 }).write("0123456789");
   },
