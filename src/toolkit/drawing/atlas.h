@@ -49,7 +49,7 @@ public:
     /// lobby opens in Korean.
     static constexpr int kMostGlyphsAFrame = 1'050;
     /// What rasterising may cost in a frame, in work units (about 6 ns each): some 75 ms, 1,050
-    /// glyphs of the game's sizes, which cost 15 to 60 us each, or 14 of the largest with the
+    /// glyphs of the game's sizes, which cost 15 to 60 us each, or 9 of the largest with the
     /// widest outline, some 5 ms each.
     static constexpr uint64_t kGlyphWorkAFrame = 12 << 20;
 
