@@ -50,7 +50,7 @@ public:
     static constexpr int kMostGlyphsAFrame = 1'050;
     /// What rasterising may cost in a frame, in work units (about 6 ns each): some 75 ms, 1,050
     /// glyphs of the game's sizes, which cost 15 to 60 us each, or 9 of the largest with the
-    /// widest outline, some 5 ms each.
+    /// widest outline, some 5 ms each. The veteran's Korean lobby spends 0.9 Mi of it.
     static constexpr uint64_t kGlyphWorkAFrame = 12 << 20;
 
     const std::shared_ptr<engine::Texture>& PageTexture(int page) const {
