@@ -6,6 +6,7 @@
 #include "net/protocol/game/replay_messages.h"
 #include "tests/connection/client_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/honest_korean.h"
 #include "tests/support/hostile_input.h"
 #include "toolkit/query.h"
 #include "ui/popups/ok_popup.h"
@@ -73,15 +74,18 @@ TEST_F(ReplyDispatch, SurvivesAHandlerThatClosesItsConnection) {
 }
 
 TEST_F(ReplyDispatch, RunsTheLargestBacklogThatALinkKeepsInAFrame) {
-    // A hall-of-fame list near the largest message that a link takes, whose cost is its reading,
-    // and an empty notice, whose cost is its handling: as many of either as one link's backlog
-    // holds, all run in one frame.
+    // A hall-of-fame list near the largest message that a link takes, of names in Korean over
+    // nearly all the common syllables, whose cost is its reading, and an empty notice, whose cost
+    // is its handling: as many of either as one link's backlog holds, all run in one frame.
     G_C_REPLAY_RANKER_LIST hall_of_fame;
+    KoreanWriter writer;
+    std::string names;
     for (int row = 0; row < 1'500; ++row) {
-        const auto side = [&](int team) {
+        const auto side = [&](int) {
             auto player = NetworkLib::New<ReplayUserInfo>();
-            player->strNickName = "Player" + std::to_string(row * 2 + team);
-            player->strClanName = "Clan" + std::to_string(row);
+            player->strNickName = writer.Name();
+            player->strClanName = writer.Name();
+            names += player->strNickName + player->strClanName;
             player->nPvpPoint = 1'000 + row;
             return player;
         };
@@ -96,6 +100,7 @@ TEST_F(ReplyDispatch, RunsTheLargestBacklogThatALinkKeepsInAFrame) {
                                            NetworkLib::ToJsonString(message))
             .Encode();
     };
+    ASSERT_GT(DistinctCharacters(names), 2'000u);
     for (const std::string& frame : {frame_of(hall_of_fame), frame_of(notice)}) {
         ASSERT_LT(frame.size(), size_t{1} << 20) << "a link takes no larger message";
         const size_t weight = frame.size() + engine::SocketIoLink::kEventCost;

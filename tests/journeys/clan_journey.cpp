@@ -6,6 +6,7 @@
 #include "net/protocol/chat_messages.h"
 #include "tests/journeys/social_steps.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/honest_korean.h"
 #include "toolkit/controls/progress_bar.h"
 #include "toolkit/widgets/sprite.h"
 
@@ -333,8 +334,8 @@ TEST_F(Clans, ANoticeFromTheServerIsCutWhenItIsKept) {
     };
     // The longest notice that its keyboard takes is kept whole, in the change's echo and in the
     // clan's record that each entry brings; a megabyte is cut.
-    std::string honest;
-    for (int i = 0; i < 2'000; ++i) honest += i % 50 ? "공" : "\n";
+    const std::string honest = KoreanWriter(2'000).Text(2'000);
+    ASSERT_GT(DistinctCharacters(honest), 700u);
     EXPECT_THAT(notice_of(honest), Contains(honest));
     G_C_CLAN_ENTER entry = *LH_Clan::Instance()->NetData;
     entry.MyClanInfo->strMsg = honest;

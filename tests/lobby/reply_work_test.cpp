@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "handlers/reply.h"
 #include "list_items/pvp/rank_row.h"
+#include "list_items/pvp/record_rows.h"
 #include "list_items/rewards/box_cell.h"
 #include "list_items/shop/shop_goods.h"
 #include "list_items/social/friend_row.h"
@@ -20,10 +21,12 @@
 #include "net/protocol/game/friend_messages.h"
 #include "net/protocol/game/mail_messages.h"
 #include "net/protocol/game/pvp_messages.h"
+#include "net/protocol/game/replay_messages.h"
 #include "net/protocol/game/shop_messages.h"
 #include "platform/desktop/event_journal.h"
 #include "platform/sdk/account.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/honest_korean.h"
 #include "tests/support/hostile_input.h"
 #include "tests/support/object_ids.h"
 #include "tests/ui/lobby_test_base.h"
@@ -525,8 +528,8 @@ TEST_F(ReplyWork, KeepsTheNamesOfARankingCutToFiveTimesWhatAPlayerMayWrite) {
     }
     EXPECT_TRUE(Shows("1" + std::string(kLongestKeptName - 1, 'n')));
 
-    // What is kept is charged: cut names whose characters no label has had cost more than a reply
-    // may, and the reply is refused before it changes a row.
+    // Cut names of 12,000 characters that no label has had are charged for reading each, not
+    // for rasterising it, which the atlas does in the frames that draw them: they are shown.
     const auto new_characters = [](int i, char32_t from) {
         std::u32string name;
         for (int c = 0; c < 100; ++c) name += static_cast<char32_t>(from + 100 * i + c);
@@ -534,8 +537,51 @@ TEST_F(ReplyWork, KeepsTheNamesOfARankingCutToFiveTimesWhatAPlayerMayWrite) {
     };
     Receive(ranking([&](int i) { return new_characters(i, 0x4E00); },
                     [&](int i) { return new_characters(i, 0x7000); }));
-    TakeErrors("G_C_PVP_ENTER is refused");
-    for (const IH_RankUser* row : kept_rows()) EXPECT_EQ(row->NetData->strClanName.back(), 'c');
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    ASSERT_EQ(kept_rows().size(), 100);
+    for (const IH_RankUser* row : kept_rows())
+        EXPECT_EQ(core::TextLength(row->NetData->strClanName), kLongestKeptName);
+    EXPECT_TRUE(Shows(core::TextPrefix(new_characters(0, 0x4E00), kLongestKeptName)));
+}
+
+TEST_F(ReplyWork, TakesAHallOfFameOfKoreanNames) {
+    // 1,500 replays whose 3,000 players' nicknames and clan names are Korean over some 2,100 of
+    // the common syllables: rasterised as each was first given a label, they spent more than a
+    // reply's budget, and the hall of fame was refused.
+    AddWindows({"pvp_hub"});
+    LH_PVP::Instance()->Show({LH_PVP::TYPE::HallOfFame});
+    RunFrames();
+    G_C_REPLAY_RANKER_LIST hall_of_fame;
+    KoreanWriter writer(56);
+    std::string names;
+    for (int row = 0; row < 1'500; ++row) {
+        auto& replay = hall_of_fame.listReplayInfo.AddNew();
+        replay.ReplayIdx = Serial(row);
+        replay.nViewCount = 1'500 - row;
+        const auto side = [&] {
+            auto player = NetworkLib::New<ReplayUserInfo>();
+            player->strNickName = writer.Name();
+            player->strClanName = writer.Name();
+            player->nPvpPoint = 3'000 - row;
+            names += player->strNickName + player->strClanName;
+            return player;
+        };
+        replay.arrUserInfo = {side(), side()};
+    }
+    ASSERT_GT(DistinctCharacters(names), 2'000u);
+
+    const auto took = CpuTimeOf([&] { Receive(hall_of_fame); });
+    RecordProperty("korean_hall_of_fame_ms", std::to_string(took / 1ms));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_LT(took, 2s);
+    EXPECT_LT(SlowestFrame(3), 500ms);
+    const auto rows = engine::World::FindAll<IH_RankerRecord>(engine::Include::Inactive);
+    EXPECT_EQ(std::ranges::count_if(rows, [](auto* row) { return row->object().IsActive(); }),
+              std::min<size_t>(1'500, kMostRows));
+    for (const auto& player : hall_of_fame.listReplayInfo.front()->arrUserInfo) {
+        EXPECT_TRUE(Shows(player->strNickName));
+        EXPECT_TRUE(Shows(player->strClanName));
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "core/text.h"
 #include "core/work_budget.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/honest_korean.h"
 #include "tests/toolkit/ui_test_base.h"
+#include "toolkit/drawing/atlas.h"
+#include "toolkit/text/font.h"
 
 namespace toolkit {
 namespace {
@@ -155,24 +158,38 @@ TEST_F(Controls, ATextThatOutsideDataSetsIsChargedForLayingItOutAndDrawingIt) {
         }
     };
 
-    // A message's worth of text, a mile of it to lay out again and again, or thousands of
-    // characters to rasterise are refused, and leave the label as it was.
+    // A message's worth of text, or a mile of it to lay out again and again, is refused, and
+    // leaves the label as it was.
     EXPECT_FALSE(spends(free, std::string(1 << 20, 'a')));
     EXPECT_FALSE(spends(fitted, std::string(60'000, 'a')));
-    EXPECT_FALSE(spends(free, unseen(0xF0000, 4'000)));
     EXPECT_EQ(free.Text(), "x");
     EXPECT_EQ(fitted.Text(), "x");
 
-    // A notice of the longest text that the game shows, and a list's worth of names in characters
-    // never shown before, each take a fifth of the budget or less, and are drawn in good time.
+    // A notice of the longest text that the game shows, and the names of a hall of fame in Korean,
+    // 3,000 over some 2,100 syllables, each take a fifth of the budget or less. Rasterising is
+    // not the reply's: the atlas makes a bounded number of glyphs each frame, as frames draw them.
     const std::string notice = std::string(2'975, 'n') + ".... The log is too long.";
     for (Label* label : {&free, &fitted}) {
         EXPECT_THAT(spends(*label, notice), testing::Optional(testing::Le(kReply / 5)));
     }
-    EXPECT_THAT(spends(free, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 5)));
-    EXPECT_LT(CpuTimeOf([&] { Capture("toolkit/outside_text"); }), std::chrono::milliseconds(500));
-    // Characters that a label has shown are not charged again for rasterising.
-    EXPECT_THAT(spends(fitted, unseen(0xF1000, 400)), testing::Optional(testing::Le(kReply / 20)));
+    ASSERT_EQ(CommonSyllables().size(), 2'350u);
+    ASSERT_EQ(core::ToUtf8(std::u32string{CommonSyllables().front(), CommonSyllables().back()}),
+              "가힝");
+    KoreanWriter writer;
+    std::string names;
+    for (int name = 0; name < 3'000; ++name) names += writer.Name() + "\n";
+    ASSERT_GT(DistinctCharacters(names), 2'000u);
+    const auto names_spent = spends(free, names);
+    RecordProperty("korean_names_units", std::to_string(names_spent.value_or(0)));
+    EXPECT_THAT(names_spent, testing::Optional(testing::Le(kReply / 5)));
+    EXPECT_EQ(free.Text(), names);
+    // Thousands of characters that no label had, of a plane that the font lacks, are read for
+    // what they cost, and drawn in frames of which none takes long.
+    EXPECT_THAT(spends(free, unseen(0xF0000, 4'000)), testing::Optional(testing::Le(kReply / 5)));
+    std::chrono::nanoseconds slowest{};
+    for (int frame = 0; frame < 4; ++frame)
+        slowest = std::max(slowest, CpuTimeOf([&] { Capture("toolkit/outside_text"); }));
+    EXPECT_LT(slowest, std::chrono::milliseconds(500));
 }
 
 }  // namespace
@@ -208,6 +225,41 @@ TEST_F(Controls, AFrameRasterisesABoundedNumberOfNewGlyphsAndTheRestComeInTheFra
     EXPECT_LT(slowest.count(), 0.5);
     EXPECT_LT(frames.front(), frames.back());
     EXPECT_EQ(frames.end()[-1], frames.end()[-2]);
+}
+
+TEST_F(Controls, AFrameRasterisesGlyphsForWhatEachCosts) {
+    // A glyph costs from some 15 us, small and plain, to some 5 ms, of the largest size with the
+    // widest outline that a label takes: 1,050 of those in one frame took 5 s.
+    // An atlas of its own, which no other drawing has filled and which leaves the game's alone.
+    Atlas atlas;
+    const std::vector<char32_t>& syllables = CommonSyllables();
+    auto frame = [&, next = size_t{0}](float screen_size, float outline) mutable {
+        atlas.StartFrame();
+        int made = 0;
+        const auto took = CpuTimeOf([&] {
+            while (made < 2 * Atlas::kMostGlyphsAFrame &&
+                   atlas.FindGlyph(Font::Regular(), syllables[next++ % syllables.size()],
+                                   screen_size, outline))
+                ++made;
+        });
+        return std::pair(made, took);
+    };
+    struct Case {
+        float screen_size, outline;
+        int least_made;
+    };
+    // The game's sizes, a title's, and the largest with the widest outline.
+    for (const auto [screen_size, outline, least_made] : {Case{18, 0, Atlas::kMostGlyphsAFrame},
+                                                          {36, 0.07f, 500},
+                                                          {120, 0.16f, 50},
+                                                          {400, 0.8f, 5}}) {
+        for (int again = 0; again < 2; ++again) {
+            const auto [made, took] = frame(screen_size, outline);
+            EXPECT_GE(made, least_made) << screen_size;
+            EXPECT_LE(made, Atlas::kMostGlyphsAFrame) << screen_size;
+            EXPECT_LT(took, std::chrono::milliseconds(500)) << screen_size;
+        }
+    }
 }
 
 }  // namespace toolkit

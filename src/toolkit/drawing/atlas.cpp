@@ -24,13 +24,24 @@ constexpr float kGlyphOversampling = 1.5f;
 constexpr float kGlyphSizesPerOctave = 3;
 constexpr float kSmallestGlyph = 8;
 constexpr float kLargestGlyph = 256;
-constexpr float kOutlineStepsPerEm = 64;
+constexpr int kOutlineSteps = 64;
+constexpr float kOutlineStepsPerEm = kOutlineSteps;
+/// What a glyph costs to rasterise and copy onto a page, in work units (about 6 ns each): some
+/// 15 us, and 18 ns for each pixel of its square with the outline.
+constexpr uint64_t kGlyphMade = 2'560;
+constexpr uint64_t kGlyphPixel = 3;
 
 int GlyphPixelSize(float screen_size) {
     const float wanted =
         std::clamp(screen_size * kGlyphOversampling, kSmallestGlyph, kLargestGlyph);
     const float step = core::Round(std::log2(wanted) * kGlyphSizesPerOctave);
     return core::RoundToInt(std::exp2(step / kGlyphSizesPerOctave));
+}
+
+/// A glyph's pixels are those of its em square, grown by its outline on every side.
+uint64_t GlyphWork(int pixel_size, int outline_steps) {
+    const uint64_t side = pixel_size + 2 * outline_steps * pixel_size / kOutlineSteps;
+    return kGlyphMade + kGlyphPixel * side * side;
 }
 
 bool FitsAPage(glm::ivec2 size) { return std::max(size.x, size.y) + 2 * kPadding <= kPageSize; }
@@ -85,12 +96,15 @@ const Atlas::Glyph* Atlas::FindGlyph(Font& font, char32_t character, float scree
                        core::CeilToInt(outline * kOutlineStepsPerEm)};
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
     // Each size and outline of a character is rasterised anew, so a frame that meets many new
-    // ones would stall for as long as they take; the rest wait for the frames after it.
-    if (made_this_frame_ >= kMostGlyphsAFrame) {
+    // ones, or large ones, would stall for as long as they take; the rest wait for the frames
+    // after it.
+    const uint64_t work = GlyphWork(key.pixel_size, key.outline_steps);
+    if (made_this_frame_ >= kMostGlyphsAFrame || work > glyph_work_left_) {
         ++put_off_;
         return nullptr;
     }
     ++made_this_frame_;
+    glyph_work_left_ -= work;
     return &glyphs_.emplace(key, MakeGlyph(key)).first->second;
 }
 

@@ -42,11 +42,16 @@ public:
     /// Starts a frame's allowance of glyphs to rasterise.
     void StartFrame() {
         made_this_frame_ = 0;
+        glyph_work_left_ = kGlyphWorkAFrame;
         put_off_before_frame_ = put_off_;
     }
     /// Five times the most that any frame of the game's screens makes, 210 glyphs when a veteran's
-    /// lobby opens in Korean: some 80 ms of rasterising.
+    /// lobby opens in Korean.
     static constexpr int kMostGlyphsAFrame = 1'050;
+    /// What rasterising may cost in a frame, in work units (about 6 ns each): some 75 ms, 1,050
+    /// glyphs of the game's sizes, which cost 15 to 60 us each, or 9 of the largest with the
+    /// widest outline, some 5 ms each. The veteran's Korean lobby spends 0.9 Mi of it.
+    static constexpr uint64_t kGlyphWorkAFrame = 12 << 20;
 
     const std::shared_ptr<engine::Texture>& PageTexture(int page) const {
         return pages_[page].texture;
@@ -81,6 +86,7 @@ private:
     std::map<GlyphKey, Glyph> glyphs_;
     int generation_ = 0;
     int made_this_frame_ = 0;
+    uint64_t glyph_work_left_ = kGlyphWorkAFrame;
     uint64_t put_off_ = 0;
     uint64_t put_off_before_frame_ = 0;
     /// How many pages the first frame of this generation that lacked no glyph filled.

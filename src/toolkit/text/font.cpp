@@ -8,12 +8,16 @@
 
 #include "core/error.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 
 namespace toolkit {
 namespace {
 
 /// FreeType measures outlines in 64ths of a pixel.
 constexpr float kSubpixels = 64;
+/// In work units (about 6 ns each): reading a character's advance from the font and keeping it,
+/// about 0.5 us.
+constexpr uint64_t kAdvanceRead = 128;
 
 FT_Library Library() {
     static const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library(
@@ -49,13 +53,13 @@ Font::Font(const std::string& file) {
 void Font::FaceCloser::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
 float Font::Advance(char32_t character) {
-    const auto [entry, is_new] = advances_.try_emplace(character, 0.0f);
-    if (is_new) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(Face(), FT_Get_Char_Index(Face(), character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face_->units_per_EM;
-    }
-    return entry->second;
+    if (const auto found = advances_.find(character); found != advances_.end())
+        return found->second;
+    // Outside data pays for each character new to the font, before it is kept.
+    if (core::CurrentWorkBudget()) core::ChargeWork(kAdvanceRead);
+    FT_Fixed units = 0;
+    FT_Get_Advance(Face(), FT_Get_Char_Index(Face(), character), FT_LOAD_NO_SCALE, &units);
+    return advances_[character] = static_cast<float>(units) / face_->units_per_EM;
 }
 
 GlyphBitmap Font::Rasterize(char32_t character, int pixel_size, float outline) {

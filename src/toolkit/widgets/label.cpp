@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
-#include <vector>
 
 #include "core/error.h"
 #include "core/text.h"
@@ -24,45 +22,20 @@ constexpr Rect kCaret{{-0.03f, -0.2f}, {0.04f, 0.92f}};
 constexpr float kWidestOutline = 0.8f;
 
 /// What a text costs that outside data sets on a label, in work units (about 6 ns each), besides
-/// its layouts (`LayOutText`): each of its characters drawn, about 0.4 us in each frame that shows
-/// it; and a character that no label has been given before rasterised, about 75 us.
+/// its layouts (`LayOutText`) and the reading of each character's advance that no layout met
+/// before (`Font::Advance`): each of its characters drawn, about 0.4 us in each frame that shows
+/// it. Its glyphs are rasterised by the atlas in the frames that draw them, and bounded there.
 constexpr uint64_t kCharacterDrawn = 64;
-constexpr uint64_t kCharacterRasterised = 16 * 1024;
 /// A layout of a character that is kept to be shown later, about 0.1 us.
 constexpr uint64_t kCharacterLaidOut = 16;
 
 std::string (*text_source)(int) = nullptr;
 
-/// The characters that a label has been given, of each font, charged once for rasterising.
-std::vector<bool>& GivenCharacters(const Font& font) {
-    static std::map<const Font*, std::vector<bool>> given;
-    std::vector<bool>& characters = given[&font];
-    if (characters.empty()) characters.resize(0x110000);
-    return characters;
-}
-
-/// Charges the open work budget for each character of `text` drawn and laid out `layouts` times,
-/// and for each that no label has been given before in `font` rasterised.
-void ChargeCharacters(std::string_view text, uint64_t layouts, const Font& font) {
+/// Charges the open work budget for each character of `text` drawn and laid out `layouts` times.
+void ChargeCharacters(std::string_view text, uint64_t layouts) {
     const uint64_t characters = std::ranges::count_if(
         text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
     core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
-
-    std::vector<bool>& given = GivenCharacters(font);
-    std::vector<char32_t> new_characters;
-    for (size_t offset = 0; offset < text.size();) {
-        const char32_t character = NextCharacter(text, offset);
-        if (character < given.size() && !given[character]) {
-            given[character] = true;
-            new_characters.push_back(character);
-        }
-    }
-    try {
-        core::ChargeWork(new_characters.size() * kCharacterRasterised);
-    } catch (...) {
-        for (const char32_t character : new_characters) given[character] = false;
-        throw;
-    }
 }
 
 }  // namespace
@@ -129,7 +102,7 @@ void Label::StoreText(std::string_view text) const {
 
 void Label::ChargeText(std::string_view text) const {
     // Its layouts are charged as they are made (`StoreText`).
-    ChargeCharacters(text, 0, *Style().font);
+    ChargeCharacters(text, 0);
 }
 
 bool Label::KeepOutsideText(std::string& text, int most, bool fitted) {
@@ -139,7 +112,12 @@ bool Label::KeepOutsideText(std::string& text, int most, bool fitted) {
     if (!core::CurrentWorkBudget()) return cut;
     // It may be shown on a label that fits it, in either font.
     constexpr float kLargestKeptSize = 48;
-    ChargeCharacters(text, fitted ? MostFittingPasses(kLargestKeptSize) : 1, Font::Regular());
+    ChargeCharacters(text, fitted ? MostFittingPasses(kLargestKeptSize) : 1);
+    // Its layouts will find the advances of its characters read, and charged, now.
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        for (Font* font : {&Font::Regular(), &Font::Bold()}) font->Advance(character);
+    }
     return cut;
 }
 

@@ -63,7 +63,7 @@ private:
     TextStyle Style() const;
     void StoreText(std::string_view text) const;
     void CheckOutline();
-    /// Charges the open work budget for drawing the text and rasterising its new characters.
+    /// Charges the open work budget for drawing the text.
     void ChargeText(std::string_view text) const;
 
     mutable std::string text_;
