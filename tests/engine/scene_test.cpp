@@ -93,6 +93,30 @@ TEST_F(SceneTest, TriggersReportEachContactOnce) {
     EXPECT_EQ(sensor.Get<Notes>()->heard, "ACB");
 }
 
+TEST_F(SceneTest, ATriggerHearsEachSolidAgainEachTimeItComesBack) {
+    Object& sensor = Build("{Notes: {}, sphere_volume: {trigger: true}}");
+    const std::string names = "abcdefghij";
+    std::vector<Object*> row;
+    for (size_t i = 0; i < names.size(); ++i) {
+        row.push_back(&Build(
+            fmt::format("{{name: {}, at: [{}, 0, 0], sphere_volume: {{}}}}", names[i], i * 3)));
+    }
+    const auto walk = [&] {
+        for (size_t i = 0; i < names.size(); ++i) {
+            sensor.SetPosition({i * 3.0f, 0, 0.2f});
+            RunFrames(2);
+        }
+    };
+    walk();
+    walk();
+    EXPECT_EQ(sensor.Get<Notes>()->heard, names + names);
+    // One that takes the place of a solid that has gone is another contact.
+    row.back()->Destroy();
+    Build("{name: k, at: [27, 0, 0], sphere_volume: {}}");
+    RunFrames(2);
+    EXPECT_EQ(sensor.Get<Notes>()->heard, names + names + "k");
+}
+
 TEST_F(SceneTest, EverySolidFacesOutwardsAlsoWhenMirrored) {
     for (const std::string shape :
          {"box: [1, 2, 3]", "box: 1, bevel: 0.2", "sphere: 1", "sphere: 1, smooth: true",

@@ -265,6 +265,25 @@ void AddLongInputs(Seeds& seeds, const content::Baked& baked) {
     seeds.Add("yaml", std::string(1000, '[') + std::string(1000, ']'));
 }
 
+/// Unit models to copy many times: the sample's, and models of what grows with each copy, volumes
+/// that touch each other and a mesh that lists many bones.
+void AddCopies(Seeds& seeds, const content::Baked& baked) {
+    for (const auto& [bundle, files] : baked.bundles) {
+        const std::string asset = fs::path(bundle).stem().string();
+        if (!asset.starts_with("u_")) continue;
+        for (const auto& [name, bytes] : files) {
+            if (fs::path(name).stem() == asset) seeds.Add("copies", fuzz::JoinFiles(files, name));
+        }
+    }
+    seeds.Add("copies",
+              "use: models/marine\nchildren: [{repeat: 20, sphere_volume: {trigger: true}}, "
+              "{repeat: 20, box_volume: {}}, {capsule_volume: {trigger: true}}]\n");
+    std::string bones;
+    for (int bone = 0; bone < 2000; ++bone) bones += bone ? ", ." : ".";
+    seeds.Add("copies", "use: models/marine\nchildren: [{mesh: {shapes: {plane: 1}, bones: [" +
+                            bones + "]}}]\n");
+}
+
 /// What a content server offers as it stands: its archives, and the listings once decrypted.
 void AddServerFiles(Seeds& seeds) {
     const fs::path server = core::BuildFolder() / "content/server";
@@ -479,6 +498,7 @@ int main(int argc, char** argv) {
                                                       core::BuildFolder() / "content/cache");
         const core::ArchiveFiles built_in = BuiltInFiles(baked);
         AddBundles(seeds, baked);
+        AddCopies(seeds, baked);
         AddResources(seeds, built_in);
         AddModels(seeds, built_in);
         AddTables(seeds, baked);

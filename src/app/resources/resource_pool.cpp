@@ -124,16 +124,19 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
     engine::Footprint more = held;
     more += copy;
     // The battle's camera draws them too.
-    if (more.objects <= kMostObjects && more.FrameWork(1) <= kMostUnitDrawing) {
+    if (more.objects <= kMostObjects && more.FrameWork(1) <= kMostUnitDrawing &&
+        more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs) {
         held = more;
         return true;
     }
     if (!std::exchange(refused, true)) {
         core::LogError(
-            "[Error] : the battle's models would pass what the field may hold, {} objects and {} "
-            "units of drawing a frame : the copy of {} objects, {} renderers' work and {} cameras "
-            "is not made, nor others that would pass them",
-            kMostObjects, kMostUnitDrawing, copy.objects, copy.drawing, copy.cameras);
+            "[Error] : the battle's models would pass what the field may hold, {} objects, {} "
+            "units of drawing a frame, {} bones and {} contacts a frame : the copy of {} objects, "
+            "{} renderers' work, {} cameras, {} bones, {} triggers and {} solids is not made, nor "
+            "others that would pass them",
+            kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, copy.objects,
+            copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids);
     }
     return false;
 }

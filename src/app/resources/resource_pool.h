@@ -40,6 +40,13 @@ public:
     /// the copies' renderers, in the units of `core::WorkBudget`: every camera draws every
     /// renderer, so this bounds their product, vertices included. Some 0.3 s a frame.
     static constexpr uint64_t kMostUnitDrawing = uint64_t{4} << 30;
+    /// The bones that the copies' renderers list, each copied and mapped into its copy: a skinned
+    /// body's bones are the joints of its skeleton, some 40 to 90. Some 8 MB, and 0.05 s to copy.
+    static constexpr uint64_t kMostBones = 500'000;
+    /// What a frame may test for contacts: the product of the copies' trigger volumes and of their
+    /// solid ones, which is how many touch when all stand at one spot (a frame tests only those
+    /// that are near). Some 0.2 s of a frame, where every one of them touches.
+    static constexpr uint64_t kMostContactPairs = 5'000'000;
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
     /// A copy on the shelf of a unit's model or a projectile's, to be made a template; null while

@@ -12,6 +12,7 @@ namespace engine {
 
 class Object;
 struct ComponentType;
+struct Footprint;
 template <typename T>
 class Schema;
 
@@ -55,6 +56,11 @@ public:
             return false;
         }
     }
+
+    /// Adds to a copy's footprint what this one holds and costs each frame. A component whose work
+    /// grows with what it holds counts that here, so that the copies that hold it are bounded by
+    /// it.
+    virtual void AddTo(Footprint&) const {}
 
     static void Describe(Schema<Component>& schema);
 

@@ -1,5 +1,9 @@
 #include "engine/physics/collider.h"
 
+#include <limits>
+#include <numeric>
+
+#include "engine/objects/footprint.h"
 #include "engine/objects/world.h"
 #include "engine/templates/schema.h"
 
@@ -11,6 +15,7 @@ constexpr float kContactMargin = 0.01f;
 
 std::vector<Ref<Collider>> triggers;
 std::vector<Ref<Collider>> solids;
+uint64_t last_serial = 0;
 
 }  // namespace
 
@@ -30,6 +35,8 @@ struct Collider::Volume {
     bool Touches(const Volume& other) const {
         if (glm::distance(center, other.center) > reach + other.reach + kContactMargin)
             return false;
+        // Two spheres are within reach exactly when they touch.
+        if (extent.half_size == Vec3(0) && other.extent.half_size == Vec3(0)) return true;
         Vec3 theirs = other.center;
         for (int step = 0; step < kApproachSteps; ++step) {
             const Vec3 ours = NearestInBox(theirs);
@@ -45,7 +52,14 @@ void Collider::Describe(Schema<Collider>& schema) { FIELDS(center, trigger); }
 
 const bool Collider::registered_system_ = World::AddSystem(World::Phase::Input, ReportContacts);
 
-void Collider::OnEnable() { (trigger ? triggers : solids).emplace_back(this); }
+void Collider::AddTo(Footprint& footprint) const {
+    ++(trigger ? footprint.triggers : footprint.solids);
+}
+
+void Collider::OnEnable() {
+    if (serial_ == 0) serial_ = ++last_serial;
+    (trigger ? triggers : solids).emplace_back(this);
+}
 
 void Collider::OnDisable() {
     std::erase(triggers, Ref<Collider>(this));
@@ -63,23 +77,93 @@ bool Collider::Touches(const Collider& other) const { return InWorld().Touches(o
 
 void Collider::ReportContacts() {
     if (triggers.empty()) return;
+    // Handlers switch colliders on and off, so all contacts are found, among these, before any is
+    // reported.
+    const std::vector<Ref<Collider>> sensors = triggers, touchable = solids;
+    // The solids in the order of their serials, as the contacts that each trigger keeps are, so
+    // that a trigger compares its contacts with the last frame's in one pass.
+    std::vector<uint32_t> order(touchable.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](uint32_t i) { return touchable[i]->serial_; });
     std::vector<Volume> volumes;
-    for (const Ref<Collider>& solid : solids) volumes.push_back(solid->InWorld());
-
-    // All are found before any is reported, because handlers switch colliders on and off.
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begun;
-    for (const Ref<Collider>& sensor : triggers) {
-        const Volume volume = sensor->InWorld();
-        const std::vector<Ref<Collider>> before = std::exchange(sensor->touching_, {});
-        for (size_t i = 0; i < solids.size(); ++i) {
-            if (!volume.Touches(volumes[i])) continue;
-            sensor->touching_.push_back(solids[i]);
-            if (!std::ranges::count(before, solids[i])) begun.emplace_back(sensor, solids[i]);
-        }
+    std::vector<uint64_t> serials;
+    volumes.reserve(order.size());
+    serials.reserve(order.size());
+    for (const uint32_t i : order) {
+        volumes.push_back(touchable[i]->InWorld());
+        serials.push_back(touchable[i]->serial_);
     }
-    for (const auto& [sensor, solid] : begun) {
-        if (sensor->IsActiveAndEnabled() && solid->IsActiveAndEnabled())
-            sensor->object().Send("OnTriggerEnter", solid);
+
+    // The solids in order along the axis over which they spread most, each trigger testing only
+    // those within reach along it: a frame's work grows with the contacts, not with the product of
+    // triggers and solids. One that is nowhere (not finite) touches nothing.
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    Vec3 low(kEverywhere), high(-kEverywhere);
+    float farthest = 0;
+    for (const Volume& volume : volumes) {
+        low = glm::min(low, volume.center);
+        high = glm::max(high, volume.center);
+        if (!(volume.reach <= farthest))
+            farthest = std::isnan(volume.reach) ? kEverywhere : volume.reach;
+    }
+    const int axis = high.x - low.x >= high.z - low.z ? 0 : 2;
+    std::vector<std::pair<float, uint32_t>> along;
+    along.reserve(volumes.size());
+    for (uint32_t i = 0; i < volumes.size(); ++i) {
+        if (std::isfinite(volumes[i].center[axis])) along.emplace_back(volumes[i].center[axis], i);
+    }
+    std::ranges::sort(along);
+    const auto place = [](const std::pair<float, uint32_t>& entry) { return entry.first; };
+
+    std::vector<std::pair<uint32_t, uint32_t>> begun;
+    std::vector<uint32_t> near;
+    std::vector<uint64_t> now;
+    for (uint32_t t = 0; t < sensors.size(); ++t) {
+        Collider& sensor = *sensors[t];
+        const Volume volume = sensor.InWorld();
+        const float at = volume.center[axis], reach = volume.reach + farthest + kContactMargin;
+        if (!std::isfinite(at)) {
+            sensor.touching_.clear();
+            continue;
+        }
+        const float from = std::isnan(reach) ? -kEverywhere : at - reach;
+        const float to = std::isnan(reach) ? kEverywhere : at + reach;
+        const auto first = std::ranges::lower_bound(along, from, {}, place);
+        const auto last = std::ranges::upper_bound(along, to, {}, place);
+        // Those within reach in the order of their serials: picked out of all of them when they
+        // are many of them, as where they crowd at one spot, rather than sorted.
+        near.clear();
+        if (static_cast<size_t>(last - first) * 8 > along.size()) {
+            for (uint32_t i = 0; i < volumes.size(); ++i) {
+                const float there = volumes[i].center[axis];
+                if (there >= from && there <= to) near.push_back(i);
+            }
+        } else {
+            for (auto entry = first; entry < last; ++entry) near.push_back(entry->second);
+            std::ranges::sort(near);
+        }
+        const std::vector<uint64_t>& before = sensor.touching_;
+        now.clear();
+        size_t seen = 0;
+        for (const uint32_t i : near) {
+            if (!volume.Touches(volumes[i])) continue;
+            now.push_back(serials[i]);
+            while (seen < before.size() && before[seen] < serials[i]) ++seen;
+            if (seen == before.size() || before[seen] != serials[i])
+                begun.emplace_back(t, order[i]);
+        }
+        sensor.touching_.swap(now);
+    }
+
+    // Reported trigger by trigger, in the order in which the solids were first enabled.
+    const Collider* unheard = nullptr;
+    for (const auto& [t, i] : begun) {
+        const Ref<Collider>& sensor = sensors[t];
+        const Ref<Collider>& solid = touchable[i];
+        if (!sensor || !solid || sensor.get() == unheard) continue;
+        if (!sensor->IsActiveAndEnabled() || !solid->IsActiveAndEnabled()) continue;
+        // A trigger whose object takes no contact is not told of the others.
+        if (!sensor->object().Send("OnTriggerEnter", solid)) unheard = sensor.get();
     }
 }
 

@@ -14,6 +14,10 @@ public:
 
     bool Touches(const Collider& other) const;
 
+    /// A frame tests it against the volumes near it, so that what a field of them costs is the
+    /// product of its triggers and solids only where they all stand at one spot.
+    void AddTo(Footprint& footprint) const override;
+
     static void Describe(Schema<Collider>& schema);
 
 protected:
@@ -34,7 +38,11 @@ private:
 
     static const bool registered_system_;
 
-    std::vector<Ref<Collider>> touching_;
+    /// Its own for its whole life, given at its first enabling, so that a contact is known by its
+    /// solid even once that has gone and another has taken its place in memory.
+    uint64_t serial_ = 0;
+    /// A trigger's: the serials of the solids that touched it in the last frame, in rising order.
+    std::vector<uint64_t> touching_;
 };
 
 class SphereCollider final : public Collider {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/objects/footprint.h"
 #include "engine/render/screen.h"
 #include "engine/templates/schema.h"
 
@@ -30,6 +31,8 @@ void Camera::Describe(Schema<Camera>& schema) {
     });
 }
 REGISTER_COMPONENT_AS(Camera, "camera");
+
+void Camera::AddTo(Footprint& footprint) const { ++footprint.cameras; }
 
 void Camera::OnEnable() { running.emplace_back(this); }
 

@@ -57,6 +57,9 @@ public:
     Ray ViewportRay(Vec2 point) const;
     Ray ScreenRay(Vec2 point) const { return ViewportRay(ScreenToViewport(point)); }
 
+    /// A camera draws every renderer in the world each frame.
+    void AddTo(Footprint& footprint) const override;
+
     static void Describe(Schema<Camera>& schema);
 
 private:

@@ -60,6 +60,11 @@ void MeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {
     }
 }
 
+void MeshRenderer::AddTo(Footprint& footprint) const {
+    Renderer::AddTo(footprint);
+    footprint.bones += bones_.size();
+}
+
 std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
     if (!mesh_ || mesh_->Data().triangles.empty()) return std::nullopt;
     const auto reach_under = [&](const Mat4& world) {
@@ -67,7 +72,9 @@ std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
         return mesh_->Reach() * std::sqrt(std::max({squared(0), squared(1), squared(2)}));
     };
     Sphere bounds{object().Position(), reach_under(object().WorldMatrix())};
-    for (const Ref<Object>& bone : bones_) {
+    // Only the bones that its vertices move with, which are as many as drawing reads.
+    const size_t used = std::min(bones_.size(), mesh_->Data().bones.size());
+    for (const Ref<Object>& bone : std::span(bones_).first(used)) {
         if (bone)
             bounds.radius = std::max(bounds.radius, glm::distance(bone->Position(), bounds.center) +
                                                         reach_under(bone->WorldMatrix()));

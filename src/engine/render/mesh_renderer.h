@@ -15,6 +15,8 @@ public:
     void SetMesh(std::shared_ptr<Mesh> mesh);
     /// Appends one for each bone of the mesh.
     void BoneMatrices(std::vector<Mat4>& matrices) const;
+    /// Its bones too, which every copy copies and maps to its own objects.
+    void AddTo(Footprint& footprint) const override;
 
     static void Describe(Schema<MeshRenderer>& schema);
 

@@ -63,32 +63,11 @@ void Renderer::ChargeDrawing(const Object& root) {
     core::ChargeWork(Footprint::Of(root).FrameWork());
 }
 
-Footprint Footprint::Of(const Object& root) {
-    Footprint footprint;
-    root.Search(Include::Inactive, [&](const Object& object) {
-        ++footprint.objects;
-        for (const auto& component : object.Components()) {
-            // One that casts a shadow is drawn again, flattened, for each camera that sees it; one
-            // that casts only its shadow is found and culled as one that is drawn.
-            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-                if (renderer->shadow != ShadowMode::ShadowsOnly)
-                    footprint.drawing += renderer->DrawWork();
-                if (renderer->shadow != ShadowMode::Off)
-                    footprint.drawing += renderer->ShadowWork();
-            } else if (dynamic_cast<const Camera*>(component.get())) {
-                ++footprint.cameras;
-            }
-        }
-        return false;
-    });
-    return footprint;
-}
-
-Footprint& Footprint::operator+=(const Footprint& other) {
-    objects += other.objects;
-    drawing += other.drawing;
-    cameras += other.cameras;
-    return *this;
+// One that casts a shadow is drawn again, flattened, for each camera that sees it; one that casts
+// only its shadow is found and culled as one that is drawn.
+void Renderer::AddTo(Footprint& footprint) const {
+    if (shadow != ShadowMode::ShadowsOnly) footprint.drawing += DrawWork();
+    if (shadow != ShadowMode::Off) footprint.drawing += ShadowWork();
 }
 
 uint64_t Footprint::FrameWork(uint64_t other_cameras) const {

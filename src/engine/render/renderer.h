@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/named_enum.h"
+#include "engine/objects/footprint.h"
 #include "engine/objects/object.h"
 #include "engine/render/material.h"
 
@@ -12,23 +13,6 @@ class Mesh;
 class SceneDrawing;
 
 NAMED_ENUM(ShadowMode, int, Off, On, ShadowsOnly);
-
-/// What a tree of objects holds, and what drawing it costs each frame once it is in the world, in
-/// the units of `core::WorkBudget`: what a copy of it makes and keeps.
-struct Footprint {
-    uint64_t objects = 0;
-    /// What its renderers cost one camera each frame, those that cast a shadow drawn again.
-    uint64_t drawing = 0;
-    uint64_t cameras = 0;
-
-    /// Inactive objects included.
-    static Footprint Of(const Object& root);
-    Footprint& operator+=(const Footprint& other);
-    /// What a frame costs in which `cameras`, and `other_cameras` besides, draw the renderers,
-    /// each camera also clearing its part of the screen and drawing what other loads built. Far
-    /// beyond any bound where the product would wrap round.
-    uint64_t FrameWork(uint64_t other_cameras = 0) const;
-};
 
 /// `SetEnabled` shows and hides it.
 class Renderer : public Component {
@@ -51,6 +35,9 @@ public:
     /// frame: each camera among them draws each renderer among them, and what other loads built
     /// besides; a camera elsewhere draws them where there is none.
     static void ChargeDrawing(const Object& root);
+
+    /// What drawing it, and its shadow, costs a camera each frame.
+    void AddTo(Footprint& footprint) const override;
 
     static void Describe(Schema<Renderer>& schema);
 
@@ -77,7 +64,6 @@ protected:
 
 private:
     friend class SceneDrawing;
-    friend struct Footprint;
 
     /// For animation clips: the alpha of the material's "_TintColor".
     void SetAlpha(float alpha);

@@ -190,9 +190,10 @@ Template::Template(const Node& description, AssetSource& assets, const std::stri
 
 void Template::ChargeCopy(const Footprint& holds) {
     if (!core::CurrentWorkBudget()) return;
-    core::ChargeWork(holds.objects > UINT64_MAX / kObjectCopyWork
+    constexpr uint64_t kFar = UINT64_MAX >> 2;
+    core::ChargeWork(holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork
                          ? UINT64_MAX
-                         : holds.objects * kObjectCopyWork);
+                         : holds.objects * kObjectCopyWork + holds.bones * kBoneCopyWork);
 }
 
 Object& Template::Instantiate(Object* parent) const {

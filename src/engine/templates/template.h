@@ -35,6 +35,8 @@ public:
     /// microsecond or so. A template's load pays it for each object that it builds, and as much
     /// again for the one copy that a scene or a row makes of it.
     static constexpr uint64_t kObjectCopyWork = 1024;
+    /// What copying one bone of a renderer costs: the copy maps it to its own object.
+    static constexpr uint64_t kBoneCopyWork = 128;
     /// Charges the budget open on this thread, if any, for copying what `holds` holds.
     static void ChargeCopy(const Footprint& holds);
 

@@ -1,0 +1,35 @@
+#include "engine/objects/footprint.h"
+
+#include <limits>
+
+#include "engine/objects/object.h"
+
+namespace engine {
+
+Footprint Footprint::Of(const Object& root) {
+    Footprint footprint;
+    root.Search(Include::Inactive, [&](const Object& object) {
+        ++footprint.objects;
+        for (const auto& component : object.Components()) component->AddTo(footprint);
+        return false;
+    });
+    return footprint;
+}
+
+Footprint& Footprint::operator+=(const Footprint& other) {
+    objects += other.objects;
+    drawing += other.drawing;
+    cameras += other.cameras;
+    bones += other.bones;
+    triggers += other.triggers;
+    solids += other.solids;
+    return *this;
+}
+
+uint64_t Footprint::ContactPairs() const {
+    constexpr uint64_t kFar = std::numeric_limits<uint64_t>::max() >> 2;
+    if (solids != 0 && triggers > kFar / solids) return std::numeric_limits<uint64_t>::max();
+    return triggers * solids;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// What a tree of objects holds, and what keeping it in the world costs each frame.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Object;
+
+/// What a tree of objects holds, and what drawing it and running its components costs each frame
+/// once it is in the world, in the units of `core::WorkBudget`: what a copy of it makes and keeps.
+/// Each component adds what it holds (`Component::AddTo`), so that one whose work grows with what
+/// it holds is counted by what it holds.
+struct Footprint {
+    uint64_t objects = 0;
+    /// What its renderers cost one camera each frame, those that cast a shadow drawn again.
+    uint64_t drawing = 0;
+    uint64_t cameras = 0;
+    /// The bones that its renderers list: each is copied and mapped into every copy.
+    uint64_t bones = 0;
+    /// Its volumes that report what begins to touch them, and the volumes that they report.
+    uint64_t triggers = 0;
+    uint64_t solids = 0;
+
+    /// Inactive objects included.
+    static Footprint Of(const Object& root);
+    Footprint& operator+=(const Footprint& other);
+    /// What a frame costs in which `cameras`, and `other_cameras` besides, draw the renderers,
+    /// each camera also clearing its part of the screen and drawing what other loads built. Far
+    /// beyond any bound where the product would wrap round.
+    uint64_t FrameWork(uint64_t other_cameras = 0) const;
+    /// The pairs of a trigger and a solid volume that touch in a frame in which all of them stand
+    /// at one spot: what the frame's contacts may cost. Far beyond any bound where it would wrap.
+    uint64_t ContactPairs() const;
+};
+
+}  // namespace engine
