@@ -368,11 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/Info/Cards.csv:3: row 110001: the id 110001 is also that of the row on line "
               "2, which this row takes the place of",
               true},
+        // The pools that the cubes open are those of the sample, which a new cube adds to.
         Fault{"PoolThatNoCubeOpens", "tables/Summon/Summon.csv", "\n1,110001,1,1",
               "\n1,110001,1,1\n99,110001,1,1",
               "tables/Summon/Summon.csv:3: column Type: no cube opens the pool 99, so its cards "
               "never come out: a cube names its pool by its SummonType in Item/Item.csv or "
-              "Item/ShopItem.csv; give it one of 1, 4, 7, 10, 11, 12, 13",
+              "Item/ShopItem.csv; give it one of 1, ",
               true},
         Fault{"TextIdAsALabelsText", "resources/lobby/windows/cost_popup.yaml",
               "children:", "children:\n  - {at: [0, 0], label: {text: 200034}}",
