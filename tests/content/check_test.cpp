@@ -446,13 +446,14 @@ TEST_F(ContentCheck, NamesEachWindowLineLeftOutWithItsOwnWindow) {
                            testing::HasSubstr(" of LH_DlgWhere, a window, whose root lacks it"))));
 }
 
-// What lies next to the slips above: a label's text that is a number and no text's id, a cube of
-// a pool of its own, a text that is empty in both languages and a new sound effect with its recipe,
-// which moves the others up by one.
+// What lies next to the slips above: a card of no role, a label's text that is a number and no
+// text's id, a cube of a pool of its own, a text that is empty in both languages and a new sound
+// effect with its recipe, which moves the others up by one.
 TEST_F(ContentCheck, TakesWhatLiesNextToTheSlips) {
     EXPECT_THAT(
         BeyondTheSample(CheckWithAll(
-            {{"Number", "resources/lobby/windows/cost_popup.yaml",
+            {{"NoRole", "tables/Card/UnitInfo.csv", "\n110001,2,0,", "\n110001,0,0,", ""},
+             {"Number", "resources/lobby/windows/cost_popup.yaml",
               "children:", "children:\n  - {at: [0, 0], label: {text: 2026}}", ""},
              {"Cube", "tables/Item/ShopItem.csv", "\n14210,5,1,14210,514210,10,",
               "\n14210,5,1,14210,514210,14,", ""},
