@@ -124,7 +124,9 @@ function(queenfall_journeys)
                   USES ${ARG_USES})
   file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*_journey.cpp)
   # A test's name is that of its screenshots' folder, build/screens/<Suite.Test>/, so two journeys'
-  # tests of one name would both pass, and leave one set of screenshots.
+  # tests of one name would both pass, and leave one set of screenshots. A test is most often added
+  # to a journey that is there already, so an edit of one configures again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journeys})
   foreach(source ${journeys})
     file(READ ${source} text)
     string(REGEX MATCHALL "(^|\n)TEST(_F)?\\([ ]*[A-Za-z0-9_]+[ ]*,[ ]*[A-Za-z0-9_]+[ ]*\\)"

@@ -49,6 +49,23 @@ TEST(JourneyFolder, RefusesTwoJourneysOfOneTestName) {
                     "name of its own"));
 }
 
+// A test added to a journey that is there already is checked by the next build.
+TEST(JourneyFolder, RefusesATestNamedAsAnotherJourneysOnceItsFileChanges) {
+    const Tree tree;
+    ASSERT_EQ(ConfigureJourneys(tree, "TEST_F(VeteranJourney, ReadsTheNews) {}\n",
+                                "TEST_F(VeteranJourney, OpensTheNews) {}\n")
+                  .status,
+              0);
+    tree.Write(
+        "tests/journeys/second_journey.cpp",
+        "TEST_F(VeteranJourney, OpensTheNews) {}\nTEST_F(VeteranJourney, ReadsTheNews) {}\n");
+    const Ran ran = RunCommand({"ninja", "-C", (tree.Path() / "build").string(), "build.ninja"});
+    EXPECT_NE(ran.status, 0);
+    EXPECT_THAT(ran.output, testing::HasSubstr("tests/journeys/second_journey.cpp:2: "
+                                               "VeteranJourney.ReadsTheNews is also a test of "
+                                               "tests/journeys/first_journey.cpp:1"));
+}
+
 TEST(JourneyFolder, TakesTestsOfOneNameInOtherSuites) {
     const Tree tree;
     const Ran ran = ConfigureJourneys(tree, "TEST_F(VeteranJourney, ReadsTheNews) {}\n",

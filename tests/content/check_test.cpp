@@ -368,11 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/Info/Cards.csv:3: row 110001: the id 110001 is also that of the row on line "
               "2, which this row takes the place of",
               true},
+        // The pools that the cubes open are those of the sample, which a new cube adds to.
         Fault{"PoolThatNoCubeOpens", "tables/Summon/Summon.csv", "\n1,110001,1,1",
               "\n1,110001,1,1\n99,110001,1,1",
               "tables/Summon/Summon.csv:3: column Type: no cube opens the pool 99, so its cards "
               "never come out: a cube names its pool by its SummonType in Item/Item.csv or "
-              "Item/ShopItem.csv; give it one of 1, 4, 7, 10, 11, 12, 13",
+              "Item/ShopItem.csv; give it one of 1, ",
               true},
         Fault{"TextIdAsALabelsText", "resources/lobby/windows/cost_popup.yaml",
               "children:", "children:\n  - {at: [0, 0], label: {text: 200034}}",
@@ -445,13 +446,14 @@ TEST_F(ContentCheck, NamesEachWindowLineLeftOutWithItsOwnWindow) {
                            testing::HasSubstr(" of LH_DlgWhere, a window, whose root lacks it"))));
 }
 
-// What lies next to the slips above: a label's text that is a number and no text's id, a cube of
-// a pool of its own, a text that is empty in both languages and a new sound effect with its recipe,
-// which moves the others up by one.
+// What lies next to the slips above: a card of no role, a label's text that is a number and no
+// text's id, a cube of a pool of its own, a text that is empty in both languages and a new sound
+// effect with its recipe, which moves the others up by one.
 TEST_F(ContentCheck, TakesWhatLiesNextToTheSlips) {
     EXPECT_THAT(
         BeyondTheSample(CheckWithAll(
-            {{"Number", "resources/lobby/windows/cost_popup.yaml",
+            {{"NoRole", "tables/Card/UnitInfo.csv", "\n110001,2,0,", "\n110001,0,0,", ""},
+             {"Number", "resources/lobby/windows/cost_popup.yaml",
               "children:", "children:\n  - {at: [0, 0], label: {text: 2026}}", ""},
              {"Cube", "tables/Item/ShopItem.csv", "\n14210,5,1,14210,514210,10,",
               "\n14210,5,1,14210,514210,14,", ""},

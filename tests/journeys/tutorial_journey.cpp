@@ -163,6 +163,13 @@ private:
             EXPECT_TRUE(!is_of_arrow || Tools().ao_Screen->object().IsActive()) << move;
         }
         ExpectRowsInPlaceUnlessTalkedOver(lesson);
+        // The closing words speak of the free run's results, which stand clear of them.
+        if (lesson == AUTO_GAME &&
+            (Step() == "완료_넥스트_열기_01" || Step() == "완료_넥스트_열기_02")) {
+            for (const char* row : {"LH_DlgAuto/sv_Items", "LH_DlgAuto/lb_Percent",
+                                    "LH_DlgAuto/lb_GainExp", "LH_DlgAuto/go_Coin"})
+                ExpectTextsClearOfTheBoxes(WaitFor(row), move);
+        }
         const bool is_framed = Tools().ib_Focus->object().IsActive();
         // The dimming takes its place among the widgets from the frame drawn before.
         if (is_framed) {
