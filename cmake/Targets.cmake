@@ -43,6 +43,16 @@ endfunction()
 # copies of it in one process would each keep their own list of tests.
 function(queenfall_layer name)
   cmake_parse_arguments(ARG "" "MODE;EXCLUDE" "FOLDERS;USES" ${ARGN})
+  # The layers among what it uses, for `queenfall_link`.
+  get_property(layers GLOBAL PROPERTY QUEENFALL_LAYERS)
+  set(used_layers "")
+  foreach(used ${ARG_USES})
+    if(used IN_LIST layers)
+      list(APPEND used_layers ${used})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUEENFALL_LAYERS ${name})
+  set_property(GLOBAL PROPERTY QUEENFALL_USES_${name} ${used_layers})
   queenfall_glob(sources ${ARG_FOLDERS})
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
@@ -62,11 +72,45 @@ function(queenfall_layer name)
   endif()
 endfunction()
 
+# Appends `layer` to the list `queenfall_ordered` after the layers that it uses, unless it is there.
+function(queenfall_order_layer layer)
+  if(layer IN_LIST queenfall_ordered)
+    return()
+  endif()
+  get_property(uses GLOBAL PROPERTY QUEENFALL_USES_${layer})
+  foreach(used ${uses})
+    queenfall_order_layer(${used})
+  endforeach()
+  list(APPEND queenfall_ordered ${layer})
+  set(queenfall_ordered ${queenfall_ordered} PARENT_SCOPE)
+endfunction()
+
+# Links a program to the given layers and libraries, and to every layer below them in order, each
+# after the layers that it uses: core first, the client after the optimised layers under it. Of an
+# inline function that several objects hold, the linker keeps the copy that it meets first, which
+# then serves the whole program: so the optimised layers' copy of a string or JSON routine serves
+# the client's unoptimised code too, where the client's own took its place in the optimised code.
+# A program's own sources stay first, and static objects are made in the same order, a layer's
+# after those of the layers that it uses.
+function(queenfall_link target)
+  get_property(layers GLOBAL PROPERTY QUEENFALL_LAYERS)
+  set(queenfall_ordered "")
+  set(others "")
+  foreach(item ${ARGN})
+    if(item IN_LIST layers)
+      queenfall_order_layer(${item})
+    else()
+      list(APPEND others ${item})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${queenfall_ordered} ${others})
+endfunction()
+
 function(queenfall_program name main)
   add_executable(${name} ${main})
   set_property(GLOBAL APPEND PROPERTY QUEENFALL_BUILT_SOURCES ${PROJECT_SOURCE_DIR}/${main})
   queenfall_use_mode(${name} plain)
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  queenfall_link(${name} ${ARGN})
 endfunction()
 
 function(queenfall_test_program target label)
@@ -74,7 +118,7 @@ function(queenfall_test_program target label)
   add_executable(${target} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY QUEENFALL_BUILT_SOURCES ${ARG_SOURCES})
   queenfall_use_mode(${target} test)
-  target_link_libraries(${target} PRIVATE test_support ${ARG_USES})
+  queenfall_link(${target} test_support ${ARG_USES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   if(ARG_NEEDS)
     add_dependencies(${target} ${ARG_NEEDS})

@@ -1,14 +1,13 @@
 // The player's cards, items and stages in `NiStub_G2C`.
 #include <algorithm>
-#include <unordered_map>
 
 #include "connection/message_work.h"
 #include "core/log.h"
-#include "core/seeded_hash.h"
 #include "data/client/card_records.h"
 #include "data/client/stage_records.h"
 #include "handlers/game_handlers.h"
 #include "net/protocol/battle/records.h"
+#include "net/protocol/game/record_index.h"
 
 using namespace Protocol::CGamePacket;
 using namespace Protocol::CPVPPacket;
@@ -18,92 +17,15 @@ namespace {
 /// The `stageType` and `chapterType` of the campaign's own sequence.
 constexpr int kNormalType = 1;
 
-/// What undoing a reply's changes to a list tells the indices of its records.
-template <typename Record>
-class IndexOf {
-public:
-    /// After a record's key may have changed in place.
-    virtual void Changed() = 0;
-    /// After `record`, the last of the list, was taken off it.
-    virtual void Popped(const Shared<Record>& record) = 0;
-    /// Before a record that holds `now` is given back what it held `before`.
-    virtual void Restoring(const Record& now, const Record& before) = 0;
-
-protected:
-    ~IndexOf() = default;
-};
-
-/// A list's records by one of their members, so that a reply of many records finds each in
-/// constant time rather than by a walk of all held. The list stays what the screens read: the
-/// index follows the changes made through the cache, and is built again from the list, keeping the
-/// first record of each key, once the list has been changed around it (its length or its ends
-/// differ from those it was built for) or a key has changed in place.
-template <typename Record, typename Key>
-class Index final : public IndexOf<Record> {
-public:
-    Index(const List<Record>& list, Key Record::*member) : list_(list), member_(member) {}
-
-    Shared<Record> Find(const Key& key) {
-        if (!IsCurrent()) Build();
-        auto found = by_key_.find(key);
-        if (found != by_key_.end() && (*found->second).*member_ != key) {
-            Build();
-            found = by_key_.find(key);
-        }
-        return found == by_key_.end() ? nullptr : found->second;
-    }
-    /// After `record` was appended to the list. An index that is not current stays so until it
-    /// is searched, so that a reply that changes keys in place builds it once at most.
-    void Appended(const Shared<Record>& record) {
-        if (!IsCurrent(1)) return Changed();
-        by_key_.try_emplace((*record).*member_, record);
-        Remember();
-    }
-    void Changed() override { length_ = kUnbuilt; }
-    void Popped(const Shared<Record>& record) override {
-        if (length_ != list_.size() + 1 || back_ != record ||
-            (!list_.empty() && list_.front() != front_))
-            return Changed();
-        const auto found = by_key_.find((*record).*member_);
-        if (found != by_key_.end() && found->second == record) by_key_.erase(found);
-        Remember();
-    }
-    void Restoring(const Record& now, const Record& before) override {
-        if (now.*member_ != before.*member_) Changed();
-    }
-
-private:
-    static constexpr size_t kUnbuilt = SIZE_MAX;
-
-    bool IsCurrent(size_t appended = 0) const {
-        if (length_ == kUnbuilt || length_ + appended != list_.size()) return false;
-        return length_ == 0 || (list_.front() == front_ && list_[length_ - 1] == back_);
-    }
-    void Remember() {
-        length_ = list_.size();
-        front_ = list_.empty() ? nullptr : list_.front();
-        back_ = list_.empty() ? nullptr : list_.back();
-    }
-    void Build() {
-        by_key_.clear();
-        for (const auto& record : list_) by_key_.try_emplace((*record).*member_, record);
-        Remember();
-    }
-
-    const List<Record>& list_;
-    Key Record::*member_;
-    /// Seeded, as a server picks the keys.
-    std::unordered_map<Key, Shared<Record>, core::SeededHash<Key>> by_key_;
-    size_t length_ = 0;
-    Shared<Record> front_, back_;
-};
-
-Index<CInvenCardInfo, ObjectId> cards_by_id(NiStub_G2C::CardInven, &CInvenCardInfo::oiCardIdx);
-Index<CInvenCardInfo, int> cards_by_ref(NiStub_G2C::CardInven, &CInvenCardInfo::nRefID);
-Index<CInvenItemInfo, ObjectId> items_by_id(NiStub_G2C::ItemInven, &CInvenItemInfo::oiItemIdx);
-Index<CInvenItemInfo, int> items_by_ref(NiStub_G2C::ItemInven, &CInvenItemInfo::nRefID);
-Index<CChapterInfo, int> stages_by_number(NiStub_G2C::StageInven, &CChapterInfo::nStage);
-Index<CChapterInfo, ObjectId> stages_by_id(NiStub_G2C::StageInven, &CChapterInfo::oiChapterIdx);
+RecordIndex<CInvenCardInfo, ObjectId> cards_by_id(NiStub_G2C::CardInven,
+                                                  &CInvenCardInfo::oiCardIdx);
+RecordIndex<CInvenCardInfo, int> cards_by_ref(NiStub_G2C::CardInven, &CInvenCardInfo::nRefID);
+RecordIndex<CInvenItemInfo, ObjectId> items_by_id(NiStub_G2C::ItemInven,
+                                                  &CInvenItemInfo::oiItemIdx);
+RecordIndex<CInvenItemInfo, int> items_by_ref(NiStub_G2C::ItemInven, &CInvenItemInfo::nRefID);
+RecordIndex<CChapterInfo, int> stages_by_number(NiStub_G2C::StageInven, &CChapterInfo::nStage);
+RecordIndex<CChapterInfo, ObjectId> stages_by_id(NiStub_G2C::StageInven,
+                                                 &CChapterInfo::oiChapterIdx);
 
 /// What the replies being handled have changed in the cards, items and stages, newest last, to
 /// be undone when one of them is refused. Its cost follows what a reply changes, not what the
@@ -149,7 +71,7 @@ Journal journal;
 template <typename Record>
 class Watched {
 public:
-    Watched(List<Record>& list, std::initializer_list<IndexOf<Record>*> indices)
+    Watched(List<Record>& list, std::initializer_list<RecordIndexOf<Record>*> indices)
         : list_(list), indices_(indices) {}
 
     /// Before a record is appended to the list.
@@ -195,7 +117,7 @@ private:
     }
 
     List<Record>& list_;
-    std::vector<IndexOf<Record>*> indices_;
+    std::vector<RecordIndexOf<Record>*> indices_;
     /// The reply that kept the list's shape, its length then, and whether it kept all of it.
     uint64_t kept_by_ = 0;
     size_t kept_length_ = 0;
