@@ -161,18 +161,20 @@ TEST_F(Chat, ASendersNameIsCutWhenTheHistoryKeepsIt) {
     const auto rename = [&](const std::string& name) {
         sandbox.Patch(R"({"user": {"strNickName": ")" + name + R"("}})");
     };
-    rename(honest);
-    NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Honest");
-    rename(std::string(6'000, 'n'));
-    // The history keeps 100 entries, one of them the channel's.
-    for (int number = 1; number <= 90; ++number)
-        NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Line " + std::to_string(number));
     const auto author_of = [](std::string_view line) -> std::string {
         for (const auto& entry : NiStub_Chat2C::NormalMsgList) {
             if (entry.Msg && entry.Msg->strMsg == line) return entry.Msg->UserInfo->strNickName;
         }
         return "";
     };
+    rename(honest);
+    NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Honest");
+    // The line goes over the chat link and the rename over another, which may overtake it.
+    RunUntil("the honest line", [&] { return !author_of("Honest").empty(); });
+    rename(std::string(6'000, 'n'));
+    // The history keeps 100 entries, one of them the channel's.
+    for (int number = 1; number <= 90; ++number)
+        NiProxy_C2Chat::Request_C_CHAT_MESSAGE_SEND({}, "Line " + std::to_string(number));
     RunUntil(
         "the lines", [&] { return !author_of("Line 90").empty(); }, 30);
     EXPECT_EQ(author_of("Honest"), honest);
