@@ -253,9 +253,9 @@ TEST_F(Http2, BringsAFirstInstallOverASlowLinkThatItsTransfersShare) {
 
 TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
     using namespace std::chrono_literals;
-    // Half a second without a byte for each of the eight that move, which would otherwise hold
-    // each turn of eight for that long.
-    HttpRequest::pace.stall = 500ms;
+    // A second without a byte for each of the eight that move, which would otherwise hold each
+    // turn of eight for that long.
+    HttpRequest::pace.stall = 1s;
     const auto downloads = DownloadAll();
     ASSERT_TRUE(Eventually([&] { return downloads[20].second->IsDone(); }));
     server.Freeze();
@@ -265,7 +265,7 @@ TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
     int given_up = 0;
     for (const auto& [name, download] : downloads)
         given_up += Finish(download).error.starts_with("the host has sent nothing for");
-    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 8s);
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 12s);
     EXPECT_GT(given_up, 150);
 }
 
