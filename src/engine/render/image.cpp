@@ -69,10 +69,10 @@ glm::ivec2 PngSize(core::ByteSpan file) {
 
 /// The chunks of a PNG file that the decoder needs for the pixels: the critical ones, and the
 /// transparency of a palette or a colour key. It would read the others too, and inflates every
-/// compressed text of up to 8 MB each, up to a thousand of them, before the first row: 7 MB of
-/// such texts took 35 s. The game uses none of them, so a file that has any is decoded from a copy
-/// without them. The walk ends at the end chunk, or where a chunk runs past the file, which the
-/// decoder then refuses. Null when nothing is left out.
+/// compressed text, up to a thousand of 8 MB each, before the first row: a thousand texts of 7 MB
+/// each in 6.8 MB took 35 s. The game uses none of them, so a file that has any is decoded from a
+/// copy without them. The walk ends at the end chunk, or where a chunk runs past the file, which
+/// the decoder then refuses. Null when nothing is left out.
 std::optional<core::Bytes> PngPixelChunks(core::ByteSpan file) {
     constexpr size_t kSignature = 8, kFraming = 12;
     constexpr uint8_t kAncillaryBit = 0x20;
