@@ -244,11 +244,23 @@ TEST_P(StockServer, GivesUpALinkThatNeverStaysUpAndNotOneThatStaysUpBetweenItsDr
     const auto count = [](const Recorder& recorder, std::string_view event) {
         return std::ranges::count(recorder.events, event);
     };
+    // Frames far apart, so that all of a flood arrives before the game takes it.
+    const auto in_slow_frames = [](const auto& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(30ms);
+            while (core::MainThread::RunPosted() > 0 && !condition()) {
+            }
+        }
+        return condition();
+    };
 
     // A server that floods every connection is given up after the tries, however often each of
     // them connects.
     const auto flooded = costly(server.Url() + "/?flood=20", 10s);
-    ASSERT_TRUE(flooded->Reaches(SocketIoClient::State::Closed));
+    ASSERT_TRUE(in_slow_frames([&] {
+        return flooded->client->GetState() == SocketIoClient::State::Closed;
+    })) << testing::PrintToString(flooded->events);
     EXPECT_EQ(count(*flooded, "connect"), 3);
     EXPECT_EQ(count(*flooded, "reconnect_attempt"), 2);
     EXPECT_EQ(flooded->events.back(), "reconnect_failed");
@@ -259,7 +271,7 @@ TEST_P(StockServer, GivesUpALinkThatNeverStaysUpAndNotOneThatStaysUpBetweenItsDr
         ASSERT_TRUE(honest->Hears("key", drop));
         std::this_thread::sleep_for(400ms);
         for (int event = 0; event < 20; ++event) honest->client->Emit("echo", "x");
-        ASSERT_TRUE(Eventually([&] { return count(*honest, "reconnect") == drop; }));
+        ASSERT_TRUE(in_slow_frames([&] { return count(*honest, "reconnect") == drop; }));
     }
     EXPECT_EQ(count(*honest, "reconnect_failed"), 0);
 }
