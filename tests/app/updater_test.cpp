@@ -296,7 +296,7 @@ struct SampleHost : ServedFolder {
 };
 
 /// The sample host over 64 kbit/s, with the link and the pace 64 times as quick, and a stall of a
-/// second.
+/// second at each transfer's share: eight seconds with eight moving.
 class InstallUpdater : private SampleHost, public Updater {
 protected:
     static constexpr int kQuicker = 64;
@@ -327,12 +327,13 @@ TEST_F(InstallUpdater, FailsAndRestartsAtOnceWhenItsHostFallsSilent) {
         RunFrames();
         return !install.IsRunning();
     }));
-    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 4s);
+    // Not a turn of eight after another, each as long.
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 12s);
     EXPECT_GE(Arrived(), 20);
 
     ASSERT_TRUE(NL_Simple::IfActive());
     EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::FAIL_DOWNLOAD_BYDEVICE);
-    EXPECT_TRUE(log.Contains("=> the host has sent nothing for 1 s"));
+    EXPECT_TRUE(log.Contains("=> the host has sent nothing for"));
     NL_Simple::Instance()->Escape();
     EXPECT_TRUE(MeGM::bRestart);
     log.Clear();

@@ -165,6 +165,25 @@ TEST_F(Online, ReconnectsACutGameLinkWithItsQueryValues) {
     }
 }
 
+TEST_F(Online, OffersARestartWhenTheGameLinkNeverStaysUp) {
+    LogIn();
+    // Cut as soon as it is made, each link is a failed try: after the first and three more the
+    // player is told.
+    int cuts = 0;
+    while (cuts < 6 && !NL_Simple::IfActive()) {
+        ASSERT_TRUE(
+            Eventually([] { return CiNetworkMgr::webClient->IsOpen() || NL_Simple::IfActive(); }));
+        if (NL_Simple::IfActive()) break;
+        sandbox.Cut("game");
+        ++cuts;
+        ASSERT_TRUE(Eventually([] { return !CiNetworkMgr::webClient->IsOpen(); }));
+    }
+    ASSERT_TRUE(Eventually([] { return static_cast<bool>(NL_Simple::IfActive()); }));
+    EXPECT_EQ(NL_Simple::Instance()->openType, NL_Simple::CONNECTION_CLOSED);
+    EXPECT_EQ(cuts, 4);
+    EXPECT_FALSE(GH_GlobalNotice::IfActive());
+}
+
 /// For the connections made while it lives.
 struct ShortAnswerTimeout {
     static constexpr std::chrono::milliseconds kTimeout{500};

@@ -54,6 +54,59 @@ core::Bytes PngClaiming(uint32_t width, uint32_t height) {
     return file;
 }
 
+/// A PNG chunk, framed and checked.
+core::Bytes PngChunk(std::string_view type, core::ByteSpan data) {
+    core::Bytes chunk(4);
+    PutBigEndian(chunk, 0, static_cast<uint32_t>(data.size()), 4);
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    chunk.resize(chunk.size() + 4);
+    PutBigEndian(chunk, chunk.size() - 4,
+                 Crc32(core::ByteSpan(chunk).subspan(4, type.size() + data.size())), 4);
+    return chunk;
+}
+
+/// A zlib stream of `1 + 258 * runs` zero bytes, each run a copy of the byte before it: 13 bits
+/// for 258 bytes, in one block of the fixed codes.
+core::Bytes ZerosDeflated(int runs) {
+    core::Bytes stream = {0x78, 0x01};
+    uint32_t bits = 0;
+    int count = 0;
+    // Codes go most significant bit first, into bytes filled from their lowest bit.
+    const auto put_code = [&](uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) {
+            bits |= (code >> bit & 1) << count;
+            if (++count == 8) {
+                stream.push_back(static_cast<uint8_t>(bits));
+                bits = count = 0;
+            }
+        }
+    };
+    put_code(1, 1);     // The last block,
+    put_code(0b10, 2);  // of the fixed codes, whose type is written lowest bit first.
+    put_code(0x30, 8);  // The literal 0.
+    for (int run = 0; run < runs; ++run) {
+        put_code(0xC5, 8);  // A length of 258,
+        put_code(0, 5);     // at a distance of 1.
+    }
+    put_code(0, 7);  // The block's end.
+    if (count > 0) stream.push_back(static_cast<uint8_t>(bits));
+    // The check of the inflated bytes: all zero, so the first sum stays 1.
+    const uint64_t size = 1 + uint64_t{258} * runs;
+    const uint32_t second = static_cast<uint32_t>(size % 65521);
+    stream.resize(stream.size() + 4);
+    PutBigEndian(stream, stream.size() - 4, second << 16 | 1, 4);
+    return stream;
+}
+
+/// `file`, a PNG file, with `chunks` put after its header.
+core::Bytes PngWith(core::Bytes file, const std::vector<core::Bytes>& chunks) {
+    constexpr size_t kAfterHeader = 33;
+    for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk)
+        file.insert(file.begin() + kAfterHeader, chunk->begin(), chunk->end());
+    return file;
+}
+
 core::Bytes JpegClaiming(uint16_t width, uint16_t height) {
     core::Bytes file = Sample().EncodeJpeg();
     for (size_t at = 2; at + 9 < file.size(); at += 2 + (file[at + 2] << 8 | file[at + 3])) {
@@ -225,6 +278,74 @@ TEST(Pictures, ThatAskForSecondsOfDecodingAreRefusedAtOnce) {
         EXPECT_LT(time, std::chrono::milliseconds(200)) << why;
         EXPECT_LT(PeakMemory() - memory_before, int64_t{32} << 20) << why;
     }
+}
+
+TEST(Pictures, LeaveOutWhatAPngHoldsBesidesItsPixels) {
+    // Compressed texts that inflate to 7 MB each, which the decoder inflated one after another
+    // before the first row: 30 in 1.3 MB took a second, and a thousand in 6.8 MB 35 s.
+    const core::Bytes huge_text = ZerosDeflated(27'000);
+    std::vector<core::Bytes> texts;
+    for (int text = 0; text < 30; ++text) {
+        // Compressed, in the international form or in the older one.
+        core::Bytes data = core::ToBytes(fmt::format("Comment{}", text));
+        if (text % 2 == 0) {
+            data.insert(data.end(), {0, 1, 0, 0, 0});
+        } else {
+            data.insert(data.end(), {0, 0});
+        }
+        data.insert(data.end(), huge_text.begin(), huge_text.end());
+        texts.push_back(PngChunk(text % 2 == 0 ? "iTXt" : "zTXt", data));
+    }
+    // A sprite sheet as an editor saves it: its pixels in chunks of 8 KiB, the editor's name, the
+    // time, the pixel size, the colour space and a profile of 3 KB.
+    const core::TemporaryFolder folder;
+    Image sheet(glm::ivec2(2048));
+    for (int y = 0; y < sheet.size.y; ++y) {
+        for (int x = 0; x < sheet.size.x; ++x)
+            sheet.At(x, y) = glm::u8vec4(x, y, x ^ y, (x * y) >> 4);
+    }
+    ASSERT_TRUE(sheet.SavePng(folder.Path() / "sheet.png"));
+    const core::Bytes plain = *core::ReadFile(folder.Path() / "sheet.png");
+    core::Bytes profile = core::ToBytes(std::string_view("sRGB profile\0\0", 14));
+    const core::Bytes profile_data = ZerosDeflated(12);
+    profile.insert(profile.end(), profile_data.begin(), profile_data.end());
+    const core::Bytes saved = PngWith(
+        plain, {PngChunk("sRGB", core::Bytes{0}), PngChunk("gAMA", core::Bytes{0, 0, 0xB1, 0x8F}),
+                PngChunk("pHYs", core::Bytes{0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}),
+                PngChunk("tIME", core::Bytes{0x07, 0xEA, 12, 30, 20, 0, 0}),
+                PngChunk("tEXt", core::ToBytes(std::string_view("Software\0Editor", 15))),
+                PngChunk("iCCP", profile)});
+    ASSERT_GT(plain.size(), 1'000'000);
+
+    const Image expected = Image::Decode(plain, {kPng});
+    for (const auto& [file, what] : {std::pair{PngWith(SamplePng(), texts), "huge texts"},
+                                     std::pair{saved, "a saved sprite sheet"}}) {
+        Image decoded;
+        const auto time = CpuTimeOf([&] { decoded = Image::Decode(file, {kPng}); });
+        // The sheet takes some 0.1 s, most of it for its pixels, as it did with its chunks.
+        EXPECT_LT(time, std::chrono::milliseconds(file == saved ? 1000 : 300)) << what;
+        if (file == saved) {
+            EXPECT_EQ(decoded.pixels, expected.pixels);
+        }
+    }
+    // What the decoder needs stays: a palette's transparency, and a chunk that it has to know.
+    // Two pixels of a palette of two colours, the first of them clear, in a stored zlib stream.
+    core::Bytes header(13);
+    PutBigEndian(header, 0, 2, 4);
+    PutBigEndian(header, 4, 1, 4);
+    header[8] = 8;
+    header[9] = 3;
+    const core::Bytes rows = {0x78, 0x01, 0x01, 3, 0, 0xFC, 0xFF, 0, 0, 1, 0, 0x04, 0, 0x02};
+    core::Bytes palette = core::ToBytes(std::string_view("\x89PNG\r\n\x1A\n", 8));
+    for (const core::Bytes& chunk :
+         {PngChunk("IHDR", header), PngChunk("PLTE", core::Bytes{255, 0, 0, 0, 0, 255}),
+          PngChunk("tEXt", core::ToBytes(std::string_view("Title\0x", 7))),
+          PngChunk("tRNS", core::Bytes{0}), PngChunk("IDAT", rows), PngChunk("IEND", {})})
+        palette.insert(palette.end(), chunk.begin(), chunk.end());
+    EXPECT_EQ(Image::Decode(palette, {kPng}).pixels,
+              (std::vector{glm::u8vec4(255, 0, 0, 0), glm::u8vec4(0, 0, 255, 255)}));
+    EXPECT_THROW(Image::Decode(PngWith(SamplePng(), {PngChunk("QUUX", core::Bytes{1})}), {kPng}),
+                 core::ParseError);
 }
 
 TEST(Pictures, CountTheScansAndShapesThatTheDecoderWouldDraw) {

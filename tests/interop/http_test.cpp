@@ -253,7 +253,8 @@ TEST_F(Http2, BringsAFirstInstallOverASlowLinkThatItsTransfersShare) {
 
 TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
     using namespace std::chrono_literals;
-    // A second without a byte, which would otherwise hold each turn of eight for that long.
+    // A second without a byte for each of the eight that move, which would otherwise hold each
+    // turn of eight for that long.
     HttpRequest::pace.stall = 1s;
     const auto downloads = DownloadAll();
     ASSERT_TRUE(Eventually([&] { return downloads[20].second->IsDone(); }));
@@ -263,15 +264,18 @@ TEST_F(Http2, FailsAllThatWaitForAHostThatFallsSilentAtOnce) {
     // Those that were moving may notice by themselves.
     int given_up = 0;
     for (const auto& [name, download] : downloads)
-        given_up += Finish(download).error == "the host has sent nothing for 1 s";
-    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 4s);
+        given_up += Finish(download).error.starts_with("the host has sent nothing for");
+    EXPECT_LT(std::chrono::steady_clock::now() - frozen, 12s);
     EXPECT_GT(given_up, 150);
 }
 
 /// Eight files that move at once from one host over a link that carries just what they need
 /// together, each at half the slowest pace, as eight bundles of 1.5 MB over 64 kbit/s move: 60 KB
-/// over 4,000 B/s, with the link and the pace eight times as quick.
-struct SlowHost : testing::Test {
+/// over 4,000 B/s (32 kbit/s), with the link, the pace and the stall eight times as quick. Over
+/// HTTP/2 they share one connection; over HTTP/1.1 each has its own, whose bytes come a whole
+/// record of 16 KiB at a time, so that each waits for its first bytes, and between records, as long
+/// as eight records take over the link: 33 s, and 4 s here.
+struct SlowHost : testing::TestWithParam<std::string> {
     static constexpr int kQuicker = 8, kFiles = 8;
     static constexpr size_t kFileSize = 60'000;
 
@@ -284,18 +288,23 @@ struct SlowHost : testing::Test {
     }
     ~SlowHost() override { unsetenv("SSL_CERT_FILE"); }
 
-    const PaceWhileAlive pace{
-        {.lead = HttpPace{}.lead / kQuicker, .slowest_rate = HttpPace{}.slowest_rate * kQuicker}};
+    const PaceWhileAlive pace{{.lead = HttpPace{}.lead / kQuicker,
+                               .slowest_rate = HttpPace{}.slowest_rate * kQuicker,
+                               .stall = HttpPace{}.stall / kQuicker}};
     const core::TemporaryFolder served, folder;
     const LocalCertificate local;
     NodeServer server{"http2_server.js",
-                      {local.certificate, local.key, served.Path()},
+                      {local.certificate, local.key, served.Path(), GetParam()},
                       /*link_rate=*/4'000 * kQuicker};
     const std::string host = server.Url("https://localhost");
 };
 
-TEST_F(SlowHost, TakesEightFilesThatShareItsLinkEachBelowThePace) {
-    // Each was held to the whole pace, and all eight were given up a little past half way.
+INSTANTIATE_TEST_SUITE_P(Protocols, SlowHost, testing::Values("h2", "http/1.1"),
+                         [](const auto& info) { return info.param == "h2" ? "h2" : "http1"; });
+
+TEST_P(SlowHost, TakesEightFilesThatShareItsLinkEachBelowThePace) {
+    // Each was held to the whole pace, and all eight were given up a little past half way; and
+    // held to the whole stall, they were given up before their first bytes.
     std::vector<HttpRequest::Ptr> downloads;
     for (int file = 0; file < kFiles; ++file) {
         const std::string name = fmt::format("{}.sd", file);
@@ -310,6 +319,7 @@ TEST_F(SlowHost, TakesEightFilesThatShareItsLinkEachBelowThePace) {
     // They shared the link: 15 s for all.
     using namespace std::chrono_literals;
     EXPECT_GT(std::chrono::steady_clock::now() - started, 12s);
+    EXPECT_LE(std::stoi(Finish(HttpRequest::Get(host + "/most")).Text()), kFiles);
 }
 
 }  // namespace

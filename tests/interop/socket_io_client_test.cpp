@@ -226,6 +226,56 @@ TEST_P(StockServer, DropsALinkWhoseEventsCostMoreFramesThanTheGameAffords) {
     EXPECT_EQ(reconnects(), 1);
 }
 
+TEST_P(StockServer, GivesUpALinkThatNeverStaysUpAndNotOneThatStaysUpBetweenItsDrops) {
+    // Each event may cost a frame's budget, and costs it, so that twenty at once drop the link.
+    static constexpr uint64_t kFrame = core::MainThread::kFrameWork;
+    const auto costly = [&](const std::string& url, std::chrono::milliseconds stays_up_after) {
+        auto recorder = std::make_unique<Recorder>(
+            url, engine::SocketIoOptions{.engine_io_version = GetParam(),
+                                         .reconnection_attempts = 2,
+                                         .stays_up_after = stays_up_after,
+                                         .timeout = 60s,
+                                         .answer_timeout = 60s,
+                                         .event_work = kFrame,
+                                         .reconnection_delay = 1ms});
+        recorder->client->On("echo", [](auto&) { core::MainThread::Spend(kFrame); });
+        return recorder;
+    };
+    const auto count = [](const Recorder& recorder, std::string_view event) {
+        return std::ranges::count(recorder.events, event);
+    };
+    // Frames far apart, so that all of a flood arrives before the game takes it.
+    const auto in_slow_frames = [](const auto& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(30ms);
+            while (core::MainThread::RunPosted() > 0 && !condition()) {
+            }
+        }
+        return condition();
+    };
+
+    // A server that floods every connection is given up after the tries, however often each of
+    // them connects.
+    const auto flooded = costly(server.Url() + "/?flood=20", 10s);
+    ASSERT_TRUE(in_slow_frames([&] {
+        return flooded->client->GetState() == SocketIoClient::State::Closed;
+    })) << testing::PrintToString(flooded->events);
+    EXPECT_EQ(count(*flooded, "connect"), 3);
+    EXPECT_EQ(count(*flooded, "reconnect_attempt"), 2);
+    EXPECT_EQ(flooded->events.back(), "reconnect_failed");
+
+    // One that floods now and then, with the link staying up in between, is taken up each time.
+    const auto honest = costly(server.Url(), 300ms);
+    for (int drop = 1; drop <= 4; ++drop) {
+        ASSERT_TRUE(honest->Hears("key", drop));
+        std::this_thread::sleep_for(400ms);
+        for (int event = 0; event < 20; ++event) honest->client->Emit("echo", "x");
+        ASSERT_TRUE(in_slow_frames([&] { return count(*honest, "reconnect") == drop; }));
+    }
+    EXPECT_EQ(count(*honest, "reconnect_failed"), 0);
+}
+
 TEST(SocketIoClient, NoticesASilentServer) {
     NodeServer server("socket_io_server.js", {"socket.io", "500"});
     Recorder peer(server.Url(), 4, /*attempts=*/100);

@@ -67,6 +67,36 @@ glm::ivec2 PngSize(core::ByteSpan file) {
     return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
 }
 
+/// The chunks of a PNG file that the decoder needs for the pixels: the critical ones, and the
+/// transparency of a palette or a colour key. It would read the others too, and inflates every
+/// compressed text, up to a thousand of 8 MB each, before the first row: a thousand texts of 7 MB
+/// each in 6.8 MB took 35 s. The game uses none of them, so a file that has any is decoded from a
+/// copy without them. The walk ends at the end chunk, or where a chunk runs past the file, which
+/// the decoder then refuses. Null when nothing is left out.
+std::optional<core::Bytes> PngPixelChunks(core::ByteSpan file) {
+    constexpr size_t kSignature = 8, kFraming = 12;
+    constexpr uint8_t kAncillaryBit = 0x20;
+    core::Bytes kept(file.begin(), file.begin() + std::min(kSignature, file.size()));
+    bool left_out = false;
+    size_t at = kSignature;
+    while (at + kFraming <= file.size()) {
+        const size_t length = BigEndian(file, at, 4);
+        if (length > file.size() - at - kFraming) break;
+        const std::string_view type = core::AsText(file.subspan(at + 4, 4));
+        const size_t end = at + kFraming + length;
+        if ((type[0] & kAncillaryBit) == 0 || type == "tRNS") {
+            kept.insert(kept.end(), file.begin() + at, file.begin() + end);
+        } else {
+            left_out = true;
+        }
+        at = end;
+        if (type == "IEND") return left_out ? std::optional(std::move(kept)) : std::nullopt;
+    }
+    if (!left_out) return std::nullopt;
+    kept.insert(kept.end(), file.begin() + at, file.end());
+    return kept;
+}
+
 /// The first start-of-frame segment before the scan gives the size.
 glm::ivec2 JpegSize(core::ByteSpan file) {
     constexpr uint8_t kFirstFrame = 0xC0, kLastFrame = 0xCF, kHuffmanTables = 0xC4,
@@ -547,6 +577,10 @@ Image Image::Decode(core::ByteSpan file, std::initializer_list<ImageFormat> expe
     core::ChargeWork(uint64_t{4} * size.x * size.y +
                      static_cast<uint64_t>(drawing * static_cast<double>(kDecodeWork / 2)));
 
+    // What a PNG file holds besides its pixels is left out before the decoder reads it.
+    const std::optional<core::Bytes> pixel_chunks =
+        *format == ImageFormat::Png ? PngPixelChunks(file) : std::nullopt;
+    if (pixel_chunks) file = *pixel_chunks;
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), core::Count(file));
     // Drawn at the size that was checked, whatever the file says further on.
     const Surface loaded =

@@ -26,6 +26,11 @@ constexpr int kIdlePollMs = 1000;
 
 int pending_requests = 0;
 
+std::string StallError(std::chrono::milliseconds stall) {
+    return fmt::format("nothing of the transfer moved for {:g} s at its share of the host",
+                       std::chrono::duration<double>(stall).count());
+}
+
 void InitialiseCurl() {
     [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
@@ -124,6 +129,9 @@ public:
         if (!given_up_.empty()) {
             response.error = given_up_;
             response.body = {};
+        } else if (silent_time_ > pace_.stall) {
+            response.error = StallError(pace_.stall);
+            response.body = {};
         } else if (too_slow_) {
             response.error =
                 fmt::format("the transfer fell {:g} s behind {:.0f} B/s",
@@ -155,11 +163,7 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        // The library counts whole seconds.
-        Set(CURLOPT_LOW_SPEED_TIME,
-            std::max(1L, static_cast<long>(
-                             std::chrono::ceil<std::chrono::seconds>(pace_.stall).count())));
+        ApplyStall();
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
         Set(CURLOPT_WRITEDATA, this);
@@ -174,6 +178,18 @@ private:
         Set(CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
         Set(CURLOPT_XFERINFODATA, this);
         Set(CURLOPT_NOPROGRESS, 0L);
+        ApplyStall();
+    }
+    /// The library's own watch, for a transfer that nothing else watches. One that reports its
+    /// progress is watched at its share of the host (`IsBehind`), and the library only ends it
+    /// when it has had nothing for the longest that a share may wait.
+    void ApplyStall() {
+        const auto longest = pace_.stall * (reports_progress_ ? kMaxTransfersPerHost : 1);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        // The library counts whole seconds.
+        Set(CURLOPT_LOW_SPEED_TIME,
+            std::max(1L,
+                     static_cast<long>(std::chrono::ceil<std::chrono::seconds>(longest).count())));
     }
 
     /// Returning less than `size` makes the library end the transfer.
@@ -204,6 +220,7 @@ private:
             self.too_slow_ = true;
             return kAbort;
         }
+        if (self.silent_time_ > self.pace_.stall) return kAbort;
         return kGoOn;
     }
 
@@ -211,12 +228,14 @@ private:
     /// from when the request has its connection, since requests to one host wait for their turn,
     /// and for a connection, and runs at its share of the host's pace: with eight moving to the
     /// host, an eighth as fast, so that the lead also covers the first whole record of a secure
-    /// connection, which at a share of a slow link takes tens of seconds to arrive.
+    /// connection, which at a share of a slow link takes tens of seconds to arrive. The time since
+    /// it last moved runs at the same share, for the stall.
     bool IsBehind(uint64_t moved) {
         const auto now = std::chrono::steady_clock::now();
         if (moved > moved_) {
             moved_ = moved;
             last_moved_ = now;
+            silent_time_ = {};
         }
         if (!counted_until_) {
             curl_off_t waited = 0;
@@ -225,7 +244,9 @@ private:
             counted_until_ = now;
         }
         const int sharing = sharing_ ? std::max(*sharing_, 1) : 1;
-        shared_time_ += std::chrono::duration<double>(now - *counted_until_) / sharing;
+        const auto share = std::chrono::duration<double>(now - *counted_until_) / sharing;
+        shared_time_ += share;
+        if (now != last_moved_) silent_time_ += share;
         counted_until_ = now;
         const std::chrono::duration<double> allowed =
             pace_.lead +
@@ -251,6 +272,8 @@ private:
     /// transfers that moved to its host meanwhile.
     std::optional<std::chrono::steady_clock::time_point> counted_until_;
     std::chrono::duration<double> shared_time_{};
+    /// Since it last moved, counted in the same way.
+    std::chrono::duration<double> silent_time_{};
     uint64_t moved_ = 0;
     std::chrono::steady_clock::time_point last_moved_;
     bool too_slow_ = false;
@@ -373,14 +396,18 @@ private:
             Host& host = hosts_.at(transfer->Host());
             host.last_moved = std::max(host.last_moved, transfer->LastMoved());
         }
+        // Each of the transfers that move to a host has its share of the host's link, and so the
+        // stall: with eight moving, the first whole records of all eight may take eight times as
+        // long as one.
+        const auto allowed = [](const Host& host) { return host.stall * std::max(host.moving, 1); };
         std::vector<std::string> silent;
         for (const auto& [name, host] : hosts_) {
-            if (now - host.last_moved > host.stall) silent.push_back(name);
+            if (now - host.last_moved > allowed(host)) silent.push_back(name);
         }
         for (const std::string& name : silent) {
             const std::string reason =
                 fmt::format("the host has sent nothing for {:g} s",
-                            std::chrono::duration<double>(hosts_.at(name).stall).count());
+                            std::chrono::duration<double>(allowed(hosts_.at(name))).count());
             std::vector<CURL*> moving;
             for (const auto& [handle, transfer] : active_) {
                 if (transfer->Host() == name) moving.push_back(handle);

@@ -49,8 +49,11 @@ struct HttpPace {
     std::chrono::milliseconds lead{30'000};
     /// Bytes a second, for all that move to one host.
     double slowest_rate = 1024;
-    /// Also how long a host may send nothing while it has transfers moving, before all of them and
-    /// those that wait for it fail.
+    /// How long a transfer may move nothing, counted at its share as the lead is: with eight moving
+    /// to its host, eight times as long. Also how long a host may send nothing for each transfer
+    /// that it has moving, before all of them and those that wait for it fail. Over a secure
+    /// connection a transfer's bytes come a whole record of up to 16 KiB at a time, which eight
+    /// transfers sharing 32 kbit/s wait 33 s for.
     std::chrono::milliseconds stall{30'000};
 };
 

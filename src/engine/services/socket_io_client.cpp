@@ -208,15 +208,19 @@ void SocketIoClient::OnTryBegun() {
 }
 
 void SocketIoClient::OnConnected() {
-    const int attempts = std::exchange(attempts_, 0);
+    // The tries start afresh only once this link has stayed up (`OnLost`).
+    connected_at_ = std::chrono::steady_clock::now();
     SetState(State::Open);
     for (auto& held : std::exchange(held_, {})) Send(held.packet, std::move(held.on_unanswered));
     Raise("connect");
-    if (attempts > 0) Raise("reconnect", std::to_string(attempts));
+    if (attempts_ > 0) Raise("reconnect", std::to_string(attempts_));
 }
 
 void SocketIoClient::OnLost(const std::string& reason) {
     const bool was_open = state_ == State::Open;
+    if (was_open && std::chrono::steady_clock::now() - connected_at_ >= options_.stays_up_after) {
+        attempts_ = 0;
+    }
     SetState(State::Reconnecting);
     // What they emit waits for the next link.
     if (reason == kNoAnswer) GiveUpOverdueQuestions();

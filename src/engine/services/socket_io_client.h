@@ -20,8 +20,14 @@ class SocketIoLink;
 struct SocketIoOptions {
     /// 4, or 3 for Socket.IO 2 servers.
     int engine_io_version = 4;
-    /// Tries after a loss or a failed first connect, before giving up.
+    /// Tries after a loss or a failed first connect, before giving up. A link lost before it has
+    /// stayed up for `stays_up_after` counts as a failed try, so a server that drops, or floods,
+    /// every connection soon after it is made is given up after these tries as well.
     int reconnection_attempts = 3;
+    /// How long a link has to stay up for its loss to start the tries afresh. Honest links on a
+    /// phone drop minutes apart; a server that keeps each link up for longer than this is still
+    /// usable between its drops.
+    std::chrono::milliseconds stays_up_after{60'000};
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
     /// For an event that awaits an answer: from when it leaves, or when the answer to the event
@@ -135,7 +141,9 @@ private:
     /// Those sent on the present link, oldest first.
     std::deque<Question> questions_;
     State state_ = State::Initial;
+    /// Failed tries since the last link that stayed up.
     int attempts_ = 0;
+    std::chrono::steady_clock::time_point connected_at_;
     std::shared_ptr<SocketIoLink> link_;
     /// Exists once per link, so that a dropped link's late reports go nowhere.
     std::shared_ptr<std::function<void(const core::SocketIoPacket&)>> listener_;

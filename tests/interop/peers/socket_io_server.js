@@ -11,6 +11,9 @@ const io = require(name)(server, { pingInterval: 50, pingTimeout: Number(pingTim
 
 io.on("connection", (socket) => {
   socket.emit("key", socket.handshake.query.key || "");
+  // A server that floods every connection that it accepts with so many short events.
+  for (let event = 0; event < Number(socket.handshake.query.flood || 0); ++event)
+    socket.emit("echo", "x");
   socket.on("echo", (text) => socket.emit("echo", text));
   socket.on("flood", (size) => socket.emit("echo", "x".repeat(Number(size))));
   // A request and its answer, named as the game's are.
