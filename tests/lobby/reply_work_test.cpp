@@ -101,14 +101,16 @@ size_t ActiveRows() {
 TEST_F(ReplyWork, TakesAllOfAVeteransPurchaseMailWhole) {
     // Purchase mail has no row limit. "Take all" of 450 mails of diamonds, or of 230 mails of a
     // card, spent the reply's budget on its analytics events and was refused, after the server
-    // had moved the mails and credited their goods.
+    // had moved the mails and credited their goods. A thousand mails of one new card each, two
+    // events a card, are the costliest that an honest mailbox asks.
     AddWindows({"mailbox", "box_popup"});
     for (int card = 110001; card <= 110020; ++card) AddCardRecord(card, 1, "Card");
     struct Case {
         int mails;
         bool cards;
     };
-    for (const Case& take : {Case{450, false}, Case{1'000, false}, Case{300, true}}) {
+    for (const Case& take :
+         {Case{450, false}, Case{1'000, false}, Case{300, true}, Case{1'000, true}}) {
         NiStub_G2C::Clear();
         NiStub_G2C::MyCash_RP.Set(0);
         std::filesystem::remove(DesktopServicesFolder() / "events.jsonl");
