@@ -48,7 +48,14 @@ void MainThread::Lane::BeginFrame() {
     spent_ = 0;
 }
 
-bool MainThread::Lane::CanAfford(uint64_t most) { return CanAfford(most, budget_.frame_work); }
+bool MainThread::Lane::CanAfford(uint64_t most) {
+    const bool affords = CanAfford(most, budget_.frame_work);
+    if (!affords) {
+        // Whether the lane's own budget would have taken it, and only the frame's could not.
+        refused_by_frame_ = most <= budget_.frame_work && spent_ <= budget_.frame_work - most;
+    }
+    return affords;
+}
 
 bool MainThread::Lane::CanAfford(uint64_t most, uint64_t own) {
     BeginFrame();
@@ -69,8 +76,10 @@ uint64_t MainThread::Lane::Spent() {
 bool MainThread::Lane::FallsBehind() {
     if (std::exchange(last_frame_behind_, frame) == frame) return false;
     BeginFrame();
-    // Left less than its share by the other links: they, not this one, sent too much.
-    crowded_ = spent_ < Share() && frame_spent - spent_ > kFrameWork - Share();
+    // Left less than half its share by the other links, with a message that its own budget would
+    // have taken: they, not this one, sent too much. Half, since messages come whole, so that a
+    // link that has had about its share counts as behind however its messages fall.
+    crowded_ = refused_by_frame_ && spent_ < Share() / 2;
     if (crowded_) return false;
     if (++frames_behind_ <= budget_.frames_behind) return false;
     frames_behind_ = 0;

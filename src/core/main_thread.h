@@ -8,9 +8,9 @@
 // Each lane first takes up to its share of the frame, a third, and then what the others leave, so
 // that a link that sends much takes the frame from the others no further than its share. A link
 // that is still left behind after `kFramesBehind` frames in a row, each of which gave it at least
-// its share, sends more than the game can handle and is dropped as flooded, with the reconnect
-// that follows any loss. A link that the others left less than its share is not behind by its own
-// messages: it is not counted, and goes first in the next frame.
+// about its share, sends more than the game can handle and is dropped as flooded, with the
+// reconnect that follows any loss. A link that the others left less than half its share is not
+// behind by its own messages: it is not counted, and goes first in the next frame.
 //
 // Work that no link sends (a download's completion, the platform's answers) has no lane and runs
 // whole in the frame after it was posted; what bounds it is where it is posted.
@@ -68,7 +68,7 @@ public:
         uint64_t Spent();
         /// For a lane that keeps its own queue: this frame leaves its messages waiting. True when
         /// that makes the lane flooded, and the caller then drops the link. A frame in which the
-        /// other lanes left it less than its share does not count.
+        /// other lanes left it less than half its share does not count.
         bool FallsBehind();
         /// For a lane that keeps its own queue: this frame has taken all its messages.
         void CatchesUp() {
@@ -91,8 +91,11 @@ public:
         uint64_t spent_ = 0;
         uint64_t last_frame_behind_ = 0;
         int frames_behind_ = 0;
-        /// The last frame that left its messages waiting gave it less than its share.
+        /// The last frame that left its messages waiting gave it less than half its share.
         bool crowded_ = false;
+        /// The last message that the lane could not afford was refused by the frame's budget
+        /// alone.
+        bool refused_by_frame_ = false;
     };
 
     /// While it lives, `Spend` charges the lane, whose message is being handled.
