@@ -23,7 +23,10 @@ namespace MessageWork {
 /// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
 /// 1,000 mails of one goods line each spend 18 Mi, the rows of their gain popup 7 Mi of it, and
-/// take 0.14 s. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
+/// take 0.14 s; 1,000 mails of one new card each, two events a card, spend 26.5 Mi in 0.15 to
+/// 0.2 s the first time, when their gain popup makes its rows, a margin of 1.2, which a larger
+/// budget would buy only by letting one reply take a second. An
+/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
 /// cube of 100 cards 3 Mi, and a list of the most rows that one shows 2 to 19 Mi, as its rows hold
 /// 1 to 18 objects.
 inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;

@@ -1,13 +1,19 @@
 // The queue through which socket and timer threads hand work to the main thread, and the budget
-// of work a frame that bounds each link's messages.
+// of work a frame that bounds the links' messages.
 //
 // A link (a Socket.IO connection, the battle link) hands the main thread its messages as a lane
-// of its own. A frame affords each lane work units (core/work_budget.h) up to `kFrameWork`: a
-// message is taken only while the lane can still afford the most that its handling may cost, and
-// what the frame cannot afford waits for the next frame, in order. A link that is still left
-// behind after `kFramesBehind` frames in a row, each of which spent on it what it could, sends more
-// than the game can handle and is dropped as flooded, with the reconnect that follows any loss.
-// Lanes do not share their budget, so that a link is left behind by its own messages only.
+// of its own. A frame affords all the lanes together work units (core/work_budget.h) up to
+// `kFrameWork`: a message is taken only while its lane and the frame can still afford the most
+// that its handling may cost, and what the frame cannot afford waits for the next frame, in order.
+// Each lane first takes up to its share of the frame, a third, and then what the others leave, so
+// that a link that sends much takes the frame from the others no further than its share. A link
+// that is still left behind after `kFramesBehind` frames in a row, each of which gave it at least
+// about its share, sends more than the game can handle and is dropped as flooded, with the
+// reconnect that follows any loss. A link that the others left less than half its share is not
+// behind by its own messages: it is not counted, and goes first in the next frame.
+//
+// Work that no link sends (a download's completion, the platform's answers) has no lane and runs
+// whole in the frame after it was posted; what bounds it is where it is posted.
 #pragma once
 
 #include <cstdint>
@@ -18,21 +24,27 @@ namespace core {
 
 class MainThread {
 public:
-    /// What one link's messages may cost in one frame, with what their handling makes, some 0.2 s
-    /// of work. A frame always takes one message of a link, whatever it may cost, so the heaviest
-    /// honest reply, a "take all" of 1,000 purchase mails (18 Mi), is taken with the small replies
-    /// that come with it; a veteran's login of 6 Mi with a cube of 100 cards (3 Mi) and its notices
-    /// is five times over.
+    /// What the messages of all the links may cost in one frame, with what their handling makes:
+    /// some 0.4 s of work where a unit stands for 6 ns, as a reply's costliest work, its grants'
+    /// analytics events, does. A frame takes one message of each link while it has budget left,
+    /// whatever the message may cost, so the heaviest honest reply, a "take all" of 1,000 purchase
+    /// mails of one card each (26.5 Mi), is taken with the small replies that come with it; a
+    /// veteran's login of 6 Mi with a cube of 100 cards (3 Mi) and its notices is five times over.
+    /// It can be no smaller: a battle message may cost 56 Mi, with its taking and recording, and
+    /// the battle link takes many small ones in a frame.
     static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
+    /// A link's share of `kFrameWork`: the game has three links.
+    static constexpr uint64_t kLaneShare = kFrameWork / 3;
     /// Frames that may leave a link's messages waiting, with none between them that takes them
-    /// all, before the link counts as flooded: with the frame that finds it so, three frames at
-    /// `kFrameWork`, some 1.2 s of work where the charges stand for what grants cost, and up to
-    /// 2 s on a busy machine. Honest traffic leaves none waiting.
-    static constexpr int kFramesBehind = 2;
+    /// all, before the link counts as flooded: with the frame that finds it so, two frames at
+    /// `kFrameWork`, some 0.8 s of work however many links send too much, and under 2 s on a busy
+    /// machine. Honest traffic leaves none waiting, and a reply or a battle snapshot that spends
+    /// much of a frame leaves what comes after it one frame at most.
+    static constexpr int kFramesBehind = 1;
 
-    /// What a lane's messages may cost a frame, and how many frames in a row may leave them
-    /// waiting. Every link of the game has these; a test that floods a lane under a time limit
-    /// may give it less, so that flooding it takes less work.
+    /// What a lane's messages may cost a frame, within the frame's own budget, and how many frames
+    /// in a row may leave them waiting. Every link of the game has these; a test that floods a lane
+    /// under a time limit may give it less, so that flooding it takes less work.
     struct Budget {
         uint64_t frame_work = kFrameWork;
         int frames_behind = kFramesBehind;
@@ -49,13 +61,20 @@ public:
 
         /// Whether this frame can still afford a message of the lane that may cost `most`.
         bool CanAfford(uint64_t most);
+        /// What the lane may take before the others have had theirs: `kLaneShare`, or less where
+        /// its own budget is less.
+        uint64_t Share() const;
         /// What its messages have spent this frame.
         uint64_t Spent();
         /// For a lane that keeps its own queue: this frame leaves its messages waiting. True when
-        /// that makes the lane flooded, and the caller then drops the link.
+        /// that makes the lane flooded, and the caller then drops the link. A frame in which the
+        /// other lanes left it less than half its share does not count.
         bool FallsBehind();
         /// For a lane that keeps its own queue: this frame has taken all its messages.
-        void CatchesUp() { frames_behind_ = 0; }
+        void CatchesUp() {
+            frames_behind_ = 0;
+            crowded_ = false;
+        }
         void Flood() const {
             if (on_flooded_) on_flooded_();
         }
@@ -63,6 +82,8 @@ public:
     private:
         friend class MainThread;
         void BeginFrame();
+        /// Within `own` for the lane, and within what the frame has left.
+        bool CanAfford(uint64_t most, uint64_t own);
 
         std::function<void()> on_flooded_;
         Budget budget_;
@@ -70,6 +91,11 @@ public:
         uint64_t spent_ = 0;
         uint64_t last_frame_behind_ = 0;
         int frames_behind_ = 0;
+        /// The last frame that left its messages waiting gave it less than half its share.
+        bool crowded_ = false;
+        /// The last message that the lane could not afford was refused by the frame's budget
+        /// alone.
+        bool refused_by_frame_ = false;
     };
 
     /// While it lives, `Spend` charges the lane, whose message is being handled.

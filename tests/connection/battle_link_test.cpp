@@ -311,6 +311,41 @@ TEST(BattleFrame, KeepsALinkWhoseCostlyMessagesEachFrameTakesWhole) {
     CiNetworkMgr::socketClient = nullptr;
 }
 
+/// A message that costs next to nothing.
+struct PVP_C_LIGHT_TEST : NetworkLib::Message<SUP::PVP_C, 1998> {
+    NET_MESSAGE(PVP_C_LIGHT_TEST);
+};
+int light_handled = 0;
+[[maybe_unused]] const bool light_registered = NiStub_PVP2C::Register(
+    PVP_C_LIGHT_TEST::kSub, PVP_C_LIGHT_TEST::kName, [](const PacketPtr&) { ++light_handled; }, {});
+
+TEST(BattleFrame, KeepsALinkThatAnotherLinksFloodCrowdsOut) {
+    // The frame's budget is shared: while a lobby link floods it, the battle link takes what the
+    // frame leaves it, and is not dropped for what waits, while the flooding link is.
+    const core::LogCapture log;
+    light_handled = 0;
+    const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+    int lobby_dropped = 0;
+    const auto lobby = std::make_shared<core::MainThread::Lane>([&] { ++lobby_dropped; });
+    for (int reply = 0; reply < 100; ++reply) {
+        core::MainThread::Post(lobby, MessageWork::kLobbyEvent,
+                               [] { core::MainThread::Spend(MessageWork::kLobbyReply); });
+    }
+    constexpr int kFrames = core::MainThread::kFramesBehind + 3;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int message = 0; message < 3; ++message) link->AddPacketToQ(New<PVP_C_LIGHT_TEST>());
+        core::MainThread::RunPosted();
+        CiNetworkMgr::Update();
+    }
+    EXPECT_EQ(lobby_dropped, 1);
+    EXPECT_FALSE(log.Contains("the battle link is dropped"));
+    // Once the flood is gone, the battle link catches up.
+    core::MainThread::RunPosted();
+    CiNetworkMgr::Update();
+    EXPECT_EQ(light_handled, 3 * kFrames);
+    CiNetworkMgr::socketClient = nullptr;
+}
+
 TEST(BattleFrame, DropsALinkWhoseOldestMessageNoFrameCanRecord) {
     // Such a message stayed at the head of the queue: each frame tried it again and gave up
     // before it ran out of budget, so the link was never behind, and what came after it waited for

@@ -37,18 +37,19 @@ TEST_F(PostedWork, LeavesWhatAFrameCannotAffordForTheNextInOrderAndRunsTheRest) 
     // More than the frame has left: it waits, and so does what comes after it on its link.
     Send(lane, "c", kHalf, 1);
     Send(lane, "d", 0, 0);
-    // Another link, with a budget of its own, and work of no link go on meanwhile.
+    // Another link's first message and work of no link go on meanwhile, and go first: a message
+    // past the link's share waits until the others have had theirs.
     Send(other, "other", MainThread::kFrameWork, 1);
     MainThread::Post([this] { ran.push_back("plain"); });
     EXPECT_EQ(MainThread::RunPosted(), 4);
-    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "other", "plain"));
+    EXPECT_THAT(ran, testing::ElementsAre("a", "other", "plain", "b"));
     EXPECT_EQ(lane->Spent(), 2 * (kHalf - 1));
     EXPECT_EQ(other->Spent(), 1);
 
     // The next frame takes them first, ahead of what came since.
     Send(lane, "e", 0, 0);
     EXPECT_EQ(MainThread::RunPosted(), 3);
-    EXPECT_THAT(ran, testing::ElementsAre("a", "b", "other", "plain", "c", "d", "e"));
+    EXPECT_THAT(ran, testing::ElementsAre("a", "other", "plain", "b", "c", "d", "e"));
 
     // A frame always takes one message, whatever it may cost.
     Send(lane, "huge", 4 * MainThread::kFrameWork, 2 * MainThread::kFrameWork);
@@ -84,6 +85,46 @@ TEST_F(PostedWork, DropsALinkThatTheFramesLeaveBehindForTooLong) {
         MainThread::RunPosted();
         EXPECT_EQ(floods, flooded ? 1 : 0);
     }
+}
+
+TEST_F(PostedWork, HoldsTheLinksTogetherToOneFramesBudgetAndDropsEachThatSendsTooMuch) {
+    // Each link had a frame's budget of its own, so that three links that sent too much took
+    // three frames' work in every frame.
+    int dropped[3] = {};
+    std::vector<std::shared_ptr<MainThread::Lane>> links;
+    for (int& count : dropped)
+        links.push_back(std::make_shared<MainThread::Lane>([&] { ++count; }));
+    const uint64_t costly = MainThread::kLaneShare / 2;
+    for (int message = 0; message < 100; ++message) {
+        for (const auto& link : links) Send(link, "flood", costly, costly);
+    }
+    for (int frame = 0; frame <= MainThread::kFramesBehind; ++frame) {
+        MainThread::RunPosted();
+        uint64_t all = 0;
+        for (const auto& link : links) {
+            all += link->Spent();
+            // Each has its share, and no more.
+            EXPECT_EQ(link->Spent(), 2 * costly);
+        }
+        EXPECT_LE(all, MainThread::kFrameWork);
+    }
+    EXPECT_THAT(dropped, testing::Each(1)) << "all three, together";
+    EXPECT_EQ(ran.size(), 3 * 2 * (MainThread::kFramesBehind + 1));
+}
+
+TEST_F(PostedWork, TakesALinkThatAnotherCrowdedOutFirstAndDoesNotCountItBehind) {
+    // A link whose messages wait only because another spent the frame is not behind by them.
+    const auto crowding = std::make_shared<MainThread::Lane>(nullptr);
+    std::vector<std::string> expected;
+    for (int frame = 0; frame <= MainThread::kFramesBehind + 1; ++frame) {
+        Send(crowding, "big", MainThread::kFrameWork, MainThread::kFrameWork);
+        Send(lane, "small", MainThread::kLaneShare, 1);
+        MainThread::RunPosted();
+        if (frame > 0) expected.push_back("small");
+        expected.push_back("big");
+    }
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(floods, 0);
 }
 
 TEST_F(PostedWork, HoldsALaneToABudgetOfItsOwn) {

@@ -22,11 +22,12 @@ class LobbyFrames : public LobbyTest {
 protected:
     LobbyFrames() { AddWindows({"cube_result"}); }
 
-    /// Posts the reply as the game link hands its events to the main thread.
-    void Send(const std::string& event, const std::string& text) {
+    /// Posts the reply as the game link, or `on`, hands its events to the main thread.
+    void Send(const std::string& event, const std::string& text,
+              const std::shared_ptr<MainThread::Lane>& on = nullptr) {
         const uint64_t weight = core::SocketIoPacket::Event(event, text).Encode().size() +
                                 engine::SocketIoLink::kEventCost;
-        MainThread::Post(link, weight + MessageWork::kLobbyEvent, [event, text, weight] {
+        MainThread::Post(on ? on : link, weight + MessageWork::kLobbyEvent, [event, text, weight] {
             MainThread::Spend(weight);
             NiStub_G2C::Dispatch(event, text);
         });
@@ -69,6 +70,37 @@ TEST_F(LobbyFrames, TakesAFewCostlyRepliesAFrameAndDropsTheLinkThatKeepsSendingT
     EXPECT_EQ(floods, 1);
     EXPECT_EQ(Handled("G_C_SHOP_BUY_CUBE"), 2 * (MainThread::kFramesBehind + 1)) << "two a frame";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    log.Clear();
+}
+
+TEST_F(LobbyFrames, HoldsTheLinksThatSendCostlyGrantsTogetherToOneFramesBudget) {
+    // Grants of 1,000 cards without fields, 3 KB each, which report two events a card: twelve on
+    // each link. Each link had a frame's budget of its own: 0.5 s a frame on one link, and three
+    // links at once 1.5 s a frame.
+    AddWindows({"mailbox", "box_popup"});
+    std::string grant = "{\"listCard\":[";
+    for (int card = 0; card < 1'000; ++card) grant += card ? ",{}" : "{}";
+    grant += "]}";
+    int dropped = 0;
+    std::vector<std::shared_ptr<MainThread::Lane>> links{link};
+    for (int other = 0; other < 2; ++other)
+        links.push_back(std::make_shared<MainThread::Lane>([&] { ++dropped; }));
+    for (int copy = 0; copy < 12; ++copy) {
+        for (const auto& on : links) Send("G_C_POST_CASH_RECV", grant, on);
+    }
+
+    std::chrono::nanoseconds slowest{}, all{};
+    for (int frame = 0; frame < MainThread::kFramesBehind + 3; ++frame) {
+        const auto took = CpuTimeOf([&] { RunFrames(); });
+        slowest = std::max(slowest, took);
+        all += took;
+    }
+    std::printf("slowest frame %.3f s, %.3f s in all, %zu grants taken\n", slowest.count() / 1e9,
+                all.count() / 1e9, Handled("G_C_POST_CASH_RECV"));
+    EXPECT_LT(slowest, 1s);
+    EXPECT_LT(all, 2s);
+    EXPECT_EQ(floods + dropped, 3) << "each link is dropped";
+    EXPECT_GE(Handled("G_C_POST_CASH_RECV"), 3u * (MainThread::kFramesBehind + 1));
     log.Clear();
 }
 

@@ -3,6 +3,7 @@
 #include "connection/kept_texts.h"
 #include "core/text.h"
 #include "handlers/reply.h"
+#include "list_items/mail/mail_rows.h"
 #include "list_items/pvp/rank_row.h"
 #include "list_items/pvp/record_rows.h"
 #include "list_items/rewards/box_cell.h"
@@ -101,14 +102,16 @@ size_t ActiveRows() {
 TEST_F(ReplyWork, TakesAllOfAVeteransPurchaseMailWhole) {
     // Purchase mail has no row limit. "Take all" of 450 mails of diamonds, or of 230 mails of a
     // card, spent the reply's budget on its analytics events and was refused, after the server
-    // had moved the mails and credited their goods.
+    // had moved the mails and credited their goods. A thousand mails of one new card each, two
+    // events a card, are the costliest that an honest mailbox asks.
     AddWindows({"mailbox", "box_popup"});
     for (int card = 110001; card <= 110020; ++card) AddCardRecord(card, 1, "Card");
     struct Case {
         int mails;
         bool cards;
     };
-    for (const Case& take : {Case{450, false}, Case{1'000, false}, Case{300, true}}) {
+    for (const Case& take :
+         {Case{450, false}, Case{1'000, false}, Case{300, true}, Case{1'000, true}}) {
         NiStub_G2C::Clear();
         NiStub_G2C::MyCash_RP.Set(0);
         std::filesystem::remove(DesktopServicesFolder() / "events.jsonl");
@@ -156,6 +159,35 @@ TEST_F(ReplyWork, TakesAllOfAVeteransPurchaseMailWhole) {
         NUStack::Clear();
         RunFrames();
     }
+}
+
+TEST_F(ReplyWork, TakingAllDropsTheMailsThatTheReplyNamesAndLeavesTheRest) {
+    AddWindows({"mailbox", "box_popup"});
+    G_C_POST_CASH_ENTER list;
+    for (int i = 0; i < 5; ++i) {
+        auto& mail = list.listPostCash.AddNew();
+        mail.PostIdx = Serial(i);
+    }
+    LH_Mail::Instance()->Show({LH_Mail::kPurchases});
+    Receive(list);
+    RunFrames();
+    G_C_POST_CASH_ALL_RECV all;
+    // The second mail twice, and one that the tab does not show.
+    all.listPostIdx = {Serial(1), Serial(3), Serial(1), Serial(0), Serial(99)};
+    all.listGoods.AddNew().nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::DIA);
+    MeGM::ResponseWait()->Show();
+    Receive(all);
+    std::vector<ObjectId> left;
+    for (const auto& mail : LH_Mail::Instance()->CashPostPacket->listPostCash)
+        left.push_back(mail->PostIdx);
+    EXPECT_THAT(left, testing::ElementsAre(Serial(2), Serial(4)));
+    const auto rows = engine::World::FindAll<IH_CashMail>(engine::Include::Inactive);
+    const auto showing =
+        std::ranges::count_if(rows, [](const IH_CashMail* row) { return row->NetData != nullptr; });
+    EXPECT_EQ(showing, 2);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    NUStack::Clear();
+    RunFrames();
 }
 
 /// A window whose row holds `more` objects besides its own, and the reply that fills its list.

@@ -1,11 +1,14 @@
 #include "lobby/mail/mailbox.h"
 
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/constants.h"
 #include "app/game_manager.h"
 #include "connection/game_proxy.h"
 #include "core/log.h"
+#include "core/seeded_hash.h"
 #include "engine/templates/schema.h"
 #include "list_items/mail/mail_rows.h"
 #include "toolkit/toolkit.h"
@@ -188,8 +191,24 @@ void LH_Mail::Delete_MsgMail(ObjectId id) {
 }
 
 void LH_Mail::Delete_CashMailAll(const List<ObjectId>& ids) {
-    for (const ObjectId id : ids)
-        Drop(cashMails, CashPostPacket, &G_C_POST_CASH_ENTER::listPostCash, id);
+    // In one pass over the rows and one over the list, as dropping each id alone would cost a
+    // "take all" of n mails n times the rows and the list: each id takes the first row that shows
+    // it and that no id before it took.
+    std::unordered_map<ObjectId, size_t, core::SeededHash<ObjectId>> asked;
+    for (const ObjectId id : ids) ++asked[id];
+    std::unordered_set<const CPostCash*> dropped;
+    for (const auto& row : cashMails) {
+        if (!row->NetData) continue;
+        const auto id = asked.find(row->NetData->PostIdx);
+        if (id == asked.end() || id->second == 0) continue;
+        --id->second;
+        dropped.insert(row->NetData.get());
+        row->Clear();
+    }
+    if (CashPostPacket) {
+        std::erase_if(CashPostPacket->listPostCash,
+                      [&](const auto& mail) { return dropped.contains(mail.get()); });
+    }
     RefreshTab();
 }
 
