@@ -194,7 +194,10 @@ void CiResourcePool::ClearProjectileContainer() { DestroyTemplates(projContainer
 
 Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     if (Closed) return nullptr;
-    if (const auto recycled = TakeFirst(unitRecyclePool[netID])) return recycled;
+    if (const auto recycled = TakeFirst(unitRecyclePool[netID])) {
+        recycled->pooled = false;
+        return recycled;
+    }
     const Ref<BiUnit> original = GetUnit(netID);
     if (!original) return nullptr;
 
@@ -216,8 +219,7 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
 void CiResourcePool::RecycleUnit(Ref<BiUnit> unit) {
     if (Closed || !unit) return;
     unit->object().SetActive(false);
-    auto& queue = unitRecyclePool[unit->netID];
-    if (std::ranges::find(queue, unit) == queue.end()) queue.push_back(unit);
+    if (!std::exchange(unit->pooled, true)) unitRecyclePool[unit->netID].push_back(unit);
 }
 
 void CiResourcePool::ClearUnitRecyclePool() { DestroyQueued(unitRecyclePool); }
