@@ -77,6 +77,9 @@ inline constexpr uint64_t kUnitPlaced = 1 << 10;
 /// 12 to 25 us, the copies of a view charged besides as above. What the views keep is bounded by
 /// the units that a team may have on the field (`BiHeadQuarter::kMostUnits`).
 inline constexpr uint64_t kUnitRespawned = 4 << 10;
+/// A unit taken off the field by the reset after a reconnection, its view put to sleep and queued
+/// for its card: some 5 us.
+inline constexpr uint64_t kUnitCleared = 1 << 10;
 /// A line that a battle message logs for one of its records, to the terminal and the file.
 inline constexpr uint64_t kLineLogged = 4 << 10;
 

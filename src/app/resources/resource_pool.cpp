@@ -216,6 +216,19 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     return unit;
 }
 
+uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed) {
+    const Ref<BiUnit> original = GetUnit(netID);
+    if (Closed || !original) return 0;
+    size_t ready = freed;
+    if (const auto queue = unitRecyclePool.find(netID); queue != unitRecyclePool.end())
+        ready += queue->second.size();
+    const engine::Footprint holds = HoldsOf(unitHolds, netID, *original);
+    const uint64_t copies = units > ready ? units - ready : 0;
+    return units * holds.objects * kViewObjectPlaced +
+           copies * (engine::Template::CopyWork(holds) +
+                     BiBattleInfo::LifeBarObjects() * engine::Template::kObjectCopyWork);
+}
+
 void CiResourcePool::RecycleUnit(Ref<BiUnit> unit) {
     if (Closed || !unit) return;
     unit->object().SetActive(false);
