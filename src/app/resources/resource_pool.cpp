@@ -226,8 +226,7 @@ uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed)
     const uint64_t copies = units > ready ? units - ready : 0;
     // A copy that no budget affords is refused at the first of them.
     if (copies > 0 && engine::Template::CopyWork(holds) > UINT64_MAX >> 8) return UINT64_MAX;
-    return units * holds.objects * kViewObjectPlaced +
-           copies * (engine::Template::CopyWork(holds) +
+    return copies * (engine::Template::CopyWork(holds) +
                      BiBattleInfo::LifeBarObjects() * engine::Template::kObjectCopyWork);
 }
 

@@ -76,10 +76,8 @@ public:
 
     /// A recycled unit, still inactive, or else a new one with a life bar. Null without a template.
     static engine::Ref<BiUnit> InstantiateUnit(ObjectId netID, bool tower);
-    /// What waking one object of a view that is placed on the field costs, with its components.
-    static constexpr uint64_t kViewObjectPlaced = 64;
     /// What placing `units` more units of the card `netID` will cost, once `freed` of its views are
-    /// back in its queue: each view woken, and the copies, with their life bars, that
+    /// back in its queue: the copies, with their life bars, that
     /// `InstantiateUnit` makes and charges for those that no view in the queue serves.
     static uint64_t PlacingWork(ObjectId netID, size_t units, size_t freed);
     /// Deactivates it. A unit that is queued already stays queued once.
