@@ -172,6 +172,10 @@ Ref<UI_UnitHUD> BiBattleInfo::GetLifeBar() {
     return WithHud([](auto& hud) -> Ref<UI_UnitHUD> { return hud.GetLifeBar(); });
 }
 
+uint64_t BiBattleInfo::LifeBarObjects() {
+    return WithHud([](auto& hud) { return hud.LifeBarObjects(); });
+}
+
 Ref<UI_TowerCounter> BiBattleInfo::GetTowerCounter() {
     return WithHud([](auto& hud) -> Ref<UI_TowerCounter> { return hud.GetTowerCounter(); });
 }

@@ -84,6 +84,8 @@ public:
     // From the replay's HUD in a replay, else from the battle's.
     static engine::Ref<engine::Camera> GetCurrentUICamera();
     static engine::Ref<UI_UnitHUD> GetLifeBar();
+    /// The objects that a copy of the life bar makes.
+    static uint64_t LifeBarObjects();
     static engine::Ref<UI_TowerCounter> GetTowerCounter();
     static void RefreshEnergy();
 

@@ -80,10 +80,16 @@ void BiHeadQuarter::Restart(const CSingleLoadStart& packet) {
 }
 
 void BiHeadQuarter::FieldClear() {
-    for (const auto& unit : std::vector(spawnedUnitList)) {
-        if (unit == queen) continue;
-        RemoveUnit(*unit);
-        unit->Recycle();
+    // Taken off the list in one pass, as a unit that leaves one at a time would cost the square of
+    // a full field.
+    std::vector<Ref<BiUnit>> cleared;
+    std::erase_if(spawnedUnitList, [&](const Ref<BiUnit>& unit) {
+        if (unit == queen) return false;
+        cleared.push_back(unit);
+        return true;
+    });
+    for (const auto& unit : cleared) {
+        if (unit) unit->Recycle();
     }
 }
 

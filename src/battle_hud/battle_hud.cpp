@@ -21,6 +21,7 @@
 #include "battle_hud/unit_bar.h"
 #include "connection/battle_proxy.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/templates/schema.h"
 #include "list_items/social/quick_chat_row.h"
 #include "net/protocol/battle_messages.h"
@@ -292,6 +293,10 @@ void UH_Battle::Result(bool isWin,
 // The copies are made active, so that they wake and hide themselves before their first use.
 engine::Ref<UI_UnitHUD> UH_Battle::GetLifeBar() {
     return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
+}
+
+uint64_t UH_Battle::LifeBarObjects() const {
+    return engine::Footprint::Of(unitHUD->object()).objects;
 }
 
 engine::Ref<UI_TowerCounter> UH_Battle::GetTowerCounter() {

@@ -63,6 +63,8 @@ public:
 
     /// A new one for a unit view. It starts hidden.
     engine::Ref<UI_UnitHUD> GetLifeBar();
+    /// The objects that a copy of `GetLifeBar` makes.
+    uint64_t LifeBarObjects() const;
     engine::Ref<UI_TowerCounter> GetTowerCounter();
     engine::Ref<engine::Camera> currentUICam() const;
 

@@ -59,9 +59,10 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 
 /// A battle message, with the units that it makes and the copies of their models and life bars:
 /// five times the heaviest honest one, the snapshot after a reconnection of the heaviest honest
-/// field, 250 units a team of the sample's heaviest model, each a new copy (9 Mi), which also
-/// holds a snapshot of as many units as both teams may have (47 Mi). A frame takes a second
-/// message only while what the first spent leaves room for this much.
+/// field, 250 units a team of the sample's heaviest model, each a new copy (9.5 Mi), which also
+/// holds a snapshot of as many units as both teams may have onto a field that holds their views
+/// (15 Mi). A frame takes a second message only while what the first spent leaves room for this
+/// much.
 inline constexpr uint64_t kBattleMessage = uint64_t{48} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
@@ -77,6 +78,9 @@ inline constexpr uint64_t kUnitPlaced = 1 << 10;
 /// 12 to 25 us, the copies of a view charged besides as above. What the views keep is bounded by
 /// the units that a team may have on the field (`BiHeadQuarter::kMostUnits`).
 inline constexpr uint64_t kUnitRespawned = 4 << 10;
+/// A unit taken off the field by the reset after a reconnection, its view put to sleep and queued
+/// for its card: some 5 us.
+inline constexpr uint64_t kUnitCleared = 1 << 10;
 /// A line that a battle message logs for one of its records, to the terminal and the file.
 inline constexpr uint64_t kLineLogged = 4 << 10;
 

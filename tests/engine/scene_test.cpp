@@ -117,6 +117,34 @@ TEST_F(SceneTest, ATriggerHearsEachSolidAgainEachTimeItComesBack) {
     EXPECT_EQ(sensor.Get<Notes>()->heard, names + names + "k");
 }
 
+TEST_F(SceneTest, VolumesAndAnimatorsLeaveAtTheCostOfEach) {
+    // Each volume or animator that stopped was looked for among all that ran, so that a field of
+    // units that went at once cost the square of what it held.
+    constexpr int kCopies = 20;
+    UseFiles({{"many.yaml",
+               "children: [{repeat: 2000, at: [0, 0, 50], sphere_volume: {}, animator: {}}]"}});
+    const auto many = BuiltIn().Load<Template>("many");
+    std::vector<Object*> copies;
+    for (int copy = 0; copy < kCopies; ++copy) copies.push_back(&many->Instantiate());
+    Object& sensor = Build("{Notes: {}, box_volume: {trigger: true}}");
+    Build("{name: A, at: [0, 0, 0.9], sphere_volume: {radius: 0.5}}");
+    RunFrames();
+    const auto time = CpuTimeOf([&] {
+        for (Object* copy : copies) copy->SetActive(false);
+        World::RunFrame();
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(300));
+
+    // The ones left still touch, and one that comes back is heard again.
+    Object& b = Build("{name: B, at: [0, 0, -0.9], sphere_volume: {radius: 0.5}}");
+    RunFrames();
+    b.SetActive(false);
+    RunFrames();
+    b.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(sensor.Get<Notes>()->heard, "ABB");
+}
+
 TEST_F(SceneTest, EverySolidFacesOutwardsAlsoWhenMirrored) {
     for (const std::string shape :
          {"box: [1, 2, 3]", "box: 1, bevel: 0.2", "sphere: 1", "sphere: 1, smooth: true",

@@ -194,7 +194,10 @@ void CiResourcePool::ClearProjectileContainer() { DestroyTemplates(projContainer
 
 Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     if (Closed) return nullptr;
-    if (const auto recycled = TakeFirst(unitRecyclePool[netID])) return recycled;
+    if (const auto recycled = TakeFirst(unitRecyclePool[netID])) {
+        recycled->pooled = false;
+        return recycled;
+    }
     const Ref<BiUnit> original = GetUnit(netID);
     if (!original) return nullptr;
 
@@ -213,11 +216,24 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     return unit;
 }
 
+uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed) {
+    const Ref<BiUnit> original = GetUnit(netID);
+    if (Closed || !original) return 0;
+    size_t ready = freed;
+    if (const auto queue = unitRecyclePool.find(netID); queue != unitRecyclePool.end())
+        ready += queue->second.size();
+    const engine::Footprint holds = HoldsOf(unitHolds, netID, *original);
+    const uint64_t copies = units > ready ? units - ready : 0;
+    // A copy that no budget affords is refused at the first of them.
+    if (copies > 0 && engine::Template::CopyWork(holds) > UINT64_MAX >> 8) return UINT64_MAX;
+    return copies * (engine::Template::CopyWork(holds) +
+                     BiBattleInfo::LifeBarObjects() * engine::Template::kObjectCopyWork);
+}
+
 void CiResourcePool::RecycleUnit(Ref<BiUnit> unit) {
     if (Closed || !unit) return;
     unit->object().SetActive(false);
-    auto& queue = unitRecyclePool[unit->netID];
-    if (std::ranges::find(queue, unit) == queue.end()) queue.push_back(unit);
+    if (!std::exchange(unit->pooled, true)) unitRecyclePool[unit->netID].push_back(unit);
 }
 
 void CiResourcePool::ClearUnitRecyclePool() { DestroyQueued(unitRecyclePool); }

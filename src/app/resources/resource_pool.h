@@ -76,6 +76,10 @@ public:
 
     /// A recycled unit, still inactive, or else a new one with a life bar. Null without a template.
     static engine::Ref<BiUnit> InstantiateUnit(ObjectId netID, bool tower);
+    /// What placing `units` more units of the card `netID` will cost, once `freed` of its views are
+    /// back in its queue: the copies, with their life bars, that
+    /// `InstantiateUnit` makes and charges for those that no view in the queue serves.
+    static uint64_t PlacingWork(ObjectId netID, size_t units, size_t freed);
     /// Deactivates it. A unit that is queued already stays queued once.
     static void RecycleUnit(engine::Ref<BiUnit> unit);
     static void ClearUnitRecyclePool();

@@ -1,8 +1,10 @@
 // Logging in to a battle server and out again, reconnecting, and following its clock.
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
+#include "app/resources/resource_pool.h"
 #include "battle_client/battle_client.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
@@ -17,6 +19,7 @@
 #include "core/log.h"
 #include "core/numeric.h"
 #include "core/work_budget.h"
+#include "engine/templates/template.h"
 #include "handlers/reply.h"
 #include "net/protocol/battle_messages.h"
 
@@ -107,10 +110,22 @@ std::vector<std::pair<BiHeadQuarter*, const PGameReset*>> Snapshots(
     return snapshots;
 }
 
-/// Pays for every unit of the snapshots, and checks the units that a team may have, before the
-/// field is cleared: a reset that is refused leaves the field as it was. Once the field is clear
-/// the Queens are left, and each unit that comes back is looked up among those made before it.
-void PayForTheField(const std::vector<std::pair<BiHeadQuarter*, const PGameReset*>>& snapshots) {
+/// Pays for all that the reset will do, and checks the units that a team may have, before the
+/// field is cleared, so that a reset that is refused leaves the field as it was: the clear, every
+/// unit of the snapshots, and the views that they are placed with, the copies of those that the
+/// clear and the pool leave none for included. Once the field is clear the Queens are left, and
+/// each unit that comes back is looked up among those made before it. Returns what the copies
+/// will charge, paid for already.
+uint64_t PayForTheField(
+    const std::vector<std::pair<BiHeadQuarter*, const PGameReset*>>& snapshots) {
+    // Each card's units that the snapshots place, and its views that the clear frees.
+    std::map<ObjectId, std::pair<size_t, size_t>> views;
+    for (const auto& team : BiBattleInfo::HQs) {
+        for (const auto& unit : team->spawnedUnitList) {
+            core::ChargeWork(MessageWork::kUnitCleared);
+            if (unit && unit != team->queen) ++views[unit->netID].second;
+        }
+    }
     uint64_t on_field = snapshots.size();
     for (const auto& [hq, snapshot] : snapshots) {
         const int queen = hq->queen->unitID;
@@ -118,10 +133,21 @@ void PayForTheField(const std::vector<std::pair<BiHeadQuarter*, const PGameReset
             snapshot->arrUnit, [&](const auto& unit) { return unit->nUnitIdx != queen; });
         if (static_cast<size_t>(units) + 1 > BiHeadQuarter::kMostUnits)
             MessageWork::RefuseMore("a team's units", BiHeadQuarter::kMostUnits);
-        for (size_t unit = 0; unit < snapshot->arrUnit.size(); ++unit)
+        for (const auto& unit : snapshot->arrUnit) {
             core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitRespawned +
                              on_field++);
+            if (unit->nUnitIdx != queen) ++views[unit->lCardIdx].first;
+        }
     }
+    uint64_t copies = 0;
+    for (const auto& [card, count] : views) {
+        core::ChargeWork(MessageWork::kRecordHandled);
+        const uint64_t placing = CiResourcePool::PlacingWork(card, count.first, count.second);
+        const uint64_t woken = CiResourcePool::PlacingWork(card, count.first, count.first);
+        core::ChargeWork(placing);
+        copies += placing - woken;
+    }
+    return copies;
 }
 
 void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
@@ -136,7 +162,7 @@ void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
 
 void Rebuild(const PVP_C_MATCH_RESET& message) {
     const auto snapshots = Snapshots(message);
-    PayForTheField(snapshots);
+    const engine::Template::Prepaid copies(PayForTheField(snapshots));
     BiBattleClient::Instance()->FieldClear();
     for (const auto& [hq, snapshot] : snapshots) {
         for (const auto& unit : snapshot->arrUnit) Respawn(*hq, *unit);

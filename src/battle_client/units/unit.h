@@ -96,6 +96,8 @@ public:
 
     // What its card gives it.
     ObjectId netID;
+    /// It waits in the pool's queue for its card, which lists it once.
+    bool pooled = false;
     std::shared_ptr<BiStats> Stats;
     std::string ProjectileName;
     core::OrderedMap<int, std::shared_ptr<BiAbility>> abilityDic;

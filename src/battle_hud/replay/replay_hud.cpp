@@ -14,6 +14,7 @@
 #include "battle_hud/unit_bar.h"
 #include "connection/battle_proxy.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/templates/schema.h"
 #include "net/protocol/battle_messages.h"
 #include "toolkit/toolkit.h"
@@ -184,6 +185,10 @@ engine::Ref<engine::Camera> UH_Replay::currentUICam() const {
 
 engine::Ref<UI_UnitHUD> UH_Replay::GetLifeBar() {
     return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
+}
+
+uint64_t UH_Replay::LifeBarObjects() const {
+    return engine::Footprint::Of(unitHUD->object()).objects;
 }
 
 engine::Ref<UI_TowerCounter> UH_Replay::GetTowerCounter() {

@@ -40,6 +40,8 @@ public:
 
     engine::Ref<engine::Camera> currentUICam() const;
     engine::Ref<UI_UnitHUD> GetLifeBar();
+    /// The objects that a copy of `GetLifeBar` makes.
+    uint64_t LifeBarObjects() const;
     engine::Ref<UI_TowerCounter> GetTowerCounter();
 
     static void Describe(engine::Schema<UH_Replay>& schema);

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/objects/roster.h"
 #include "engine/objects/time.h"
 #include "engine/objects/world.h"
 #include "engine/templates/schema.h"
@@ -7,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Animator>> running;
+Roster<Animator> running;
 
 }  // namespace
 
@@ -20,10 +21,10 @@ REGISTER_COMPONENT_AS(Animator, "animator");
 
 const bool Animator::registered_system_ = World::AddSystem(World::Phase::Animation, AdvanceAll);
 
-void Animator::OnEnable() { running.emplace_back(this); }
+void Animator::OnEnable() { running.Enter(*this); }
 
 void Animator::OnDisable() {
-    std::erase(running, Ref<Animator>(this));
+    running.Leave(*this);
     if (object().IsActiveInHierarchy()) return;
     Rest();
     triggers_.clear();
@@ -33,7 +34,7 @@ void Animator::OnDisable() {
 
 void Animator::AdvanceAll() {
     // A copy, because events activate and deactivate objects.
-    for (const Ref<Animator>& animator : std::vector(running)) {
+    for (const Ref<Animator>& animator : std::vector(running.Members())) {
         if (animator && animator->IsActiveAndEnabled())
             animator->Advance(Time::Delta() * animator->speed);
     }

@@ -62,6 +62,9 @@ private:
         Pose shown, faded_from;
     };
 
+    template <typename>
+    friend class Roster;
+
     void OnEnable() override;
     void OnDisable() override;
     static void AdvanceAll();
@@ -94,6 +97,7 @@ private:
     float layer_seconds_ = 0;
     float overlay_weight_ = 0;
     int64_t held_until_frame_ = -1;
+    size_t roster_place_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/objects/footprint.h"
+#include "engine/objects/roster.h"
 #include "engine/objects/world.h"
 #include "engine/templates/schema.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr int kApproachSteps = 16;
 constexpr float kContactMargin = 0.01f;
 
-std::vector<Ref<Collider>> triggers;
-std::vector<Ref<Collider>> solids;
+Roster<Collider> triggers;
+Roster<Collider> solids;
 uint64_t last_serial = 0;
 
 }  // namespace
@@ -58,12 +59,12 @@ void Collider::AddTo(Footprint& footprint) const {
 
 void Collider::OnEnable() {
     if (serial_ == 0) serial_ = ++last_serial;
-    (trigger ? triggers : solids).emplace_back(this);
+    (trigger ? triggers : solids).Enter(*this);
 }
 
 void Collider::OnDisable() {
-    std::erase(triggers, Ref<Collider>(this));
-    std::erase(solids, Ref<Collider>(this));
+    triggers.Leave(*this);
+    solids.Leave(*this);
     touching_.clear();
 }
 
@@ -76,10 +77,10 @@ Collider::Volume Collider::InWorld() const {
 bool Collider::Touches(const Collider& other) const { return InWorld().Touches(other.InWorld()); }
 
 void Collider::ReportContacts() {
-    if (triggers.empty()) return;
+    if (triggers.Empty()) return;
     // Handlers switch colliders on and off, so all contacts are found, among these, before any is
     // reported.
-    const std::vector<Ref<Collider>> sensors = triggers, touchable = solids;
+    const std::vector<Ref<Collider>> sensors = triggers.Members(), touchable = solids.Members();
     // The solids in the order of their serials, as the contacts that each trigger keeps are, so
     // that a trigger compares its contacts with the last frame's in one pass.
     std::vector<uint32_t> order(touchable.size());

@@ -38,6 +38,9 @@ private:
 
     static const bool registered_system_;
 
+    template <typename>
+    friend class Roster;
+    size_t roster_place_ = 0;
     /// Its own for its whole life, given at its first enabling, so that a contact is known by its
     /// solid even once that has gone and another has taken its place in memory.
     uint64_t serial_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/templates/template.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/templates/cloner.h"
@@ -188,12 +190,30 @@ Template::Template(const Node& description, AssetSource& assets, const std::stri
     holds_ = Footprint::Of(*root_);
 }
 
+namespace {
+
+thread_local uint64_t prepaid = 0;
+
+}  // namespace
+
+Template::Prepaid::Prepaid(uint64_t units) : outer_(std::exchange(prepaid, units)) {}
+
+Template::Prepaid::~Prepaid() { prepaid = outer_; }
+
+uint64_t Template::CopyWork(const Footprint& holds) {
+    constexpr uint64_t kFar = UINT64_MAX >> 2;
+    return holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork
+               ? UINT64_MAX
+               : holds.objects * kObjectCopyWork + holds.bones * kBoneCopyWork;
+}
+
 void Template::ChargeCopy(const Footprint& holds) {
     if (!core::CurrentWorkBudget()) return;
-    constexpr uint64_t kFar = UINT64_MAX >> 2;
-    core::ChargeWork(holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork
-                         ? UINT64_MAX
-                         : holds.objects * kObjectCopyWork + holds.bones * kBoneCopyWork);
+    uint64_t work = CopyWork(holds);
+    const uint64_t paid = std::min(work, prepaid);
+    prepaid -= paid;
+    work -= paid;
+    if (work > 0) core::ChargeWork(work);
 }
 
 Object& Template::Instantiate(Object* parent) const {

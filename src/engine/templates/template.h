@@ -39,6 +39,22 @@ public:
     static constexpr uint64_t kBoneCopyWork = 128;
     /// Charges the budget open on this thread, if any, for copying what `holds` holds.
     static void ChargeCopy(const Footprint& holds);
+    /// What `ChargeCopy` charges for what `holds` holds.
+    static uint64_t CopyWork(const Footprint& holds);
+
+    /// Work that a handling has paid for ahead, before it changed anything, for the copies that it
+    /// will make: while it lives, copies on this thread draw on it before they charge the open
+    /// budget. What is left is dropped with it.
+    class Prepaid {
+    public:
+        explicit Prepaid(uint64_t units);
+        ~Prepaid();
+        Prepaid(const Prepaid&) = delete;
+        Prepaid& operator=(const Prepaid&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
 
 private:
     std::unique_ptr<Object> root_;
