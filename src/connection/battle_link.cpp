@@ -362,7 +362,11 @@ void CCltNet::LastLossPacketReset() {
 CCltNet::LoadStartMessage CCltNet::StartReplay(
     const Protocol::CGamePacket::G_C_REPLAY_START& confirmed) {
     const auto load = New<PVP_C_MATCH_LOAD_START>();
-    if (confirmed.nVer != m_MgrReplayFile.nVer()) {
+    if (const auto body = ReplayBody(); body != PVPServer::CMgrReplayFile::BodyState::Ready) {
+        if (body == PVPServer::CMgrReplayFile::BodyState::Reading)
+            core::LogWarning("The replay is confirmed before its body has been read");
+        load->sError = ErrorNum::INVALID_STAGE;
+    } else if (confirmed.nVer != m_MgrReplayFile.nVer()) {
         load->sError = ErrorNum::INVALID_VERSION;
     } else if (confirmed.oiReplayIdx != m_MgrReplayFile.ReplayIdx()) {
         load->sError = ErrorNum::INVALID_IDX;
@@ -383,8 +387,9 @@ NetworkLib::Shared<Protocol::CGamePacket::ReplayInfo> CCltNet::GetReplayListInfo
 
 std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> CCltNet::SelectReplayAndTeamInfo(
     const std::filesystem::path& file) {
-    auto teams = m_MgrReplayFile.GetReplayTeamInfo(file);
+    auto teams = m_MgrReplayFile.SelectReplay(file);
     if (!teams) return teams;
+    m_bReplayTextsToKeep = true;
     // The lists share their records with the replay's header.
     for (const auto& user : teams->m_arrUserInfo) {
         if (user) KeepPlayersTexts(*user);
@@ -392,9 +397,17 @@ std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> CCltNet::SelectReplayAndTeamI
     for (const auto& team : teams->m_arrMatchTeamInfo) {
         if (team) KeepPlayersTexts(*team);
     }
-    if (const auto load = m_MgrReplayFile.GetLoadStartPacket()) KeepPlayersTexts(*load);
-    if (const auto result = m_MgrReplayFile.GetReplayResult()) KeepPlayersTexts(*result);
     return teams;
+}
+
+PVPServer::CMgrReplayFile::BodyState CCltNet::ReplayBody() {
+    const auto state = m_MgrReplayFile.TakeBody();
+    if (state == PVPServer::CMgrReplayFile::BodyState::Ready &&
+        std::exchange(m_bReplayTextsToKeep, false)) {
+        if (const auto load = m_MgrReplayFile.GetLoadStartPacket()) KeepPlayersTexts(*load);
+        if (const auto result = m_MgrReplayFile.GetReplayResult()) KeepPlayersTexts(*result);
+    }
+    return state;
 }
 
 void CCltNet::StartLoadCompleteReplay() {

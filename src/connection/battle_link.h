@@ -79,7 +79,8 @@ public:
 
     bool IsReplay() const { return m_Con && m_Con->IsReplay(); }
     /// Builds a room for the replay that `SelectReplayAndTeamInfo` loaded. The result carries an
-    /// error when the server confirmed another version or id.
+    /// error when the server confirmed another version or id, and `INVALID_STAGE` when the body
+    /// cannot be read or is not read yet.
     LoadStartMessage StartReplay(const Protocol::CGamePacket::G_C_REPLAY_START& confirmed);
     void StartLoadCompleteReplay();
     void StopReplay();
@@ -93,8 +94,13 @@ public:
     // A replay's file is another player's: what players wrote in it is bounded as a server's is.
     NetworkLib::Shared<Protocol::CGamePacket::ReplayInfo> GetReplayListInfo(
         const std::filesystem::path& file);
+    /// Reads the header of a local replay file, which the information screen shows, and starts
+    /// reading its body away from the main thread. Null for a file that cannot be read.
     std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> SelectReplayAndTeamInfo(
         const std::filesystem::path& file);
+    /// Whether the body of the replay selected last has been read, which playing it needs; the
+    /// texts of its players are kept once it is. Never waits.
+    PVPServer::CMgrReplayFile::BodyState ReplayBody();
     auto GetAllUseUnitList(NetDefine::TEAM team) const {
         return m_MgrReplayFile.GetAllUseUnitList(team);
     }
@@ -156,6 +162,8 @@ private:
     bool m_bResultTaken = false;
     NetDefine::GAME_MODE m_GameMode{};
     PVPServer::CMgrReplayFile m_MgrReplayFile;
+    /// Whether the texts of the body read last are still to be kept.
+    bool m_bReplayTextsToKeep = false;
     /// Last, so that its room stops delivering before the queue is destroyed.
     std::unique_ptr<PVPServer::Battle> m_Con;
 };

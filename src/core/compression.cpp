@@ -30,7 +30,7 @@ Bytes BZip2Compress(ByteSpan data, int level) {
     return compressed;
 }
 
-std::optional<Bytes> BZip2Decompress(ByteSpan compressed, size_t max_size) {
+std::optional<Bytes> BZip2Decompress(ByteSpan compressed, size_t max_size, std::stop_token stop) {
     constexpr unsigned kChunkSize = 64 * 1024;
     bz_stream stream{};
     if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) return std::nullopt;
@@ -41,6 +41,7 @@ std::optional<Bytes> BZip2Decompress(ByteSpan compressed, size_t max_size) {
 
     Bytes data;
     for (;;) {
+        if (stop.stop_requested()) return std::nullopt;
         data.resize(data.size() + kChunkSize);
         stream.next_out = reinterpret_cast<char*>(data.data() + data.size() - kChunkSize);
         stream.avail_out = kChunkSize;

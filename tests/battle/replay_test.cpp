@@ -1,7 +1,11 @@
 #include "battle/replay/replay_file.h"
+
+#include <thread>
+
 #include "core/cipher.h"
 #include "core/compression.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/work_budget.h"
@@ -88,6 +92,24 @@ protected:
             body_offset + 1, path, settings.Text("replay.key"), settings.Text("replay.iv"), path);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return core::ReadTextFile(path + ".txt").value();
+    }
+
+    std::filesystem::path SaveAs(const std::string& name, core::ByteSpan bytes) {
+        EXPECT_TRUE(core::WriteFileAtomically(folder.Path() / name, bytes));
+        return folder.Path() / name;
+    }
+
+    /// Selects the replay and then asks for its body as frames would, until it has been read.
+    /// Gives how that ended and the longest that the selection or an asking took of this thread.
+    static std::pair<CMgrReplayFile::BodyState, std::chrono::nanoseconds> Select(
+        CMgrReplayFile& reader, const std::filesystem::path& path) {
+        auto longest = CpuTimeOf([&] { EXPECT_TRUE(reader.SelectReplay(path)); });
+        auto state = CMgrReplayFile::BodyState::Reading;
+        while (state == CMgrReplayFile::BodyState::Reading) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            longest = std::max(longest, CpuTimeOf([&] { state = reader.TakeBody(); }));
+        }
+        return {state, longest};
     }
 
     void Watch(const CMgrReplayFile& replay) {
@@ -218,7 +240,58 @@ TEST_F(ReplayTest, AFileOfMoreThanABattleCanRecordIsRefusedAtOnce) {
         // The text that was measured, and little besides.
         EXPECT_LT(PeakMemory() - before, std::ssize(text) + (int64_t{64} << 20)) << what;
         EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played)) << what;
+        // Selected, it is refused on the thread that reads it.
+        CMgrReplayFile selected;
+        const auto [state, longest] = Select(selected, saved);
+        EXPECT_EQ(state, CMgrReplayFile::BodyState::Broken) << what;
+        EXPECT_LT(longest, std::chrono::milliseconds(100)) << what;
     }
+}
+
+TEST_F(ReplayTest, ASelectedReplayIsReadAndLetGoAwayFromTheCallingThread) {
+    const std::string body = BodyByStockTools();
+    // As many empty records as a file may hold, each a whole record to the reader, which costs
+    // seconds to read and to let go.
+    const std::string crowd =
+        R"({"_t":"PVP_C_MATCH_EVENT_CREATE","_d":{"arrUnitCreate":{"array":[)" +
+        core::Join(std::vector<std::string>(CMgrReplayFile::kMaxRecords / 10 - 1'000, "{}"), ",") +
+        "]}}}\n";
+    const auto crowded =
+        SaveAs("crowded", WithBody(core::AsBytes(body + core::Join(std::vector(10, crowd), ""))));
+    const auto short_one = SaveAs("short", file);
+    auto damaged = file;
+    damaged.resize(damaged.size() - 16);
+    const auto broken = SaveAs("broken", damaged);
+
+    CMgrReplayFile reader;
+    auto [state, longest] = Select(reader, crowded);
+    EXPECT_EQ(state, CMgrReplayFile::BodyState::Ready);
+    EXPECT_EQ(reader.listPacket().size(), played.size() + 10);
+    // The next selection lets the crowd go, and gives up a reading under way.
+    EXPECT_LT(CpuTimeOf([&] { EXPECT_TRUE(reader.SelectReplay(crowded)); }),
+              std::chrono::milliseconds(100));
+    EXPECT_THAT(reader.listPacket(), IsEmpty());
+    std::tie(state, longest) = Select(reader, short_one);
+    EXPECT_EQ(state, CMgrReplayFile::BodyState::Ready);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played));
+    EXPECT_EQ(reader.ReplayIdx(), start->LoadStart.oiGameID);
+    EXPECT_EQ(reader.GetReplayResult()->ResultInfo.strNickName, "빨강");
+
+    // A broken body is found after its header has been taken.
+    const core::LogCapture log;
+    std::tie(state, longest) = Select(reader, broken);
+    EXPECT_EQ(state, CMgrReplayFile::BodyState::Broken);
+    EXPECT_EQ(reader.TakeBody(), CMgrReplayFile::BodyState::Broken);
+    EXPECT_TRUE(log.Contains("its body is damaged"));
+    // A body read at once puts an end to one under way.
+    EXPECT_TRUE(reader.SelectReplay(crowded));
+    EXPECT_TRUE(reader.GetReplayTeamInfo(short_one));
+    EXPECT_EQ(reader.TakeBody(), CMgrReplayFile::BodyState::Ready);
+    EXPECT_EQ(AsJson(reader.listPacket()), AsJson(played));
+    // And one that dies while it reads stops its thread.
+    CMgrReplayFile dying;
+    EXPECT_TRUE(dying.SelectReplay(crowded));
 }
 
 TEST_F(ReplayTest, ARecordingKeepsNoMoreThanTheReaderTakesAndLeavesThePackingToAnyThread) {
@@ -291,6 +364,13 @@ TEST_F(ReplayTest, TheBusiestHonestMatchIsRecordedReadAndPlayedBack) {
     // Both 250 units a team reach the field, and the last of them fight.
     EXPECT_EQ(reader.GetAllUseUnitList(kBlue).size(), size_t{honest::BusyMatch::kMostUnits});
     EXPECT_EQ(reader.GetAllUseUnitList(kRed).size(), size_t{honest::BusyMatch::kMostUnits});
+    // Selected, as the client does, it is read on a thread of its own.
+    CMgrReplayFile selected;
+    const auto [state, longest] = Select(selected, saved);
+    EXPECT_EQ(state, CMgrReplayFile::BodyState::Ready);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(selected.listPacket().size(), sent.size());
+    EXPECT_EQ(selected.GetAllUseUnitList(kRed).size(), size_t{honest::BusyMatch::kMostUnits});
 
     Watch(reader);
     blue.Take();

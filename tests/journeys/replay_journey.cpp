@@ -1,5 +1,6 @@
 // Watching a saved battle: its speeds, its controls, a draw, and files that are damaged.
 #include "app/constants.h"
+#include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "battle/replay/replay_file.h"
 #include "battle_client/battle_timer.h"
@@ -14,6 +15,9 @@
 #include "data/client/stage_records.h"
 #include "data/client/text_container.h"
 #include "tests/journeys/battle_steps.h"
+#include "tests/support/cpu_time.h"
+#include "tests/support/honest_match.h"
+#include "ui/wait_indicator.h"
 
 namespace {
 
@@ -65,6 +69,45 @@ protected:
         Tap("LH_ReplayInfo/Watch");
     }
 
+    /// The replay of the busiest honest match, with the recorded battle's opening and result.
+    core::Bytes BusyMatch() {
+        PVPServer::CMgrReplayFile writer;
+        writer.SetLoadStartPacket(recording_.GetLoadStartPacket());
+        // Its units are the recorded battle's cards, whose models the client has.
+        const auto card_of = [&](int team) {
+            return Start().arrMatchTeamInfo[team]->arrCardInfo[0]->lCardIdx;
+        };
+        honest::BusyMatch::Play([&](NetworkLib::PacketPtr message) {
+            if (const auto created = std::dynamic_pointer_cast<PVP_C_MATCH_EVENT_CREATE>(message)) {
+                for (const auto& unit : created->arrUnitCreate)
+                    unit->lCardIdx = card_of(unit->bTeam);
+            } else if (const auto play = std::dynamic_pointer_cast<PVP_C_MATCH_USE_SLOT>(message)) {
+                play->lCardIdx = card_of(play->bTeam);
+            }
+            writer.SetPacket(message);
+        });
+        writer.SetPacket(recording_.GetReplayResult());
+        return writer.GetZipEncryptReplayJsonData().value();
+    }
+
+    void Keep(core::ByteSpan file) { ASSERT_TRUE(core::WriteFileAtomically(file_, file)); }
+    bool IsKept() const { return std::filesystem::exists(file_); }
+
+    /// Until the replay's body has been read: the longest frame, in processor time of the main
+    /// thread, from the tap on the record's row on.
+    std::chrono::nanoseconds SlowestFrameUntilTheBodyIsRead() {
+        std::chrono::nanoseconds slowest = CpuTimeOf([&] { Tap("gr_Record/Watch"); });
+        slowest = std::max(slowest, CpuTimeOf([&] { Tap("LH_ReplayInfo/Watch"); }));
+        const auto waiting = [] { return MeGM::ResponseWait()->object().IsActive(); };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (waiting() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            slowest = std::max(slowest, CpuTimeOf([&] { RunFrames(); }));
+        }
+        EXPECT_FALSE(waiting()) << "the body is never read";
+        return slowest;
+    }
+
     /// How far the battle's clock moves in four seconds.
     float SecondsPlayedInFour() {
         const float before = BiBattleInfo::BattleElapsedTime;
@@ -74,8 +117,9 @@ protected:
 
     static bool IsMusicMuted() { return CiSoundMgr::Instance()->pause_BGM; }
 
-private:
     std::filesystem::path file_;
+
+private:
     PVPServer::CMgrReplayFile recording_;
 };
 
@@ -212,6 +256,32 @@ TEST_F(Replay, ACardThatCannotBeShownIsLeftOut) {
     PointOf("Speed");
     Capture("gaps");
     RunUntil("blue's first unit", [] { return BiBattleInfo::MyHQ()->GetTotalUnit() > 1; });
+}
+
+// Reading it takes seconds, away from the frames: the screen opens at once, and the watch button
+// waits for it.
+TEST_F(Replay, TheBusiestHonestMatchIsReadWhileTheFramesGoOnAndPlays) {
+    Keep(BusyMatch());
+    EXPECT_LT(SlowestFrameUntilTheBodyIsRead(), std::chrono::milliseconds(500));
+    PointOf("Speed");
+    RunUntil("both teams' units", [] {
+        return BiBattleInfo::MyHQ()->GetTotalUnit() > 5 &&
+               BiBattleInfo::YourHQ()->GetTotalUnit() > 5;
+    });
+    Capture("busy");
+}
+
+TEST_F(Replay, ABodyThatCannotBeReadGivesThePopupAndIsDeleted) {
+    const core::Bytes whole = BusyMatch();
+    // The header is whole, and the body's packing is cut off.
+    Keep(core::ByteSpan(whole).first(whole.size() - 1'000));
+    EXPECT_LT(SlowestFrameUntilTheBodyIsRead(), std::chrono::milliseconds(500));
+    WaitForText(CiTextContainer::Get(BiReplayClient::kTextBrokenReplay));
+    Capture("broken_body");
+    EXPECT_FALSE(IsKept());
+    EXPECT_FALSE(IsVisible("LH_ReplayInfo"));
+    EXPECT_FALSE(IsVisible("gr_Record/Watch")) << "the list still shows it";
+    EXPECT_EQ(BiReplayClient::State, QD::LoaderState::None);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/replay/replay_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -169,10 +170,12 @@ std::pair<core::ByteSpan, core::ByteSpan> SplitFile(core::ByteSpan file) {
     return {file.subspan(kPreambleSize, header_size), file.subspan(kPreambleSize + header_size)};
 }
 
-core::Bytes Unpack(core::ByteSpan encrypted) {
-    const auto compressed = core::AesDecrypt(encrypted, Key(), IV());
-    auto text = compressed ? core::BZip2Decompress(*compressed, CMgrReplayFile::kMaxBodySize)
+core::Bytes Unpack(core::ByteSpan encrypted, const core::Bytes& key, const core::Bytes& iv,
+                   std::stop_token stop = {}) {
+    const auto compressed = core::AesDecrypt(encrypted, key, iv);
+    auto text = compressed ? core::BZip2Decompress(*compressed, CMgrReplayFile::kMaxBodySize, stop)
                            : std::nullopt;
+    if (stop.stop_requested()) throw core::Error("its reading was given up");
     if (!text) throw core::ParseError("its body is damaged or too large");
     return std::move(*text);
 }
@@ -304,7 +307,11 @@ bool CMgrReplayFile::Read(const std::filesystem::path& strFile, bool bHeader) {
         if (!file) throw core::Error("it cannot be opened");
         const auto [header_text, encrypted_body] = SplitFile(*file);
         Header header = ParseHeader(core::AsText(header_text));
-        if (!bHeader) body_ = ParseBody(core::AsText(Unpack(encrypted_body)), header);
+        if (!bHeader) {
+            body_ = ParseBody(core::AsText(Unpack(encrypted_body, Key(), IV())), header.m_nVer,
+                              header.m_ReplayIdx);
+            StopReadingBody();
+        }
         header_ = std::move(header);
         return true;
     } catch (const core::Error& error) {
@@ -312,6 +319,89 @@ bool CMgrReplayFile::Read(const std::filesystem::path& strFile, bool bHeader) {
     } catch (const nlohmann::json::exception& error) {
         return refuse(error);
     }
+}
+
+void CMgrReplayFile::StopReadingBody() {
+    body_reader_ = {};
+    body_read_ = {};
+    body_state_ = BodyState::Ready;
+}
+
+std::shared_ptr<CReplayUserAndTeamInfo> CMgrReplayFile::SelectReplay(
+    const std::filesystem::path& strFile) {
+    std::optional<core::Bytes> file;
+    Header header;
+    size_t body_offset = 0;
+    const auto refuse = [&](const std::exception& error) {
+        core::LogWarning("Cannot read the replay {}: {}", strFile.string(), error.what());
+        return nullptr;
+    };
+    try {
+        file = core::ReadFile(strFile);
+        if (!file) throw core::Error("it cannot be opened");
+        const auto [header_text, encrypted_body] = SplitFile(*file);
+        header = ParseHeader(core::AsText(header_text));
+        body_offset = static_cast<size_t>(encrypted_body.data() - file->data());
+    } catch (const core::Error& error) {
+        return refuse(error);
+    } catch (const nlohmann::json::exception& error) {
+        return refuse(error);
+    }
+    header_ = std::move(header);
+
+    std::promise<BodyRead> promise;
+    std::future<BodyRead> read = promise.get_future();
+    body_reader_.request_stop();
+    body_reader_ = std::jthread(
+        [earlier = std::move(body_reader_), earlier_read = std::move(body_read_),
+         loaded = std::exchange(body_, Body{}), file = std::move(*file), body_offset, key = Key(),
+         iv = IV(), promise = std::move(promise)](std::stop_token stop) mutable {
+            // The earlier reading ends at its next chunk or line.
+            earlier = {};
+            earlier_read = {};
+            loaded = {};
+            BodyRead body = ReadBody(core::ByteSpan(file).subspan(body_offset), key, iv, stop);
+            file = {};
+            promise.set_value(std::move(body));
+        });
+    body_read_ = std::move(read);
+    body_state_ = BodyState::Reading;
+    body_file_ = strFile;
+    return std::make_shared<CReplayUserAndTeamInfo>(header_.m_ReplayInfo->arrUserInfo,
+                                                    header_.m_ReplayTeamInfo.m_arrMatchTeamInfo);
+}
+
+CMgrReplayFile::BodyRead CMgrReplayFile::ReadBody(core::ByteSpan encrypted, const core::Bytes& key,
+                                                  const core::Bytes& iv, std::stop_token stop) {
+    BodyRead read;
+    try {
+        read.body =
+            ParseBody(core::AsText(Unpack(encrypted, key, iv, stop)), read.version, read.id, stop);
+    } catch (const core::Error& error) {
+        read.error = error.what();
+    } catch (const nlohmann::json::exception& error) {
+        read.error = error.what();
+    }
+    return read;
+}
+
+CMgrReplayFile::BodyState CMgrReplayFile::TakeBody() {
+    if (body_state_ != BodyState::Reading) return body_state_;
+    if (body_read_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return body_state_;
+    BodyRead read = body_read_.get();
+    if (!read.body) {
+        core::LogWarning("Cannot read the replay {}: {}", body_file_.string(), read.error);
+        body_state_ = BodyState::Broken;
+    } else {
+        header_.m_nVer = read.version;
+        header_.m_ReplayIdx = read.id;
+        body_ = std::move(*read.body);
+        body_state_ = BodyState::Ready;
+    }
+    // The thread has done all that it does.
+    body_reader_ = {};
+    return body_state_;
 }
 
 CMgrReplayFile::Header CMgrReplayFile::ParseHeader(std::string_view text) {
@@ -326,12 +416,14 @@ CMgrReplayFile::Header CMgrReplayFile::ParseHeader(std::string_view text) {
     return header;
 }
 
-CMgrReplayFile::Body CMgrReplayFile::ParseBody(std::string_view text, Header& header) {
+CMgrReplayFile::Body CMgrReplayFile::ParseBody(std::string_view text, int& version, ObjectId& id,
+                                               std::stop_token stop) {
     Body body;
     ObjectLines lines(text);
-    lines.ReadIdentity(header.m_nVer, header.m_ReplayIdx);
+    lines.ReadIdentity(version, id);
     lines.ReadTagged(PVP_C_MATCH_LOAD_START::kName, *body.m_LoadStartPacket);
     while (const auto line = lines.Next()) {
+        if (stop.stop_requested()) throw core::Error("its reading was given up");
         PacketPtr packet = ReadMessage(*line);
         if (auto result = std::dynamic_pointer_cast<PVP_C_MATCH_RESULT>(packet)) {
             body.m_MatchResult = std::move(result);

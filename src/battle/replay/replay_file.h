@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/room/battle_room.h"
@@ -92,8 +95,20 @@ public:
     /// Reads the header alone, which replaces the version, the id and the winner.
     Shared<Protocol::CGamePacket::ReplayInfo> GetReplayListInfo(
         const std::filesystem::path& strFile);
-    /// Loads the whole replay.
+    /// Loads the whole replay, on the calling thread.
     std::shared_ptr<CReplayUserAndTeamInfo> GetReplayTeamInfo(const std::filesystem::path& strFile);
+
+    /// Where the body of the replay loaded last stands.
+    enum class BodyState { Ready, Reading, Broken };
+    /// Loads the header, as `GetReplayTeamInfo` does, and reads the body on a thread of its own,
+    /// since unpacking and parsing the body of a long battle take seconds: the same bounds hold
+    /// there. The loaded messages are empty ones until `TakeBody` gives `Ready`. A body still
+    /// being read for an earlier call is given up, and what that call loaded is let go on the new
+    /// thread, where its size costs no frame.
+    std::shared_ptr<CReplayUserAndTeamInfo> SelectReplay(const std::filesystem::path& strFile);
+    /// Puts the body of `SelectReplay` in place once it has been read, and never waits for it. A
+    /// body that cannot be read is logged, and the replay stays `Broken` until the next one.
+    BodyState TakeBody();
 
     int nVer() const { return header_.m_nVer; }
     const ObjectId& ReplayIdx() const { return header_.m_ReplayIdx; }
@@ -124,9 +139,25 @@ private:
         std::shared_ptr<PVP_C_MATCH_RESULT> m_MatchResult = std::make_shared<PVP_C_MATCH_RESULT>();
     };
 
+    /// What the thread that reads a body gives: the body, with the version and the id that it
+    /// names, or why it cannot be read.
+    struct BodyRead {
+        std::optional<Body> body;
+        int version = 0;
+        ObjectId id;
+        std::string error;
+    };
+
     bool Read(const std::filesystem::path& strFile, bool bHeader);
+    /// Ends a body's reading under way, for a body read at once.
+    void StopReadingBody();
     static Header ParseHeader(std::string_view text);
-    static Body ParseBody(std::string_view text, Header& header);
+    /// The body's opening line replaces the version and the id. Parsing ends with an error once
+    /// `stop` is requested.
+    static Body ParseBody(std::string_view text, int& version, ObjectId& id,
+                          std::stop_token stop = {});
+    static BodyRead ReadBody(core::ByteSpan encrypted, const core::Bytes& key,
+                             const core::Bytes& iv, std::stop_token stop);
 
     /// Whether `o` is written to the recording as it comes.
     bool Records(const CPacketUnit& o) const;
@@ -143,6 +174,11 @@ private:
     PacketPtr recorded_result_;
     Header header_;
     Body body_;
+    BodyState body_state_ = BodyState::Ready;
+    std::filesystem::path body_file_;
+    std::future<BodyRead> body_read_;
+    /// Last, so that it is stopped and joined before the rest goes.
+    std::jthread body_reader_;
 };
 
 }  // namespace PVPServer

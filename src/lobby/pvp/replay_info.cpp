@@ -1,5 +1,6 @@
 #include "lobby/pvp/replay_info.h"
 
+#include "app/game_manager.h"
 #include "app/options.h"
 #include "battle_client/battle_info.h"
 #include "connection/battle_link.h"
@@ -88,8 +89,27 @@ void LH_ReplayInfo::ShowProfile(int team) const {
 }
 
 void LH_ReplayInfo::OnClick_Watch() {
+    if (!watching_.IsRunning()) watching_ = StartRoutine(watch());
+}
+
+engine::Routine LH_ReplayInfo::watch() {
+    using enum PVPServer::CMgrReplayFile::BodyState;
+    auto body = CiNetworkMgr::socketClient->ReplayBody();
+    if (body == Reading) {
+        // The wait indicator holds the player's touches and the back key meanwhile.
+        MeGM::ResponseWait()->Show();
+        while ((body = CiNetworkMgr::socketClient->ReplayBody()) == Reading)
+            co_await engine::NextFrame();
+        MeGM::ResponseWait()->Hide();
+    }
+    if (body == Broken) {
+        // As a file whose header is broken: the screen does not stay open on a deleted file.
+        DiscardBrokenFile();
+        co_return Hide();
+    }
+
     const std::optional<ObjectId> id = ReplayIdOf(FileName);
-    if (!id) return SayBroken();
+    if (!id) co_return SayBroken();
     BiBattleInfo::ReplayFileName = FileName.filename().string();
     QD::OPTION::ETC::Watch(*id);
     NiProxy_C2G::Request_C_G_REPLAY_START(BiBattleInfo::ReplayFileName);

@@ -14,7 +14,8 @@ class LH_ReplayInfo : public Window<LH_ReplayInfo> {
 public:
     enum class TYPE { MINE = 1, RANKER = 2 };
 
-    /// The file's path and its type. A file that cannot be read is deleted instead.
+    /// The file's path and its type. A file whose header cannot be read is deleted instead, and
+    /// one whose body cannot be read is deleted when it is to be watched.
     void Show(const Args& args = {}) override;
 
     static void Describe(engine::Schema<LH_ReplayInfo>& schema);
@@ -30,6 +31,8 @@ private:
     void OnClick_TopProfile() { ShowProfile(enemyteam); }
     void OnClick_BotProfile() { ShowProfile(myteam); }
     void OnClick_Watch();
+    /// Waits, frame by frame, for the replay's body, which is read away from the main thread.
+    engine::Routine watch();
 
     engine::Ref<PlayerLabels> top_player, bottom_player;
     Faces TopList, BotList;
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<PVPServer::CReplayUserAndTeamInfo> Teaminfo;
     /// The teams shown at the bottom and at the top.
     int myteam = 0, enemyteam = 1;
+    engine::RoutineHandle watching_;
 };
 
 /// The id that a replay file is named after; nothing for a file with another name.
