@@ -190,6 +190,37 @@ TEST_F(ReplyWork, TakingAllDropsTheMailsThatTheReplyNamesAndLeavesTheRest) {
     RunFrames();
 }
 
+TEST_F(ReplyWork, TakingAllTakesTheMailsPastTheRowsThatThePurchaseTabShows) {
+    // The tab shows the newest 1,000 mails; a "take all" takes every mail, and the rest were left
+    // in its list, counted and offered to be taken again, though the server had given them.
+    AddWindows({"mailbox", "box_popup"});
+    G_C_POST_CASH_ENTER list;
+    G_C_POST_CASH_ALL_RECV all;
+    for (int i = 0; i < 1'200; ++i) {
+        auto& mail = list.listPostCash.AddNew();
+        mail.PostIdx = Serial(i);
+        all.listPostIdx.push_back(Serial(i));
+    }
+    all.listGoods.AddNew().nGoodsType = static_cast<int>(NetDefine::GOODS_TYPE::DIA);
+    LH_Mail::Instance()->Show({LH_Mail::kPurchases});
+    Receive(list);
+    RunFrames();
+    const auto showing = [] {
+        return std::ranges::count_if(
+            engine::World::FindAll<IH_CashMail>(engine::Include::Inactive),
+            [](const IH_CashMail* row) { return row->NetData != nullptr; });
+    };
+    ASSERT_EQ(showing(), kMostRows);
+    MeGM::ResponseWait()->Show();
+    Receive(all);
+    EXPECT_EQ(showing(), 0);
+    EXPECT_EQ(LH_Mail::Instance()->CashPostPacket->listPostCash.size(), 0u);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    log.Clear();
+    NUStack::Clear();
+    RunFrames();
+}
+
 /// A window whose row holds `more` objects besides its own, and the reply that fills its list.
 struct BigRow {
     const char* name;

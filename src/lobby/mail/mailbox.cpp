@@ -205,9 +205,15 @@ void LH_Mail::Delete_CashMailAll(const List<ObjectId>& ids) {
         dropped.insert(row->NetData.get());
         row->Clear();
     }
+    // The mails past the rows that the tab shows are taken too, though no row stands for them.
     if (CashPostPacket) {
-        std::erase_if(CashPostPacket->listPostCash,
-                      [&](const auto& mail) { return dropped.contains(mail.get()); });
+        std::erase_if(CashPostPacket->listPostCash, [&](const auto& mail) {
+            if (dropped.contains(mail.get())) return true;
+            const auto id = asked.find(mail->PostIdx);
+            if (id == asked.end() || id->second == 0) return false;
+            --id->second;
+            return true;
+        });
     }
     RefreshTab();
 }
