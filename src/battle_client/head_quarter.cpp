@@ -108,6 +108,7 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
     Ref<BiUnit> unit = BiBattleInfo::GetUnit(netData.UnitInfo.nUnitIdx);
     if (unit && !(tower && state == UNIT_STATE::CREATE)) return;
     if (!unit) {
+        if (MakesAQueen(netData.lCardIdx)) return;
         RequireRoom();
         unit = CiResourcePool::InstantiateUnit(netData.lCardIdx, tower);
         if (!unit) return;
@@ -118,11 +119,17 @@ void BiHeadQuarter::SpawnUnit(const PUnitCreate& netData, uint8_t state) {
 
 void BiHeadQuarter::ReconnectSpawn(ObjectId netID, int unitID, Vec3 pos, int hp, int refID) {
     if (const auto listed = FindUnit(unitID)) return listed->Stats->SetCurrentHP(hp);
+    if (MakesAQueen(netID)) return;
     RequireRoom();
     const Ref<BiUnit> unit = CiResourcePool::InstantiateUnit(netID, false);
     if (!unit) return;
     unit->ReconnectSpawn(unitID, pos, Team, hp, refID);
     spawnedUnitList.push_back(unit);
+}
+
+bool BiHeadQuarter::MakesAQueen(ObjectId card) {
+    const Ref<BiUnit> original = CiResourcePool::GetUnit(card);
+    return original && original->IsQueen();
 }
 
 void BiHeadQuarter::RequireRoom() const {

@@ -55,6 +55,10 @@ public:
     /// shown while it was built.
     void SpawnUnit(const Protocol::CPVPPacket::PUnitCreate& netData, uint8_t state);
     void ReconnectSpawn(ObjectId netID, int unitID, engine::Vec3 pos, int hp, int refID);
+    /// Whether the card's units are Queens. Each team has its own, made at the battle's start, and
+    /// a unit of such a card that a message asks for is not placed: a Queen is never recycled, so
+    /// a copy of one would stay on the field when it is cleared.
+    static bool MakesAQueen(ObjectId card);
     void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& packet);
     void Skill_QueenUpgrade(const Protocol::CPVPPacket::PVP_C_QUEEN_UPGRADE& packet);
     void Apply_QueenUpgradeEffect(int type, float value);

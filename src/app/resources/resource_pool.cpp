@@ -125,18 +125,20 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
     more += copy;
     // The battle's camera draws them too.
     if (more.objects <= kMostObjects && more.FrameWork(1) <= kMostUnitDrawing &&
-        more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs) {
+        more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
+        more.animation <= kMostAnimationSteps) {
         held = more;
         return true;
     }
     if (!std::exchange(refused, true)) {
         core::LogError(
             "[Error] : the battle's models would pass what the field may hold, {} objects, {} "
-            "units of drawing a frame, {} bones and {} contacts a frame : the copy of {} objects, "
-            "{} renderers' work, {} cameras, {} bones, {} triggers and {} solids is not made, nor "
-            "others that would pass them",
-            kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, copy.objects,
-            copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids);
+            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame : the "
+            "copy of {} objects, {} renderers' work, {} cameras, {} bones, {} triggers, {} solids "
+            "and {} animation steps is not made, nor others that would pass them",
+            kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
+            copy.objects, copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids,
+            copy.animation);
     }
     return false;
 }

@@ -47,6 +47,10 @@ public:
     /// solid ones, which is how many touch when all stand at one spot (a frame tests only those
     /// that are near). Some 0.2 s of a frame, where every one of them touches.
     static constexpr uint64_t kMostContactPairs = 5'000'000;
+    /// What the copies' animators walk each frame, `Footprint::animation`, drawn or not: an event
+    /// that a looping clip sends every frame costs some 60 ns, a track or a target less. Some 30 ms
+    /// of every frame, five times a full field of the sample's units.
+    static constexpr uint64_t kMostAnimationSteps = 500'000;
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
     /// A copy on the shelf of a unit's model or a projectile's, to be made a template; null while

@@ -136,7 +136,9 @@ uint64_t PayForTheField(
         for (const auto& unit : snapshot->arrUnit) {
             core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitRespawned +
                              on_field++);
-            if (unit->nUnitIdx != queen) ++views[unit->lCardIdx].first;
+            // A unit of a Queen's card is not placed (`BiHeadQuarter::MakesAQueen`).
+            if (unit->nUnitIdx != queen && !BiHeadQuarter::MakesAQueen(unit->lCardIdx))
+                ++views[unit->lCardIdx].first;
         }
     }
     uint64_t copies = 0;

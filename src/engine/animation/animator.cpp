@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/objects/footprint.h"
 #include "engine/objects/roster.h"
 #include "engine/objects/time.h"
 #include "engine/objects/world.h"
@@ -18,6 +19,10 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Shorthand("controller");
 }
 REGISTER_COMPONENT_AS(Animator, "animator");
+
+void Animator::AddTo(Footprint& footprint) const {
+    if (controller_) footprint.animation += controller_->StepsAFrame();
+}
 
 const bool Animator::registered_system_ = World::AddSystem(World::Phase::Animation, AdvanceAll);
 

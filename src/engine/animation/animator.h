@@ -50,6 +50,9 @@ public:
     bool IsInState(std::string_view name) const { return StateName() == name; }
     float NormalizedTime() const { return time_; }
 
+    /// What its controller walks each frame, which copies multiply.
+    void AddTo(Footprint& footprint) const override;
+
     static void Describe(Schema<Animator>& schema);
 
 private:

@@ -1,10 +1,26 @@
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
+
 #include "core/numeric.h"
 #include "engine/templates/field_types.h"
 #include "engine/templates/template.h"
 
 namespace engine {
+
+uint64_t AnimatorController::StepsAFrame() const {
+    const auto clip_steps = [](const Clip& clip) {
+        return clip.tracks.size() + clip.calls.size() + clip.events.size();
+    };
+    uint64_t steps = targets.size() + drives.size() + clip_steps(ambient) + clip_steps(overlay);
+    uint64_t longest = 0;
+    for (const State& state : states) {
+        steps +=
+            1 + state.when.size() + state.from.size() + (state.accepts ? state.accepts->size() : 0);
+        longest = std::max<uint64_t>(longest, clip_steps(state.clip));
+    }
+    return steps + longest;
+}
 namespace {
 
 constexpr std::array<std::string_view, Pose::kChannels> kChannelNames{

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,10 @@ struct AnimatorController {
     float FirstClipLength() const { return states.front().clip.length; }
     /// Null when there is none.
     const State* Find(std::string_view name) const;
+    /// What an animator of it walks in a frame at most: its targets and drives, every state for a
+    /// trigger, the layers' tracks, and the tracks, calls and events of the longest state, all of
+    /// whose events a short looping clip sends every frame.
+    uint64_t StepsAFrame() const;
 
     /// Reads "<name>.yaml".
     static std::shared_ptr<AnimatorController> Load(AssetSource& assets, const std::string& name);

@@ -23,6 +23,7 @@ Footprint& Footprint::operator+=(const Footprint& other) {
     bones += other.bones;
     triggers += other.triggers;
     solids += other.solids;
+    animation += other.animation;
     return *this;
 }
 

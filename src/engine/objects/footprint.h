@@ -21,6 +21,8 @@ struct Footprint {
     /// Its volumes that report what begins to touch them, and the volumes that they report.
     uint64_t triggers = 0;
     uint64_t solids = 0;
+    /// What its animators walk each frame: their targets, states, tracks, calls and events.
+    uint64_t animation = 0;
 
     /// Inactive objects included.
     static Footprint Of(const Object& root);
