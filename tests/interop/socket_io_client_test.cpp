@@ -78,8 +78,9 @@ TEST_P(StockServer, CarriesEventsHeldWhileOpeningAndHeartbeats) {
 }
 
 TEST_P(StockServer, DropsTheLinkOverAMessageBeyondItsLimit) {
-    // A veteran's lobby entry, 5,000 cards and 20,000 items, is a message of 1.8 MB.
-    constexpr size_t kVeteransEntry = 1'830'000;
+    // A veteran's lobby entry, 5,000 distinct cards at their third level and 20,000 items, is a
+    // message of 1,840,980 bytes.
+    constexpr size_t kVeteransEntry = 1'850'000;
     ASSERT_TRUE(peer.Hears("key"));
     peer.client->Emit("flood", std::to_string(kVeteransEntry));
     ASSERT_TRUE(peer.Hears("echo"));
