@@ -172,8 +172,8 @@ Ref<UI_UnitHUD> BiBattleInfo::GetLifeBar() {
     return WithHud([](auto& hud) -> Ref<UI_UnitHUD> { return hud.GetLifeBar(); });
 }
 
-uint64_t BiBattleInfo::LifeBarObjects() {
-    return WithHud([](auto& hud) { return hud.LifeBarObjects(); });
+engine::Footprint BiBattleInfo::LifeBarHolds() {
+    return WithHud([](auto& hud) { return hud.LifeBarHolds(); });
 }
 
 Ref<UI_TowerCounter> BiBattleInfo::GetTowerCounter() {

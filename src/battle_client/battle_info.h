@@ -9,6 +9,7 @@
 #include "battle_client/messages.h"
 #include "battle_fx/map_markers.h"
 #include "engine/math/math.h"
+#include "engine/objects/footprint.h"
 #include "engine/objects/ref.h"
 #include "net/define/battle_enums.h"
 
@@ -84,8 +85,8 @@ public:
     // From the replay's HUD in a replay, else from the battle's.
     static engine::Ref<engine::Camera> GetCurrentUICamera();
     static engine::Ref<UI_UnitHUD> GetLifeBar();
-    /// The objects that a copy of the life bar makes.
-    static uint64_t LifeBarObjects();
+    /// What a copy of the life bar holds.
+    static engine::Footprint LifeBarHolds();
     static engine::Ref<UI_TowerCounter> GetTowerCounter();
     static void RefreshEnergy();
 

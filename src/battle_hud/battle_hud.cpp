@@ -295,8 +295,8 @@ engine::Ref<UI_UnitHUD> UH_Battle::GetLifeBar() {
     return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
 }
 
-uint64_t UH_Battle::LifeBarObjects() const {
-    return engine::Footprint::Of(unitHUD->object()).objects;
+engine::Footprint UH_Battle::LifeBarHolds() const {
+    return engine::Footprint::Of(unitHUD->object());
 }
 
 engine::Ref<UI_TowerCounter> UH_Battle::GetTowerCounter() {

@@ -4,6 +4,7 @@
 
 #include "battle_client/commands/command.h"
 #include "battle_hud/card_touch.h"
+#include "engine/objects/footprint.h"
 #include "net/define/battle_enums.h"
 #include "net/packet/fields.h"
 #include "ui/window.h"
@@ -63,8 +64,8 @@ public:
 
     /// A new one for a unit view. It starts hidden.
     engine::Ref<UI_UnitHUD> GetLifeBar();
-    /// The objects that a copy of `GetLifeBar` makes.
-    uint64_t LifeBarObjects() const;
+    /// What a copy of `GetLifeBar` holds.
+    engine::Footprint LifeBarHolds() const;
     engine::Ref<UI_TowerCounter> GetTowerCounter();
     engine::Ref<engine::Camera> currentUICam() const;
 

@@ -1,5 +1,7 @@
 #include "connection/battle_handlers.h"
 
+#include "app/resources/resource_pool.h"
+
 #include "connection/kept_texts.h"
 #include "connection/message_work.h"
 #include "connection/network_manager.h"
@@ -24,6 +26,7 @@ void NiStub_PVP2C::ProcessPacket(const NetworkLib::PacketPtr& packet) {
             // The frame pays for what the handler did however it ended, an error included.
             const auto handle = [&] {
                 return MessageWork::HandleWithin(packet->Name(), MessageWork::kBattleMessage, [&] {
+                    const CiResourcePool::Growth growth;
                     KeepPlayersTexts(*packet);
                     handler(packet);
                 });

@@ -22,13 +22,12 @@ namespace MessageWork {
 
 /// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
-/// 1,000 mails of one goods line each spend 18 Mi, the rows of their gain popup 7 Mi of it, and
-/// take 0.14 s; 1,000 mails of one new card each, two events a card, spend 26.5 Mi in 0.15 to
-/// 0.2 s the first time, when their gain popup makes its rows, a margin of 1.2, which a larger
-/// budget would buy only by letting one reply take a second. An
-/// honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
-/// cube of 100 cards 3 Mi, and a list of the most rows that one shows 2 to 19 Mi, as its rows hold
-/// 1 to 18 objects.
+/// 1,000 mails of one goods line each spend 13.7 Mi and take 0.13 s; 1,000 mails of one new card
+/// each, two events a card, spend 22 Mi in 0.15 to 0.2 s the first time, when their gain popup
+/// makes its rows, a margin of 1.45, which a larger budget would buy only by letting one reply
+/// take a second. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
+/// cube of 100 cards 3 Mi, and a list of the most rows that one shows pays for what they hold, 1
+/// to 18 objects a row.
 inline constexpr uint64_t kLobbyReply = uint64_t{32} << 20;
 
 /// A lobby reply delivered, whatever it holds, which the frame's budget for the links' messages
@@ -44,8 +43,8 @@ inline constexpr uint64_t kLobbyEvent = kLobbyReply + kReplyDelivered;
 /// A record that the client keeps or merges, such as a card of the player cache.
 inline constexpr uint64_t kRecordKept = 256;
 /// A row that is filled, made or not. A row that is made is charged besides for what it holds, by
-/// the item factory that clones it (`NUItemFactory`): 1 Ki an object, as any copy of a template,
-/// about 1.3 us; the game's rows hold 1 to 18 objects.
+/// the item factory that clones it (`NUItemFactory`), as any copy of a template is, for its objects
+/// and their components (`Template::CopyWork`); the game's rows hold 1 to 18 objects.
 inline constexpr uint64_t kRowFilled = 1 << 10;
 /// An object looked at by a search of the windows that finds nothing (`Prebuilt::Instance`), with
 /// its components, some 0.1 to 0.2 µs: a lookup that misses walks the whole tree under the game
@@ -59,10 +58,10 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 
 /// A battle message, with the units that it makes and the copies of their models and life bars:
 /// five times the heaviest honest one, the snapshot after a reconnection of the heaviest honest
-/// field, 250 units a team of the sample's heaviest model, each a new copy (9.5 Mi), which also
-/// holds a snapshot of as many units as both teams may have onto a field that holds their views
-/// (15 Mi). A frame takes a second message only while what the first spent leaves room for this
-/// much.
+/// field, 250 units a team of a realistic model of 90 objects with a skeleton, each a new copy
+/// (9.2 Mi; of 50 objects, 6.6 Mi), which also holds a snapshot of as many units as both teams may
+/// have onto a field that holds their views (15 Mi). A frame takes a second message only while
+/// what the first spent leaves room for this much.
 inline constexpr uint64_t kBattleMessage = uint64_t{48} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
@@ -70,7 +69,7 @@ inline constexpr uint64_t kMessageTaken = 256;
 /// on the field.
 inline constexpr uint64_t kRecordHandled = 64;
 /// A unit placed on the field by a record that may make one, 4 to 7 us. The view that it takes is
-/// a copy of its model and of a life bar, each charged for its objects as it is made
+/// a copy of its model and of a life bar, each charged for what it holds as it is made
 /// (`Template::ChargeCopy`, `NUItemFactory`), or one that the pool recycles, which makes nothing
 /// new.
 inline constexpr uint64_t kUnitPlaced = 1 << 10;

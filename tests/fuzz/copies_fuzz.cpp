@@ -26,6 +26,7 @@ void PlaceCopies(const engine::Object& original) {
     try {
         const core::WorkBudget work("the message that makes the units",
                                     MessageWork::kBattleMessage);
+        const CiResourcePool::Growth growth;
         for (int unit = 0; unit < kCopies && CiResourcePool::Admit(holds); ++unit) {
             engine::Template::ChargeCopy(holds);
             engine::Object& copy = original.Clone(nullptr);

@@ -1,6 +1,8 @@
 // The pool's shelf and its battle half.
 #include "app/resources/resource_pool.h"
 
+#include <optional>
+
 #include "battle_client/battle_info.h"
 #include "battle_client/units/projectile.h"
 #include "battle_client/units/unit.h"
@@ -26,6 +28,8 @@ Queues<std::string, BiProjectile> projRecyclePool;
 std::map<ObjectId, engine::Footprint> unitHolds;
 std::map<std::string, engine::Footprint> projHolds;
 engine::Footprint held;
+/// What the battle held when the outermost `Growth` opened, while one is open.
+std::optional<engine::Footprint> grownFrom;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
 
@@ -120,25 +124,41 @@ void CiResourcePool::Close() {
 
 const engine::Footprint& CiResourcePool::Held() { return held; }
 
-bool CiResourcePool::Admit(const engine::Footprint& copy) {
+CiResourcePool::Growth::Growth() : outermost_(!grownFrom) {
+    if (outermost_) grownFrom = held;
+}
+
+CiResourcePool::Growth::~Growth() {
+    if (outermost_) grownFrom.reset();
+}
+
+bool CiResourcePool::Admits(const engine::Footprint& copies) {
     engine::Footprint more = held;
-    more += copy;
+    more += copies;
     // The battle's camera draws them too.
-    if (more.objects <= kMostObjects && more.FrameWork(1) <= kMostUnitDrawing &&
-        more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
-        more.animation <= kMostAnimationSteps) {
-        held = more;
+    const uint64_t drawing = more.FrameWork(1);
+    return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
+           more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
+           more.animation <= kMostAnimationSteps &&
+           (!grownFrom ||
+            drawing - std::min(drawing, grownFrom->FrameWork(1)) <= kMostDrawingAMessage);
+}
+
+bool CiResourcePool::Admit(const engine::Footprint& copy) {
+    if (Admits(copy)) {
+        held += copy;
         return true;
     }
     if (!std::exchange(refused, true)) {
         core::LogError(
             "[Error] : the battle's models would pass what the field may hold, {} objects, {} "
-            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame : the "
-            "copy of {} objects, {} renderers' work, {} cameras, {} bones, {} triggers, {} solids "
-            "and {} animation steps is not made, nor others that would pass them",
+            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, or "
+            "what a message may add, {} units of drawing a frame : the copy of {} objects, {} "
+            "renderers' work, {} cameras, {} bones, {} triggers, {} solids and {} animation steps "
+            "is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
-            copy.objects, copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids,
-            copy.animation);
+            kMostDrawingAMessage, copy.objects, copy.drawing, copy.cameras, copy.bones,
+            copy.triggers, copy.solids, copy.animation);
     }
     return false;
 }
@@ -218,18 +238,36 @@ Ref<BiUnit> CiResourcePool::InstantiateUnit(ObjectId netID, bool tower) {
     return unit;
 }
 
-uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed) {
-    const Ref<BiUnit> original = GetUnit(netID);
-    if (Closed || !original) return 0;
+namespace {
+
+/// The views of the card `netID` that placing `units` more units makes anew, once `freed` of its
+/// views are back in its queue, and what the copy of the model that each makes holds. None without
+/// a template.
+std::pair<uint64_t, engine::Footprint> NewViews(ObjectId netID, size_t units, size_t freed) {
+    const Ref<BiUnit> original = CiResourcePool::GetUnit(netID);
+    if (CiResourcePool::Closed || !original) return {};
     size_t ready = freed;
     if (const auto queue = unitRecyclePool.find(netID); queue != unitRecyclePool.end())
         ready += queue->second.size();
-    const engine::Footprint holds = HoldsOf(unitHolds, netID, *original);
-    const uint64_t copies = units > ready ? units - ready : 0;
-    // A copy that no budget affords is refused at the first of them.
-    if (copies > 0 && engine::Template::CopyWork(holds) > UINT64_MAX >> 8) return UINT64_MAX;
-    return copies * (engine::Template::CopyWork(holds) +
-                     BiBattleInfo::LifeBarObjects() * engine::Template::kObjectCopyWork);
+    return {units > ready ? units - ready : 0, HoldsOf(unitHolds, netID, *original)};
+}
+
+}  // namespace
+
+uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed) {
+    const auto [copies, model] = NewViews(netID, units, freed);
+    // Each view is a copy of the model and one of the life bar. A copy that no budget affords is
+    // refused at the first of them.
+    engine::Footprint view = model;
+    view += BiBattleInfo::LifeBarHolds();
+    const uint64_t work = engine::Template::CopyWork(view);
+    if (copies > 0 && work > UINT64_MAX / copies) return UINT64_MAX;
+    return copies * work;
+}
+
+engine::Footprint CiResourcePool::PlacingHolds(ObjectId netID, size_t units, size_t freed) {
+    const auto [copies, model] = NewViews(netID, units, freed);
+    return model.Times(copies);
 }
 
 void CiResourcePool::RecycleUnit(Ref<BiUnit> unit) {

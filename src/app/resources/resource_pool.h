@@ -51,8 +51,31 @@ public:
     /// that a looping clip sends every frame costs some 60 ns, a track or a target less. Some 30 ms
     /// of every frame, five times a full field of the sample's units.
     static constexpr uint64_t kMostAnimationSteps = 500'000;
+    /// What the copies that one battle message admits may add to what a frame draws, in the units
+    /// of `kMostUnitDrawing`, since every frame after the message draws them: three and a half
+    /// times the heaviest honest message, the snapshot after a reconnection of 250 units a team of
+    /// a realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it
+    /// too stands for a frame's time.
+    static constexpr uint64_t kMostDrawingAMessage = uint64_t{3} << 29;
+    /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
+    /// a frame draws of what the battle held when the outermost one opened. Each battle message's
+    /// handling opens one.
+    class Growth {
+    public:
+        Growth();
+        ~Growth();
+        Growth(const Growth&) = delete;
+        Growth& operator=(const Growth&) = delete;
+
+    private:
+        bool outermost_;
+    };
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
+    /// Whether copies that hold `copies` together would pass no bound, that of the open `Growth`
+    /// included: for a message that settles what all its copies will hold before it changes
+    /// anything.
+    static bool Admits(const engine::Footprint& copies);
     /// A copy on the shelf of a unit's model or a projectile's, to be made a template; null while
     /// closed, or when it would pass a bound.
     static engine::Object* CopyModel(const engine::Template& model);
@@ -84,6 +107,8 @@ public:
     /// back in its queue: the copies, with their life bars, that
     /// `InstantiateUnit` makes and charges for those that no view in the queue serves.
     static uint64_t PlacingWork(ObjectId netID, size_t units, size_t freed);
+    /// What those copies of the model hold together, as `Admit` counts them.
+    static engine::Footprint PlacingHolds(ObjectId netID, size_t units, size_t freed);
     /// Deactivates it. A unit that is queued already stays queued once.
     static void RecycleUnit(engine::Ref<BiUnit> unit);
     static void ClearUnitRecyclePool();

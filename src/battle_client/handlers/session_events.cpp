@@ -142,13 +142,18 @@ uint64_t PayForTheField(
         }
     }
     uint64_t copies = 0;
+    engine::Footprint made;
     for (const auto& [card, count] : views) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const uint64_t placing = CiResourcePool::PlacingWork(card, count.first, count.second);
         const uint64_t woken = CiResourcePool::PlacingWork(card, count.first, count.first);
         core::ChargeWork(placing);
         copies += placing - woken;
+        made += CiResourcePool::PlacingHolds(card, count.first, count.second);
     }
+    // Views that the field could not hold would leave units unseen.
+    if (!CiResourcePool::Admits(made))
+        throw core::WorkSpent("the snapshot's new views would pass what the field may hold");
     return copies;
 }
 

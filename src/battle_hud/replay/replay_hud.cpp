@@ -187,8 +187,8 @@ engine::Ref<UI_UnitHUD> UH_Replay::GetLifeBar() {
     return NUItemFactory::CreateItem(*unitHUD, unitHUD->object().Parent(), true);
 }
 
-uint64_t UH_Replay::LifeBarObjects() const {
-    return engine::Footprint::Of(unitHUD->object()).objects;
+engine::Footprint UH_Replay::LifeBarHolds() const {
+    return engine::Footprint::Of(unitHUD->object());
 }
 
 engine::Ref<UI_TowerCounter> UH_Replay::GetTowerCounter() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle_client/messages.h"
+#include "engine/objects/footprint.h"
 #include "net/define/battle_enums.h"
 #include "net/packet/fields.h"
 #include "ui/window.h"
@@ -40,8 +41,8 @@ public:
 
     engine::Ref<engine::Camera> currentUICam() const;
     engine::Ref<UI_UnitHUD> GetLifeBar();
-    /// The objects that a copy of `GetLifeBar` makes.
-    uint64_t LifeBarObjects() const;
+    /// What a copy of `GetLifeBar` holds.
+    engine::Footprint LifeBarHolds() const;
     engine::Ref<UI_TowerCounter> GetTowerCounter();
 
     static void Describe(engine::Schema<UH_Replay>& schema);

@@ -10,6 +10,7 @@ Footprint Footprint::Of(const Object& root) {
     Footprint footprint;
     root.Search(Include::Inactive, [&](const Object& object) {
         ++footprint.objects;
+        footprint.components += object.Components().size();
         for (const auto& component : object.Components()) component->AddTo(footprint);
         return false;
     });
@@ -18,6 +19,7 @@ Footprint Footprint::Of(const Object& root) {
 
 Footprint& Footprint::operator+=(const Footprint& other) {
     objects += other.objects;
+    components += other.components;
     drawing += other.drawing;
     cameras += other.cameras;
     bones += other.bones;
@@ -25,6 +27,15 @@ Footprint& Footprint::operator+=(const Footprint& other) {
     solids += other.solids;
     animation += other.animation;
     return *this;
+}
+
+Footprint Footprint::Times(uint64_t copies) const {
+    constexpr uint64_t kFar = std::numeric_limits<uint64_t>::max() >> 2;
+    const auto times = [&](uint64_t count) {
+        return copies != 0 && count > kFar / copies ? kFar : count * copies;
+    };
+    return {times(objects), times(components), times(drawing), times(cameras),
+            times(bones),   times(triggers),   times(solids),  times(animation)};
 }
 
 uint64_t Footprint::ContactPairs() const {

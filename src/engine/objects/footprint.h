@@ -13,6 +13,8 @@ class Object;
 /// it holds is counted by what it holds.
 struct Footprint {
     uint64_t objects = 0;
+    /// The components of its objects: each copy makes each of them anew and copies its fields.
+    uint64_t components = 0;
     /// What its renderers cost one camera each frame, those that cast a shadow drawn again.
     uint64_t drawing = 0;
     uint64_t cameras = 0;
@@ -27,6 +29,8 @@ struct Footprint {
     /// Inactive objects included.
     static Footprint Of(const Object& root);
     Footprint& operator+=(const Footprint& other);
+    /// What `copies` copies of it hold together; far beyond any bound where a count would wrap.
+    Footprint Times(uint64_t copies) const;
     /// What a frame costs in which `cameras`, and `other_cameras` besides, draw the renderers,
     /// each camera also clearing its part of the screen and drawing what other loads built. Far
     /// beyond any bound where the product would wrap round.

@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 
 /// What an object that a template builds costs the load, in the units of `core::WorkBudget`,
-/// besides the nodes that describe it: as much as a copy of it, and the load pays for one copy.
-constexpr uint64_t kObjectWork = Template::kObjectCopyWork;
+/// besides the nodes that describe it: its making, its components and their fields, and the one
+/// copy that a scene or a row makes of it; the bundle keeps it as long as it is loaded, so this
+/// also holds a load's budget to some 256,000 objects.
+constexpr uint64_t kObjectWork = 1024;
 
 }  // namespace
 
@@ -202,9 +204,11 @@ Template::Prepaid::~Prepaid() { prepaid = outer_; }
 
 uint64_t Template::CopyWork(const Footprint& holds) {
     constexpr uint64_t kFar = UINT64_MAX >> 2;
-    return holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork
+    return holds.objects > kFar / kObjectCopyWork || holds.components > kFar / kComponentCopyWork ||
+                   holds.bones > kFar / kBoneCopyWork
                ? UINT64_MAX
-               : holds.objects * kObjectCopyWork + holds.bones * kBoneCopyWork;
+               : holds.objects * kObjectCopyWork + holds.components * kComponentCopyWork +
+                     holds.bones * kBoneCopyWork;
 }
 
 void Template::ChargeCopy(const Footprint& holds) {

@@ -31,12 +31,15 @@ public:
     /// Copies the root's children, as a scene load does, charged as `Instantiate` is.
     void InstantiateChildren(Object* parent = nullptr) const;
 
-    /// What copying one object costs, in the units of `core::WorkBudget`: a few hundred bytes and a
-    /// microsecond or so. A template's load pays it for each object that it builds, and as much
-    /// again for the one copy that a scene or a row makes of it.
-    static constexpr uint64_t kObjectCopyWork = 1024;
-    /// What copying one bone of a renderer costs: the copy maps it to its own object.
-    static constexpr uint64_t kBoneCopyWork = 128;
+    /// What copying one object costs, in the units of `core::WorkBudget`, besides its components:
+    /// a few hundred bytes, 0.4 to 0.75 us measured.
+    static constexpr uint64_t kObjectCopyWork = 128;
+    /// What copying one component costs: it is made, its fields are copied and its hooks run, some
+    /// 0.6 us for a volume or a renderer.
+    static constexpr uint64_t kComponentCopyWork = 128;
+    /// What copying one bone of a renderer costs: the copy maps it to its own object, some 25 ns
+    /// measured.
+    static constexpr uint64_t kBoneCopyWork = 16;
     /// Charges the budget open on this thread, if any, for copying what `holds` holds.
     static void ChargeCopy(const Footprint& holds);
     /// What `ChargeCopy` charges for what `holds` holds.
