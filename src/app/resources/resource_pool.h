@@ -47,10 +47,11 @@ public:
     /// solid ones, which is how many touch when all stand at one spot (a frame tests only those
     /// that are near). Some 0.2 s of a frame, where every one of them touches.
     static constexpr uint64_t kMostContactPairs = 5'000'000;
-    /// What the copies' animators walk each frame, `Footprint::animation`, drawn or not: an event
-    /// that a looping clip sends every frame costs some 60 ns, a track or a target less. Some 30 ms
-    /// of every frame, five times a full field of the sample's units.
-    static constexpr uint64_t kMostAnimationSteps = 500'000;
+    /// What the copies' animators walk each frame, `Footprint::animation`, drawn or not, in steps
+    /// of some 40 ns (`AnimatorController::StepsAFrame`): some 80 ms of every frame, five and a
+    /// half times 500 units a team of a realistic model of 90 objects whose animator turns each of
+    /// its 76 joints in every state (349,000 steps).
+    static constexpr uint64_t kMostAnimationSteps = 2'000'000;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
     /// of `kMostUnitDrawing`, since every frame after the message draws them: three and a half
     /// times the heaviest honest message, the snapshot after a reconnection of 250 units a team of

@@ -8,9 +8,17 @@
 
 namespace engine {
 
+namespace {
+
+/// What an event that a clip sends costs, in steps: it is handed to every handler of its name,
+/// some 60 to 80 ns, where a track, a call or a target costs some 40.
+constexpr uint64_t kEventSteps = 2;
+
+}  // namespace
+
 uint64_t AnimatorController::StepsAFrame() const {
     const auto clip_steps = [](const Clip& clip) {
-        return clip.tracks.size() + clip.calls.size() + clip.events.size();
+        return clip.tracks.size() + clip.calls.size() + kEventSteps * clip.events.size();
     };
     uint64_t steps = targets.size() + drives.size() + clip_steps(ambient) + clip_steps(overlay);
     uint64_t longest = 0;

@@ -106,9 +106,10 @@ struct AnimatorController {
     float FirstClipLength() const { return states.front().clip.length; }
     /// Null when there is none.
     const State* Find(std::string_view name) const;
-    /// What an animator of it walks in a frame at most: its targets and drives, every state for a
-    /// trigger, the layers' tracks, and the tracks, calls and events of the longest state, all of
-    /// whose events a short looping clip sends every frame.
+    /// What an animator of it walks in a frame at most, in steps of some 40 ns: its targets and
+    /// drives, every state for a trigger, the layers' tracks, and the tracks, calls and events of
+    /// the longest state, all of whose events a short looping clip sends every frame, each event
+    /// counted as two steps.
     uint64_t StepsAFrame() const;
 
     /// Reads "<name>.yaml".
