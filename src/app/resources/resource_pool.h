@@ -54,11 +54,11 @@ public:
     /// in every state (374,000 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
-    /// of `kMostUnitDrawing`, since every frame after the message draws them: three and a half
-    /// times the heaviest honest message, the snapshot after a reconnection of 250 units a team of
-    /// a realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it
-    /// too stands for a frame's time.
-    static constexpr uint64_t kMostDrawingAMessage = uint64_t{3} << 29;
+    /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
+    /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a
+    /// realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it too
+    /// stands for a frame's time: a model of 5,000 planes makes seven units a message.
+    static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
     /// handling opens one.
