@@ -22,9 +22,9 @@ namespace MessageWork {
 
 /// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
-/// 1,000 mails of one goods line each spend 13.7 Mi and take 0.13 s; 1,000 mails of one new card
-/// each, two events a card, spend 22 Mi in 0.15 to 0.2 s the first time, when their gain popup
-/// makes its rows, a margin of 1.45, which a larger budget would buy only by letting one reply
+/// 1,000 mails of one goods line each spend 14.5 Mi and take 0.13 s; 1,000 mails of one new card
+/// each, two events a card, spend 24.9 Mi in 0.13 to 0.2 s the first time, when their gain popup
+/// makes its rows, a margin of 1.3, which a larger budget would buy only by letting one reply
 /// take a second. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a
 /// cube of 100 cards 3 Mi, and a list of the most rows that one shows pays for what they hold, 1
 /// to 18 objects a row.
@@ -44,7 +44,8 @@ inline constexpr uint64_t kLobbyEvent = kLobbyReply + kReplyDelivered;
 inline constexpr uint64_t kRecordKept = 256;
 /// A row that is filled, made or not. A row that is made is charged besides for what it holds, by
 /// the item factory that clones it (`NUItemFactory`), as any copy of a template is, for its objects
-/// and their components (`Template::CopyWork`); the game's rows hold 1 to 18 objects.
+/// and their components (`Template::CopyWork`), and for the bytes that it keeps; the game's rows
+/// hold 1 to 18 objects.
 inline constexpr uint64_t kRowFilled = 1 << 10;
 /// An object looked at by a search of the windows that finds nothing (`Prebuilt::Instance`), with
 /// its components, some 0.1 to 0.2 µs: a lookup that misses walks the whole tree under the game
@@ -59,10 +60,10 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 /// A battle message, with the units that it makes and the copies of their models and life bars:
 /// five times the heaviest honest one, the snapshot after a reconnection of the heaviest honest
 /// field, 250 units a team of a realistic model of 90 objects with a skeleton, each a new copy
-/// (9.3 Mi; of 50 objects, 6.5 Mi), which also holds a snapshot of as many units as both teams may
+/// (9.8 Mi; of 50 objects, 7 Mi), which also holds a snapshot of as many units as both teams may
 /// have onto a field that holds their views (15 Mi). A frame takes a second message only while
 /// what the first spent leaves room for this much.
-inline constexpr uint64_t kBattleMessage = uint64_t{48} << 20;
+inline constexpr uint64_t kBattleMessage = uint64_t{50} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;
 /// A record of a battle list that is handled; looking up its unit charges one more for each unit

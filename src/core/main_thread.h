@@ -28,9 +28,9 @@ public:
     /// some 0.4 s of work where a unit stands for 6 ns, as a reply's costliest work, its grants'
     /// analytics events, does. A frame takes one message of each link while it has budget left,
     /// whatever the message may cost, so the heaviest honest reply, a "take all" of 1,000 purchase
-    /// mails of one card each (22 Mi), is taken with the small replies that come with it; a
+    /// mails of one card each (24.9 Mi), is taken with the small replies that come with it; a
     /// veteran's login of 6 Mi with a cube of 100 cards (3 Mi) and its notices is five times over.
-    /// It can be no smaller: a battle message may cost 56 Mi, with its taking and recording, and
+    /// It can be no smaller: a battle message may cost 58 Mi, with its taking and recording, and
     /// the battle link takes many small ones in a frame.
     static constexpr uint64_t kFrameWork = uint64_t{64} << 20;
     /// A link's share of `kFrameWork`: the game has three links.

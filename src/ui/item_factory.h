@@ -6,10 +6,18 @@
 
 /// A clone has no offset, turn or scale, and is as active as what it was cloned from, unless
 /// `active` says otherwise. Inside a load or a message's handling it is charged for what it holds,
-/// as a template's copy is (`Template::ChargeCopy`), before it is made: the content decides how
-/// much a row holds, and a list makes as many rows as its records.
+/// as a template's copy is (`Template::ChargeCopy`), and for what it keeps, before it is made: the
+/// content decides how much a row holds, and a list makes as many rows as its records.
 class NUItemFactory : public engine::Component, public Prebuilt<NUItemFactory> {
 public:
+    /// What a row keeps for as long as its list does, in the units of `core::WorkBudget`, a byte
+    /// each: some 350 bytes an object with its components. What a battle's copies keep is bounded
+    /// by what the field may hold (`CiResourcePool::kMostObjects`); nothing but this bounds a
+    /// list's rows.
+    static constexpr uint64_t kObjectKept = 512;
+    /// What a copy of a row that holds `holds` costs: its copy and what it keeps.
+    static uint64_t CopyWork(const engine::Footprint& holds);
+
     template <typename T>
     static engine::Ref<T> CreateItem(const T& base, engine::Ref<engine::Object> parent,
                                      std::optional<bool> active = {}) {

@@ -11,6 +11,7 @@
 #include "battle_hud/unit_bar.h"
 #include "core/log.h"
 #include "engine/templates/template.h"
+#include "ui/item_factory.h"
 
 using engine::Ref;
 
@@ -256,11 +257,12 @@ std::pair<uint64_t, engine::Footprint> NewViews(ObjectId netID, size_t units, si
 
 uint64_t CiResourcePool::PlacingWork(ObjectId netID, size_t units, size_t freed) {
     const auto [copies, model] = NewViews(netID, units, freed);
-    // Each view is a copy of the model and one of the life bar. A copy that no budget affords is
-    // refused at the first of them.
-    engine::Footprint view = model;
-    view += BiBattleInfo::LifeBarHolds();
-    const uint64_t work = engine::Template::CopyWork(view);
+    // Each view is a copy of the model and one of the life bar, which the item factory makes. A
+    // copy that no budget affords is refused at the first of them.
+    const uint64_t copy = engine::Template::CopyWork(model);
+    const uint64_t bar = NUItemFactory::CopyWork(BiBattleInfo::LifeBarHolds());
+    if (copy > UINT64_MAX / 2 || bar > UINT64_MAX / 2) return UINT64_MAX;
+    const uint64_t work = copy + bar;
     if (copies > 0 && work > UINT64_MAX / copies) return UINT64_MAX;
     return copies * work;
 }

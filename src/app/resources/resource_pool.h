@@ -30,9 +30,10 @@ public:
     // What the battle holds together, every template and copy of a unit or projectile and every
     // copy of a status effect, from the pools' opening to their closing, is bounded: a copy that
     // would pass a bound is not made, and the caller goes on as without a template. The bounds are
-    // five times what a battle of 500 units a team holds, each unit of a realistic model of 50
-    // objects and 1,500 vertices drawn with its shadow (the heaviest sample model has 12 objects
-    // and 1,100 vertices), with a projectile in flight for each.
+    // five times what a battle of 500 units a team holds, each unit of a realistic model of 50 to
+    // 90 objects and 1,500 vertices drawn with its shadow, whose animator turns each joint of its
+    // skeleton (the heaviest sample model has 12 objects and 1,100 vertices), with a projectile in
+    // flight for each, unless a bound says otherwise.
 
     /// The objects of every template and copy: about 150 MB, and a second to make.
     static constexpr uint64_t kMostObjects = 300'000;
@@ -48,16 +49,16 @@ public:
     /// that are near). Some 0.2 s of a frame, where every one of them touches.
     static constexpr uint64_t kMostContactPairs = 5'000'000;
     /// What the copies' animators walk each frame, `Footprint::animation`, drawn or not, in steps
-    /// of some 40 ns (`AnimatorController::StepsAFrame`): some 80 ms of every frame, five and a
-    /// half times 500 units a team of a realistic model of 90 objects whose animator turns each of
-    /// its 76 joints in every state (349,000 steps).
+    /// of some 40 ns (`AnimatorController::StepsAFrame`): some 80 ms of every frame, five times 500
+    /// units a team of a realistic model of 90 objects whose animator turns each of its 76 joints
+    /// in every state (374,000 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
-    /// of `kMostUnitDrawing`, since every frame after the message draws them: three and a half
-    /// times the heaviest honest message, the snapshot after a reconnection of 250 units a team of
-    /// a realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it
-    /// too stands for a frame's time.
-    static constexpr uint64_t kMostDrawingAMessage = uint64_t{3} << 29;
+    /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
+    /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a
+    /// realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it too
+    /// stands for a frame's time: a model of 5,000 planes makes seven units a message.
+    static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
     /// handling opens one.

@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
-/// What an event that a clip sends costs, in steps: it is handed to every handler of its name,
-/// some 60 to 80 ns, where a track, a call or a target costs some 40.
-constexpr uint64_t kEventSteps = 2;
+/// What an event that a clip sends costs, in steps of some 40 ns: it is handed to every component
+/// of the animator's object, and runs the handlers of its name, 60 to 90 ns where none takes it and
+/// 150 to 270 ns where a renderer's `SetAlpha` does.
+constexpr uint64_t kEventSteps = 8;
 
 }  // namespace
 

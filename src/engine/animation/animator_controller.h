@@ -109,7 +109,7 @@ struct AnimatorController {
     /// What an animator of it walks in a frame at most, in steps of some 40 ns: its targets and
     /// drives, every state for a trigger, the layers' tracks, and the tracks, calls and events of
     /// the longest state, all of whose events a short looping clip sends every frame, each event
-    /// counted as two steps.
+    /// counted as the eight steps that its handlers may cost.
     uint64_t StepsAFrame() const;
 
     /// Reads "<name>.yaml".

@@ -212,8 +212,11 @@ uint64_t Template::CopyWork(const Footprint& holds) {
 }
 
 void Template::ChargeCopy(const Footprint& holds) {
+    if (core::CurrentWorkBudget()) ChargeCopy(CopyWork(holds));
+}
+
+void Template::ChargeCopy(uint64_t work) {
     if (!core::CurrentWorkBudget()) return;
-    uint64_t work = CopyWork(holds);
     const uint64_t paid = std::min(work, prepaid);
     prepaid -= paid;
     work -= paid;

@@ -42,6 +42,8 @@ public:
     static constexpr uint64_t kBoneCopyWork = 16;
     /// Charges the budget open on this thread, if any, for copying what `holds` holds.
     static void ChargeCopy(const Footprint& holds);
+    /// Charges the budget open on this thread, if any, `work` for a copy, as `ChargeCopy` does.
+    static void ChargeCopy(uint64_t work);
     /// What `ChargeCopy` charges for what `holds` holds.
     static uint64_t CopyWork(const Footprint& holds);
 
