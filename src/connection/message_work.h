@@ -22,7 +22,7 @@ namespace MessageWork {
 
 /// A lobby reply, with what it grants and the rows it fills: some 0.2 s of work at most. The
 /// heaviest that an honest server sends is a "take all" of purchase mail, which no bound limits:
-/// 1,000 mails of one goods line each spend 14.5 Mi and take 0.13 s; 1,000 mails of one new card
+/// 1,000 mails of one goods line each spend 16.6 Mi and take 0.13 s; 1,000 mails of one new card
 /// each, two events a card, spend 24.9 Mi in 0.13 to 0.2 s the first time, when their gain popup
 /// makes its rows, a margin of 1.3, which a larger budget would buy only by letting one reply
 /// take a second. An honest veteran's lobby entry of 5,000 cards and 20,000 items spends 6 Mi, a

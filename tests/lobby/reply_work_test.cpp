@@ -260,7 +260,10 @@ TEST_P(BigRows, AreChargedForWhatTheyHoldAtEachCopy) {
         if (offered.window == "friends_screen") ReceiveEmpty(offered.reply, "listFriend", 300);
     });
     EXPECT_LT(took, 300ms);
-    EXPECT_LT(PeakMemory() - memory, int64_t{100} << 20);
+    // The rows that the reply makes before it is refused pay for the bytes they keep: charged for
+    // their copying alone, the gain popup's made 85 MB of them, where it makes some 19 MB. The
+    // sanitizers' own bookkeeping makes every allocation larger.
+    EXPECT_LT(PeakMemory() - memory, int64_t{kSanitizerSlowdown > 1 ? 100 : 40} << 20);
     TakeErrors(std::string(offered.reply) + " is refused : " + offered.reply +
                " asks for more work");
 }
