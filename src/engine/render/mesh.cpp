@@ -82,7 +82,10 @@ float Mesh::Reach() const {
 }
 
 size_t Mesh::Bytes() const {
-    return std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
+    size_t bytes =
+        std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
+    for (const auto& part : part_meshes_) bytes += part->Bytes();
+    return bytes;
 }
 
 void Mesh::Draw(bool wireframe, int instances) {
