@@ -440,17 +440,18 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     EXPECT_EQ(wires.At(50, 20).g, 0);
 }
 
-/// A skeleton of `joints` objects at its origin, and a mesh with a small box on each, white on
-/// every seventh joint and dark on the rest.
-std::string SkinnedBoxes(int joints, const char* shader) {
+/// A skeleton of `joints` objects at its origin, and a mesh with a small box on each of the first
+/// `boxes`, white on every seventh joint and dark on the rest; `children` follow the joints.
+std::string SkinnedBoxes(int joints, const char* shader, int boxes = -1,
+                         const std::string& children = "") {
     std::string shapes;
-    for (int joint = 1; joint <= joints; ++joint)
+    for (int joint = 1; joint <= (boxes < 0 ? joints : boxes); ++joint)
         shapes += fmt::format("{}{{bone: J{}, box: 0.6, color: {}}}", joint > 1 ? ", " : "", joint,
                               joint % 7 == 0 ? "FFFFFF" : "202020");
     return fmt::format(
-        "children: [{{repeat: {}, name: \"J${{number}}\"}}]\nmesh: {{shadow: On, material: "
+        "children: [{{repeat: {}, name: \"J${{number}}\"}}{}]\nmesh: {{shadow: On, material: "
         "{{shader: {}}}, shapes: [{}]}}",
-        joints, shader, shapes);
+        joints, children, shader, shapes);
 }
 
 // A real unit's skeleton has 40 to 90 joints, more than one draw can move: the mesh is drawn in
@@ -497,6 +498,13 @@ TEST_F(SceneTest, AMeshTakesAsManyBonesAsAVertexCanNameAndNamesTheBoundPastThem)
                 testing::ThrowsMessage<core::Error>(
                     testing::HasSubstr("the mesh moves with more than 256 bones: give the shapes "
                                        "on the others a mesh of their own")));
+    // As the check says: the shapes on the last joints in a mesh on a child.
+    std::string rest;
+    for (int joint = Geometry::kMostBones; joint <= 300; ++joint)
+        rest += fmt::format("{}{{bone: J{}, box: 0.6}}", rest.empty() ? "" : ", ", joint);
+    const Object& model = Build(SkinnedBoxes(300, "Lit", Geometry::kMostBones - 1,
+                                             ", {name: Rest, mesh: {shapes: [" + rest + "]}}"));
+    EXPECT_EQ(model.Find("Rest")->Get<MeshRenderer>()->GetMesh()->Data().bones.size(), 46);
 }
 
 TEST_F(SceneTest, ParticlesOfOneMaterialDrawnInARowShareACallAndKeepTheirOrder) {
