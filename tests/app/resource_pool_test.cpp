@@ -163,4 +163,24 @@ TEST_F(TheDoor, AMapOrALobbyModelThatWouldPassTheFieldsBoundsIsNotMadeLive) {
     Pool::Close();
 }
 
+TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
+    Pool::Open();
+    // A shot of 5,000 planes, as units copy it when their clips fire.
+    engine::Footprint shot;
+    shot.objects = 5'000;
+    shot.drawing = Pool::kMostDrawingAMessage / 8 + 1;
+    int made = 0;
+    while (made < 20 && Pool::Admit(shot)) ++made;
+    EXPECT_EQ(made, 7);
+    log.Clear();
+    // The next frame may add as much again, up to what the field may draw.
+    RunFrames();
+    EXPECT_TRUE(Pool::Admit(shot));
+    {
+        const Pool::Growth message;
+        EXPECT_TRUE(Pool::Admit(shot)) << "a message counts what it adds on its own";
+    }
+    Pool::Close();
+}
+
 }  // namespace
