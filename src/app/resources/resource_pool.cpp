@@ -195,9 +195,8 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
             "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
             "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, or "
             "what a message or a frame may add, {} units of drawing a frame : the copy of {} "
-            "objects, {} "
-            "renderers' work, {} cameras, {} bones, {} triggers, {} solids and {} animation steps "
-            "is not made, nor others that would pass them",
+            "objects, {} renderers' work, {} cameras, {} bones, {} triggers, {} solids and {} "
+            "animation steps is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
             kMostDrawingAMessage, copy.objects, copy.drawing, copy.cameras, copy.bones,
             copy.triggers, copy.solids, copy.animation);

@@ -43,7 +43,8 @@ public:
     /// renderer, so this bounds their product, vertices included. It holds the whole field of
     /// honest models, 1,249 units a team with a shot in flight for each (2.8 Gi), and no more,
     /// since it stands for a frame's time: the shapes that cost most for their drawing, many
-    /// planes or lit spheres of many sides, take some 0.5 to 0.7 s a frame at it.
+    /// planes or bodies of many sides that cast their shadows, take some 0.4 to 0.6 s a frame at
+    /// it.
     static constexpr uint64_t kMostUnitDrawing = uint64_t{3} << 30;
     /// The bones that the copies' renderers list, each copied and mapped into its copy: a skinned
     /// body's bones are the joints of its skeleton, some 40 to 90. Some 8 MB, and 0.05 s to copy.
@@ -65,9 +66,9 @@ public:
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
-    /// handling opens one. Outside them, what one frame makes live, the shots that units fire as
-    /// their clips play, the effects of their hits, a map or a lobby model, may add as much to what
-    /// was held as the frame began.
+    /// handling opens one. Outside them, the copies that one frame makes, the shots that units fire
+    /// as their clips play, the effects of their hits, a map or a lobby model, may together add as
+    /// much.
     class Growth {
     public:
         Growth();
