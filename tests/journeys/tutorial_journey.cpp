@@ -86,7 +86,8 @@ constexpr Target kLeftInView[] = {
     {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stars"},
 };
 
-/// What a step's frame has to show whole or leave in the dim, with none of its texts cut by an edge.
+/// What a step's frame has to show whole or leave in the dim, with none of its texts cut by an
+/// edge.
 constexpr Target kFramedWhole[] = {
     {UNIT_ENHANCE, "카드정보_넥스트_출력", "LH_Deck/LH_DlgCardD"},
 };
