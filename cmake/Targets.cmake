@@ -138,7 +138,7 @@ endfunction()
 # <name>. The harness's sources, listed here by their path from tests/journeys/, also in a folder
 # under it, are shared by all of them. Any other source of the folder is refused: its tests would
 # run in every journey program, and under no label of their own.
-set(QUEENFALL_JOURNEY_HARNESS journey.cpp partner.cpp)
+set(QUEENFALL_JOURNEY_HARNESS developer_controls.cpp journey.cpp partner.cpp)
 
 function(queenfall_journeys)
   cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})

@@ -89,13 +89,32 @@ std::optional<std::string> SampleFault() {
     return std::nullopt;
 }
 
-/// Starts from a copy of the sample, which has to load as it is. Where it does not, the test stops
-/// with a line that names why, and the check of the sample itself fails for it.
+/// Starts from a copy of the sample, which has to load as it is and pass the check. Where it does
+/// not, the test stops with a line that names why, and the check of the sample itself, the test
+/// ContentCheck, fails for it: a slip in the sample, such as a tab in a YAML file or a window whose
+/// line is left out, can change what a fault put next to it makes the check name, and would
+/// otherwise fail every test here in the place of one.
 class ContentCheck : public testing::Test {
 protected:
     void SetUp() override {
         static const std::optional<std::string> fault = SampleFault();
         if (fault) GTEST_SKIP() << "the sample content does not load: " << *fault;
+        static const std::optional<std::string> problem = SampleProblem();
+        if (problem)
+            GTEST_SKIP() << "the sample content fails the check, as the test ContentCheck says, "
+                            "first with: "
+                         << *problem;
+    }
+
+private:
+    static std::optional<std::string> SampleProblem() {
+        try {
+            const std::vector<std::string> problems = CheckWithAll({});
+            if (!problems.empty()) return problems.front();
+        } catch (const core::Error& error) {
+            return error.what();
+        }
+        return std::nullopt;
     }
 };
 
