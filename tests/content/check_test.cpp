@@ -278,6 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
               ",370001,380001,0,1\n250102,", ",370001,380001,110001|119999,1\n250102,",
               "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: there is no card "
               "119999"},
+        Fault{"StageRequiringCardsLeftEmpty", "tables/PVE_Stage/Chapter1.csv",
+              ",370001,380001,0,1\n250102,", ",370001,380001,,1\n250102,",
+              "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: \"\" is empty, "
+              "where a number belongs",
+              true},
         // What the loader names by its packed text is named by the file.
         Fault{"MapWithoutANumber", "tables/maps/Stage_01.txt", "0,0,-47|0,0,47|", "0,x,-47|0,0,47|",
               "tables/maps/Stage_01.txt: column HQ: \"x\" is not a number", true},
