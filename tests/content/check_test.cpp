@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownSprite", "tables/Info/Cards.csv", "card_marine", "card_nobody",
               "tables/Info/Cards.csv:2: row 110001, column iconName: there is no sprite "
               "card_nobody"},
+        // Each of the eight rows that repeat the sprite builds it, and it is named once.
+        Fault{"UnknownSpriteOfALayout", "resources/lobby/windows/achievement_chain.yaml",
+              "sprite: {name: icon_upjeok_02,", "sprite: {name: icon_nobody_02,",
+              "lobby/windows/achievement_chain.yaml:22: there is no sprite icon_nobody_02", true},
+        // The loader's assertions on the row that it lacks would repeat the line.
+        Fault{"UnknownAbility", "tables/Card/Unit.csv", ",0,0,1|1|0,1|0|0,1,1|3|4,250101|0|0,",
+              ",999,0,1|1|0,1|0|0,1,1|3|4,250101|0|0,",
+              "tables/Card/Unit.csv:2: row 110001, column abilityIDs: there is no ability 999",
+              true},
         Fault{"UnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,",
               "Script250101.csv:2"},
         Fault{"TooManyWeights", "tables/AI_Chapter1/Script250101.csv", "10|10", "200|56",
