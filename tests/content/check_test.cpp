@@ -395,6 +395,18 @@ INSTANTIATE_TEST_SUITE_P(
               "is the id of a text: to show the text, give the label its id, as in label: {id: "
               "200034}",
               true},
+        // Words, or a text's id, where the other belongs.
+        Fault{"WordsGivenAsATextsId", "resources/lobby/windows/cost_popup.yaml",
+              "text: 200034, sprite: button_dark", "text: Cancel, sprite: button_dark",
+              "lobby/windows/cost_popup.yaml:13: \"Cancel\" stands where a text's id belongs, a "
+              "number such as 316002: give the words an id of their own in a file of texts/, and "
+              "that id here",
+              true},
+        Fault{"TextsIdAsItsWords", "resources/lobby/windows/cost_popup.yaml",
+              "children:", "children:\n  - {at: [0, 0], label: {text: {id: 200034}}}",
+              "lobby/windows/cost_popup.yaml:9: text takes the words themselves, not a map: a text "
+              "by its id is given beside it, as in label: {id: 200034}",
+              true},
         Fault{"WindowInTwoTemplates", "resources/lobby/windows/cost_popup_again.yaml", "?",
               "name: LH_CostAgain\nuse: lobby/windows/cost_popup\n",
               "lobby/windows/cost_popup_again.yaml:2: LH_Cost is a window that "
