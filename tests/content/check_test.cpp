@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/maps/Stage_011.txt: its name contains Stage_01"},
         Fault{"OneLanguage", "texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
         Fault{"TextTwice", "texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
+        Fault{"PlaceholdersThatDiffer", "texts/new.yaml", "?",
+              "999997: [\"{0} of {1} won\", \"{0}승\"]",
+              "texts/new.yaml:1: the text 999997 has the placeholders {0}, {1} in English and {0} "
+              "in Korean: give both the same",
+              true},
         Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
               "system/new.yaml:1"},
         Fault{"UnknownKey", "resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"},
