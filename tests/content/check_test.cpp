@@ -450,7 +450,8 @@ TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
         testing::UnorderedElementsAre(
             "system/new.yaml:2: there is no component or key lable",
             "system/new.yaml:3: there is no style bdy",
-            "system/new.yaml:4: the template has no parameter txt",
+            "system/new.yaml:4: the template has no parameter txt: its parameters are text, "
+            "sprite, size, font_size, on_click, sound",
             "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
             "system/new.yaml:6: there is no text 999999"));
 }
