@@ -8,9 +8,24 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "data/table/text_table.h"
+#include "engine/templates/schema.h"
+#include "toolkit/widgets/label.h"
 #include "tools/content/tables/table_sources.h"
+#include "ui/window.h"
 
 namespace {
+
+// A window whose Describe leaves out what every window has, as a newcomer's may. No template of the
+// sample holds it.
+class LH_Undescribed : public Window<LH_Undescribed> {
+public:
+    static void Describe(engine::Schema<LH_Undescribed>& schema) {
+        schema.Field("lb_News", &LH_Undescribed::lb_News);
+    }
+
+    engine::Ref<toolkit::Label> lb_News;
+};
+REGISTER_COMPONENT(LH_Undescribed);
 
 struct Fault {
     const char* name;
@@ -345,6 +360,18 @@ INSTANTIATE_TEST_SUITE_P(
               "stackType: NOTCE",
               "lobby/windows/cost_popup.yaml:5: \"NOTCE\" is none of MAIN, NOTICE, TUTORIAL, "
               "OVERLAY"},
+        Fault{"WindowThatDoesNotInheritWhatEveryWindowHas",
+              "resources/lobby/windows/undescribed.yaml", "?",
+              "name: LH_Undescribed\nuse: common/dialog\nwith: {height: 600, title: 200034}\n"
+              "panel: {depth: 120}\nLH_Undescribed: {stackType: NOTICE}\nchildren:\n"
+              "  - {bind: lb_News, at: [0, 20], label: {style: body, size: [760, 260]}}\n"
+              "  - {name: OK, use: common/button, at: [180, -200], with: {text: 200035, "
+              "on_click: Close}}\n",
+              "tests/content/check_test.cpp: LH_Undescribed is a window, but its Describe leaves "
+              "out schema.Inherit<NIWindow>(), so that it lacks stackType, isBottom, "
+              "isBlockWindow, Close, which every window has: make schema.Inherit<NIWindow>() its "
+              "first line",
+              true},
         Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
               "LH_DlgWhere is a window, and no template that the game builds holds it"},
         Fault{"WindowLineLeftOut", "resources/lobby/windows/cost_popup.yaml",
