@@ -237,7 +237,11 @@ std::vector<Node> Node::Elements() const {
 }
 
 const std::string& Node::Text() const {
-    if (!IsScalar() && !IsNull()) Fail("expected a single value");
+    if (!IsScalar() && !IsNull()) {
+        const char* kind = IsMap() ? "map" : "list";
+        if (key.empty()) Fail(fmt::format("expected a single value, not a {}", kind));
+        Fail(fmt::format("{} takes a single value, not a {}", key, kind));
+    }
     return scalar;
 }
 
