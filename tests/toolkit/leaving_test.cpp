@@ -1,5 +1,7 @@
 // Components that stop running leave the lists of the systems that walk them, and the walks of each
 // frame, at the cost of each, however many the world holds.
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/templates/registered_components.h"
 #include "engine/templates/schema.h"
 #include "tests/engine/world_test_base.h"
@@ -52,6 +54,27 @@ TEST_F(Leaving, EveryKindLeavesAtTheCostOfEach) {
                 slowest_end.second.c_str(), slowest_end.first.count() / 1e9);
     // A bare component of some kinds lacks what it is given in a layout, and says so.
     log.Clear();
+}
+
+TEST_F(Leaving, TheLightAndTheMainCameraAreChosenAmongThoseStillRunning) {
+    // The light enabled last lights everything; the main camera is the tagged one that draws first.
+    std::vector<Object*> lights;
+    for (int each = 0; each < 4; ++each) lights.push_back(&Build("{light: }"));
+    lights[3]->SetActive(false);
+    lights[0]->SetActive(false);
+    EXPECT_EQ(engine::Light::Current(), lights[2]->Get<engine::Light>());
+    lights[0]->SetActive(true);
+    EXPECT_EQ(engine::Light::Current(), lights[0]->Get<engine::Light>());
+    for (Object* light : lights) light->SetActive(false);
+    EXPECT_EQ(engine::Light::Current(), nullptr);
+
+    Build("{tag: MainCamera, camera: {depth: 5}}");
+    Object& first = Build("{tag: MainCamera, camera: {depth: 1}}");
+    Object& second = Build("{tag: MainCamera, camera: {depth: 1}}");
+    Build("{camera: {depth: 0}}");
+    EXPECT_EQ(engine::Camera::Main(), first.Get<engine::Camera>());
+    first.SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), second.Get<engine::Camera>());
 }
 
 TEST_F(Leaving, TheCanvasGivesEachPanelTheDepthThatItReports) {
