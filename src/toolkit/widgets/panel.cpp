@@ -1,6 +1,5 @@
 #include "toolkit/widgets/panel.h"
 
-#include "engine/objects/roster.h"
 #include "engine/render/screen.h"
 #include "engine/templates/schema.h"
 #include "toolkit/placement.h"
