@@ -37,6 +37,8 @@ public:
     static bool LeagueHasChanged();
 
     static void Describe(engine::Schema<GH_PVPMain>& schema);
+    /// The ring paints one texture per league; a league past them shows a bare planet.
+    size_t RingTextureCount() const { return planetTexList.size(); }
 
     std::vector<engine::Ref<IH_RewardP>> rewardList;
     engine::Ref<toolkit::Panel> pn_Info;
