@@ -100,41 +100,36 @@ public:
     }
 
 private:
-    std::optional<uint64_t> Shift() {
-        auto value = Sum();
-        while (value && Take("<<")) {
-            const auto by = Sum();
-            value = by ? std::optional(*value << *by) : std::nullopt;
+    using Operation = std::pair<std::string_view, uint64_t (*)(uint64_t, uint64_t)>;
+
+    /// Operands of `operand`, joined from the left by any of the operations; a division by 0
+    /// gives no value.
+    std::optional<uint64_t> Joined(std::optional<uint64_t> (Evaluator::*operand)(),
+                                   std::initializer_list<Operation> operations) {
+        auto value = (this->*operand)();
+        for (bool joined = true; value && joined;) {
+            joined = false;
+            for (const auto& [token, apply] : operations) {
+                if (!Take(token)) continue;
+                const auto other = (this->*operand)();
+                value = other && (token != "/" || *other) ? std::optional(apply(*value, *other))
+                                                          : std::nullopt;
+                joined = true;
+                break;
+            }
         }
         return value;
     }
+    std::optional<uint64_t> Shift() {
+        return Joined(&Evaluator::Sum, {{"<<", [](uint64_t a, uint64_t b) { return a << b; }}});
+    }
     std::optional<uint64_t> Sum() {
-        auto value = Product();
-        for (;;) {
-            if (value && Take("+")) {
-                const auto other = Product();
-                value = other ? std::optional(*value + *other) : std::nullopt;
-            } else if (value && Take("-")) {
-                const auto other = Product();
-                value = other ? std::optional(*value - *other) : std::nullopt;
-            } else {
-                return value;
-            }
-        }
+        return Joined(&Evaluator::Product, {{"+", [](uint64_t a, uint64_t b) { return a + b; }},
+                                            {"-", [](uint64_t a, uint64_t b) { return a - b; }}});
     }
     std::optional<uint64_t> Product() {
-        auto value = Term();
-        for (;;) {
-            if (value && Take("*")) {
-                const auto other = Term();
-                value = other ? std::optional(*value * *other) : std::nullopt;
-            } else if (value && Take("/")) {
-                const auto other = Term();
-                value = other && *other ? std::optional(*value / *other) : std::nullopt;
-            } else {
-                return value;
-            }
-        }
+        return Joined(&Evaluator::Term, {{"*", [](uint64_t a, uint64_t b) { return a * b; }},
+                                         {"/", [](uint64_t a, uint64_t b) { return a / b; }}});
     }
     std::optional<uint64_t> Term() {
         Blanks();
