@@ -602,7 +602,10 @@ TEST_F(ContentCheck, HoldsEachLeagueToItsNameAndPicture) {
             "the other leagues",
             "pvp/main_tab.yaml:4: the league ring has 7 textures, and "
             "tables/PVP_Reward/Reward.csv holds 8 leagues, which it paints one texture each: add "
-            "one to planetTexList for each league, a file of textures/planets/"));
+            "one to planetTexList for each league, a file of textures/planets/",
+            "pvp/league_ring.yaml:38: the league ring has 7 effects, and "
+            "tables/PVP_Reward/Reward.csv holds 8 leagues, which it lights one effect each: give "
+            "the repeat of planetFXList an entry for each league"));
     league.Add("texts/eighth_league.yaml", "200012: [Comet League, 코멧 리그]\n");
     league.Add("resources/sprites/eighth_league.yaml",
                "planet_08:\n  size: 256\n  layers:\n"
@@ -610,6 +613,8 @@ TEST_F(ContentCheck, HoldsEachLeagueToItsNameAndPicture) {
                "    - {shape: circle, edge: B0F0FF, edge_width: 3, inset: 43}\n");
     league.Add("resources/textures/planets/league_8.yaml",
                Additions::Sample("resources/textures/planets/league_7.yaml"));
+    league.Change("resources/pvp/league_ring.yaml", "      - {color: FFF0B0, ringed: true}\n",
+                  "      - {color: FFF0B0, ringed: true}\n      - {color: B0F0FF, ringed: true}\n");
     league.Change("resources/pvp/main_tab.yaml", "    - textures/planets/league_7\n",
                   "    - textures/planets/league_7\n    - textures/planets/league_8\n");
     EXPECT_THAT(league.Check(), testing::IsEmpty());

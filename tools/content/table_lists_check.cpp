@@ -82,11 +82,19 @@ void CheckChapterMap(const LH_ChapterSelect& map, engine::AssetSource& assets,
 void CheckLeagueRing(const GH_PVPMain& ring, engine::AssetSource& assets, const std::string& file,
                      Problems& problems) {
     const int leagues = CiLeagueContainer::GetLeagueCount();
-    if (static_cast<int>(ring.RingTextureCount()) >= leagues) return;
-    problems.push_back(fmt::format(
-        "{}: the league ring has {} textures, and tables/{} holds {} leagues, which it paints one "
-        "texture each: add one to planetTexList for each league, a file of textures/planets/",
-        WhereIn(assets, "planetTexList", file), ring.RingTextureCount(), kLeagues, leagues));
+    if (static_cast<int>(ring.RingTextureCount()) < leagues) {
+        problems.push_back(fmt::format(
+            "{}: the league ring has {} textures, and tables/{} holds {} leagues, which it paints "
+            "one texture each: add one to planetTexList for each league, a file of "
+            "textures/planets/",
+            WhereIn(assets, "planetTexList", file), ring.RingTextureCount(), kLeagues, leagues));
+    }
+    if (static_cast<int>(ring.RingEffectCount()) < leagues) {
+        problems.push_back(fmt::format(
+            "{}: the league ring has {} effects, and tables/{} holds {} leagues, which it lights "
+            "one effect each: give the repeat of planetFXList an entry for each league",
+            WhereIn(assets, "planetFXList", file), ring.RingEffectCount(), kLeagues, leagues));
+    }
 }
 
 void CheckListsOf(const engine::Object& object, engine::AssetSource& assets,
