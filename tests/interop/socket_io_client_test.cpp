@@ -218,11 +218,15 @@ TEST_P(StockServer, DropsALinkWhoseEventsCostMoreFramesThanTheGameAffords) {
     ASSERT_TRUE(Eventually([&] { return reconnects() == 1; }));
     EXPECT_EQ(handled, core::MainThread::kFramesBehind + 1);
 
-    // Taken as they come, they are no burden.
+    // Taken as they come, with the frames between them that let go of what each spent, they are
+    // no burden.
+    constexpr int kFramesBetween =
+        kFrame / (core::MainThread::kLaneShare / core::MainThread::kSteadyShare) + 1;
     for (int event = 0; event < 10; ++event) {
         costly.client->Emit("echo", "x");
         ASSERT_TRUE(
             Eventually([&] { return handled == core::MainThread::kFramesBehind + 2 + event; }));
+        for (int frame = 0; frame < kFramesBetween; ++frame) core::MainThread::RunPosted();
     }
     EXPECT_EQ(reconnects(), 1);
 }
