@@ -122,7 +122,7 @@ TEST_F(LobbyFrames, DropsALinkThatSendsAsManyCostlyGrantsAsEachFrameTakes) {
             ASSERT_EQ(Handled("G_C_POST_CASH_RECV"), kAFrame * (frames + 1)) << "none waits";
         }
     }
-    std::printf("dropped after %zu frames, %.3f s in all\n", frames, all.count() / 1e9);
+    std::printf("%zu frames until the drop, %.3f s in all\n", frames, all.count() / 1e9);
     EXPECT_EQ(floods, 1);
     EXPECT_LE(frames, 7u);
     EXPECT_LT(all, 3s);
