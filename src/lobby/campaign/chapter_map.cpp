@@ -52,8 +52,8 @@ void LH_ChapterSelect::Show(const Args& args) {
 bool LH_ChapterSelect::ShowPlanets() {
     const std::vector<int> chapters = NiStub_G2C::GetChapterIdxList();
     if (chapters.size() > chapterList.size()) {
-        core::LogError("[Error] : the chapter map has {} planets for the {} chapters of the tables",
-                       chapterList.size(), chapters.size());
+        // The content check names both counts and the layout line that lacks the planets.
+        core::LogError("[에러] : 챕터 수가 맞지 않음");
         return false;
     }
     for (int i = 0; i < core::Count(chapterList); ++i) {
