@@ -69,10 +69,10 @@ public:
     /// play. The heaviest honest growth is a frame's volley: a whole team of 1,249 units of the
     /// sample's marine firing the sample's rocket at once adds 1.16 Gi, and both teams of 500 units
     /// of the realistic model of 90 objects firing the sample's shell 0.92 Gi; a create of a
-    /// hundred units of that model, some 0.34 Gi. A margin of 1.08, not five, as the field's own
+    /// hundred units of that model, some 0.17 Gi. A margin of 1.08, not five, as the field's own
     /// bound, since it too stands for a frame's time: a model of 5,000 planes makes seven units a
     /// message, and a unit that fires a shot of as many, 13 shots in the attack's message and the
-    /// frame in which the clips fire, whose three drawn frames take some 0.9 s with the message.
+    /// frame in which the clips fire, whose three drawn frames take 0.6 to 1.05 s with the message.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
