@@ -183,4 +183,31 @@ TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
     Pool::Close();
 }
 
+TEST_F(TheDoor, WhatReplacesTheFieldIsHeldByTheFieldsBoundsAlone) {
+    Pool::Open();
+    engine::Footprint shot;
+    shot.objects = 5'000;
+    shot.drawing = Pool::kMostDrawingAMessage / 8 + 1;
+    {
+        const Pool::Growth message;
+        {
+            const Pool::Replacing replacing;
+            for (int made = 0; made < 10; ++made) EXPECT_TRUE(Pool::Admit(shot)) << made;
+        }
+        EXPECT_FALSE(Pool::Admit(shot)) << "what the message adds besides is held again";
+    }
+    log.Clear();
+    RunFrames();
+    {
+        const Pool::Growth message;
+        const Pool::Replacing replacing;
+        while (Pool::Admit(shot)) {
+        }
+    }
+    EXPECT_LE(Pool::Held().FrameWork(1), Pool::kMostUnitDrawing);
+    EXPECT_GT(Pool::Held().FrameWork(1), Pool::kMostUnitDrawing - Pool::kMostDrawingAMessage / 4);
+    log.Clear();
+    Pool::Close();
+}
+
 }  // namespace

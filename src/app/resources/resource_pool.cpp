@@ -31,6 +31,8 @@ std::map<std::string, engine::Footprint> projHolds;
 engine::Footprint held;
 /// What the battle held when the outermost `Growth` opened, while one is open.
 std::optional<engine::Footprint> grownFrom;
+/// Whether a `Replacing` is open.
+bool replacing = false;
 /// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
 uint64_t madeThisFrame = 0;
 int64_t madeInFrame = -1;
@@ -115,9 +117,11 @@ engine::Object& CiResourcePool::Shelf() {
 namespace {
 
 /// What a frame's drawing has grown by since the open `Growth` opened, or else by the copies
-/// made this frame outside one, once copies that add `added` to it join what is held, drawn then
-/// as `drawing`. Far beyond the bound where it would wrap.
+/// made this frame outside one, and nothing while the field is being replaced, once copies that add
+/// `added` to it join what is held, drawn then as `drawing`. Far beyond the bound where it would
+/// wrap.
 uint64_t Grown(uint64_t drawing, uint64_t added) {
+    if (replacing) return 0;
     if (grownFrom) return drawing - std::min(drawing, grownFrom->FrameWork(1));
     if (const int64_t frame = engine::Time::Frame(); frame != madeInFrame) {
         madeInFrame = frame;
@@ -162,6 +166,12 @@ CiResourcePool::Growth::~Growth() {
     if (outermost_) grownFrom.reset();
 }
 
+CiResourcePool::Replacing::Replacing() : outermost_(!std::exchange(replacing, true)) {}
+
+CiResourcePool::Replacing::~Replacing() {
+    if (outermost_) replacing = false;
+}
+
 namespace {
 
 /// What a frame draws once `copies` join what is held, and what they add to it.
@@ -186,7 +196,7 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
     if (Admits(copy)) {
-        if (!grownFrom) madeThisFrame += DrawingWith(copy).second;
+        if (!grownFrom && !replacing) madeThisFrame += DrawingWith(copy).second;
         held += copy;
         return true;
     }

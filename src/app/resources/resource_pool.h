@@ -64,12 +64,15 @@ public:
     /// in every state (390,628 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
-    /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
-    /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a
-    /// realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it too
-    /// stands for a frame's time: a model of 5,000 planes makes seven units a message. Of the
-    /// realistic model of 90 objects with its weapon, effect and trigger, the snapshot adds
-    /// 0.84 Gi, a margin of 1.5.
+    /// of `kMostUnitDrawing`, since every frame after the message draws them, and as much the
+    /// copies that one frame makes outside a message, the shots that units fire as their clips
+    /// play. The heaviest honest growth is a frame's volley: a whole team of 1,249 units of the
+    /// sample's marine firing the sample's rocket at once adds 1.16 Gi, and both teams of 500 units
+    /// of the realistic model of 90 objects firing the sample's shell 0.92 Gi; a create of a
+    /// hundred units of that model, some 0.17 Gi. A margin of 1.08, not five, as the field's own
+    /// bound, since it too stands for a frame's time: a model of 5,000 planes makes seven units a
+    /// message, and a unit that fires a shot of as many, 13 shots in the attack's message and the
+    /// frame in which the clips fire, whose three drawn frames take 0.6 to 1.05 s with the message.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
@@ -82,6 +85,23 @@ public:
         ~Growth();
         Growth(const Growth&) = delete;
         Growth& operator=(const Growth&) = delete;
+
+    private:
+        bool outermost_;
+    };
+    /// While one lives, what is admitted replaces the field rather than adding to it, as the
+    /// snapshot after a reconnection does, which clears the field and places every unit again: it
+    /// is held by the field's own bounds alone, and not by what a message may add, since no frame
+    /// after it draws more than the field may hold. The honest snapshot of 500 units a team of the
+    /// realistic model of 90 objects onto an empty field adds what that field draws, 1.67 Gi; a
+    /// hostile one of 5,000 planes a unit that fills the field to its bound in one message costs
+    /// its frames what any field at the bound does.
+    class Replacing {
+    public:
+        Replacing();
+        ~Replacing();
+        Replacing(const Replacing&) = delete;
+        Replacing& operator=(const Replacing&) = delete;
 
     private:
         bool outermost_;
