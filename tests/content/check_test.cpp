@@ -1,6 +1,7 @@
 // The content check on a copy of the sample with one fault put into it.
 #include "tools/content/check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/build_info.h"
@@ -487,6 +488,41 @@ TEST_F(ContentCheck, TakesARecipeOfAnItemAndAStageThatRequiresCards) {
                      {"Cards", "tables/PVE_Stage/Chapter1.csv", ",370001,380001,0,1\n250102,",
                       ",370001,380001,110001|-1|0|150001,1\n250102,", ""}})),
                 testing::IsEmpty());
+}
+
+/// The card recipe's Ranger on a skeleton of 60 joints, as a real unit's is: the biped's 7 and 53
+/// more in its chest, with a small box on each.
+std::string RangerOfSixtyJoints() {
+    std::string shapes, joints;
+    for (int joint = 1; joint <= 53; ++joint) {
+        shapes +=
+            fmt::format("    - {{bone: joint{}, box: [0.05, 0.05, 0.05], paint: steel}}\n", joint);
+        joints += fmt::format("      - {{name: joint{}, at: [{:.2f}, {:.2f}, 0.24]}}\n", joint,
+                              ((joint - 1) % 9 - 4) * 0.07, (joint - 1) / 9 * 0.12);
+    }
+    return "use: models/rigs/biped\n"
+           "mesh:\n"
+           "  shapes:\n"
+           "    - {shapes: models/parts/legs, paint: dark}\n"
+           "    - {shapes: models/parts/arms, paint: dark}\n"
+           "    - {bone: torso, box: [0.6, 0.72, 0.44], at: [0, 0.4, 0], paint: team}\n"
+           "    - {bone: head, sphere: 0.27, at: [0, 0.1, 0], paint: armor}\n"
+           "    - {bone: arm_r, box: [0.12, 0.18, 1.4], at: [-0.25, -0.37, 0.8], paint: steel}\n" +
+           shapes + "override:\n  torso:\n    children:\n" + joints;
+}
+
+TEST_F(ContentCheck, TakesAUnitOnASkeletonOfSixtyJoints) {
+    const std::string model = RangerOfSixtyJoints();
+    EXPECT_THAT(
+        BeyondTheSample(CheckWithAll(
+            {{"Model", "resources/models/ranger.yaml", "?", model.c_str(), ""},
+             {"Battle", "bundles/u_ranger.sd/u_ranger.yaml", "?",
+              "name: U_Ranger\nuse: models/battle_unit\nwith: {model: ranger, size: 1.35, radius: "
+              "0.7, speed: 4, aim: RotateBodyAndGunDir}\n",
+              ""},
+             {"Lobby", "bundles/u_ranger.hd/u_ranger.yaml", "?",
+              "{name: U_Ranger, use: models/lobby_unit, with: {model: ranger}}\n", ""}})),
+        testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {
