@@ -29,6 +29,8 @@ Queues<std::string, BiProjectile> projRecyclePool;
 std::map<ObjectId, engine::Footprint> unitHolds;
 std::map<std::string, engine::Footprint> projHolds;
 engine::Footprint held;
+/// What the copies that outlive every scene hold, counted anew in what each battle holds.
+engine::Footprint kept;
 /// What the battle held when the outermost `Growth` opened, while one is open.
 std::optional<engine::Footprint> grownFrom;
 /// Whether a `Replacing` is open.
@@ -96,6 +98,7 @@ void Release(const engine::Component& view) { view.object().SetParent(nullptr); 
 /// Empties the pool when the world goes, and with it every stored object.
 class CiResourcePool::ShelfKeeper : public engine::Component {
     void OnDestroy() override {
+        kept = {};
         Close();
         ForgetLobby();
         Open();
@@ -131,7 +134,7 @@ uint64_t Grown(uint64_t drawing, uint64_t added) {
 }
 
 void ForgetHeld() {
-    held = {};
+    held = kept;
     madeInFrame = -1;
 }
 
@@ -218,6 +221,16 @@ engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::
     if (!Admit(model.Holds())) return nullptr;
     // It charges the copy.
     return &model.Instantiate(parent);
+}
+
+engine::Object* CiResourcePool::Kept(const engine::Template& model) {
+    // Its keeper forgets them when the world goes, and they with it.
+    (void)Shelf();
+    engine::Object* copy = Admitted(model, nullptr);
+    if (!copy) return nullptr;
+    kept += model.Holds();
+    engine::World::KeepAcrossScenes(*copy);
+    return copy;
 }
 
 engine::Object* CiResourcePool::CopyModel(const engine::Template& model) {

@@ -24,7 +24,8 @@ public:
     static engine::Object& Shelf();
 
     // While the battle pools are closed, nothing is added, instantiated or recycled. What the
-    // battle holds is counted from their opening, which comes before its map.
+    // battle holds is counted from their opening, which comes before its map, with what outlives
+    // every scene.
     static void Open();
     static void Close();
 
@@ -125,6 +126,9 @@ public:
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
+    /// The same, for a copy that outlives every scene: what it holds stays counted in what each
+    /// battle and the lobby hold after it, until the world goes.
+    static engine::Object* Kept(const engine::Template& model);
 
     static void AddObject(const std::string& name, Model object);
     static Model GetObject(const std::string& name);
