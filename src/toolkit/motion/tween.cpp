@@ -79,6 +79,7 @@ template <typename T>
 void TweenBetween<T>::Describe(Schema<TweenBetween>& schema) {
     schema.template Inherit<Tween>();
     FIELDS(from, to);
+    schema.Costs(engine::kRunningKind);
 }
 
 REGISTER_COMPONENT_AS(TweenAlpha, "tween_alpha");
@@ -105,7 +106,10 @@ void TweenScale::Apply(float blend) {
     object().SetLocalScale({scale.x, scale.y, scale.z == 0 ? 1 : scale.z});
 }
 
-void TweenPlayer::Describe(Schema<TweenPlayer>& schema) { OPTIONAL_FIELDS(target, on_finished); }
+void TweenPlayer::Describe(Schema<TweenPlayer>& schema) {
+    OPTIONAL_FIELDS(target, on_finished);
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT_AS(TweenPlayer, "tween_player");
 
 void TweenPlayer::Play(bool forward) {

@@ -54,6 +54,7 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("outline_width", &Label::outline_width_);
     schema.Shorthand("text");
     schema.AfterReading(&Label::CheckOutline);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Label, "label");
 
