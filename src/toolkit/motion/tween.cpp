@@ -79,8 +79,20 @@ template <typename T>
 void TweenBetween<T>::Describe(Schema<TweenBetween>& schema) {
     schema.template Inherit<Tween>();
     FIELDS(from, to);
-    schema.Costs(engine::kRunningKind);
 }
+
+/// Each tween states its costs itself, as every kind that content may name does.
+#define DESCRIBE_TWEEN(Class)                                  \
+    void Class::Describe(Schema<Class>& schema) {              \
+        schema.Inherit<TweenBetween<decltype(Class::from)>>(); \
+        schema.Costs(engine::kRunningKind);                    \
+    }
+DESCRIBE_TWEEN(TweenAlpha)
+DESCRIBE_TWEEN(TweenHeight)
+DESCRIBE_TWEEN(TweenPosition)
+DESCRIBE_TWEEN(TweenScale)
+DESCRIBE_TWEEN(TweenRotation)
+#undef DESCRIBE_TWEEN
 
 REGISTER_COMPONENT_AS(TweenAlpha, "tween_alpha");
 REGISTER_COMPONENT_AS(TweenHeight, "tween_height");
