@@ -53,6 +53,14 @@ public:
     /// units a team of a realistic model of 90 objects whose animator turns each of its 76 joints
     /// in every state (374,000 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
+    /// The bytes that the copies' objects and components hold, names, tags, texts and lists, which
+    /// each copy copies and keeps (`Footprint::bytes`): five times what 500 units a team of a
+    /// realistic model of 90 objects hold, 5.5 MB, with room for names in Korean.
+    static constexpr uint64_t kMostBytes = uint64_t{64} << 20;
+    /// What the copies' components do of their own each frame, drawn or not, as their kinds state
+    /// (`Footprint::running`), in work units of some 6 ns: some 12 ms of every frame, five times
+    /// 500 units a team of the sample's marine with its rocket in flight for each (0.28 million).
+    static constexpr uint64_t kMostRunning = uint64_t{2} << 20;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
     /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
     /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/objects/object.h"
+#include "engine/templates/schema.h"
 
 namespace engine {
 
@@ -10,8 +11,20 @@ Footprint Footprint::Of(const Object& root) {
     Footprint footprint;
     root.Search(Include::Inactive, [&](const Object& object) {
         ++footprint.objects;
+        footprint.bytes += object.name.size() + object.tag.size();
         footprint.components += object.Components().size();
-        for (const auto& component : object.Components()) component->AddTo(footprint);
+        for (const auto& component : object.Components()) {
+            const ComponentType* type = component->Type();
+            if (type && type->costs) {
+                footprint.bytes += type->HeldBytes(component.get());
+                footprint.copying += type->costs->copy;
+                footprint.running += type->costs->frame;
+                footprint.leaving += type->costs->leave;
+            } else {
+                footprint.copying += kOwnComponentCopy;
+            }
+            component->AddTo(footprint);
+        }
         return false;
     });
     return footprint;
@@ -20,6 +33,10 @@ Footprint Footprint::Of(const Object& root) {
 Footprint& Footprint::operator+=(const Footprint& other) {
     objects += other.objects;
     components += other.components;
+    bytes += other.bytes;
+    copying += other.copying;
+    running += other.running;
+    leaving += other.leaving;
     drawing += other.drawing;
     cameras += other.cameras;
     bones += other.bones;
@@ -34,8 +51,20 @@ Footprint Footprint::Times(uint64_t copies) const {
     const auto times = [&](uint64_t count) {
         return copies != 0 && count > kFar / copies ? kFar : count * copies;
     };
-    return {times(objects), times(components), times(drawing), times(cameras),
-            times(bones),   times(triggers),   times(solids),  times(animation)};
+    Footprint product;
+    product.objects = times(objects);
+    product.components = times(components);
+    product.bytes = times(bytes);
+    product.copying = times(copying);
+    product.running = times(running);
+    product.leaving = times(leaving);
+    product.drawing = times(drawing);
+    product.cameras = times(cameras);
+    product.bones = times(bones);
+    product.triggers = times(triggers);
+    product.solids = times(solids);
+    product.animation = times(animation);
+    return product;
 }
 
 uint64_t Footprint::ContactPairs() const {

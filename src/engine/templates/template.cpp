@@ -214,10 +214,10 @@ Template::Prepaid::~Prepaid() { prepaid = outer_; }
 
 uint64_t Template::CopyWork(const Footprint& holds) {
     constexpr uint64_t kFar = UINT64_MAX >> 2;
-    return holds.objects > kFar / kObjectCopyWork || holds.components > kFar / kComponentCopyWork ||
-                   holds.bones > kFar / kBoneCopyWork
+    return holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork ||
+                   holds.copying > kFar || holds.bytes > kFar
                ? UINT64_MAX
-               : holds.objects * kObjectCopyWork + holds.components * kComponentCopyWork +
+               : holds.objects * kObjectCopyWork + holds.copying + holds.bytes +
                      holds.bones * kBoneCopyWork;
 }
 

@@ -31,12 +31,11 @@ public:
     /// Copies the root's children, as a scene load does, charged as `Instantiate` is.
     void InstantiateChildren(Object* parent = nullptr) const;
 
-    /// What copying one object costs, in the units of `core::WorkBudget`, besides its components:
-    /// a few hundred bytes, 0.4 to 0.75 us measured.
+    /// What copying one object costs, in the units of `core::WorkBudget`, besides its components
+    /// and the bytes of its name and tag: a few hundred bytes, 0.4 to 0.75 us measured. Its
+    /// components cost what their kinds state (`Footprint::copying`), and each byte that the copy
+    /// copies one unit.
     static constexpr uint64_t kObjectCopyWork = 128;
-    /// What copying one component costs: it is made, its fields are copied and its hooks run, some
-    /// 0.6 us for a volume or a renderer.
-    static constexpr uint64_t kComponentCopyWork = 128;
     /// What copying one bone of a renderer costs: the copy maps it to its own object, some 25 ns
     /// measured.
     static constexpr uint64_t kBoneCopyWork = 16;

@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "core/work_budget.h"
+#include "engine/objects/footprint.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
 #include "toolkit/text/font.h"
@@ -31,11 +32,17 @@ constexpr uint64_t kCharacterLaidOut = 16;
 
 std::string (*text_source)(int) = nullptr;
 
+/// What a character that is shown keeps besides its byte: its place in the layout and its quads.
+constexpr uint64_t kCharacterHeld = 64;
+
+uint64_t CharactersOf(std::string_view text) {
+    return std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
 /// Charges the open work budget for each character of `text` drawn and laid out `layouts` times.
 void ChargeCharacters(std::string_view text, uint64_t layouts) {
-    const uint64_t characters = std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+    core::ChargeWork(CharactersOf(text) * (kCharacterDrawn + layouts * kCharacterLaidOut));
 }
 
 }  // namespace
@@ -57,6 +64,17 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Label, "label");
+
+void Label::AddTo(engine::Footprint& footprint) const {
+    const uint64_t characters = CharactersOf(text_);
+    // A size far past the screen's is counted as that, which fitting shrinks in as many passes.
+    constexpr float kLargestCountedSize = 10'000;
+    const auto passes =
+        static_cast<uint64_t>(MostFittingPasses(std::min(font_size_, kLargestCountedSize)));
+    footprint.copying += characters * (kCharacterDrawn + passes * kCharacterLaidOut);
+    footprint.running += characters * kCharacterDrawn;
+    footprint.bytes += characters * kCharacterHeld;
+}
 
 bool Label::SetTextSource(std::string (*source)(int id)) {
     text_source = source;
