@@ -68,7 +68,9 @@ private:
             // templates, holds only the kinds that state what they cost; nothing of it is made.
             if (outside_ && !type->NameableByContent()) {
                 faults_.Add(entry, "a downloaded template may not name the component " +
-                                       type->name + ", which is the game's own");
+                                       type->name +
+                                       ", which is the game's own: it may name those that "
+                                       "docs/formats.md lists");
                 faulty_.insert(&object);
                 continue;
             }
@@ -217,7 +219,7 @@ uint64_t Template::CopyWork(const Footprint& holds) {
     return holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork ||
                    holds.copying > kFar || holds.bytes > kFar
                ? UINT64_MAX
-               : holds.objects * kObjectCopyWork + holds.copying + holds.bytes +
+               : holds.objects * kObjectCopyWork + holds.copying + holds.bytes / kBytesCopiedAUnit +
                      holds.bones * kBoneCopyWork;
 }
 

@@ -32,8 +32,9 @@ constexpr uint64_t kCharacterLaidOut = 16;
 
 std::string (*text_source)(int) = nullptr;
 
-/// What a character that is shown keeps besides its byte: its place in the layout and its quads.
-constexpr uint64_t kCharacterHeld = 64;
+/// What a character that is shown keeps besides its byte, its place in the layout and its quads:
+/// a label of a million characters drawn once took 474 MB.
+constexpr uint64_t kCharacterHeld = 480;
 
 uint64_t CharactersOf(std::string_view text) {
     return std::ranges::count_if(
