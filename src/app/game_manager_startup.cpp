@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "app/patch/updater.h"
 #include "app/resources/data_loader.h"
+#include "app/resources/resource_pool.h"
 #include "battle_client/battle_timer.h"
 #include "battle_fx/effect_pack.h"
 #include "core/log.h"
@@ -69,8 +70,10 @@ void MeGM::ClearTables() { PVPServer::ClearReferenceTables(); }
 Routine MeGM::LoadEffectPack() {
     if (DiEffectPack::GetInstance()) co_return;
     co_await CiDataLoader::Load(QD::ResourceExtType::None, kEffectPack);
-    if (!CiDataLoader::CurrentObject()) throw core::Error("the effect pack cannot be loaded");
-    engine::World::KeepAcrossScenes(CiDataLoader::CurrentObject()->Instantiate());
+    const auto pack = CiDataLoader::CurrentObject();
+    engine::Object* effects = pack ? CiResourcePool::Admitted(*pack, nullptr) : nullptr;
+    if (!effects) throw core::Error("the effect pack cannot be loaded");
+    engine::World::KeepAcrossScenes(*effects);
     CiDataLoader::Dispose();
     co_await NextFrame();
 }

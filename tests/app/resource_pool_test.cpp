@@ -1,14 +1,25 @@
 #include "app/resources/resource_pool.h"
 
+#include "app/resources/map_builder.h"
 #include "battle_client/units/projectile.h"
 #include "battle_fx/lobby_model.h"
+#include "engine/physics/collider.h"
 #include "engine/render/texture.h"
+#include "engine/templates/schema.h"
+#include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
 using engine::Ref;
 using Pool = CiResourcePool;
+
+/// Keeps a map's build running across its change of scene.
+struct MapHost : engine::Component {
+    static void Describe(engine::Schema<MapHost>&) {}
+};
+REGISTER_COMPONENT(MapHost);
 
 class ResourcePoolTest : public WorldTest {
 protected:
@@ -92,6 +103,84 @@ TEST_F(ResourcePoolTest, AProjectileIsHandedOutOnceAndClosingDestroysThemAll) {
     RunFrames();
     EXPECT_FALSE(engine::World::Find("Bullet", engine::Include::Inactive));
     EXPECT_FALSE(first || second || Pool::InstantiateProjectile("P_Bullet"));
+}
+
+/// Trigger volumes and solid ones at one spot, each trigger touching each solid, in 95 bytes.
+constexpr char kCrowdedVolumes[] =
+    "children: [{repeat: 10000, sphere_volume: {trigger: true}}, {repeat: 10000, "
+    "sphere_volume: {}}]\n";
+
+class TheDoor : public ResourcePoolTest {
+protected:
+    /// As though the content host sent a bundle that holds `yaml` as the map `name`.
+    void BuildMap(const std::string& name, const std::string& yaml) {
+        const core::Bytes bundle = core::WriteArchive({{name + ".yaml", core::ToBytes(yaml)}});
+        auto download = engine::HttpRequest::Completed({engine::HttpResponse::kOk, "", bundle});
+        engine::Object& host = engine::Object::Create("Host");
+        engine::World::KeepAcrossScenes(host);
+        const auto build =
+            host.Add<MapHost>().StartRoutine(CiMapBuilder::BuildFrom(download, name, name));
+        for (int frame = 0; frame < 10 && build.IsRunning(); ++frame) RunFrames();
+        EXPECT_FALSE(build.IsRunning());
+    }
+
+    static size_t LiveVolumes() { return engine::World::FindAll<engine::SphereCollider>().size(); }
+};
+
+TEST_F(TheDoor, AMapOrALobbyModelThatWouldPassTheFieldsBoundsIsNotMadeLive) {
+    Pool::Open();
+    // Made live, it took 3 s each frame of the battle and 828 MB.
+    const auto hostile = CpuTimeOf([&] { BuildMap("crowded", kCrowdedVolumes); });
+    EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Error);
+    EXPECT_EQ(LiveVolumes(), 0u);
+    EXPECT_LT(hostile, std::chrono::milliseconds(500));
+    EXPECT_TRUE(
+        log.Contains("[맵 로딩 실패] : crowded : the map would pass what the field may hold"));
+    log.Clear();
+
+    // The lobby's model of the same tree, which the lobby copied onto the shelf.
+    const auto model = [] {
+        const core::WorkBudget work("the bundle crowded.hd", engine::Bundle::kLoadWork);
+        return engine::Template(core::Node::Parse(kCrowdedVolumes, "crowded.yaml"),
+                                engine::BuiltIn(), "Crowded");
+    }();
+    Pool::Close();
+    EXPECT_FALSE(Pool::Admitted(model, &Pool::Shelf()));
+    EXPECT_TRUE(Pool::Shelf().Children().empty());
+    EXPECT_TRUE(log.Contains("would pass what the field may hold"));
+    log.Clear();
+
+    // A map of a thousand of each, as many as 500 units a team of a model with a trigger hold,
+    // and its camera, which is the battle's own.
+    Pool::Open();
+    BuildMap("field",
+             "children: [{camera: {}}, {repeat: 1000, sphere_volume: {trigger: true}}, {repeat: "
+             "1000, sphere_volume: {}}]\n");
+    EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Done);
+    EXPECT_EQ(LiveVolumes(), 2'000u);
+    EXPECT_EQ(Pool::Held().triggers, 1'000u);
+    EXPECT_EQ(Pool::Held().cameras, 0u);
+    Pool::Close();
+}
+
+TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
+    Pool::Open();
+    // A shot of 5,000 planes, as units copy it when their clips fire.
+    engine::Footprint shot;
+    shot.objects = 5'000;
+    shot.drawing = Pool::kMostDrawingAMessage / 8 + 1;
+    int made = 0;
+    while (made < 20 && Pool::Admit(shot)) ++made;
+    EXPECT_EQ(made, 7);
+    log.Clear();
+    // The next frame may add as much again, up to what the field may draw.
+    RunFrames();
+    EXPECT_TRUE(Pool::Admit(shot));
+    {
+        const Pool::Growth message;
+        EXPECT_TRUE(Pool::Admit(shot)) << "a message counts what it adds on its own";
+    }
+    Pool::Close();
 }
 
 }  // namespace

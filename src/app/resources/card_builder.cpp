@@ -189,9 +189,13 @@ Routine CiCardBuilder::buildHD(int refID) {
         co_return ClearUnitHDSlot();
     }
 
-    engine::Object& stored = model->Instantiate(&CiResourcePool::Shelf());
-    stored.SetActive(false);
-    CiResourcePool::SetUnitHD(refID, stored.Get<DiSetUnitHD>());
+    engine::Object* stored = CiResourcePool::Admitted(*model, &CiResourcePool::Shelf());
+    if (!stored) {
+        Fail("Load Fail", name);
+        co_return ClearUnitHDSlot();
+    }
+    stored->SetActive(false);
+    CiResourcePool::SetUnitHD(refID, stored->Get<DiSetUnitHD>());
     load.Stored();
     CiDataLoader::Dispose();
     co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "app/resources/map_builder.h"
 
 #include "app/resources/data_loader.h"
+#include "app/resources/resource_pool.h"
 #include "battle_fx/map_markers.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -59,6 +60,13 @@ Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string a
     Report(range, 1);
     co_await NextFrame();
 
+    // The scene that it makes live joins what the battle or the lobby holds, as every copy of
+    // downloaded content does. Its first camera is the battle's own, which the bounds count
+    // already.
+    engine::Footprint holds = scene->Holds();
+    holds.cameras -= std::min<uint64_t>(holds.cameras, 1);
+    if (!CiResourcePool::Admit(holds))
+        co_return Fail(address, "the map would pass what the field may hold");
     const auto load = engine::World::LoadScene(mapName, scene, engine::SceneMode::Alone);
     while (!load->done) co_await NextFrame();
     if (!load->error.empty()) co_return Fail(address, load->error);

@@ -22,13 +22,13 @@ public:
     /// From the listed file `path`, bypassing the download cache.
     static engine::Routine Build(std::string path, std::string mapName,
                                  std::optional<ProgressRange> range = {});
+    /// From a download already begun, or answered at once by the cache; `address` names it in
+    /// the log.
+    static engine::Routine BuildFrom(engine::HttpRequest::Ptr download, std::string address,
+                                     std::string mapName, std::optional<ProgressRange> range = {});
     static void Dispose();
 
     static inline QD::LoaderState State = QD::LoaderState::None;
     /// The active markers of the map just built.
     static inline std::vector<engine::Ref<TiTrigger>> Triggers;
-
-private:
-    static engine::Routine BuildFrom(engine::HttpRequest::Ptr download, std::string address,
-                                     std::string mapName, std::optional<ProgressRange> range);
 };

@@ -31,6 +31,9 @@ std::map<std::string, engine::Footprint> projHolds;
 engine::Footprint held;
 /// What the battle held when the outermost `Growth` opened, while one is open.
 std::optional<engine::Footprint> grownFrom;
+/// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
+uint64_t madeThisFrame = 0;
+int64_t madeInFrame = -1;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
 
@@ -109,6 +112,32 @@ engine::Object& CiResourcePool::Shelf() {
     return *shelf;
 }
 
+namespace {
+
+/// What a frame's drawing has grown by since the open `Growth` opened, or else by the copies
+/// made this frame outside one, once copies that add `added` to it join what is held, drawn then
+/// as `drawing`. Far beyond the bound where it would wrap.
+uint64_t Grown(uint64_t drawing, uint64_t added) {
+    if (grownFrom) return drawing - std::min(drawing, grownFrom->FrameWork(1));
+    if (const int64_t frame = engine::Time::Frame(); frame != madeInFrame) {
+        madeInFrame = frame;
+        madeThisFrame = 0;
+    }
+    return madeThisFrame + std::min(added, UINT64_MAX / 2);
+}
+
+void ForgetHeld() {
+    held = {};
+    madeInFrame = -1;
+}
+
+}  // namespace
+
+void CiResourcePool::Open() {
+    ForgetHeld();
+    Closed = false;
+}
+
 void CiResourcePool::Close() {
     ForgetLastAccessed();
     ClearProjectilePool();
@@ -118,7 +147,7 @@ void CiResourcePool::Close() {
     ClearObjectContainer();
     unitHolds.clear();
     projHolds.clear();
-    held = {};
+    ForgetHeld();
     refused = false;
     Closed = true;
 }
@@ -133,32 +162,43 @@ CiResourcePool::Growth::~Growth() {
     if (outermost_) grownFrom.reset();
 }
 
-bool CiResourcePool::Admits(const engine::Footprint& copies) {
+namespace {
+
+/// What a frame draws once `copies` join what is held, and what they add to it.
+std::pair<uint64_t, uint64_t> DrawingWith(const engine::Footprint& copies) {
     engine::Footprint more = held;
     more += copies;
     // The battle's camera draws them too.
     const uint64_t drawing = more.FrameWork(1);
+    return {drawing, drawing - std::min(drawing, held.FrameWork(1))};
+}
+
+}  // namespace
+
+bool CiResourcePool::Admits(const engine::Footprint& copies) {
+    engine::Footprint more = held;
+    more += copies;
+    const auto [drawing, added] = DrawingWith(copies);
     return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
            more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
            more.animation <= kMostAnimationSteps && more.bytes <= kMostBytes &&
-           more.running <= kMostRunning &&
-           (!grownFrom ||
-            drawing - std::min(drawing, grownFrom->FrameWork(1)) <= kMostDrawingAMessage);
+           more.running <= kMostRunning && Grown(drawing, added) <= kMostDrawingAMessage;
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
     if (Admits(copy)) {
+        if (!grownFrom) madeThisFrame += DrawingWith(copy).second;
         held += copy;
         return true;
     }
     if (!std::exchange(refused, true)) {
         core::LogError(
-            "[Error] : the battle's models would pass what the field may hold, {} objects, {} "
+            "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
             "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, {} "
-            "bytes, {} units of their own work a frame, or what a message may add, {} units of "
-            "drawing a frame : the copy of {} objects, {} renderers' work, {} cameras, {} bones, "
-            "{} triggers, {} solids, {} animation steps, {} bytes and {} units of work a frame is "
-            "not made, nor others that would pass them",
+            "bytes, {} units of their own work a frame, or what a message or a frame may add, {} "
+            "units of drawing a frame : the copy of {} objects, {} renderers' work, {} cameras, "
+            "{} bones, {} triggers, {} solids, {} animation steps, {} bytes and {} units of work "
+            "a frame is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
             kMostBytes, kMostRunning, kMostDrawingAMessage, copy.objects, copy.drawing,
             copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation, copy.bytes,
@@ -167,10 +207,14 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
     return false;
 }
 
-engine::Object* CiResourcePool::CopyModel(const engine::Template& model) {
-    if (Closed || !Admit(model.Holds())) return nullptr;
+engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {
+    if (!Admit(model.Holds())) return nullptr;
     // It charges the copy.
-    return &model.Instantiate(&Shelf());
+    return &model.Instantiate(parent);
+}
+
+engine::Object* CiResourcePool::CopyModel(const engine::Template& model) {
+    return Closed ? nullptr : Admitted(model, &Shelf());
 }
 
 void CiResourcePool::AddObject(const std::string& name, Model object) {

@@ -23,8 +23,9 @@ public:
     /// The inactive parent of stored objects, under which a copy of a model does not wake.
     static engine::Object& Shelf();
 
-    // While the battle pools are closed, nothing is added, instantiated or recycled.
-    static void Open() { Closed = false; }
+    // While the battle pools are closed, nothing is added, instantiated or recycled. What the
+    // battle holds is counted from their opening, which comes before its map.
+    static void Open();
     static void Close();
 
     // What the battle holds together, every template and copy of a unit or projectile and every
@@ -39,8 +40,12 @@ public:
     static constexpr uint64_t kMostObjects = 300'000;
     /// What a frame of the battle's camera, and of the cameras that the copies hold, costs to draw
     /// the copies' renderers, in the units of `core::WorkBudget`: every camera draws every
-    /// renderer, so this bounds their product, vertices included. Some 0.3 s a frame.
-    static constexpr uint64_t kMostUnitDrawing = uint64_t{4} << 30;
+    /// renderer, so this bounds their product, vertices included. It holds the whole field of
+    /// honest models, 1,249 units a team with a shot in flight for each (2.8 Gi), and no more,
+    /// since it stands for a frame's time: the shapes that cost most for their drawing, many
+    /// planes or bodies of many sides that cast their shadows, take some 0.4 to 0.6 s a frame at
+    /// it.
+    static constexpr uint64_t kMostUnitDrawing = uint64_t{3} << 30;
     /// The bones that the copies' renderers list, each copied and mapped into its copy: a skinned
     /// body's bones are the joints of its skeleton, some 40 to 90. Some 8 MB, and 0.05 s to copy.
     static constexpr uint64_t kMostBones = 500'000;
@@ -69,7 +74,9 @@ public:
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
-    /// handling opens one.
+    /// handling opens one. Outside them, the copies that one frame makes, the shots that units fire
+    /// as their clips play, the effects of their hits, a map or a lobby model, may together add as
+    /// much.
     class Growth {
     public:
         Growth();
@@ -89,11 +96,16 @@ public:
     /// A copy on the shelf of a unit's model or a projectile's, to be made a template; null while
     /// closed, or when it would pass a bound.
     static engine::Object* CopyModel(const engine::Template& model);
-    /// Counts a copy that holds `copy` among what the battle holds; false, with the copy not to be
-    /// made, when it would pass a bound, logged once a battle. Every copy of downloaded content
-    /// that the battle makes while it plays passes here, and is charged to the open budget with
-    /// `engine::Template::ChargeCopy` once it is admitted.
+    /// The one door by which downloaded content becomes live: counts a copy that holds `copy` among
+    /// what is held; false, with the copy not to be made, when it would pass a bound, logged once a
+    /// battle. Every copy of downloaded content passes here before it is made, and is charged to
+    /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
+    /// templates and copies, its map, the lobby's map and models and the effect pack. What the
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it.
     static bool Admit(const engine::Footprint& copy);
+    /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
+    /// nothing made, when it would pass a bound.
+    static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
 
     static void AddObject(const std::string& name, Model object);
     static Model GetObject(const std::string& name);
