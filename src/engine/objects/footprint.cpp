@@ -6,6 +6,17 @@
 #include "engine/templates/schema.h"
 
 namespace engine {
+namespace {
+
+/// Every count of a footprint, which adding and multiplying take alike.
+constexpr uint64_t Footprint::*kCounts[] = {
+    &Footprint::objects, &Footprint::components, &Footprint::bytes,   &Footprint::copying,
+    &Footprint::running, &Footprint::leaving,    &Footprint::drawing, &Footprint::cameras,
+    &Footprint::bones,   &Footprint::triggers,   &Footprint::solids,  &Footprint::animation};
+static_assert(sizeof(kCounts) / sizeof(kCounts[0]) * sizeof(uint64_t) == sizeof(Footprint),
+              "each count of a footprint is listed");
+
+}  // namespace
 
 Footprint Footprint::Of(const Object& root) {
     Footprint footprint;
@@ -31,39 +42,16 @@ Footprint Footprint::Of(const Object& root) {
 }
 
 Footprint& Footprint::operator+=(const Footprint& other) {
-    objects += other.objects;
-    components += other.components;
-    bytes += other.bytes;
-    copying += other.copying;
-    running += other.running;
-    leaving += other.leaving;
-    drawing += other.drawing;
-    cameras += other.cameras;
-    bones += other.bones;
-    triggers += other.triggers;
-    solids += other.solids;
-    animation += other.animation;
+    for (const auto count : kCounts) this->*count += other.*count;
     return *this;
 }
 
 Footprint Footprint::Times(uint64_t copies) const {
     constexpr uint64_t kFar = std::numeric_limits<uint64_t>::max() >> 2;
-    const auto times = [&](uint64_t count) {
-        return copies != 0 && count > kFar / copies ? kFar : count * copies;
-    };
     Footprint product;
-    product.objects = times(objects);
-    product.components = times(components);
-    product.bytes = times(bytes);
-    product.copying = times(copying);
-    product.running = times(running);
-    product.leaving = times(leaving);
-    product.drawing = times(drawing);
-    product.cameras = times(cameras);
-    product.bones = times(bones);
-    product.triggers = times(triggers);
-    product.solids = times(solids);
-    product.animation = times(animation);
+    for (const auto count : kCounts) {
+        product.*count = copies != 0 && this->*count > kFar / copies ? kFar : this->*count * copies;
+    }
     return product;
 }
 
