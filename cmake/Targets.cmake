@@ -138,7 +138,7 @@ endfunction()
 # <name>. The harness's sources, listed here by their path from tests/journeys/, also in a folder
 # under it, are shared by all of them. Any other source of the folder is refused: its tests would
 # run in every journey program, and under no label of their own.
-set(QUEENFALL_JOURNEY_HARNESS journey.cpp partner.cpp)
+set(QUEENFALL_JOURNEY_HARNESS developer_controls.cpp journey.cpp partner.cpp)
 
 function(queenfall_journeys)
   cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
@@ -171,13 +171,18 @@ function(queenfall_journeys)
   # tests of one name would both pass, and leave one set of screenshots. A test is most often added
   # to a journey that is there already, so an edit of one configures again.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journeys})
+  # The names are read as the compiler reads them: a declaration may wrap after any of its tokens,
+  # as the formatter wraps a long one, and a parameterised test is named as a plain one.
+  set(space "[ \t\r\n]*")
+  set(declaration_pattern
+      "(^|\n)TEST(_F|_P)?${space}\\(${space}[A-Za-z0-9_]+${space},${space}[A-Za-z0-9_]+${space}\\)")
   foreach(source ${journeys})
     file(READ ${source} text)
-    string(REGEX MATCHALL "(^|\n)TEST(_F)?\\([ ]*[A-Za-z0-9_]+[ ]*,[ ]*[A-Za-z0-9_]+[ ]*\\)"
-           declared "${text}")
+    string(REGEX MATCHALL "${declaration_pattern}" declared "${text}")
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE file)
     foreach(declaration ${declared})
-      string(REGEX REPLACE "^\n?TEST(_F)?\\([ ]*([A-Za-z0-9_]+)[ ]*,[ ]*([A-Za-z0-9_]+).*"
+      string(REGEX REPLACE
+             "^\n?TEST(_F|_P)?${space}\\(${space}([A-Za-z0-9_]+)${space},${space}([A-Za-z0-9_]+).*"
              "\\2.\\3" test "${declaration}")
       # Its line: those before it, and its own.
       string(FIND "${text}" "${declaration}" at)
@@ -187,12 +192,21 @@ function(queenfall_journeys)
       if(declaration MATCHES "^\n")
         math(EXPR line "${line} + 1")
       endif()
+      # A parameterised test's folders are build/screens/<instantiation>/<Suite.Test>/<parameter>.
+      set(folder "${test}")
+      if(declaration MATCHES "TEST_P")
+        set(folder "<instantiation>/${test}/<parameter>")
+      endif()
       if(DEFINED journey_test_${test})
+        if(journey_folder_${test} MATCHES "^<")
+          set(folder "${journey_folder_${test}}")
+        endif()
         message(FATAL_ERROR "${file}:${line}: ${test} is also a test of ${journey_test_${test}}, "
-                            "and would leave its screenshots in the same build/screens/${test}/: "
+                            "and would leave its screenshots in the same build/screens/${folder}/: "
                             "give one of them a name of its own")
       endif()
       set(journey_test_${test} "${file}:${line}")
+      set(journey_folder_${test} "${folder}")
     endforeach()
   endforeach()
   foreach(source ${journeys})

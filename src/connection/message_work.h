@@ -60,9 +60,11 @@ inline constexpr uint64_t kEventReported = 8 << 10;
 /// A battle message, with the units that it makes and the copies of their models and life bars:
 /// five times the heaviest honest one, the snapshot after a reconnection of the heaviest honest
 /// field, 250 units a team of a realistic model of 90 objects with a skeleton, each a new copy
-/// (9.8 Mi; of 50 objects, 7 Mi), which also holds a snapshot of as many units as both teams may
-/// have onto a field that holds their views (15 Mi). A frame takes a second message only while
-/// what the first spent leaves room for this much.
+/// (of 50 objects, 7.4 Mi), which also holds a snapshot of as many units as both teams may have
+/// onto a field that holds their views (15 Mi). Of 90 objects with a weapon, an effect and a
+/// trigger it is 10.2 Mi, a margin of 4.9: with its taking and recording it has to leave room in a
+/// frame's budget (`core::MainThread::kFrameWork`), since a frame takes a second message only
+/// while what the first spent leaves room for this much.
 inline constexpr uint64_t kBattleMessage = uint64_t{50} << 20;
 /// A battle message taken off the queue and handed on.
 inline constexpr uint64_t kMessageTaken = 256;

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "core/seeded_hash.h"
@@ -106,8 +106,9 @@ private:
         int height = 0;
         /// A map's key, read and waiting for its value.
         std::optional<Node> key;
-        /// A search of the keys so far would take quadratic time over a long map.
-        std::unordered_set<std::string, SeededHash<std::string>> keys;
+        /// The lines of the keys so far: a search of them would take quadratic time over a long
+        /// map.
+        std::unordered_map<std::string, int, SeededHash<std::string>> keys;
     };
 
     [[noreturn]] void TooLarge(const YAML::Mark& mark) const {
@@ -157,7 +158,13 @@ private:
             node.key = parent.key->IsScalar() ? parent.key->scalar : "";
             node.line = parent.key->line;
             parent.key.reset();
-            if (!parent.keys.insert(node.key).second) node.Fail(node.key + " is given twice");
+            if (const auto [first, is_new] = parent.keys.emplace(node.key, node.line); !is_new) {
+                node.Fail(
+                    first->second == node.line
+                        ? node.key + " is given twice on this line: keep one of them"
+                        : fmt::format("{} is given twice, here and at line {}: keep one of them",
+                                      node.key, first->second));
+            }
             parent.node.items.push_back(std::move(node));
         }
     }
@@ -171,6 +178,20 @@ private:
     uint64_t work_ = 0;
 };
 
+/// YAML takes no tab in the whitespace that indents a line, and its parser's words for one, such as
+/// "illegal block entry", do not say so. The first such line up to where the parser stopped.
+std::optional<int> TabIndentedLine(std::string_view yaml, int last_line) {
+    int line = 1;
+    for (size_t start = 0; start < yaml.size() && line <= last_line; ++line) {
+        const size_t end = std::min(yaml.find('\n', start), yaml.size());
+        const std::string_view text = yaml.substr(start, end - start);
+        const size_t indent = text.find_first_not_of(" \t");
+        if (text.substr(0, indent).find('\t') != std::string_view::npos) return line;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Node Node::Parse(std::string_view yaml, std::string file_name) {
@@ -182,7 +203,10 @@ Node Node::Parse(std::string_view yaml, std::string file_name) {
         YAML::Parser parser(input);
         parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        Node{.file = file, .line = error.mark.line + 1}.Fail(error.msg);
+        const int line = error.mark.line + 1;
+        if (const auto tab = TabIndentedLine(yaml, line))
+            Node{.file = file, .line = *tab}.Fail("a tab indents this line: indent with spaces");
+        Node{.file = file, .line = line}.Fail(error.msg);
     }
     return std::move(builder).Result();
 }
@@ -213,7 +237,11 @@ std::vector<Node> Node::Elements() const {
 }
 
 const std::string& Node::Text() const {
-    if (!IsScalar() && !IsNull()) Fail("expected a single value");
+    if (!IsScalar() && !IsNull()) {
+        const char* kind = IsMap() ? "map" : "list";
+        if (key.empty()) Fail(fmt::format("expected a single value, not a {}", kind));
+        Fail(fmt::format("{} takes a single value, not a {}", key, kind));
+    }
     return scalar;
 }
 

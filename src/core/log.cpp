@@ -38,6 +38,8 @@ struct Log {
     std::mutex mutex;
     spdlog::logger logger{"", TerminalSink()};
     std::vector<LogCapture*> captures;
+    /// The captures that take the log's place.
+    size_t in_place = 0;
 };
 
 // Never destroyed, because the destructors of other static objects log.
@@ -53,8 +55,10 @@ void WriteLog(LogLevel level, std::string_view line) {
                                                      spdlog::level::warn, spdlog::level::err};
     Log& log = TheLog();
     const std::scoped_lock lock(log.mutex);
-    log.logger.log(kLevels[static_cast<int>(level)],
-                   spdlog::string_view_t(line.data(), line.size()));
+    if (log.in_place == 0) {
+        log.logger.log(kLevels[static_cast<int>(level)],
+                       spdlog::string_view_t(line.data(), line.size()));
+    }
     for (LogCapture* capture : log.captures) capture->Keep(level, line);
 }
 
@@ -122,9 +126,16 @@ LogCapture::LogCapture(size_t newest) : newest_(newest) {
     TheLog().captures.push_back(this);
 }
 
+LogCapture::LogCapture(InPlaceOfTheLog) : LogCapture(0) {
+    const std::scoped_lock lock(TheLog().mutex);
+    in_place_ = true;
+    ++TheLog().in_place;
+}
+
 LogCapture::~LogCapture() {
     const std::scoped_lock lock(TheLog().mutex);
     std::erase(TheLog().captures, this);
+    if (in_place_) --TheLog().in_place;
 }
 
 void LogCapture::Keep(LogLevel level, std::string_view line) {

@@ -86,10 +86,14 @@ void LogToFile(const std::filesystem::path& file);
 class LogCapture {
 public:
     using Entry = std::pair<LogLevel, std::string>;
+    /// For a capture whose owner reports what it collects: the terminal and the log file show
+    /// none of it meanwhile.
+    struct InPlaceOfTheLog {};
 
     LogCapture() : LogCapture(0) {}
     /// Keeps only that many of the newest lines; 0 keeps all.
     explicit LogCapture(size_t newest);
+    explicit LogCapture(InPlaceOfTheLog);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -109,6 +113,7 @@ private:
 
     size_t newest_ = 0;
     size_t written_ = 0;
+    bool in_place_ = false;
     std::deque<Entry> lines_;
 };
 

@@ -12,6 +12,8 @@ using Step = NetDefine::TUTORIAL_INDEX;
 
 namespace {
 
+// The account's own record takes the name too: the player's chat lines and the profile that the
+// home screen opens carry it, and would go without a name until the next lobby entry.
 void TakeNickname(const std::string& nickname) {
     NiStub_G2C::MyNick = NiStub_G2C::UserInfo->strNickName = nickname;
     if (const auto profile = LH_Info::Instance()) profile->NickChange(nickname);

@@ -49,6 +49,38 @@ TEST(JourneyFolder, RefusesTwoJourneysOfOneTestName) {
                     "name of its own"));
 }
 
+// The names are read as the compiler reads them, also where the formatter wraps a long one.
+TEST(JourneyFolder, RefusesTwoJourneysOfOneTestNameHoweverTheyAreDeclared) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* refusal;
+    } cases[] = {
+        {"TEST_F(VeteranJourney,\n       "
+         "ReadsTheNewsOfTheDayFromTheHomeScreenAndAgainFromItsDialog) {}\n",
+         "TEST_F(VeteranJourney, OpensTheNews) {}\n\nTEST_F(\n    VeteranJourney,\n    "
+         "ReadsTheNewsOfTheDayFromTheHomeScreenAndAgainFromItsDialog) {}\n",
+         "tests/journeys/second_journey.cpp:3: "
+         "VeteranJourney.ReadsTheNewsOfTheDayFromTheHomeScreenAndAgainFromItsDialog is also a "
+         "test of tests/journeys/first_journey.cpp:1, and would leave its screenshots in the same "
+         "build/screens/"
+         "VeteranJourney.ReadsTheNewsOfTheDayFromTheHomeScreenAndAgainFromItsDialog/"},
+        {"TEST_P(EveryCard, IsShown) {}\n", "\nTEST_P(EveryCard,\n       IsShown) {}\n",
+         "tests/journeys/second_journey.cpp:2: EveryCard.IsShown is also a test of "
+         "tests/journeys/first_journey.cpp:1, and would leave its screenshots in the same "
+         "build/screens/<instantiation>/EveryCard.IsShown/<parameter>/"},
+        {"TEST(Journey, Starts) {}\n", "TEST_F( Journey ,\tStarts ) {}\n",
+         "tests/journeys/second_journey.cpp:1: Journey.Starts is also a test of "
+         "tests/journeys/first_journey.cpp:1"},
+    };
+    for (const auto& [first, second, refusal] : cases) {
+        const Tree tree;
+        const Ran ran = ConfigureJourneys(tree, first, second);
+        EXPECT_NE(ran.status, 0) << second;
+        EXPECT_THAT(ran.output, testing::HasSubstr(refusal)) << second;
+    }
+}
+
 // A test added to a journey that is there already is checked by the next build.
 TEST(JourneyFolder, RefusesATestNamedAsAnotherJourneysOnceItsFileChanges) {
     const Tree tree;

@@ -73,10 +73,14 @@ TEST_F(MessageLists, NameAMemberLeftOutOfTheListUnlessItsLineSaysItIsNotSent) {
               "src/net/protocol/game/lesson_messages.h:4: G_C_LESSON declares nShown, which its "
               "NET_MESSAGE leaves out, so it is never read or sent: add it to that list in its "
               "place in the wire order or, where it is kept off the wire on purpose, end its line "
-              "with a comment that says why, such as \"// not sent: worked out from what is "
-              "read\"");
-    const Ran marked = lesson("    int nShown = 0;  // not sent: the steps shown so far\n");
-    EXPECT_EQ(marked.status, 0) << marked.output;
+              "with a comment that starts \"not sent\", in any case, and says why, such as \"// "
+              "Not sent: worked out from what is read\"");
+    // A comment that opens a sentence, as the project's comments do, is taken too.
+    for (const char* mark : {"// not sent: the steps shown so far", "// Not sent: the steps shown",
+                             "//NOT SENT, the steps shown"}) {
+        const Ran marked = lesson(fmt::format("    int nShown = 0;  {}\n", mark));
+        EXPECT_EQ(marked.status, 0) << mark << "\n" << marked.output;
+    }
     // The mark is of its own line only.
     const Ran other = lesson(
         "    int nShown = 0;  // not sent: the steps shown so far\n"

@@ -1,6 +1,7 @@
 // The content check on a copy of the sample with one fault put into it.
 #include "tools/content/check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/build_info.h"
@@ -8,9 +9,24 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "data/table/text_table.h"
+#include "engine/templates/schema.h"
+#include "toolkit/widgets/label.h"
 #include "tools/content/tables/table_sources.h"
+#include "ui/window.h"
 
 namespace {
+
+// A window whose Describe leaves out what every window has, as a newcomer's may. No template of the
+// sample holds it.
+class LH_Undescribed : public Window<LH_Undescribed> {
+public:
+    static void Describe(engine::Schema<LH_Undescribed>& schema) {
+        schema.Field("lb_News", &LH_Undescribed::lb_News);
+    }
+
+    engine::Ref<toolkit::Label> lb_News;
+};
+REGISTER_COMPONENT(LH_Undescribed);
 
 struct Fault {
     const char* name;
@@ -88,13 +104,32 @@ std::optional<std::string> SampleFault() {
     return std::nullopt;
 }
 
-/// Starts from a copy of the sample, which has to load as it is. Where it does not, the test stops
-/// with a line that names why, and the check of the sample itself fails for it.
+/// Starts from a copy of the sample, which has to load as it is and pass the check. Where it does
+/// not, the test stops with a line that names why, and the check of the sample itself, the test
+/// ContentCheck, fails for it: a slip in the sample, such as a tab in a YAML file or a window whose
+/// line is left out, can change what a fault put next to it makes the check name, and would
+/// otherwise fail every test here in the place of one.
 class ContentCheck : public testing::Test {
 protected:
     void SetUp() override {
         static const std::optional<std::string> fault = SampleFault();
         if (fault) GTEST_SKIP() << "the sample content does not load: " << *fault;
+        static const std::optional<std::string> problem = SampleProblem();
+        if (problem)
+            GTEST_SKIP() << "the sample content fails the check, as the test ContentCheck says, "
+                            "first with: "
+                         << *problem;
+    }
+
+private:
+    static std::optional<std::string> SampleProblem() {
+        try {
+            const std::vector<std::string> problems = CheckWithAll({});
+            if (!problems.empty()) return problems.front();
+        } catch (const core::Error& error) {
+            return error.what();
+        }
+        return std::nullopt;
     }
 };
 
@@ -120,6 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownSprite", "tables/Info/Cards.csv", "card_marine", "card_nobody",
               "tables/Info/Cards.csv:2: row 110001, column iconName: there is no sprite "
               "card_nobody"},
+        // Each of the eight rows that repeat the sprite builds it, and it is named once.
+        Fault{"UnknownSpriteOfALayout", "resources/lobby/windows/achievement_chain.yaml",
+              "sprite: {name: icon_upjeok_02,", "sprite: {name: icon_nobody_02,",
+              "lobby/windows/achievement_chain.yaml:22: there is no sprite icon_nobody_02", true},
+        // The loader's assertions on the row that it lacks would repeat the line.
+        Fault{"UnknownAbility", "tables/Card/Unit.csv", ",0,0,1|1|0,1|0|0,1,1|3|4,250101|0|0,",
+              ",999,0,1|1|0,1|0|0,1,1|3|4,250101|0|0,",
+              "tables/Card/Unit.csv:2: row 110001, column abilityIDs: there is no ability 999",
+              true},
         Fault{"UnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,", "\n1,66,",
               "Script250101.csv:2"},
         Fault{"TooManyWeights", "tables/AI_Chapter1/Script250101.csv", "10|10", "200|56",
@@ -128,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/maps/Stage_011.txt: its name contains Stage_01"},
         Fault{"OneLanguage", "texts/new.yaml", "?", "999999: [Only English]", "texts/new.yaml:1"},
         Fault{"TextTwice", "texts/new.yaml", "?", "14000: [Gold, Gold]", "is also at"},
+        Fault{"PlaceholdersThatDiffer", "texts/new.yaml", "?",
+              "999997: [\"{0} of {1} won\", \"{0}승\"]",
+              "texts/new.yaml:1: the text 999997 has the placeholders {0}, {1} in English and {0} "
+              "in Korean: give both the same",
+              true},
         Fault{"UnknownText", "resources/system/new.yaml", "?", "label: {id: 999999}",
               "system/new.yaml:1"},
         Fault{"UnknownKey", "resources/system/new.yaml", "?", "no_such_key: 1", "no_such_key"},
@@ -278,6 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
               ",370001,380001,0,1\n250102,", ",370001,380001,110001|119999,1\n250102,",
               "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: there is no card "
               "119999"},
+        Fault{"StageRequiringCardsLeftEmpty", "tables/PVE_Stage/Chapter1.csv",
+              ",370001,380001,0,1\n250102,", ",370001,380001,,1\n250102,",
+              "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: \"\" is empty, "
+              "where a number belongs",
+              true},
         // What the loader names by its packed text is named by the file.
         Fault{"MapWithoutANumber", "tables/maps/Stage_01.txt", "0,0,-47|0,0,47|", "0,x,-47|0,0,47|",
               "tables/maps/Stage_01.txt: column HQ: \"x\" is not a number", true},
@@ -326,6 +380,18 @@ INSTANTIATE_TEST_SUITE_P(
               "stackType: NOTCE",
               "lobby/windows/cost_popup.yaml:5: \"NOTCE\" is none of MAIN, NOTICE, TUTORIAL, "
               "OVERLAY"},
+        Fault{"WindowThatDoesNotInheritWhatEveryWindowHas",
+              "resources/lobby/windows/undescribed.yaml", "?",
+              "name: LH_Undescribed\nuse: common/dialog\nwith: {height: 600, title: 200034}\n"
+              "panel: {depth: 120}\nLH_Undescribed: {stackType: NOTICE}\nchildren:\n"
+              "  - {bind: lb_News, at: [0, 20], label: {style: body, size: [760, 260]}}\n"
+              "  - {name: OK, use: common/button, at: [180, -200], with: {text: 200035, "
+              "on_click: Close}}\n",
+              "tests/content/check_test.cpp: LH_Undescribed is a window, but its Describe leaves "
+              "out schema.Inherit<NIWindow>(), so that it lacks stackType, isBottom, "
+              "isBlockWindow, Close, which every window has: make schema.Inherit<NIWindow>() its "
+              "first line",
+              true},
         Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
               "LH_DlgWhere is a window, and no template that the game builds holds it"},
         Fault{"WindowLineLeftOut", "resources/lobby/windows/cost_popup.yaml",
@@ -381,6 +447,18 @@ INSTANTIATE_TEST_SUITE_P(
               "is the id of a text: to show the text, give the label its id, as in label: {id: "
               "200034}",
               true},
+        // Words, or a text's id, where the other belongs.
+        Fault{"WordsGivenAsATextsId", "resources/lobby/windows/cost_popup.yaml",
+              "text: 200034, sprite: button_dark", "text: Cancel, sprite: button_dark",
+              "lobby/windows/cost_popup.yaml:13: \"Cancel\" stands where a text's id belongs, a "
+              "number such as 316002: give the words an id of their own in a file of texts/, and "
+              "that id here",
+              true},
+        Fault{"TextsIdAsItsWords", "resources/lobby/windows/cost_popup.yaml",
+              "children:", "children:\n  - {at: [0, 0], label: {text: {id: 200034}}}",
+              "lobby/windows/cost_popup.yaml:9: text takes the words themselves, not a map: a text "
+              "by its id is given beside it, as in label: {id: 200034}",
+              true},
         Fault{"WindowInTwoTemplates", "resources/lobby/windows/cost_popup_again.yaml", "?",
               "name: LH_CostAgain\nuse: lobby/windows/cost_popup\n",
               "lobby/windows/cost_popup_again.yaml:2: LH_Cost is a window that "
@@ -433,7 +511,8 @@ TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
         testing::UnorderedElementsAre(
             "system/new.yaml:2: there is no component or key lable",
             "system/new.yaml:3: there is no style bdy",
-            "system/new.yaml:4: the template has no parameter txt",
+            "system/new.yaml:4: the template has no parameter txt: its parameters are text, "
+            "sprite, size, font_size, on_click, sound",
             "system/new.yaml:5: no component here or above has the handler OnClick_Nothing",
             "system/new.yaml:6: there is no text 999999"));
 }
@@ -501,6 +580,41 @@ TEST_F(ContentCheck, TakesARecipeOfAnItemAndAStageThatRequiresCards) {
                      {"Cards", "tables/PVE_Stage/Chapter1.csv", ",370001,380001,0,1\n250102,",
                       ",370001,380001,110001|-1|0|150001,1\n250102,", ""}})),
                 testing::IsEmpty());
+}
+
+/// The card recipe's Ranger on a skeleton of 60 joints, as a real unit's is: the biped's 7 and 53
+/// more in its chest, with a small box on each.
+std::string RangerOfSixtyJoints() {
+    std::string shapes, joints;
+    for (int joint = 1; joint <= 53; ++joint) {
+        shapes +=
+            fmt::format("    - {{bone: joint{}, box: [0.05, 0.05, 0.05], paint: steel}}\n", joint);
+        joints += fmt::format("      - {{name: joint{}, at: [{:.2f}, {:.2f}, 0.24]}}\n", joint,
+                              ((joint - 1) % 9 - 4) * 0.07, (joint - 1) / 9 * 0.12);
+    }
+    return "use: models/rigs/biped\n"
+           "mesh:\n"
+           "  shapes:\n"
+           "    - {shapes: models/parts/legs, paint: dark}\n"
+           "    - {shapes: models/parts/arms, paint: dark}\n"
+           "    - {bone: torso, box: [0.6, 0.72, 0.44], at: [0, 0.4, 0], paint: team}\n"
+           "    - {bone: head, sphere: 0.27, at: [0, 0.1, 0], paint: armor}\n"
+           "    - {bone: arm_r, box: [0.12, 0.18, 1.4], at: [-0.25, -0.37, 0.8], paint: steel}\n" +
+           shapes + "override:\n  torso:\n    children:\n" + joints;
+}
+
+TEST_F(ContentCheck, TakesAUnitOnASkeletonOfSixtyJoints) {
+    const std::string model = RangerOfSixtyJoints();
+    EXPECT_THAT(
+        BeyondTheSample(CheckWithAll(
+            {{"Model", "resources/models/ranger.yaml", "?", model.c_str(), ""},
+             {"Battle", "bundles/u_ranger.sd/u_ranger.yaml", "?",
+              "name: U_Ranger\nuse: models/battle_unit\nwith: {model: ranger, size: 1.35, radius: "
+              "0.7, speed: 4, aim: RotateBodyAndGunDir}\n",
+              ""},
+             {"Lobby", "bundles/u_ranger.hd/u_ranger.yaml", "?",
+              "{name: U_Ranger, use: models/lobby_unit, with: {model: ranger}}\n", ""}})),
+        testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {

@@ -221,10 +221,26 @@ TEST(Document, FindsADuplicateAmongManyKeysAtOnce) {
         EXPECT_EQ(Budgeted([&] { return Node::Parse(maps, "maps.yaml"); }).items.size(), kKeys);
     });
     const auto refuse = [&] {
-        EXPECT_THAT([&] { Budgeted([&] { Node::Parse(map + "k7: 2\n", "keys.yaml"); }); },
-                    ThrowsMessage<ParseError>("keys.yaml:60001: k7 is given twice"));
+        EXPECT_THAT(
+            [&] { Budgeted([&] { Node::Parse(map + "k7: 2\n", "keys.yaml"); }); },
+            ThrowsMessage<ParseError>(
+                "keys.yaml:60001: k7 is given twice, here and at line 8: keep one of them"));
     };
     EXPECT_LT(CpuTimeOf(refuse), 2 * read_apart);
+}
+
+// The parser's own words for a tab do not say "tab", and the line that they name may lie below it.
+TEST(Document, NamesATabThatIndentsALineAndTakesOneInAValue) {
+    for (const char* yaml :
+         {"a:\n  b: 1\n\t- c\n", "a:\n  - 1\n\t- 2\n", "a:\n  b: 1\n \tc: 2\n"}) {
+        EXPECT_THAT(
+            [&] { Budgeted([&] { return Node::Parse(yaml, "f.yaml"); }); },
+            ThrowsMessage<ParseError>("f.yaml:3: a tab indents this line: indent with spaces"))
+            << yaml;
+    }
+    EXPECT_EQ(
+        Budgeted([] { return Node::Parse("a: \"1\t2\"\nb: [x,\ty]\n", "f.yaml"); }).At("a").scalar,
+        "1\t2");
 }
 
 TEST(Files, RefusesNamesThatLeaveTheirFolder) {

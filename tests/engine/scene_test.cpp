@@ -440,6 +440,73 @@ TEST_F(SceneTest, DrawsLitMeshesWithOneEvenShadowAndOwnMaterials) {
     EXPECT_EQ(wires.At(50, 20).g, 0);
 }
 
+/// A skeleton of `joints` objects at its origin, and a mesh with a small box on each of the first
+/// `boxes`, white on every seventh joint and dark on the rest; `children` follow the joints.
+std::string SkinnedBoxes(int joints, const char* shader, int boxes = -1,
+                         const std::string& children = "") {
+    std::string shapes;
+    for (int joint = 1; joint <= (boxes < 0 ? joints : boxes); ++joint)
+        shapes += fmt::format("{}{{bone: J{}, box: 0.6, color: {}}}", joint > 1 ? ", " : "", joint,
+                              joint % 7 == 0 ? "FFFFFF" : "202020");
+    return fmt::format(
+        "children: [{{repeat: {}, name: \"J${{number}}\"}}{}]\nmesh: {{shadow: On, material: "
+        "{{shader: {}}}, shapes: [{}]}}",
+        joints, children, shader, shapes);
+}
+
+// A real unit's skeleton has 40 to 90 joints, more than one draw can move: the mesh is drawn in
+// parts, each moving with its own share of the bones, and its shadow too.
+TEST_F(SceneTest, AMeshOfMoreBonesThanADrawMovesIsDrawnInPartsEachWithItsOwnBones) {
+    constexpr int kJoints = 60;
+    Window window({.size = {100, 100}, .offscreen = true});
+    const Camera& camera =
+        *Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}")
+             .Get<Camera>();
+    Build("{rotate: [60, 30, 0], light: {}}");
+    // Lit draws its copies as instances, Textured each on its own.
+    for (const char* shader : {"Lit", "Textured"}) {
+        SCOPED_TRACE(shader);
+        Object& model = Build(SkinnedBoxes(kJoints, shader));
+        ASSERT_EQ(model.Get<MeshRenderer>()->GetMesh()->Data().bones.size(), kJoints + 1);
+        // Joint i to a cell of a grid of ten columns; the copy's to the same cells, a row lower.
+        Object& copy = model.Clone();
+        for (int joint = 1; joint <= kJoints; ++joint) {
+            const Vec3 cell{(joint - 1) % 10 - 4.5f, 0, (joint - 1) / 10 - 3.0f};
+            model.Find("J" + std::to_string(joint))->SetLocalPosition(cell);
+            copy.Find("J" + std::to_string(joint))->SetLocalPosition(cell + Vec3(0, 0, 0.5f));
+        }
+        const Image picture = window.Capture();
+        // Three parts of 24, 24 and 12 bones, each drawn once for both, and their shadows.
+        EXPECT_EQ(Rendering::LastFrame().draw_calls, std::string(shader) == "Lit" ? 6 : 9);
+        for (int joint = 1; joint <= kJoints; ++joint) {
+            for (const Object* each : {&model, &copy}) {
+                const Vec3 seen =
+                    camera.WorldToViewport(each->Find("J" + std::to_string(joint))->Position());
+                EXPECT_EQ(picture.At(seen.x * 100, 100 - seen.y * 100).g > 128, joint % 7 == 0)
+                    << "joint " << joint << (each == &copy ? " of the copy" : "");
+            }
+        }
+        model.Destroy();
+        copy.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(SceneTest, AMeshTakesAsManyBonesAsAVertexCanNameAndNamesTheBoundPastThem) {
+    EXPECT_NO_THROW(Build(SkinnedBoxes(Geometry::kMostBones - 1, "Lit")));
+    EXPECT_THAT([&] { Build(SkinnedBoxes(Geometry::kMostBones, "Lit")); },
+                testing::ThrowsMessage<core::Error>(
+                    testing::HasSubstr("the mesh moves with more than 256 bones: give the shapes "
+                                       "on the others a mesh of their own")));
+    // As the check says: the shapes on the last joints in a mesh on a child.
+    std::string rest;
+    for (int joint = Geometry::kMostBones; joint <= 300; ++joint)
+        rest += fmt::format("{}{{bone: J{}, box: 0.6}}", rest.empty() ? "" : ", ", joint);
+    const Object& model = Build(SkinnedBoxes(300, "Lit", Geometry::kMostBones - 1,
+                                             ", {name: Rest, mesh: {shapes: [" + rest + "]}}"));
+    EXPECT_EQ(model.Find("Rest")->Get<MeshRenderer>()->GetMesh()->Data().bones.size(), 46);
+}
+
 TEST_F(SceneTest, ParticlesOfOneMaterialDrawnInARowShareACallAndKeepTheirOrder) {
     Window window({.size = {100, 100}, .offscreen = true});
     Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");

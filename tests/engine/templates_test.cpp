@@ -126,7 +126,11 @@ TEST_F(Templates, ErrorsNameTheFileAndLine) {
         {"Menu:\nchildren:\n- bind: title", "test.yaml:3: this object lacks"},
         {"use: button\nwith: {on_click: OnTap}",
          "test.yaml:2: no component here or above has the handler"},
-        {"use: button\nwith: {captoin: x}", "test.yaml:2: the template has no parameter"},
+        {"use: button\nwith: {captoin: x}",
+         "test.yaml:2: the template has no parameter captoin: its parameters are caption, "
+         "on_click, badge"},
+        {"use: row\nwith: {caption: x}",
+         "test.yaml:2: the template has no parameter caption: it takes none"},
         {"\nuse: missing", "test.yaml:2: there is no asset missing.yaml"},
         {"use: loop", "loop.yaml:1: templates include each other"},
     };

@@ -1,6 +1,7 @@
 // The developer tools, which a developer service state switches on and a live one leaves out.
 #include "app/developer/log_viewer.h"
 #include "engine/objects/world.h"
+#include "tests/journeys/developer_controls.h"
 #include "tests/journeys/journey.h"
 #include "toolkit/controls/button.h"
 #include "toolkit/layout/scroll_view.h"
@@ -30,39 +31,6 @@ class VeteranDeveloper : public Journey {
 protected:
     VeteranDeveloper()
         : Journey({.preset = "veteran", .settings = {{"sandbox.service_state", "stage"}}}) {}
-
-    /// The names of the visible game controls that a visible developer control lies over.
-    static std::vector<std::string> CoveredControls() {
-        std::vector<toolkit::Rect> developer;
-        for (const char* root : {"LogViewer", "DeveloperOverlay"}) {
-            for (const toolkit::Button* button : engine::World::FindAll<toolkit::Button>()) {
-                if (!IsUnder(button->object(), root)) continue;
-                if (const auto seen = toolkit::Locate(button->object()); seen.visible)
-                    developer.push_back(seen.area);
-            }
-        }
-        std::vector<std::string> covered;
-        for (const toolkit::Button* button : engine::World::FindAll<toolkit::Button>()) {
-            if (IsUnder(button->object(), "LogViewer") ||
-                IsUnder(button->object(), "DeveloperOverlay"))
-                continue;
-            const auto seen = toolkit::Locate(button->object());
-            if (!seen.visible) continue;
-            for (const toolkit::Rect& control : developer) {
-                if (!seen.area.Intersection(control).IsEmpty())
-                    covered.push_back(button->object().name);
-            }
-        }
-        return covered;
-    }
-
-private:
-    static bool IsUnder(const engine::Object& object, std::string_view root) {
-        for (const engine::Object* at = &object; at; at = at->Parent()) {
-            if (at->name == root) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(Developer, TheLogViewerShowsTheNewestLinesScrollsAndHidesAndShowsAgain) {
@@ -126,7 +94,8 @@ TEST_F(VeteranDeveloper, TheDeveloperControlsLieOverNoButtonOfTheMainScreens) {
     ASSERT_TRUE(IsVisible("LH_Main/bt_MonthlyPkg"));
     RunFor(1);
     Capture("lobby");
-    EXPECT_THAT(CoveredControls(), IsEmpty()) << "the home screen";
+    ASSERT_TRUE(IsVisible("DeveloperOverlay/go_LobbyBtn"));
+    EXPECT_THAT(ControlsUnderDeveloperControls(), IsEmpty()) << "the home screen";
 
     for (const auto& [button, window] : std::initializer_list<std::pair<const char*, const char*>>{
              {"LH_Main/bt_Deck", "LH_Deck"},
@@ -143,7 +112,7 @@ TEST_F(VeteranDeveloper, TheDeveloperControlsLieOverNoButtonOfTheMainScreens) {
         Tap(button);
         WaitFor(window);
         RunFor(1);
-        EXPECT_THAT(CoveredControls(), IsEmpty()) << window;
+        EXPECT_THAT(ControlsUnderDeveloperControls(), IsEmpty()) << window;
         Press(engine::Key::Back);
         WaitUntilGone(window);
     }

@@ -17,6 +17,7 @@
 #include "engine/services/socket_io_client.h"
 #include "engine/window.h"
 #include "handlers/game_handlers.h"
+#include "tests/journeys/developer_controls.h"
 #include "toolkit/query.h"
 #include "toolkit/toolkit.h"
 #include "ui/widgets/render_order.h"
@@ -281,6 +282,9 @@ void Journey::Capture(const std::string& step) {
     }
     const std::string file = (IsSecondPlayer() ? "second-" : "") + step + ".png";
     EXPECT_TRUE(GameWindow().Capture().SavePng(folder / file));
+    // Every screen that a journey looks at leaves room for them, shown or not.
+    for (const std::string& covered : ControlsUnderDeveloperControls())
+        ADD_FAILURE() << step << ": " << covered;
 }
 
 Vec2 Journey::PointOf(std::string_view widget) {

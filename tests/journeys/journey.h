@@ -65,7 +65,8 @@ protected:
     std::vector<std::string> Texts(std::string_view widget = "") const;
     bool Sees(std::string_view part_of_a_text) const;
     void WaitForText(const std::string& part_of_a_text, double patience = kDefaultPatience);
-    /// Saves build/screens/<journey>/<step>.png, or second-<step>.png.
+    /// Saves build/screens/<journey>/<step>.png, or second-<step>.png. A control of the screen
+    /// that a developer control would lie over fails the journey.
     void Capture(const std::string& step);
     engine::Window& GameWindow() { return game_->GetWindow(); }
 

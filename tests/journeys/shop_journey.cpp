@@ -1,13 +1,16 @@
 // Cubes, goods, the lab and the store.
 #include "app/game_manager.h"
+#include "data/client/text_container.h"
 #include "engine/objects/world.h"
 #include "engine/render/texture.h"
 #include "handlers/game_handlers.h"
 #include "list_items/shop/lab_item.h"
+#include "lobby/deck/enhance_result.h"
 #include "lobby/shop/cube_result.h"
 #include "lobby/shop/shop_screen.h"
 #include "platform/desktop/event_journal.h"
 #include "tests/journeys/journey.h"
+#include "toolkit/query.h"
 #include "toolkit/widgets/sprite.h"
 
 namespace {
@@ -183,6 +186,48 @@ TEST_F(Journey, OpeningAllCardsPausesOnEachNewOne) {
     PointOf("LH_ShopResult/bt_OK");
     RunFor(0.5);
     Capture("face_up");
+}
+
+// Of every card of the tables: the stats start under the explanation, and the energy cost lies
+// below them and below the picture of the front, on the card, with nothing over anything else.
+TEST_F(Journey, TheNewCardSheetLaysItselfOutFromItsStats) {
+    constexpr int kGunship = 110009, kTenStats = 110004, kCapacitor = 150002;
+    using toolkit::Rect;
+    EnterLobby();
+    const auto area = [](const engine::Object& object) { return toolkit::Locate(object).area; };
+    // Of two rectangles, one above the other.
+    const auto gap = [](const Rect& upper, const Rect& lower) { return upper.min.y - lower.max.y; };
+    const auto result = LH_EnhanceResult::Instance();
+    for (const auto& [id, card] : CiContainer<DiCard>::GetContainer()) {
+        result->Show({LH_EnhanceResult::NEW_CARD, id});
+        ASSERT_TRUE(IsVisible("LH_EnhanceResult")) << id;
+        RunFor(0.6);
+        const std::string name = CiTextContainer::Get(id);
+        const Rect picture = area(WaitFor("LH_EnhanceResult/wg_Front"));
+        EXPECT_TRUE(picture.Intersection(area(WaitFor("LH_EnhanceResult/go_Cost"))).IsEmpty())
+            << name << ": the cost on the picture";
+        result->OnClick_Card();
+        RunFrames();
+        if (id == kGunship || id == kTenStats || id == kCapacitor) Capture(name);
+
+        const Rect sheet = area(WaitFor("LH_EnhanceResult/Card"));
+        const Rect explanation = area(WaitFor("LH_EnhanceResult/lb_Explain"));
+        const Rect cost = area(WaitFor("LH_EnhanceResult/go_Cost"));
+        std::vector<Rect> rows;
+        for (const engine::Object* row : WaitFor("LH_EnhanceResult/gd_Stats").Children()) {
+            if (row->IsActive()) rows.push_back(area(*row));
+        }
+        ASSERT_FALSE(rows.empty()) << name;
+        const float row_height = rows.front().Size().y;
+        EXPECT_LT(gap(explanation, rows.front()), row_height) << name << ": the first row";
+        EXPECT_GE(gap(rows.back(), cost), 0) << name << ": the last row";
+        for (const Rect& row : rows) {
+            EXPECT_GE(gap(explanation, row), 0) << name;
+            EXPECT_EQ(sheet.Intersection(row), row) << name << ": a row off the card";
+        }
+        EXPECT_EQ(sheet.Intersection(cost), cost) << name << ": the cost off the card";
+        result->OnClick_Close();
+    }
 }
 
 TEST_F(Shop, AFailedOrUnansweredOpeningLetsThePlayerOut) {

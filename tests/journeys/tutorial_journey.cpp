@@ -79,9 +79,17 @@ constexpr Target kLeftInView[] = {
     {PVP_2_WIN, "K_2", "tr_Energy"},
     {PVP_2_CUBE_OPEN, "J_1", "LH_ShopResult/go_Result"},
     {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/Values"},
+    {UNIT_ENHANCE, "강화버튼_누르기_표시", "LH_Deck/gd_Stats"},
+    {UNIT_ENHANCE, "카드정보_넥스트_출력", "LH_Deck/gd_Stats"},
     // The stages with three stars, and the star total above them.
     {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stages"},
     {AUTO_GAME, "도입_설명_넥스트_열기_02", "LH_ChapterSelect/Stars"},
+};
+
+/// What a step's frame has to show whole or leave in the dim, with none of its texts cut by an
+/// edge.
+constexpr Target kFramedWhole[] = {
+    {UNIT_ENHANCE, "카드정보_넥스트_출력", "LH_Deck/LH_DlgCardD"},
 };
 
 class TutorialJourney : public LessonJourney {
@@ -99,7 +107,8 @@ protected:
 
         FollowTheLaterLessons();
         ExpectFreeInterface();
-        EXPECT_EQ(targets_seen_.size(), std::size(kTargets) + std::size(kLeftInView));
+        EXPECT_EQ(targets_seen_.size(),
+                  std::size(kTargets) + std::size(kLeftInView) + std::size(kFramedWhole));
     }
 
 private:
@@ -184,6 +193,14 @@ private:
             ExpectTextsClearOfTheBoxes(WaitFor(shown.widget), move);
         }
 
+        for (const Target& framed : kFramedWhole) {
+            if (framed.lesson != lesson || framed.step != Step()) continue;
+            targets_seen_.insert(&framed);
+            EXPECT_TRUE(is_framed) << move;
+            ExpectTextsWholeOnEitherSide(WaitFor(framed.widget), AreaOf(Tools().ib_Focus->wg_Focus),
+                                         move);
+        }
+
         const Rect mark = AreaOf(is_framed ? Tools().ib_Focus->wg_Focus : Tools().io_Box->wg_This);
         for (const Target& target : kTargets) {
             if (target.lesson != lesson || target.step != Step()) continue;
@@ -225,6 +242,17 @@ private:
                 EXPECT_TRUE(covered.Intersection(toolkit::Locate(label->object()).area).IsEmpty())
                     << move << " covers " << label->Text();
             }
+        }
+    }
+
+    static void ExpectTextsWholeOnEitherSide(const engine::Object& shown, const Rect& frame,
+                                             const std::string& move) {
+        for (const toolkit::Label* label : shown.GetAllInChildren<toolkit::Label>()) {
+            if (!label->object().IsActiveInHierarchy() || label->Text().empty()) continue;
+            const Rect text = toolkit::Locate(label->object()).area;
+            const Rect inside = frame.Intersection(text);
+            EXPECT_TRUE(inside.IsEmpty() || inside == text)
+                << move << "'s frame cuts " << label->Text();
         }
     }
 

@@ -60,10 +60,15 @@ TEST_F(Requests, AllHaveAHandlerInTheSandbox) {
     ASSERT_TRUE(
         Eventually([&] { return !gate_end.empty() && !game_end.empty() && !chat_end.empty(); }));
 
-    const auto unhandled = testing::Contains(game_end.front());
-    EXPECT_THAT(gate_end, unhandled);
-    for (const auto& [line, request] : sent)
-        EXPECT_THAT(line->Listen(ReplyTo(request)), testing::Not(unhandled)) << request;
+    // What the sandbox answers a request that it has no handler for.
+    const std::string unhandled = game_end.front();
+    EXPECT_THAT(gate_end, testing::Contains(unhandled));
+    for (const auto& [line, request] : sent) {
+        if (std::ranges::count(line->Listen(ReplyTo(request)), unhandled) == 0) continue;
+        ADD_FAILURE() << request << " has no handler in the sandbox: give it one in a file of "
+                      << "sandbox/features/, whose reply is " << ReplyTo(request)
+                      << " (docs/recipes.md has an example under \"Add a message\")";
+    }
 }
 
 /// The battle requests that the client makes, whether through the proxy or by itself.

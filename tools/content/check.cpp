@@ -27,6 +27,9 @@ public:
 /// What sealing adds to a packed bundle: the cipher's padding.
 constexpr uint64_t kSealing = 16;
 
+/// How the game's error lines begin, which a problem does without.
+constexpr std::string_view kErrorTag = "[Error] : ";
+
 }  // namespace
 
 void CheckSizes(const Baked& baked, std::vector<std::string>& problems) {
@@ -72,13 +75,18 @@ std::vector<std::string> Check(const std::filesystem::path& content, const Baked
     CheckSizes(baked, problems);
     const TableSources sources(content / "tables");
     if (!CheckTables(baked, sources, problems)) return problems;
-    const core::LogCapture log;
+    const core::LogCapture log{core::LogCapture::InPlaceOfTheLog{}};
     {
         const BakedBuiltIn built_in(content, baked);
         const BundleTemplates templates = CheckTemplates(baked, sources, problems);
         CheckAssets(baked, sources, templates, problems);
     }
-    std::ranges::copy(log.Errors(), back_inserter(problems));
+    // A slip in a template that is built many times is logged at each build; it is named once, as
+    // a problem and not as a log line.
+    for (std::string line : log.Errors()) {
+        if (line.starts_with(kErrorTag)) line.erase(0, kErrorTag.size());
+        if (std::ranges::find(problems, line) == problems.end()) problems.push_back(line);
+    }
     return problems;
 }
 

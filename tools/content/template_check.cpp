@@ -260,6 +260,51 @@ void CheckWindowOnce(const engine::Object& root, const std::string& file, const 
         where, name, first->second));
 }
 
+/// A window's class whose `Describe` leaves out what every window has, its fields and handlers,
+/// is named for that, once, where a template holds it. What its templates then name of those is
+/// not named as well.
+void CheckWindowsDescribed(const Found& found, Problems& problems) {
+    static const std::regex kNoField(R"(^(\S+?):\d+: (\S+) has no field (\S+)$)");
+    static const std::regex kNoHandler(
+        R"(^(\S+?):\d+: no component here or above has the handler (\S+)(?: \(as (\S+) uses it\))?$)");
+    engine::ComponentType every_window("NIWindow");
+    engine::Schema<NIWindow> schema(every_window);
+    NIWindow::Describe(schema);
+    for (const engine::ComponentType* type : engine::RegisteredComponents()) {
+        std::vector<std::string> lacking;
+        for (const auto& field : every_window.fields) {
+            if (!type->FindField(field->name)) lacking.push_back(field->name);
+        }
+        for (const auto& handler : every_window.handlers) {
+            if (!type->FindHandler(handler->name)) lacking.push_back(handler->name);
+        }
+        if (lacking.empty() || !found.components.contains(type->name) || !type->create ||
+            !dynamic_cast<NIWindow*>(type->create().get()))
+            continue;
+        const auto lacks = [&](const std::string& name) {
+            return std::ranges::find(lacking, name) != lacking.end();
+        };
+        std::set<std::string> files;
+        std::erase_if(problems, [&](const std::string& problem) {
+            std::smatch match;
+            if (!std::regex_match(problem, match, kNoField) || match[2] != type->name ||
+                !lacks(match[3].str()))
+                return false;
+            files.insert(match[1].str());
+            return true;
+        });
+        std::erase_if(problems, [&](const std::string& problem) {
+            std::smatch match;
+            return std::regex_match(problem, match, kNoHandler) && lacks(match[2].str()) &&
+                   (files.contains(match[1].str()) || files.contains(match[3].str()));
+        });
+        problems.push_back(fmt::format(
+            "{}: {} is a window, but its Describe leaves out schema.Inherit<NIWindow>(), so that "
+            "it lacks {}, which every window has: make schema.Inherit<NIWindow>() its first line",
+            engine::RegisteringSource(*type), type->name, fmt::join(lacking, ", ")));
+    }
+}
+
 /// A window whose class no template that the game builds holds is never shown, and its
 /// `Instance()` is null. Where a template names its handlers and references without it, its root
 /// lacks the line of the window's class, and those names are not named again. Every window has some
@@ -434,6 +479,7 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
             CheckWindow(loaded->Root(), file, built_in.ReadYaml(file), problems);
         CheckWindowOnce(loaded->Root(), file, built_in.ReadYaml(file), found, problems);
     }
+    CheckWindowsDescribed(found, problems);
     CheckWindowsHeld(found, problems);
     BundleTemplates templates;
     for (const auto& [file, files] : baked.bundles) {

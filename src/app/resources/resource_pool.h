@@ -31,32 +31,37 @@ public:
     // What the battle holds together, every template and copy of a unit or projectile and every
     // copy of a status effect, from the pools' opening to their closing, is bounded: a copy that
     // would pass a bound is not made, and the caller goes on as without a template. The bounds are
-    // five times what a battle of 500 units a team holds, each unit of a realistic model of 50 to
-    // 90 objects and 1,500 vertices drawn with its shadow, whose animator turns each joint of its
-    // skeleton (the heaviest sample model has 12 objects and 1,100 vertices), with a projectile in
-    // flight for each, unless a bound says otherwise.
+    // five times what a battle of 500 units a team holds, unless a bound says otherwise: each unit
+    // of a realistic model of 50 to 90 objects, with a skinned body on a skeleton of 36 to 76
+    // joints that an animator of its own turns in clips that send events, a weapon, both casting
+    // shadows, a glowing effect and a trigger volume (the heaviest sample model has 12 objects and
+    // 1,100 vertices), with the sample's shell in flight for each, a trail and a solid volume.
 
-    /// The objects of every template and copy: about 150 MB, and a second to make.
-    static constexpr uint64_t kMostObjects = 300'000;
+    /// The objects of every template and copy, some 200 bytes each, about 100 MB: five times the
+    /// realistic field of 90 objects a unit, 103,161.
+    static constexpr uint64_t kMostObjects = 550'000;
     /// What a frame of the battle's camera, and of the cameras that the copies hold, costs to draw
     /// the copies' renderers, in the units of `core::WorkBudget`: every camera draws every
     /// renderer, so this bounds their product, vertices included. It holds the whole field of
     /// honest models, 1,249 units a team with a shot in flight for each (2.8 Gi), and no more,
     /// since it stands for a frame's time: the shapes that cost most for their drawing, many
     /// planes or bodies of many sides that cast their shadows, take some 0.4 to 0.6 s a frame at
-    /// it.
+    /// it. 500 units a team of the realistic model of 90 objects, with a weapon and an effect
+    /// besides its body and a shell in flight for each, draw 2.61 Gi, a margin of 1.15.
     static constexpr uint64_t kMostUnitDrawing = uint64_t{3} << 30;
     /// The bones that the copies' renderers list, each copied and mapped into its copy: a skinned
     /// body's bones are the joints of its skeleton, some 40 to 90. Some 8 MB, and 0.05 s to copy.
     static constexpr uint64_t kMostBones = 500'000;
     /// What a frame may test for contacts: the product of the copies' trigger volumes and of their
     /// solid ones, which is how many touch when all stand at one spot (a frame tests only those
-    /// that are near). Some 0.2 s of a frame, where every one of them touches.
+    /// that are near). Some 0.2 s of a frame, and some 100 MB of contacts, where every one of them
+    /// touches: two and a half times the realistic field (2.01 M), not five, since at five a crowd
+    /// at one spot would hold more than 200 MB of them.
     static constexpr uint64_t kMostContactPairs = 5'000'000;
     /// What the copies' animators walk each frame, `Footprint::animation`, drawn or not, in steps
     /// of some 40 ns (`AnimatorController::StepsAFrame`): some 80 ms of every frame, five times 500
     /// units a team of a realistic model of 90 objects whose animator turns each of its 76 joints
-    /// in every state (374,000 steps).
+    /// in every state (390,628 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
     /// The bytes that the copies' objects and components hold, names, tags, texts and lists, which
     /// each copy copies and keeps (`Footprint::bytes`): five times what 500 units a team of a
@@ -70,7 +75,9 @@ public:
     /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
     /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a
     /// realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it too
-    /// stands for a frame's time: a model of 5,000 planes makes seven units a message.
+    /// stands for a frame's time: a model of 5,000 planes makes seven units a message. Of the
+    /// realistic model of 90 objects with its weapon, effect and trigger, the snapshot adds
+    /// 0.84 Gi, a margin of 1.5.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's

@@ -146,9 +146,8 @@ uint64_t PayForTheField(
     for (const auto& [card, count] : views) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const uint64_t placing = CiResourcePool::PlacingWork(card, count.first, count.second);
-        const uint64_t woken = CiResourcePool::PlacingWork(card, count.first, count.first);
         core::ChargeWork(placing);
-        copies += placing - woken;
+        copies += placing;
         made += CiResourcePool::PlacingHolds(card, count.first, count.second);
     }
     // Views that the field could not hold would leave units unseen.

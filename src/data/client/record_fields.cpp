@@ -4,7 +4,8 @@
 
 #include "core/text.h"
 
-RecordFields::RecordFields(std::string_view record) : fields_(core::Split(record, ",")) {}
+RecordFields::RecordFields(std::string_view record, std::span<const std::string> columns)
+    : fields_(core::Split(record, ",")), columns_(columns) {}
 
 const std::string& RecordFields::Text(size_t position) const {
     if (position >= fields_.size()) Fail(position, "the record is too short");
@@ -18,5 +19,7 @@ std::vector<std::string> RecordFields::List(size_t position, size_t at_least) co
 }
 
 void RecordFields::Fail(size_t position, const std::string& what) const {
+    if (position < columns_.size() && !columns_[position].empty())
+        throw core::ParseError(fmt::format("column {}: {}", columns_[position], what));
     throw core::ParseError(fmt::format("field {}: {}", position, what));
 }

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/parse.h"
 
-/// A missing field or a malformed number throws `core::ParseError`, which names the position.
+/// A missing field or a malformed number throws `core::ParseError`, which names the column, or
+/// the position where the sheet's header has no name for it.
 class RecordFields {
 public:
-    explicit RecordFields(std::string_view record);
+    /// `columns` is the sheet's header, which outlives the fields.
+    explicit RecordFields(std::string_view record, std::span<const std::string> columns = {});
 
     size_t size() const { return fields_.size(); }
     const std::string& Text(size_t position) const;
@@ -28,6 +31,7 @@ public:
             return static_cast<T>(Convert<uint16_t>(position, text));
         } else {
             const std::optional<T> value = core::TryParse<T>(text);
+            if (!value && text.empty()) Fail(position, "\"\" is empty, where a number belongs");
             if (!value) Fail(position, "\"" + std::string(text) + "\" is not a number in range");
             return *value;
         }
@@ -70,4 +74,5 @@ private:
     }
 
     std::vector<std::string> fields_;
+    std::span<const std::string> columns_;
 };

@@ -75,9 +75,10 @@ void ReadSheets(const std::string& text, std::initializer_list<SheetReader> read
         const auto reader = std::ranges::find_if(
             readers, [&](const SheetReader& r) { return header.starts_with(r.prefix); });
         if (reader == readers.end() || !reader->read) continue;
+        const std::vector<std::string> columns = core::Split(header, ",");
         for (size_t row = 1; row < records.size(); ++row) {
             try {
-                reader->read(header, RecordFields(records[row]));
+                reader->read(header, RecordFields(records[row], columns));
             } catch (const core::Error& error) {
                 throw core::ParseError(fmt::format(
                     "sheet {}, row {}: {}", header.substr(0, header.find(',')), row, error.what()));

@@ -231,7 +231,9 @@ private:
 
     uint8_t BoneIndex(const std::string& bone, const Node& node) {
         const size_t index = std::ranges::find(result_.bones, bone) - result_.bones.begin();
-        if (index == Geometry::kMostBones) node.Fail("the mesh has too many bones");
+        if (index == Geometry::kMostBones)
+            node.Fail("the mesh moves with more than " + std::to_string(Geometry::kMostBones) +
+                      " bones: give the shapes on the others a mesh of their own, on a child");
         if (index == result_.bones.size()) result_.bones.push_back(bone);
         return index;
     }

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bitset>
+
 #include "core/error.h"
 #include "core/numeric.h"
 #include "engine/render/rendering.h"
@@ -59,6 +61,8 @@ Geometry& Mesh::Edit() {
     stale_ = true;
     reach_.reset();
     silhouette_.reset();
+    parts_.clear();
+    part_meshes_.clear();
     return geometry_;
 }
 
@@ -78,7 +82,10 @@ float Mesh::Reach() const {
 }
 
 size_t Mesh::Bytes() const {
-    return std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
+    size_t bytes =
+        std::span(geometry_.vertices).size_bytes() + std::span(geometry_.triangles).size_bytes();
+    for (const auto& part : part_meshes_) bytes += part->Bytes();
+    return bytes;
 }
 
 void Mesh::Draw(bool wireframe, int instances) {
@@ -109,6 +116,79 @@ Mesh& Mesh::Silhouette() {
         welded.triangles.push_back(corner->second);
     }
     return *(silhouette_ = std::make_unique<Mesh>(std::move(welded)));
+}
+
+std::span<const MeshPart> Mesh::Parts() {
+    if (parts_.empty()) Split();
+    return parts_;
+}
+
+void Mesh::Split() {
+    if (geometry_.bones.size() <= Geometry::kBonesPerDraw) {
+        parts_.push_back({this, {}});
+        return;
+    }
+    struct Forming {
+        std::bitset<Geometry::kMostBones> holds;
+        std::vector<uint8_t> bones;
+        std::vector<uint32_t> triangles;
+    };
+    std::vector<Forming> forming;
+    const auto& corners = geometry_.triangles;
+    // A shape moves with one bone, so the triangles of one bone follow each other: the part of the
+    // one before is tried first, and a mesh of any size splits in one pass.
+    size_t last = 0;
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+        std::array<uint8_t, 3> bones{};
+        for (int corner = 0; corner < 3; ++corner)
+            bones[corner] = geometry_.vertices[corners[first + corner]].bone;
+        const auto wanted = [&](const Forming& part) {
+            size_t more = 0;
+            for (int corner = 0; corner < 3; ++corner) {
+                const uint8_t bone = bones[corner];
+                if (!part.holds[bone] && std::find(bones.begin(), bones.begin() + corner, bone) ==
+                                             bones.begin() + corner)
+                    ++more;
+            }
+            return more;
+        };
+        const auto takes = [&](const Forming& part) {
+            return part.bones.size() + wanted(part) <= Geometry::kBonesPerDraw;
+        };
+        if (last >= forming.size() || !takes(forming[last])) {
+            last = std::ranges::find_if(forming, takes) - forming.begin();
+            if (last == forming.size()) forming.emplace_back();
+        }
+        Forming& part = forming[last];
+        for (const uint8_t bone : bones) {
+            if (part.holds[bone]) continue;
+            part.holds[bone] = true;
+            part.bones.push_back(bone);
+        }
+        part.triangles.insert(part.triangles.end(), corners.begin() + first,
+                              corners.begin() + first + 3);
+    }
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> places(geometry_.vertices.size(), kNone);
+    for (Forming& part : forming) {
+        std::array<uint8_t, Geometry::kMostBones> local{};
+        Geometry piece{.bones = {}};
+        for (size_t place = 0; place < part.bones.size(); ++place) {
+            local[part.bones[place]] = static_cast<uint8_t>(place);
+            piece.bones.push_back(geometry_.bones[part.bones[place]]);
+        }
+        for (const uint32_t index : part.triangles) {
+            if (places[index] == kNone) {
+                places[index] = static_cast<uint32_t>(piece.vertices.size());
+                piece.vertices.push_back(geometry_.vertices[index]);
+                piece.vertices.back().bone = local[piece.vertices.back().bone];
+            }
+            piece.triangles.push_back(places[index]);
+        }
+        for (const uint32_t index : part.triangles) places[index] = kNone;
+        part_meshes_.push_back(std::make_unique<Mesh>(std::move(piece)));
+        parts_.push_back({part_meshes_.back().get(), std::move(part.bones)});
+    }
 }
 
 void Mesh::Upload(bool wireframe) {

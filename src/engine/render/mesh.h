@@ -25,7 +25,10 @@ struct Vertex {
 };
 
 struct Geometry {
-    static constexpr int kMostBones = 24;
+    /// A vertex names its bone in one byte.
+    static constexpr int kMostBones = 256;
+    /// What one draw moves at once: a mesh of more bones is drawn in parts (`Mesh::Parts`).
+    static constexpr int kBonesPerDraw = 24;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> triangles;
@@ -34,6 +37,17 @@ struct Geometry {
 };
 
 glm::u8vec4 ToBytes(Color color);
+
+class Mesh;
+
+/// A share of a mesh's triangles that moves with `Geometry::kBonesPerDraw` of its bones at most,
+/// and so is drawn in one call.
+struct MeshPart {
+    /// Its own vertices, whose bones are places in `bones`.
+    Mesh* mesh = nullptr;
+    /// The mesh's bone of each of the part's; empty where the part is the whole mesh.
+    std::vector<uint8_t> bones;
+};
 
 class Mesh {
 public:
@@ -56,13 +70,19 @@ public:
     /// The same triangles for a shader that reads only positions and bones. Faces share their
     /// corners here, which leaves about a third of the vertices.
     Mesh& Silhouette();
+    /// The mesh itself while its bones fit one draw; otherwise parts of it, each triangle in the
+    /// first that can take its bones. Built at the first draw after an edit.
+    std::span<const MeshPart> Parts();
 
 private:
     void Upload(bool wireframe);
+    void Split();
 
     Geometry geometry_;
     mutable std::optional<float> reach_;
     std::unique_ptr<Mesh> silhouette_;
+    std::vector<MeshPart> parts_;
+    std::vector<std::unique_ptr<Mesh>> part_meshes_;
     GlObject layout_{GlObject::Kind::VertexArray};
     GlObject vertices_{GlObject::Kind::Buffer};
     GlObject indices_{GlObject::Kind::Buffer};

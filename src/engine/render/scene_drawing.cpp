@@ -18,8 +18,8 @@ constexpr int kShadowQueue = 2450;
 constexpr float kShadowLift = 0.04f;
 /// A light that points down less than this would throw endless shadows.
 constexpr float kLowestSun = 0.1f;
-static_assert(Geometry::kMostBones * 3 <= kShadowBoneRows, "a caster's bones fit one batch");
-static_assert(kRowsOfInstanceValues + Geometry::kMostBones * 3 <= kInstanceRows,
+static_assert(Geometry::kBonesPerDraw * 3 <= kShadowBoneRows, "a caster's bones fit one batch");
+static_assert(kRowsOfInstanceValues + Geometry::kBonesPerDraw * 3 <= kInstanceRows,
               "an instance fits one batch");
 
 /// In the order in which they started, which decides the order of their draw calls. One that stops
@@ -66,7 +66,12 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
     const Vec3 forward = camera.object().Forward();
     // Those that can be drawn as instances come after the other opaque things, each kind
     // together; the depth test makes the order of opaque things immaterial.
-    std::vector<std::pair<const InstanceKind*, Renderer*>> instanced;
+    struct Instance {
+        const InstanceKind* kind;
+        Renderer* renderer;
+        int part;
+    };
+    std::vector<Instance> instanced;
     for (Renderer* renderer : running) {
         if (!renderer) continue;
         if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
@@ -81,17 +86,21 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
         // Opaque things keep their order, which saves switching between shaders.
         const int queue = renderer->material_ ? renderer->material_->RenderQueue() : kOpaqueQueue;
         const float distance = queue < kShadowQueue ? 0 : glm::dot(bounds->center - eye, forward);
-        if (const InstanceKind* kind = drawing.KindOf(*renderer, queue)) {
-            instanced.emplace_back(kind, renderer);
+        if (Mesh* mesh = drawing.InstancedMesh(*renderer, queue)) {
+            const auto parts = mesh->Parts();
+            for (int part = 0; part < core::Count(parts); ++part)
+                instanced.push_back(
+                    {drawing.KindOf(*parts[part].mesh, *renderer->material_), renderer, part});
             continue;
         }
         const void* batch = renderer->ShapesInWorld() ? renderer->material_.get() : nullptr;
         calls.push_back({queue, distance, [renderer] { drawing.Draw(*renderer); }, batch});
     }
     std::ranges::stable_sort(instanced, std::less<>(),
-                             [](const auto& pair) { return pair.first->order; });
-    for (const auto& [kind, renderer] : instanced)
-        calls.push_back({kOpaqueQueue, 0, [renderer] { drawing.Draw(*renderer); }, kind});
+                             [](const Instance& instance) { return instance.kind->order; });
+    for (const auto& [kind, renderer, part] : instanced)
+        calls.push_back(
+            {kOpaqueQueue, 0, [renderer, part] { drawing.Draw(*renderer, part); }, kind});
     if (!drawing.casters_.empty())
         calls.push_back({kShadowQueue, 0, [] { drawing.DrawShadows(); }});
 }
@@ -126,18 +135,19 @@ size_t SceneDrawing::KindHash::operator()(const InstanceKind* kind) const {
     return hash;
 }
 
-const SceneDrawing::InstanceKind* SceneDrawing::KindOf(Renderer& renderer, int queue) {
+Mesh* SceneDrawing::InstancedMesh(Renderer& renderer, int queue) {
     const Material* material = renderer.material_.get();
     if (queue != kOpaqueQueue || renderer.ShapesInWorld() || Renderer::IsWireframe() || !material ||
         !material->shader || !InstancesOf(*material->shader))
         return nullptr;
     const auto* mesh_renderer = dynamic_cast<const MeshRenderer*>(&renderer);
-    if (!mesh_renderer) return nullptr;
-    InstanceKind kind{mesh_renderer->GetMesh().get(),
-                      material->shader,
-                      {},
-                      material->GetVector("_MainTex_Tiling", {1, 1, 0, 0})};
-    material->ForEachTexture([&](const Texture* texture) { kind.textures.push_back(texture); });
+    return mesh_renderer ? mesh_renderer->GetMesh().get() : nullptr;
+}
+
+const SceneDrawing::InstanceKind* SceneDrawing::KindOf(const Mesh& part, const Material& material) {
+    InstanceKind kind{
+        &part, material.shader, {}, material.GetVector("_MainTex_Tiling", {1, 1, 0, 0})};
+    material.ForEachTexture([&](const Texture* texture) { kind.textures.push_back(texture); });
     if (const auto found = kind_index_.find(&kind); found != kind_index_.end()) return *found;
     kind.order = core::Count(kinds_);
     const InstanceKind& added = kinds_.emplace_back(std::move(kind));
@@ -155,14 +165,35 @@ bool SceneDrawing::SeesShadowOf(const Renderer::Sphere& bounds) const {
            Sees(flatten_ * Vec4(bounds.center, 1), bounds.radius / -lighting_.direction.y);
 }
 
-void SceneDrawing::Draw(Renderer& renderer) {
+void SceneDrawing::Draw(Renderer& renderer, int part) {
     const Material& material = renderer.material_ ? *renderer.material_ : DefaultMaterial();
     if (!material.shader) return;
     if (renderer.ShapesInWorld()) return Join(renderer, material);
     if (Shader* instances = InstancesOf(*material.shader); instances && !Renderer::IsWireframe())
-        return AddInstance(renderer, material, *instances);
+        return AddInstance(renderer, material, *instances, part);
     Shader& shader = Use(material);
-    Pose(renderer, shader).Draw(Renderer::IsWireframe());
+    bones_.clear();
+    for (const MeshPart& each : renderer.Shape(*camera_, bones_).Parts()) {
+        bone_rows_.clear();
+        AddBoneRows(each, bone_rows_);
+        shader.Set("u_bones", bone_rows_);
+        each.mesh->Draw(Renderer::IsWireframe());
+    }
+}
+
+int SceneDrawing::BonesOf(const MeshPart& part) const {
+    return part.bones.empty() ? core::Count(bones_) : core::Count(part.bones);
+}
+
+void SceneDrawing::AddBoneRows(const MeshPart& part, std::vector<Vec4>& rows) const {
+    const auto add = [&](const Mat4& bone) {
+        rows.insert(rows.end(), {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
+    };
+    if (part.bones.empty()) {
+        for (const Mat4& bone : bones_) add(bone);
+    } else {
+        for (const uint8_t bone : part.bones) add(bones_[bone]);
+    }
 }
 
 void SceneDrawing::Join(Renderer& renderer, const Material& material) {
@@ -182,19 +213,23 @@ void SceneDrawing::Join(Renderer& renderer, const Material& material) {
     joined.triangles.clear();
 }
 
-void SceneDrawing::AddInstance(Renderer& renderer, const Material& material, Shader& instances) {
+void SceneDrawing::AddInstance(Renderer& renderer, const Material& material, Shader& instances,
+                               int only) {
     bones_.clear();
-    Mesh& mesh = renderer.Shape(*camera_, bones_);
-    const int rows = kRowsOfInstanceValues + 3 * core::Count(bones_);
-    if (instances_ > 0 && core::Count(instance_rows_) + rows > kInstanceRows)
-        DrawInstances(material, instances);
-    instanced_ = &mesh;
-    InstanceRows(material, instance_rows_);
-    for (const Mat4& bone : bones_)
-        instance_rows_.insert(instance_rows_.end(),
-                              {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
-    ++instances_;
-    if (Rendering::EndsBatch()) DrawInstances(material, instances);
+    const auto parts = renderer.Shape(*camera_, bones_).Parts();
+    for (int place = 0; place < core::Count(parts); ++place) {
+        if (only != kEveryPart && place != only) continue;
+        const MeshPart& part = parts[place];
+        const int rows = kRowsOfInstanceValues + 3 * BonesOf(part);
+        if (instances_ > 0 &&
+            (instanced_ != part.mesh || core::Count(instance_rows_) + rows > kInstanceRows))
+            DrawInstances(material, instances);
+        instanced_ = part.mesh;
+        InstanceRows(material, instance_rows_);
+        AddBoneRows(part, instance_rows_);
+        ++instances_;
+        if (only == kEveryPart || Rendering::EndsBatch()) DrawInstances(material, instances);
+    }
 }
 
 void SceneDrawing::DrawInstances(const Material& material, Shader& instances) {
@@ -236,18 +271,18 @@ void SceneDrawing::DrawShadows() {
     shadow_batch_places_.clear();
     for (Renderer* caster : casters_) {
         bones_.clear();
-        Mesh& silhouette = caster->Shape(*camera_, bones_).Silhouette();
-        const int bones = core::Count(bones_);
-        const auto [place, added] =
-            shadow_batch_places_.try_emplace({&silhouette, bones}, core::Count(shadow_batches_));
-        if (added) shadow_batches_.push_back({.silhouette = &silhouette, .bones = bones});
-        ShadowBatch* batch = &shadow_batches_[place->second];
-        if (!added && core::Count(batch->rows) + 3 * bones > kShadowBoneRows)
-            DrawShadowBatch(shader, *batch);
-        for (const Mat4& bone : bones_)
-            batch->rows.insert(batch->rows.end(),
-                               {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
-        ++batch->instances;
+        for (const MeshPart& part : caster->Shape(*camera_, bones_).Parts()) {
+            Mesh& silhouette = part.mesh->Silhouette();
+            const int bones = BonesOf(part);
+            const auto [place, added] = shadow_batch_places_.try_emplace(
+                {&silhouette, bones}, core::Count(shadow_batches_));
+            if (added) shadow_batches_.push_back({.silhouette = &silhouette, .bones = bones});
+            ShadowBatch& batch = shadow_batches_[place->second];
+            if (!added && core::Count(batch.rows) + 3 * bones > kShadowBoneRows)
+                DrawShadowBatch(shader, batch);
+            AddBoneRows(part, batch.rows);
+            ++batch.instances;
+        }
     }
     for (ShadowBatch& batch : shadow_batches_) DrawShadowBatch(shader, batch);
     glDisable(GL_STENCIL_TEST);
@@ -264,17 +299,6 @@ void SceneDrawing::DrawShadowBatch(Shader& shader, ShadowBatch& batch) {
     batch.silhouette->Draw(/*wireframe=*/false, batch.instances);
     batch.rows.clear();
     batch.instances = 0;
-}
-
-Mesh& SceneDrawing::Pose(Renderer& renderer, Shader& shader) {
-    bones_.clear();
-    Mesh& mesh = renderer.Shape(*camera_, bones_);
-    bone_rows_.clear();
-    for (const Mat4& bone : bones_)
-        bone_rows_.insert(bone_rows_.end(),
-                          {glm::row(bone, 0), glm::row(bone, 1), glm::row(bone, 2)});
-    shader.Set("u_bones", bone_rows_);
-    return mesh;
 }
 
 }  // namespace engine

@@ -22,7 +22,12 @@ private:
     void Begin(const Camera& camera);
     bool Sees(Vec3 center, float radius) const;
     bool SeesShadowOf(const Renderer::Sphere& bounds) const;
-    void Draw(Renderer& renderer);
+    /// Draws a renderer, or one part of its mesh as an instance (`Mesh::Parts`).
+    static constexpr int kEveryPart = -1;
+    void Draw(Renderer& renderer, int part = kEveryPart);
+    /// Of the bones that `Shape` last gave, those that the part moves with.
+    int BonesOf(const MeshPart& part) const;
+    void AddBoneRows(const MeshPart& part, std::vector<Vec4>& rows) const;
     /// Adds one that `ShapesInWorld` to those before it, and draws them at the end of the batch.
     void Join(Renderer& renderer, const Material& material);
     /// Uses the material, and gives the shader this camera's values once.
@@ -48,11 +53,13 @@ private:
     struct SameKind {
         bool operator()(const InstanceKind* a, const InstanceKind* b) const { return *a == *b; }
     };
-    /// Its batch, or null for one drawn on its own.
-    const InstanceKind* KindOf(Renderer& renderer, int queue);
-    /// Adds one to the instances before it, and draws them at the end of the batch or when no
-    /// more rows fit.
-    void AddInstance(Renderer& renderer, const Material& material, Shader& instances);
+    /// The mesh of one that is drawn as instances, a batch for each of its parts; null for one
+    /// drawn on its own.
+    static Mesh* InstancedMesh(Renderer& renderer, int queue);
+    const InstanceKind* KindOf(const Mesh& part, const Material& material);
+    /// Adds one part to the instances before it, and draws them at the end of the batch or when
+    /// no more rows fit; or each part of a renderer drawn on its own, at once.
+    void AddInstance(Renderer& renderer, const Material& material, Shader& instances, int only);
     void DrawInstances(const Material& material, Shader& instances);
     void DrawShadows();
     /// Casters with the same silhouette and as many bones, whose rows of bones follow each other.
@@ -66,8 +73,6 @@ private:
         size_t operator()(const std::pair<const Mesh*, int>& key) const;
     };
     static void DrawShadowBatch(Shader& shader, ShadowBatch& batch);
-    /// Gives the shader the renderer's bones, and returns the mesh that they move.
-    Mesh& Pose(Renderer& renderer, Shader& shader);
 
     const Camera* camera_ = nullptr;
     Mat4 view_projection_{1};

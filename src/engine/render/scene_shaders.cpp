@@ -30,7 +30,7 @@ vec2 PictureUv(vec4 tiling) {
 }
 
 std::string VertexStage(const char* body) {
-    return VertexStage("uniform vec4 u_bones[" + std::to_string(Geometry::kMostBones * 3) +
+    return VertexStage("uniform vec4 u_bones[" + std::to_string(Geometry::kBonesPerDraw * 3) +
                            "];\nconst int kFirstBoneRow = 0;",
                        body);
 }

@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/seeded_hash.h"
+#include "core/text.h"
 #include "core/work_budget.h"
 #include "engine/templates/schema.h"
 
@@ -141,7 +142,7 @@ public:
             if (parameters.contains(argument.key)) {
                 parameters[argument.key] = argument;
             } else {
-                faults_.Add(argument, "the template has no parameter " + argument.key);
+                faults_.Add(argument, ParameterUnknown(argument.key, declared));
             }
         }
         if (!parameters.empty()) Substitute(file, parameters);
@@ -149,6 +150,14 @@ public:
     }
 
 private:
+    static std::string ParameterUnknown(const std::string& name, const Node& declared) {
+        std::vector<std::string> names;
+        for (const Node& parameter : declared.Entries()) names.push_back(parameter.key);
+        if (names.empty()) return "the template has no parameter " + name + ": it takes none";
+        return "the template has no parameter " + name + ": its parameters are " +
+               core::Join(names, ", ");
+    }
+
     [[noreturn]] static void Stop(const Node& at, std::string_view what) {
         throw TemplateLimit(at.Where() + ": " + std::string(what));
     }

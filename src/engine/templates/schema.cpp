@@ -93,6 +93,11 @@ std::vector<const ComponentType*> RegisteredComponents() {
     return all;
 }
 
+std::string RegisteringSource(const ComponentType& type) {
+    const auto found = TheRegistry().sources.find(type.name);
+    return found == TheRegistry().sources.end() ? "" : found->second;
+}
+
 const ComponentType* ComponentType::Find(std::string_view name) {
     const auto found = TheRegistry().by_name.find(name);
     return found == TheRegistry().by_name.end() ? nullptr : found->second;

@@ -176,6 +176,12 @@ public:
         Add<FieldInfo, MemberField<V>>(name, member, false);
     }
 
+    /// A field that `read` reads in place of its type's reader, to name what it takes.
+    template <typename V, typename Class>
+    void Field(const char* name, V Class::*member, void (*read)(V&, const Node&)) {
+        Add<FieldInfo, MemberField<V>>(name, member, kIsRef<V>, read);
+    }
+
     /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields.
     template <typename Reader>
     void Key(const char* name, Reader read) {
@@ -202,10 +208,12 @@ public:
 private:
     template <typename V>
     struct MemberField final : FieldInfo {
-        MemberField(const char* name, V T::*member, bool required)
-            : FieldInfo(name), member(member), required(required) {}
+        MemberField(const char* name, V T::*member, bool required,
+                    void (*read)(V&, const Node&) = nullptr)
+            : FieldInfo(name), member(member), required(required), read(read) {}
 
         void Read(void* owner, const Node& node, const ReadContext& context) const override {
+            if (read) return read(Self(owner).*member, node);
             FieldType<V>::Read(Self(owner).*member, node, context);
         }
         void Copy(const void* from, void* to, const CloneMap& copies) const override {
@@ -224,6 +232,7 @@ private:
 
         V T::*member;
         bool required;
+        void (*read)(V&, const Node&);
     };
 
     template <typename Reader>

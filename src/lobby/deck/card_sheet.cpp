@@ -21,7 +21,7 @@ constexpr float kMostStatSpread = 1.5f;
 void CardSheet::Describe(engine::Schema<CardSheet>& schema) {
     FIELDS(wg_Front, tex_CardImg, sp_Grade, sp_Icon, sp_Frame, sp_MOS, lb_FrontName, lb_BackName);
     FIELDS(lb_IconCost, lb_IconLevel, lb_MOSName, lb_Grade, lb_Explain, gd_Stats, statList,
-           statsHeight, gradeFXList);
+           statsHeight, statsFromTop, gradeFXList);
 }
 REGISTER_COMPONENT(CardSheet);
 
@@ -70,13 +70,26 @@ void CardSheet::DrawStats() {
         (*row++)->SetData(CardInfo->cardType, type, value);
     }
     if (!stat_pitch_) stat_pitch_ = gd_Stats->cell.y;
+    engine::Vec3 at = gd_Stats->object().LocalPosition();
+    if (!stats_middle_) stats_middle_ = at.y;
     const int columns = std::max(gd_Stats->columns, 1);
     const auto rows =
         static_cast<float>((std::distance(statList.begin(), row) + columns - 1) / columns);
     gd_Stats->cell.y =
         rows > 0 ? std::clamp(statsHeight / rows, *stat_pitch_, *stat_pitch_ * kMostStatSpread)
                  : *stat_pitch_;
+    // The grid's pivot is the middle of its rows.
+    at.y = statsFromTop ? *stats_middle_ + (statsHeight - rows * gd_Stats->cell.y) / 2
+                        : *stats_middle_;
+    gd_Stats->object().SetLocalPosition(at);
     gd_Stats->Reposition();
+}
+
+float CardSheet::StatsBottom() const {
+    const auto rows = toolkit::WidgetBounds(gd_Stats->object(), object());
+    // The grid lies directly on the sheet.
+    return rows ? rows->min.y
+                : stats_middle_.value_or(gd_Stats->object().LocalPosition().y) + statsHeight / 2;
 }
 
 void CardSheet::setGradeFX(int grade) {

@@ -27,6 +27,10 @@ public:
     void DrawNextCooldown(int enhance);
     bool HasCooldown() const { return CooldownRow() != nullptr; }
 
+    /// The lowest edge of the stats, or the top of their room when there are none, in the sheet's
+    /// space: where what its user lays out below them may begin.
+    float StatsBottom() const;
+
     bool IsFrontShown() const;
     void ShowSide(bool front);
 
@@ -51,9 +55,12 @@ private:
     /// The height that the rows of stats share: the longest list fills it, and a shorter one is
     /// spread over it, up to half as far apart again as the rows are laid out.
     float statsHeight = 0;
+    /// The rows start at the top of that room, right under the explanation, rather than about its
+    /// middle: for a user that lays out what follows them from where they end.
+    bool statsFromTop = false;
     /// For rare and epic cards.
     std::vector<engine::Ref<engine::Object>> gradeFXList;
     int pictured_card_ = 0;
-    /// The rows' distance as laid out.
-    std::optional<float> stat_pitch_;
+    /// The rows' distance, and the middle of their room, as laid out.
+    std::optional<float> stat_pitch_, stats_middle_;
 };

@@ -17,12 +17,15 @@ constexpr float kRevealSeconds = 0.5f;
 /// The card's height on the screen when no comparison needs the room below it.
 constexpr float kLoweredCard = -81;
 constexpr float kRowSpacing = 120;
+/// Between the last row of stats and the energy cost.
+constexpr float kCostGap = 20;
 
 }  // namespace
 
 void LH_EnhanceResult::Describe(engine::Schema<LH_EnhanceResult>& schema) {
     schema.Inherit<NIWindow>();
-    FIELDS(sheet, go_Card, go_Enhance, go_Result, go_New, go_Info, bt_Close, bt_OK, bt_New);
+    FIELDS(sheet, go_Card, go_Cost, go_Enhance, go_Result, go_New, go_Info, bt_Close, bt_OK,
+           bt_New);
     FIELDS(lb_CardName, lb_CardCost, lb_Btlabel, infoList, beforeValues, afterValues, newFXList,
            InfoUpdateTime, FXTime);
     FIELDS(tex_Back, img_Upgrade, img_Info);
@@ -54,6 +57,7 @@ void LH_EnhanceResult::Show(const Args& args) {
     }
     lb_CardName->SetTextId(ref_id);
     DrawLevel(enhance);
+    PlaceCost();
     ArrangeGroups();
     NIWindow::Show(args);
     StopAllRoutines();
@@ -98,6 +102,15 @@ void LH_EnhanceResult::DrawLevel(int enhance) {
     sheet->DrawLevel(enhance);
     if (NetData) sheet->DrawCooldown(enhance);
     lb_CardCost->SetText(core::ToString(CiCalculator::GetCost(*sheet->LocalData, enhance)));
+}
+
+void LH_EnhanceResult::PlaceCost() {
+    // The sheet lies at the middle of the card's group, as the cost does.
+    const float top = toolkit::WidgetBounds(*go_Cost).max.y;
+    engine::Vec3 at = go_Cost->LocalPosition();
+    if (!cost_at_) cost_at_ = at.y;
+    at.y = std::min(*cost_at_, sheet->StatsBottom() - kCostGap - top);
+    go_Cost->SetLocalPosition(at);
 }
 
 engine::Routine LH_EnhanceResult::update_fx_enhance() {

@@ -2,6 +2,8 @@
 // or shows a card's details.
 #pragma once
 
+#include <optional>
+
 #include "list_items/cards/card_cell_base.h"
 #include "ui/window.h"
 
@@ -41,13 +43,16 @@ private:
     void Clear();
     void ArrangeGroups();
     void DrawLevel(int enhance);
+    /// Puts the energy cost where it is laid out, or right below the card's stats when they reach
+    /// lower.
+    void PlaceCost();
     engine::Routine update_fx_enhance();
     engine::Routine update_fx_new();
     void enhance_result();
     void Compare(Row row, const std::string& before, const std::string& after);
 
     engine::Ref<CardSheet> sheet;
-    engine::Ref<engine::Object> go_Card, go_Enhance, go_Result, go_New, go_Info;
+    engine::Ref<engine::Object> go_Card, go_Cost, go_Enhance, go_Result, go_New, go_Info;
     engine::Ref<toolkit::Button> bt_Close, bt_OK, bt_New;
     engine::Ref<toolkit::Label> lb_CardName, lb_CardCost, lb_Btlabel;
     /// The card's back, and the sprites that it has in an enhancement and otherwise.
@@ -62,4 +67,6 @@ private:
     float InfoUpdateTime = 1.3f, FXTime = 3;
 
     bool answered_ = false;
+    /// Where the energy cost is laid out, below the picture of the front.
+    std::optional<float> cost_at_;
 };

@@ -46,12 +46,36 @@ void ChargeCharacters(std::string_view text, uint64_t layouts) {
     core::ChargeWork(CharactersOf(text) * (kCharacterDrawn + layouts * kCharacterLaidOut));
 }
 
+/// Words written where a text's id belongs are named as such.
+void ReadTextId(int& id, const core::Node& node) {
+    const std::optional<int> read = core::TryParse<int>(node.Text());
+    if (!read) {
+        node.Fail(fmt::format(
+            "\"{}\" stands where a text's id belongs, a number such as 316002: give the words an "
+            "id of their own in a file of texts/, and that id here",
+            node.Text()));
+    }
+    id = *read;
+}
+
+/// A text given by its id under `text` is named as such.
+void ReadText(std::string& text, const core::Node& node) {
+    const core::Node* id = node.Find("id");
+    if (id && id->IsScalar()) {
+        node.Fail(
+            fmt::format("text takes the words themselves, not a map: a text by its id is "
+                        "given beside it, as in label: {{id: {}}}",
+                        id->Text()));
+    }
+    text = node.Text();
+}
+
 }  // namespace
 
 void Label::Describe(Schema<Label>& schema) {
     schema.Inherit<Widget>();
-    schema.Field("text", &Label::text_);
-    schema.Field("id", &Label::id_);
+    schema.Field("text", &Label::text_, ReadText);
+    schema.Field("id", &Label::id_, ReadTextId);
     schema.Field("font_size", &Label::font_size_);
     schema.Field("line_height", &Label::line_height_);
     schema.Field("max_lines", &Label::max_lines_);

@@ -20,6 +20,9 @@ constexpr Vec2 kGoldCounter{-123, 896}, kEnhanceButton{168, -307}, kCloseButton{
 /// From the middle of a card's cell to that of its picture.
 constexpr Vec2 kPictureOffset{1, 25};
 constexpr float kGrantSeconds = 2;
+/// Layout units between the card window's values and the frame around them, and between its
+/// buttons' press mark and the box below them.
+constexpr float kFrameMargin = 20, kBoxGap = 40;
 
 class Enhance : public ScreenLesson {
     Routine run() override;
@@ -40,6 +43,10 @@ class Enhance : public ScreenLesson {
     static void 강화완료();
 
     void FindCard();
+    /// The card window's object of that name, in the tool set's space.
+    static toolkit::Rect AreaOf(std::string_view part);
+    /// Where the explanation box lies clear of the card window's rows and of its buttons.
+    static float BelowTheButtons();
 
     /// The cell of the card that the server has chosen.
     engine::Ref<IH_CardH> marineCard;
@@ -84,8 +91,12 @@ Routine Enhance::OpenDetails() {
     marineCard->OnTap_Upgrade();
     co_await Step("카드정보창_대기_시작", 카드정보창_대기());
 
-    co_await Step("카드정보_포커스_열기", ShowFocus({0, -92}, {700, 270}));
-    co_await Step("카드정보_설명창_열기", ShowExplanation(-455));
+    // The frame holds the values whole, and stops short of the stats above them, whose count sets
+    // where the values lie.
+    const toolkit::Rect values = AreaOf("Values");
+    co_await Step("카드정보_포커스_열기",
+                  ShowFocus(values.Center(), values.Size() + Vec2(2 * kFrameMargin)));
+    co_await Step("카드정보_설명창_열기", ShowExplanation(BelowTheButtons()));
     co_await Step("카드정보_설명_출력", Write(kTextCost));
     co_await Step("카드정보_넥스트_출력", AwaitExplanationsNext());
     co_await Step("카드정보_넥스트_클릭", ClearExplanation());
@@ -94,7 +105,7 @@ Routine Enhance::OpenDetails() {
 }
 
 Routine Enhance::EnhanceTheCard() {
-    co_await Step("강화버튼_설명창_열기", ShowExplanation(0));
+    co_await Step("강화버튼_설명창_열기", ShowExplanation(BelowTheButtons()));
     co_await Step("강화버튼_설명_출력", Write(kTextTapEnhance));
     co_await Step("강화버튼_누르기_표시", PressThis(kEnhanceButton));
     co_await Step("강화버튼_클릭", CloseExplanation());
@@ -129,6 +140,18 @@ void Enhance::FindCard() {
     if (found == cells.end())
         throw core::KeyError(fmt::format("the deck editor has no cell for card {}", wanted));
     marineCard = *found;
+}
+
+toolkit::Rect Enhance::AreaOf(std::string_view part) {
+    const engine::Object* found = LH_Deck::Instance()->dlg_CardD->object().Find(part);
+    const auto area = found ? toolkit::WidgetBounds(*found, Tools().object()) : std::nullopt;
+    if (!area) throw core::KeyError(fmt::format("the card window shows no {}", part));
+    return *area;
+}
+
+float Enhance::BelowTheButtons() {
+    const float box_height = Tools().tb_Explain->wg_This->Size().y;
+    return std::min(AreaOf("Enhance").min.y, AreaOf("Flip").min.y) - kBoxGap - box_height / 2;
 }
 
 Routine Enhance::마린카드_스크롤_이동() {

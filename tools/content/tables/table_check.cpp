@@ -572,7 +572,7 @@ bool CheckTables(const Baked& baked, const TableSources& sources, Problems& prob
         std::ranges::copy(links, back_inserter(problems));
         return false;
     }
-    const core::LogCapture log;
+    const core::LogCapture log{core::LogCapture::InPlaceOfTheLog{}};
     try {
         LoadReferenceTables(baked.table_pack);
         ClearReferenceTables();
@@ -586,7 +586,10 @@ bool CheckTables(const Baked& baked, const TableSources& sources, Problems& prob
     CheckValues(sources, problems);
     CheckIdsOnce(sources, problems);
     CheckPoolsOpened(sources, problems);
-    for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
+    // The loader asserts on each row that it finds missing, which the references name already.
+    if (references.empty()) {
+        for (const std::string& line : log.Errors()) problems.push_back("tables: " + line);
+    }
 
     if (!Table<CTableQueen>().m_refDefaultQueen)
         problems.push_back(

@@ -1,9 +1,10 @@
 // Turns content/texts/, lines of `id: [English, Korean]`, into a JSON text table per language.
 // Those under default/ ship with the program, for everything shown before the table pack is there.
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "core/document.h"
 #include "core/files.h"
@@ -29,6 +30,14 @@ std::set<char> PlaceholdersOf(const std::string& text) {
     return indices;
 }
 
+/// As "{0}, {1}", or "none".
+std::string Listed(const std::set<char>& placeholders) {
+    if (placeholders.empty()) return "none";
+    std::vector<std::string> written;
+    for (const char index : placeholders) written.push_back(fmt::format("{{{}}}", index));
+    return fmt::format("{}", fmt::join(written, ", "));
+}
+
 void AddText(const core::Node& entry, Texts& texts) {
     const std::optional<int> id = core::TryParse<int>(entry.key);
     if (!id) entry.Fail("a text's id is a number");
@@ -43,8 +52,13 @@ void AddText(const core::Node& entry, Texts& texts) {
             entry.key, language == 0 ? "English" : "Korean", language == 0 ? "Korean" : "English",
             entry.key));
     }
-    if (PlaceholdersOf(entry.items[0].scalar) != PlaceholdersOf(entry.items[1].scalar)) {
-        entry.Fail("the languages have different placeholders");
+    const std::set<char> english = PlaceholdersOf(entry.items[0].scalar),
+                         korean = PlaceholdersOf(entry.items[1].scalar);
+    if (english != korean) {
+        entry.Fail(
+            fmt::format("the text {} has the placeholders {} in English and {} in Korean: "
+                        "give both the same",
+                        entry.key, Listed(english), Listed(korean)));
     }
     const auto [earlier, is_new] = texts.try_emplace(*id, entry);
     if (!is_new) entry.Fail("the text " + entry.key + " is also at " + earlier->second.Where());
