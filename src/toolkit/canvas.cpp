@@ -1,5 +1,7 @@
 #include "toolkit/canvas.h"
 
+#include <unordered_map>
+
 #include "toolkit/controls/button.h"
 
 namespace toolkit {
@@ -21,13 +23,39 @@ class CanvasWalk {
 public:
     std::vector<CanvasPanel> panels;
 
+    /// Whether an enabled panel lies above it. What each climb learns of the objects that it
+    /// passes is kept, so that the panels of a field of thousands climb no more than the tree is
+    /// high, and not once each.
+    bool IsNested(const Panel& panel) {
+        std::vector<const Object*> passed;
+        bool nested = false;
+        for (const Object* each = panel.object().Parent(); each; each = each->Parent()) {
+            if (const auto known = panel_at_or_above_.find(each);
+                known != panel_at_or_above_.end()) {
+                nested = known->second;
+                break;
+            }
+            passed.push_back(each);
+            if (const Panel* above = each->Get<Panel>(); above && above->IsEnabled()) {
+                nested = true;
+                break;
+            }
+        }
+        for (const Object* each : passed) panel_at_or_above_.emplace(each, nested);
+        return nested;
+    }
+
     /// `inherited` holds what the objects above pass down; its widget and collider are null.
     void Visit(const Object& object, CanvasItem inherited, size_t panel_index) {
         if (object.layer != engine::kDefaultLayer) inherited.layer = object.layer;
         if (const Panel* panel = object.Get<Panel>(); panel && panel->IsEnabled()) {
-            const Clip outer = panel_index < panels.size() ? panels[panel_index].clip : Clip{};
+            // The panel above is the one that this walk passed last, whose depth it has already.
+            const CanvasPanel* above = panel_index < panels.size() ? &panels[panel_index] : nullptr;
+            const Clip outer = above ? above->clip : Clip{};
+            const int depth = above ? panel->DepthUnder(above->panel, above->depth)
+                                    : panel->DepthUnder(nullptr, 0);
             panel_index = panels.size();
-            panels.push_back({panel, panel->Depth(), Narrowed(outer, *panel)});
+            panels.push_back({panel, depth, Narrowed(outer, *panel)});
             inherited.alpha *= panel->Alpha();
             inherited.depth = 0;
         }
@@ -65,6 +93,8 @@ private:
         }
         return true;
     }
+
+    std::unordered_map<const Object*, bool> panel_at_or_above_;
 };
 
 Rect CanvasItem::WorldRect() const {
@@ -74,7 +104,7 @@ Rect CanvasItem::WorldRect() const {
 std::vector<CanvasPanel> FlattenCanvas() {
     CanvasWalk walk;
     for (const Ref<Panel>& panel : Panel::Running()) {
-        if (!panel->ParentPanel()) walk.Visit(panel->object(), {}, walk.panels.size());
+        if (!walk.IsNested(*panel)) walk.Visit(panel->object(), {}, walk.panels.size());
     }
     std::ranges::stable_sort(walk.panels, {}, &CanvasPanel::depth);
     for (CanvasPanel& panel : walk.panels) {

@@ -17,7 +17,9 @@
 namespace {
 
 // A window whose Describe leaves out what every window has, as a newcomer's may. No template of the
-// sample holds it.
+// sample holds it, so it is registered only by the case that adds one (`RegisterTheUndescribed`):
+// registered with the others, it would make the sample itself fail the check in this binary, and
+// every test here would stand aside for it.
 class LH_Undescribed : public Window<LH_Undescribed> {
 public:
     static void Describe(engine::Schema<LH_Undescribed>& schema) {
@@ -26,7 +28,11 @@ public:
 
     engine::Ref<toolkit::Label> lb_News;
 };
-REGISTER_COMPONENT(LH_Undescribed);
+
+void RegisterTheUndescribed() {
+    [[maybe_unused]] static const bool registered =
+        engine::RegisterComponent<LH_Undescribed>("LH_Undescribed");
+}
 
 struct Fault {
     const char* name;
@@ -137,6 +143,7 @@ class ContentCheckTest : public ContentCheck, public testing::WithParamInterface
 
 TEST_P(ContentCheckTest, NamesTheFault) {
     const Fault& fault = GetParam();
+    if (std::string_view(fault.file).ends_with("undescribed.yaml")) RegisterTheUndescribed();
     const std::vector<std::string> problems = CheckWith(fault);
     const char* report = fault.report;
     if (fault.alone) {

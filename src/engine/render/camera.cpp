@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/objects/footprint.h"
+#include "engine/objects/roster.h"
 #include "engine/render/screen.h"
 #include "engine/templates/schema.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-std::vector<Ref<Camera>> running;
+Roster<Camera> running;
 
 }  // namespace
 
@@ -35,22 +36,26 @@ REGISTER_COMPONENT_AS(Camera, "camera");
 
 void Camera::AddTo(Footprint& footprint) const { ++footprint.cameras; }
 
-void Camera::OnEnable() { running.emplace_back(this); }
+void Camera::OnEnable() { running.Enter(*this); }
 
-void Camera::OnDisable() { std::erase(running, Ref<Camera>(this)); }
+void Camera::OnDisable() { running.Leave(*this); }
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras;
-    for (const Ref<Camera>& camera : running) cameras.push_back(camera.get());
+    cameras.reserve(running.Members().size());
+    for (const Ref<Camera>& camera : running.Members()) cameras.push_back(camera.get());
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : All()) {
-        if (camera->object().tag == "MainCamera") return camera;
+    // The first in drawing order, without sorting them all: effects ask for it every frame each.
+    Camera* main = nullptr;
+    for (const Ref<Camera>& camera : running.Members()) {
+        if (camera->object().tag == "MainCamera" && (!main || camera->depth < main->depth))
+            main = camera.get();
     }
-    return nullptr;
+    return main;
 }
 
 Vec4 Camera::PixelRect() const {

@@ -63,10 +63,15 @@ public:
     static void Describe(Schema<Camera>& schema);
 
 private:
+    template <typename>
+    friend class Roster;
+
     void OnEnable() override;
     void OnDisable() override;
     /// Half the width and height of the view at that distance.
     Vec2 HalfExtent(float distance) const;
+
+    size_t roster_place_ = 0;
 };
 
 }  // namespace engine

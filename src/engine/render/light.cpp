@@ -1,11 +1,12 @@
 #include "engine/render/light.h"
 
+#include "engine/objects/roster.h"
 #include "engine/templates/schema.h"
 
 namespace engine {
 namespace {
 
-std::vector<Ref<Light>> running;
+Roster<Light> running;
 
 }  // namespace
 
@@ -15,11 +16,11 @@ void Light::Describe(Schema<Light>& schema) {
 }
 REGISTER_COMPONENT_AS(Light, "light");
 
-void Light::OnEnable() { running.emplace_back(this); }
+void Light::OnEnable() { running.Enter(*this); }
 
-void Light::OnDisable() { std::erase(running, Ref<Light>(this)); }
+void Light::OnDisable() { running.Leave(*this); }
 
-const Light* Light::Current() { return running.empty() ? nullptr : running.back().get(); }
+const Light* Light::Current() { return running.Empty() ? nullptr : running.Members().back().get(); }
 
 Lighting Light::Values() const { return {object().Forward(), color, sky, bounce}; }
 

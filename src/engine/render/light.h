@@ -29,9 +29,13 @@ public:
     static void Describe(Schema<Light>& schema);
 
 private:
+    template <typename>
+    friend class Roster;
+
     void OnEnable() override;
     void OnDisable() override;
 
+    size_t roster_place_ = 0;
     Color color = Lighting().color, sky = Lighting().sky, bounce = Lighting().bounce;
 };
 

@@ -64,14 +64,16 @@ protected:
 
 private:
     friend class SceneDrawing;
+    template <typename>
+    friend class Roster;
 
     /// For animation clips: the alpha of the material's "_TintColor".
     void SetAlpha(float alpha);
 
     std::shared_ptr<Material> material_;
     bool owns_material_ = false;
-    /// Its place among the running renderers while it runs, kept by `SceneDrawing`.
-    size_t running_place_ = 0;
+    /// Its place among the running renderers while it runs.
+    size_t roster_place_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "core/numeric.h"
+#include "engine/objects/roster.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_shaders.h"
@@ -22,11 +23,8 @@ static_assert(Geometry::kBonesPerDraw * 3 <= kShadowBoneRows, "a caster's bones 
 static_assert(kRowsOfInstanceValues + Geometry::kBonesPerDraw * 3 <= kInstanceRows,
               "an instance fits one batch");
 
-/// In the order in which they started, which decides the order of their draw calls. One that stops
-/// leaves a hole, so that stopping many costs no more than stopping one each; the holes are closed
-/// up, in order, once they are as many as the rest.
-std::vector<Renderer*> running;
-size_t holes = 0;
+/// In the order in which they started, which decides the order of their draw calls.
+Roster<Renderer> running;
 SceneDrawing drawing;
 
 [[maybe_unused]] const bool registered = Rendering::AddSource({nullptr, SceneDrawing::Collect});
@@ -45,20 +43,9 @@ Mat4 Flatten(Vec3 direction, float height) {
 
 }  // namespace
 
-void SceneDrawing::Add(Renderer& renderer) {
-    renderer.running_place_ = running.size();
-    running.push_back(&renderer);
-}
+void SceneDrawing::Add(Renderer& renderer) { running.Enter(renderer); }
 
-void SceneDrawing::Remove(Renderer& renderer) {
-    const size_t place = renderer.running_place_;
-    if (place >= running.size() || running[place] != &renderer) return;
-    running[place] = nullptr;
-    if (++holes <= running.size() / 2) return;
-    std::erase(running, nullptr);
-    holes = 0;
-    for (size_t kept = 0; kept < running.size(); ++kept) running[kept]->running_place_ = kept;
-}
+void SceneDrawing::Remove(Renderer& renderer) { running.Leave(renderer); }
 
 void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
     drawing.Begin(camera);
@@ -72,7 +59,8 @@ void SceneDrawing::Collect(const Camera& camera, DrawList& calls) {
         int part;
     };
     std::vector<Instance> instanced;
-    for (Renderer* renderer : running) {
+    for (const Ref<Renderer>& each : running.Members()) {
+        Renderer* renderer = each.get();
         if (!renderer) continue;
         if (!(camera.culling_mask & MaskOf(renderer->object().layer))) continue;
         const auto bounds = renderer->Bounds();

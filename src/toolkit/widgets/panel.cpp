@@ -7,7 +7,7 @@
 namespace toolkit {
 namespace {
 
-std::vector<Ref<Panel>> running;
+engine::Roster<Panel> running;
 
 }  // namespace
 
@@ -23,8 +23,13 @@ REGISTER_COMPONENT_AS(Panel, "panel");
 int Panel::Depth() const {
     if (depth_) return *depth_;
     const Panel* parent = ParentPanel();
+    return DepthUnder(parent, parent ? parent->Depth() : 0);
+}
+
+int Panel::DepthUnder(const Panel* parent, int parent_depth) const {
+    if (depth_) return *depth_;
     // A root's panel is only the backdrop of the windows, which rest at 0.
-    return parent && !parent->object().Get<Root>() ? parent->Depth() + 1 : 0;
+    return parent && !parent->object().Get<Root>() ? parent_depth + 1 : 0;
 }
 
 void Panel::SetDepth(int depth) {
@@ -70,11 +75,11 @@ Panel* Panel::ParentPanel() const {
     return nullptr;
 }
 
-const std::vector<Ref<Panel>>& Panel::Running() { return running; }
+const std::vector<Ref<Panel>>& Panel::Running() { return running.Members(); }
 
-void Panel::OnEnable() { running.emplace_back(this); }
+void Panel::OnEnable() { running.Enter(*this); }
 
-void Panel::OnDisable() { std::erase(running, Ref<Panel>(this)); }
+void Panel::OnDisable() { running.Leave(*this); }
 
 void Root::Describe(Schema<Root>& schema) {
     schema.AfterReading(&Root::Prepare);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/objects/roster.h"
 #include "toolkit/types.h"
 
 namespace toolkit {
@@ -17,6 +18,8 @@ public:
     /// Among all panels, a greater depth draws later and takes touches first; a change shows at
     /// once. A nested panel that was given none lies one above its parent, until either's is set.
     int Depth() const;
+    /// The same, given the nearest enabled panel above, or null, and that one's depth.
+    int DepthUnder(const Panel* parent, int parent_depth) const;
     void SetDepth(int depth);
     /// Moves every panel under `root`, itself and inactive ones included, that far from the depth
     /// it has now, in one walk of the tree, however many rows a window holds.
@@ -48,11 +51,15 @@ public:
     static void Describe(Schema<Panel>& schema);
 
 private:
+    template <typename>
+    friend class engine::Roster;
+
     void OnEnable() override;
     void OnDisable() override;
 
     float alpha_ = 1;
     std::optional<int> depth_;
+    size_t roster_place_ = 0;
 };
 
 /// The top of an interface. It gives its object a panel, and the scale at which the reference
