@@ -487,6 +487,20 @@ INSTANTIATE_TEST_SUITE_P(
               "texts/new.yaml:1: the text 999998 is empty in Korean, and not in English: give it "
               "both, as in 999998: [News, 소식]",
               true},
+        // A bundle holds only the kinds that content may name: the unit's own logic, or a scene
+        // that restarts the game, is the game's, as a misspelt key is nobody's.
+        Fault{"UnitModelOfTheGamesUnit", "bundles/u_marine.sd/u_marine.yaml",
+              "use: models/battle_unit",
+              "children: [{name: u, BiUnit: {}}]\nuse: models/battle_unit",
+              "bundles/u_marine.sd/u_marine.yaml:2: a downloaded template may not name the "
+              "component BiUnit, which is the game's own"},
+        // Also where it takes it from the program's own templates.
+        Fault{
+            "UnitModelOfTheRestartScene", "resources/models/battle_unit.yaml",
+            "use: models/unit_body", "SH_Restart: {}\nuse: models/unit_body",
+            "models/battle_unit.yaml:3: a downloaded template may not name the component "
+            "SH_Restart, which is the game's own: it may name those that docs/formats.md lists (as "
+            "bundles/"},
         // A binding that a misspelt component leaves out is not named as well.
         Fault{"UnboundAfterAMisspeltKey", "resources/lobby/windows/cost_popup.yaml",
               "at: [0, 170], label:", "at: [0, 170], lable:",

@@ -194,7 +194,8 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
     const auto [drawing, added] = DrawingWith(copies);
     return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
            more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
-           more.animation <= kMostAnimationSteps && Grown(drawing, added) <= kMostDrawingAMessage;
+           more.animation <= kMostAnimationSteps && more.bytes <= kMostBytes &&
+           more.running <= kMostRunning && Grown(drawing, added) <= kMostDrawingAMessage;
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
@@ -206,13 +207,15 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
     if (!std::exchange(refused, true)) {
         core::LogError(
             "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
-            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, or "
-            "what a message or a frame may add, {} units of drawing a frame : the copy of {} "
-            "objects, {} renderers' work, {} cameras, {} bones, {} triggers, {} solids and {} "
-            "animation steps is not made, nor others that would pass them",
+            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, {} "
+            "bytes, {} units of their own work a frame, or what a message or a frame may add, {} "
+            "units of drawing a frame : the copy of {} objects, {} renderers' work, {} cameras, "
+            "{} bones, {} triggers, {} solids, {} animation steps, {} bytes and {} units of work "
+            "a frame is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
-            kMostDrawingAMessage, copy.objects, copy.drawing, copy.cameras, copy.bones,
-            copy.triggers, copy.solids, copy.animation);
+            kMostBytes, kMostRunning, kMostDrawingAMessage, copy.objects, copy.drawing,
+            copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation, copy.bytes,
+            copy.running);
     }
     return false;
 }

@@ -64,6 +64,17 @@ public:
     /// units a team of a realistic model of 90 objects whose animator turns each of its 76 joints
     /// in every state (390,628 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
+    /// The bytes that the copies' objects and components hold, names, tags, texts and lists, which
+    /// each copy copies and keeps (`Footprint::bytes`): 500 units a team of the realistic model of
+    /// 90 objects with its shell in flight hold 2.8 MB, and a name plate of 50 characters on each
+    /// unit would keep 24 KB a unit more, 24 MB; the bound is some twice that, not five times, as
+    /// the plate is more than any sample model holds.
+    static constexpr uint64_t kMostBytes = uint64_t{64} << 20;
+    /// What the copies' components do of their own each frame, drawn or not, as their kinds state
+    /// (`Footprint::running`), in work units of some 6 ns: some 12 ms of every frame. 500 units a
+    /// team of the realistic model with its shell ask for 0.13 million, and a name plate of 50
+    /// characters on each unit for 3,200 a unit more.
+    static constexpr uint64_t kMostRunning = uint64_t{2} << 20;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
     /// of `kMostUnitDrawing`, since every frame after the message draws them, and as much the
     /// copies that one frame makes outside a message, the shots that units fire as their clips
