@@ -71,9 +71,8 @@ Routine MeGM::LoadEffectPack() {
     if (DiEffectPack::GetInstance()) co_return;
     co_await CiDataLoader::Load(QD::ResourceExtType::None, kEffectPack);
     const auto pack = CiDataLoader::CurrentObject();
-    engine::Object* effects = pack ? CiResourcePool::Admitted(*pack, nullptr) : nullptr;
-    if (!effects) throw core::Error("the effect pack cannot be loaded");
-    engine::World::KeepAcrossScenes(*effects);
+    if (!pack || !CiResourcePool::Kept(*pack))
+        throw core::Error("the effect pack cannot be loaded");
     CiDataLoader::Dispose();
     co_await NextFrame();
 }

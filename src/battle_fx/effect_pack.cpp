@@ -2,7 +2,10 @@
 
 #include "engine/templates/schema.h"
 
-void DiEffectPack::Describe(engine::Schema<DiEffectPack>& schema) { FIELDS(EffectList); }
+void DiEffectPack::Describe(engine::Schema<DiEffectPack>& schema) {
+    FIELDS(EffectList);
+    schema.Costs(engine::kStillKind);
+}
 REGISTER_COMPONENT(DiEffectPack);
 
 void DiEffectPack::OnCreate() {

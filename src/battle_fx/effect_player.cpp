@@ -23,7 +23,10 @@ EffectPool recyclePool;
 
 }  // namespace
 
-void FN_Player::Describe(engine::Schema<FN_Player>& schema) { FIELDS(LifeTime); }
+void FN_Player::Describe(engine::Schema<FN_Player>& schema) {
+    FIELDS(LifeTime);
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT(FN_Player);
 
 FN_Player* FN_Player::GetFX(const FN_Player& source) {

@@ -8,6 +8,7 @@
 void MU_Shadow::Describe(engine::Schema<MU_Shadow>& schema) {
     FIELDS(target, duration, toAlpha, onEarth);
     OPTIONAL_FIELDS(onEarthTarget);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(MU_Shadow);
 

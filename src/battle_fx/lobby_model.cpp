@@ -18,6 +18,7 @@ void DiSetUnitHD::Describe(engine::Schema<DiSetUnitHD>& schema) {
     FIELDS(animator, targetMesh, mats, OnOffObjs);
     OPTIONAL_FIELDS(shadowPlane);
     HANDLERS(PlaySound, PlayOneShot, HideAll, ShowObject, HideObject, ShowShadow, HideShadow);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(DiSetUnitHD);
 

@@ -13,10 +13,16 @@ int Compare(const auto& a, const auto& b) { return (b < a) - (a < b); }
 
 }  // namespace
 
-void TiHeader::Describe(engine::Schema<TiHeader>& schema) { FIELDS(fogColor); }
+void TiHeader::Describe(engine::Schema<TiHeader>& schema) {
+    FIELDS(fogColor);
+    schema.Costs(engine::kStillKind);
+}
 REGISTER_COMPONENT(TiHeader);
 
-void TiPosition::Describe(engine::Schema<TiPosition>& schema) { FIELDS(PosType, PosTeam); }
+void TiPosition::Describe(engine::Schema<TiPosition>& schema) {
+    FIELDS(PosType, PosTeam);
+    schema.Costs(engine::kStillKind);
+}
 REGISTER_COMPONENT(TiPosition);
 
 int TiPosition::CompareTo(const TiTrigger* rhs) const {
@@ -34,7 +40,10 @@ std::string TiPosition::GetServerData() const {
     return PosType == Type::None ? "" : core::Format("{0},{1},{2}|", at.x, at.y, at.z);
 }
 
-void TiArea::Describe(engine::Schema<TiArea>& schema) { FIELDS(AreaID, AreaType, AreaTeam); }
+void TiArea::Describe(engine::Schema<TiArea>& schema) {
+    FIELDS(AreaID, AreaType, AreaTeam);
+    schema.Costs(engine::kStillKind);
+}
 REGISTER_COMPONENT(TiArea);
 
 void TiArea::OnEnable() {

@@ -22,6 +22,7 @@ void DiSetProj::Describe(engine::Schema<DiSetProj>& schema) {
            sightEnd);
     FIELDS(targetMesh, alliTex, enemyTex);
     OPTIONAL_FIELDS(sightTarget);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(DiSetProj);
 

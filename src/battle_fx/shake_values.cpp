@@ -5,6 +5,7 @@
 
 void FD_Shake::Describe(engine::Schema<FD_Shake>& schema) {
     FIELDS(magnitude, roughness, fadeInDuration, fadeOutDurtaion, posInfluence, rotInfluence);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(FD_Shake);
 

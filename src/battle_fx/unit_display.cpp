@@ -76,6 +76,7 @@ void DiSetUnit::Describe(engine::Schema<DiSetUnit>& schema) {
     HANDLERS(PlayEffect, PlayEffectWithTarget, HideAll, QuitAll, ShowObject, HideObject,
              ShowShadow);
     HANDLERS(HideShadow, FireProjectile, FireSkillProj, RunSuicide, PlayShake);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(DiSetUnit);
 

@@ -7,6 +7,7 @@ using engine::ShadowMode;
 void DiSetUnit_Banshee::Describe(engine::Schema<DiSetUnit_Banshee>& schema) {
     schema.Inherit<DiSetUnit>();
     FIELDS(MaxDashSpeed, DashDuration);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(DiSetUnit_Banshee);
 
@@ -29,6 +30,10 @@ void DiSetUnit_Banshee::Play_Animation(const std::string& trigger) {
     SetTrigger(trigger);
 }
 
+void DiSetUnit_ReconWing::Describe(engine::Schema<DiSetUnit_ReconWing>& schema) {
+    schema.Inherit<DiSetUnit>();
+    schema.Costs(engine::kStillKind);
+}
 REGISTER_COMPONENT(DiSetUnit_ReconWing);
 
 void DiSetUnit_ReconWing::Play_Animation(const std::string& trigger) {
@@ -51,6 +56,7 @@ void DiSetUnit_ReconWing::SetDead(float dead) {
 void DiSetUnit_UseShadowModel::Describe(engine::Schema<DiSetUnit_UseShadowModel>& schema) {
     schema.Inherit<DiSetUnit>();
     FIELDS(shadowModel);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(DiSetUnit_UseShadowModel);
 

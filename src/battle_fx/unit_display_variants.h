@@ -20,6 +20,7 @@ private:
 /// A flyer whose death plays on the second animation layer.
 class DiSetUnit_ReconWing : public DiSetUnit {
 public:
+    static void Describe(engine::Schema<DiSetUnit_ReconWing>& schema);
     void Play_Animation(const std::string& trigger) override;
     void Reset() override;
 

@@ -43,9 +43,15 @@ constexpr float kSyncDelaySeconds = 1;
 constexpr uint64_t kMostTaking = uint64_t{8} << 20;
 constexpr uint64_t kMostBattleMessage = kMostTaking + MessageWork::kBattleMessage;
 
-/// The battle link's messages wait in its own queue.
-core::MainThread::Lane& BattleLane() {
+/// The battle link's messages wait in its own queue. What one link sent does not count against
+/// the next.
+core::MainThread::Lane& BattleLane(const std::shared_ptr<CltNet::CCltNet>& link) {
     static core::MainThread::Lane lane({});
+    static std::weak_ptr<CltNet::CCltNet> last;
+    if (last.lock() != link) {
+        lane.StartAfresh();
+        last = link;
+    }
     return lane;
 }
 
@@ -146,31 +152,45 @@ void CiNetworkMgr::Update() {
 }
 
 void CiNetworkMgr::PumpBattleLink() {
-    // A handler may close the connections.
+    // A link whose messages keep the frames full is flooded, as one that falls behind is.
+    const auto kept_full = [](core::MainThread::Lane& lane, CltNet::CCltNet& link) {
+        if (!lane.KeepsTheFramesFull()) return false;
+        core::LogWarning(
+            "[Net] : the battle messages have kept the frames full, and the battle link is "
+            "dropped");
+        link.DropFlooded();
+        return true;
+    };
     // A frame that has taken every message ends with the link's own checks.
-    const auto caught_up = [](CltNet::CCltNet& link) {
-        BattleLane().CatchesUp();
+    const auto caught_up = [&](core::MainThread::Lane& lane, CltNet::CCltNet& link) {
+        lane.CatchesUp();
+        if (kept_full(lane, link)) return;
         link.CheckConnectTime();
         if (link.TakeLostLogin()) FailToConnect(ErrorNum::FAIL_CONNECT);
         link.CheckNeedReconnect();
     };
+    // A handler may close the connections.
     while (const auto link = socketClient) {
-        if (!BattleLane().CanAfford(kMostBattleMessage)) {
+        core::MainThread::Lane& lane = BattleLane(link);
+        if (!lane.CanAfford(kMostBattleMessage)) {
             // Only messages left waiting leave the link behind.
-            if (!link->HasQueued()) return caught_up(*link);
-            if (!BattleLane().FallsBehind()) return;
+            if (!link->HasQueued()) return caught_up(lane, *link);
+            if (!lane.FallsBehind()) {
+                kept_full(lane, *link);
+                return;
+            }
             core::LogWarning(
                 "[Net] : the battle messages have waited for {} frames, and the "
                 "battle link is dropped",
                 core::MainThread::kFramesBehind);
             return link->DropFlooded();
         }
-        const core::MainThread::Taking message(BattleLane());
+        const core::MainThread::Taking message(lane);
         const auto taken = TakeBattleMessage(*link);
         // A message that no frame can take holds every one after it: the link is flooded.
         if (!taken) return link->DropFlooded();
         const PacketPtr& packet = *taken;
-        if (!packet) return caught_up(*link);
+        if (!packet) return caught_up(lane, *link);
         // Each message counts its own work apart, and charges its lane with it.
         if (packet->GetSUP() == SUP::PVP_C || packet->GetSUP() == SUP::C_C)
             NiStub_PVP2C::ProcessPacket(packet);

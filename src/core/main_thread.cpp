@@ -44,6 +44,10 @@ void Run(const std::function<void()>& work) {
 
 void MainThread::Lane::BeginFrame() {
     if (frame_ == frame) return;
+    // Each frame since the last lets go of what the lane may spend in every frame.
+    const uint64_t steady = Share() / kSteadyShare;
+    const uint64_t frames = frame - frame_;
+    load_ = steady > 0 && frames > load_ / steady ? 0 : load_ - frames * steady;
     frame_ = frame;
     spent_ = 0;
 }
@@ -82,8 +86,21 @@ bool MainThread::Lane::FallsBehind() {
     crowded_ = refused_by_frame_ && spent_ < Share() / 2;
     if (crowded_) return false;
     if (++frames_behind_ <= budget_.frames_behind) return false;
-    frames_behind_ = 0;
+    StartAfresh();
     return true;
+}
+
+bool MainThread::Lane::KeepsTheFramesFull() {
+    BeginFrame();
+    if (load_ <= kFullShares * Share()) return false;
+    StartAfresh();
+    return true;
+}
+
+void MainThread::Lane::StartAfresh() {
+    frames_behind_ = 0;
+    crowded_ = false;
+    load_ = 0;
 }
 
 MainThread::Taking::Taking(Lane& lane) : outer_(std::exchange(taking, &lane)) {}
@@ -148,6 +165,10 @@ int MainThread::RunPosted() {
     for (const auto& lane : behind) {
         if (lane->FallsBehind()) flooded.push_back(lane);
     }
+    for (const auto& lane : taken) {
+        if (std::ranges::find(flooded, lane) == flooded.end() && lane->KeepsTheFramesFull())
+            flooded.push_back(lane);
+    }
     std::erase_if(waiting, [&](const Posted& posted) {
         return std::ranges::find(flooded, posted.lane) != flooded.end();
     });
@@ -170,6 +191,7 @@ void MainThread::Spend(uint64_t units) {
     if (!taking) return;
     taking->BeginFrame();
     taking->spent_ += std::min(units, UINT64_MAX - taking->spent_);
+    taking->load_ += std::min(units, UINT64_MAX - taking->load_);
     frame_spent += std::min(units, UINT64_MAX - frame_spent);
 }
 

@@ -10,7 +10,10 @@
 // that is still left behind after `kFramesBehind` frames in a row, each of which gave it at least
 // about its share, sends more than the game can handle and is dropped as flooded, with the
 // reconnect that follows any loss. A link that the others left less than half its share is not
-// behind by its own messages: it is not counted, and goes first in the next frame.
+// behind by its own messages: it is not counted, and goes first in the next frame. A link that
+// leaves nothing waiting may still keep the frames full, sending as much as each takes: what its
+// messages spend beyond `kSteadyShare` of its share a frame adds up, and once it passes
+// `kFullShares` of its share the link is dropped as flooded too.
 //
 // Work that no link sends (a download's completion, the platform's answers) has no lane and runs
 // whole in the frame after it was posted; what bounds it is where it is posted.
@@ -41,6 +44,16 @@ public:
     /// machine. Honest traffic leaves none waiting, and a reply or a battle snapshot that spends
     /// much of a frame leaves what comes after it one frame at most.
     static constexpr int kFramesBehind = 1;
+    /// What a lane's messages may spend in every frame for ever, as a part of its share: an
+    /// eighth, some 16 ms of work. The honest links spend far less frame after frame: the
+    /// busiest honest match's messages, with 500 units on the field, 0.24 Mi a tick at most.
+    static constexpr uint64_t kSteadyShare = 8;
+    /// What a lane's messages may spend beyond that, over the frames in which they do, before the
+    /// link counts as flooded, in shares: six, two frames at `kFrameWork`, some 0.8 s of work.
+    /// Honest traffic comes in bursts of a frame or two, the heaviest a "take all" of 1,000
+    /// purchase mails (24.9 Mi), which it takes five times over; a link that keeps the frames
+    /// full at whatever pace, a frame's share each, is dropped within seven frames.
+    static constexpr uint64_t kFullShares = 6;
 
     /// What a lane's messages may cost a frame, within the frame's own budget, and how many frames
     /// in a row may leave them waiting. Every link of the game has these; a test that floods a lane
@@ -75,6 +88,14 @@ public:
             frames_behind_ = 0;
             crowded_ = false;
         }
+        /// For a lane that keeps its own queue, once a frame has taken what it takes of it: true
+        /// when the lane's messages have kept the frames full for too long (`kFullShares`), and
+        /// the caller then drops the link.
+        bool KeepsTheFramesFull();
+        /// For a lane that keeps its own queue and serves one link after another: nothing of the
+        /// last link's frames counts against the next one. A lane found flooded starts afresh by
+        /// itself.
+        void StartAfresh();
         void Flood() const {
             if (on_flooded_) on_flooded_();
         }
@@ -96,6 +117,9 @@ public:
         /// The last message that the lane could not afford was refused by the frame's budget
         /// alone.
         bool refused_by_frame_ = false;
+        /// What its messages have spent beyond `kSteadyShare` a frame, this frame's included, over
+        /// the frames in which they did.
+        uint64_t load_ = 0;
     };
 
     /// While it lives, `Spend` charges the lane, whose message is being handled.

@@ -1,8 +1,11 @@
 #include "ui/display_values.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "core/parse.h"
 #include "core/text.h"
+#include "data/client/leagues.h"
 #include "net/define/economy_enums.h"
 #include "net/define/social_enums.h"
 
@@ -37,15 +40,14 @@ const GradeLook& LookOf(int grade) {
 
 constexpr const char* kRoleSprites[] = {IC_CardType_1, IC_CardType_2, IC_CardType_3,
                                         IC_CardType_4, IC_CardType_5, IC_CardType_6};
-constexpr const char* kLeagueSprites[] = {IC_LEAGUE_1, IC_LEAGUE_2, IC_LEAGUE_3, IC_LEAGUE_4,
-                                          IC_LEAGUE_5, IC_LEAGUE_6, IC_LEAGUE_7};
 
 int RoleIndex(DiCardInfo::MOS_TYPE type) {
     const int index = static_cast<int>(type) - 1;
     return core::HasIndex(kRoleSprites, index) ? index : 0;
 }
 
-bool IsLeague(int grade) { return grade >= 1 && grade <= core::Count(kLeagueSprites); }
+/// Every league of the league table has its name and its picture, however many the table holds.
+bool IsLeague(int grade) { return CiLeagueContainer::Get(grade) != nullptr; }
 
 struct MissionLook {
     STAGE_STAR_CONDITION condition;
@@ -166,11 +168,15 @@ std::string ConvertStatValue(DiCardInfo::CARD_TYPE cardType, Stat valueType,
 }
 
 std::string GetLeagueSpriteName(int leaguegrade) {
-    return IsLeague(leaguegrade) ? kLeagueSprites[leaguegrade - 1] : "";
+    return IsLeague(leaguegrade) ? fmt::format("planet_{:02}", leaguegrade) : "";
+}
+
+int GetLeagueNameID(int leaguegrade) {
+    return kTextFirstLeague + (IsLeague(leaguegrade) ? leaguegrade - 1 : 0);
 }
 
 std::string GetLeagueName(int leaguegrade) {
-    return CiTextContainer::Get(kTextFirstLeague + (IsLeague(leaguegrade) ? leaguegrade - 1 : 0));
+    return CiTextContainer::Get(GetLeagueNameID(leaguegrade));
 }
 
 std::string GetSpriteNameByMissionType(STAGE_STAR_CONDITION condition) {

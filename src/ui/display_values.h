@@ -29,7 +29,10 @@ std::string ConvertStatValue(DiCardInfo::CARD_TYPE cardType, DiCardInfo::VALUE_T
                              const std::string& value);
 
 /// Empty outside 1 to 7.
+/// A league of the league table shows the sprite "planet_<two digits>" and the text 200004 plus
+/// its grade; any other grade no sprite and the first league's name.
 std::string GetLeagueSpriteName(int leaguegrade);
+int GetLeagueNameID(int leaguegrade);
 std::string GetLeagueName(int leaguegrade);
 std::string GetSpriteNameByMissionType(NetDefine::STAGE_STAR_CONDITION condition);
 /// A condition on one card has the value "<card id>,<count>".

@@ -141,15 +141,6 @@ inline constexpr const char* IC_EmptyLeague = "frame_league";
 inline constexpr const char* IC_EmptyRewardCube = "icon_shop_free_02_empty";
 inline constexpr const char* IC_EmptyCube = "I_BlankCube";
 
-// Leagues
-inline constexpr const char* IC_LEAGUE_1 = "planet_01";
-inline constexpr const char* IC_LEAGUE_2 = "planet_02";
-inline constexpr const char* IC_LEAGUE_3 = "planet_03";
-inline constexpr const char* IC_LEAGUE_4 = "planet_04";
-inline constexpr const char* IC_LEAGUE_5 = "planet_05";
-inline constexpr const char* IC_LEAGUE_6 = "planet_06";
-inline constexpr const char* IC_LEAGUE_7 = "planet_07";
-
 // Missions
 inline constexpr const char* IC_M_Time = "icon_mission_time";
 inline constexpr const char* IC_M_Unit = "icon_mission_unit";

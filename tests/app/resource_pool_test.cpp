@@ -151,16 +151,53 @@ TEST_F(TheDoor, AMapOrALobbyModelThatWouldPassTheFieldsBoundsIsNotMadeLive) {
     log.Clear();
 
     // A map of a thousand of each, as many as 500 units a team of a model with a trigger hold,
-    // and its camera, which is the battle's own.
+    // and its main camera, which is the battle's own.
     Pool::Open();
     BuildMap("field",
-             "children: [{camera: {}}, {repeat: 1000, sphere_volume: {trigger: true}}, {repeat: "
-             "1000, sphere_volume: {}}]\n");
+             "children: [{tag: MainCamera, camera: {}}, {repeat: 1000, sphere_volume: {trigger: "
+             "true}}, {repeat: 1000, sphere_volume: {}}]\n");
     EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Done);
     EXPECT_EQ(LiveVolumes(), 2'000u);
     EXPECT_EQ(Pool::Held().triggers, 1'000u);
     EXPECT_EQ(Pool::Held().cameras, 0u);
     Pool::Close();
+}
+
+TEST_F(TheDoor, WhatOutlivesEveryBattleAndAMapsOtherCamerasAreCounted) {
+    // A camera that is not the main one, beside which the battle makes its own: every unit is
+    // drawn twice.
+    for (const char* camera : {"{camera: {}}", "{tag: MainCamera}, {camera: {}}"}) {
+        Pool::Open();
+        BuildMap("field", fmt::format("children: [{}]\n", camera));
+        EXPECT_EQ(Pool::Held().cameras, 1u) << camera;
+        Pool::Close();
+    }
+
+    // A pack of solid volumes kept across scenes, as the effect pack is, and then a map of
+    // triggers: each pair was counted by neither, and 2,000 triggers beside 90,000 solids took
+    // 1.6 s a frame.
+    const auto pack = [] {
+        const core::WorkBudget work("the bundle effectpack", engine::Bundle::kLoadWork);
+        return engine::Template(
+            core::Node::Parse("children: [{repeat: 10000, sphere_volume: {}}]\n", "pack.yaml"),
+            engine::BuiltIn(), "Pack");
+    }();
+    ASSERT_TRUE(Pool::Kept(pack));
+    Pool::Open();
+    EXPECT_EQ(Pool::Held().solids, 10'000u);
+    const auto refused = CpuTimeOf([&] {
+        BuildMap("triggers", "children: [{repeat: 1000, sphere_volume: {trigger: true}}]\n");
+    });
+    EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Error);
+    EXPECT_EQ(LiveVolumes(), 10'000u);
+    EXPECT_LT(refused, std::chrono::milliseconds(500));
+    log.Clear();
+    // As many as the map may hold beside it.
+    BuildMap("triggers", "children: [{repeat: 400, sphere_volume: {trigger: true}}]\n");
+    EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Done);
+    EXPECT_EQ(Pool::Held().ContactPairs(), 4'000'000u);
+    Pool::Close();
+    EXPECT_EQ(Pool::Held().solids, 10'000u);
 }
 
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
@@ -180,6 +217,33 @@ TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
         const Pool::Growth message;
         EXPECT_TRUE(Pool::Admit(shot)) << "a message counts what it adds on its own";
     }
+    Pool::Close();
+}
+
+TEST_F(TheDoor, WhatReplacesTheFieldIsHeldByTheFieldsBoundsAlone) {
+    Pool::Open();
+    engine::Footprint shot;
+    shot.objects = 5'000;
+    shot.drawing = Pool::kMostDrawingAMessage / 8 + 1;
+    {
+        const Pool::Growth message;
+        {
+            const Pool::Replacing replacing;
+            for (int made = 0; made < 10; ++made) EXPECT_TRUE(Pool::Admit(shot)) << made;
+        }
+        EXPECT_FALSE(Pool::Admit(shot)) << "what the message adds besides is held again";
+    }
+    log.Clear();
+    RunFrames();
+    {
+        const Pool::Growth message;
+        const Pool::Replacing replacing;
+        while (Pool::Admit(shot)) {
+        }
+    }
+    EXPECT_LE(Pool::Held().FrameWork(1), Pool::kMostUnitDrawing);
+    EXPECT_GT(Pool::Held().FrameWork(1), Pool::kMostUnitDrawing - Pool::kMostDrawingAMessage / 4);
+    log.Clear();
     Pool::Close();
 }
 

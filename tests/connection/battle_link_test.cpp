@@ -294,20 +294,40 @@ TEST(BattleFrame, PaysForWhatEachHandlerSpentHoweverItEndedAndDropsALinkLeftBehi
     }
 }
 
-TEST(BattleFrame, KeepsALinkWhoseCostlyMessagesEachFrameTakesWhole) {
-    // A frame that takes one costly message can afford no other, but leaves none waiting either.
+TEST(BattleFrame, DropsALinkWhoseCostlyMessagesEachFrameTakesWholeOnceTheyKeepTheFramesFull) {
+    // A frame that takes one costly message can afford no other, but leaves none waiting either,
+    // so that the link is never behind: it was kept for as long as they came, each frame some
+    // 0.3 s of work.
     const core::LogCapture log;
     heavy_fails = false;
     heavy_handled = 0;
     const auto link = CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
-    constexpr int kFrames = core::MainThread::kFramesBehind + 2;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    const auto drops = [&] {
+        return std::ranges::count_if(log.Lines(core::LogLevel::Warning), [](const auto& line) {
+            return line.find("kept the frames full, and the battle link is dropped") !=
+                   std::string::npos;
+        });
+    };
+    int frames = 0;
+    for (; frames < 20 && drops() == 0; ++frames) {
         link->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
         core::MainThread::RunPosted();
         CiNetworkMgr::Update();
     }
-    EXPECT_EQ(heavy_handled, kFrames);
-    EXPECT_FALSE(log.Contains("the battle link is dropped"));
+    EXPECT_EQ(heavy_handled, frames) << "each frame took its message";
+    EXPECT_GT(frames, core::MainThread::kFramesBehind + 1);
+    EXPECT_LE(frames, 4);
+    EXPECT_EQ(drops(), 1);
+
+    // One now and then, with the frames between them left to the others, is no flood.
+    CiNetworkMgr::socketClient = std::make_shared<CltNet::CCltNet>();
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 20 == 0) CiNetworkMgr::socketClient->AddPacketToQ(New<PVP_C_HEAVY_TEST>());
+        core::MainThread::RunPosted();
+        CiNetworkMgr::Update();
+    }
+    EXPECT_EQ(heavy_handled, frames + 20);
+    EXPECT_EQ(drops(), 1);
     CiNetworkMgr::socketClient = nullptr;
 }
 

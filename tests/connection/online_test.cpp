@@ -184,6 +184,23 @@ TEST_F(Online, OffersARestartWhenTheGameLinkNeverStaysUp) {
     EXPECT_FALSE(GH_GlobalNotice::IfActive());
 }
 
+TEST_F(Online, KeepsReconnectingAGameLinkThatTheNetworkDropsOnceItHasAnswered) {
+    // A phone on a weak network: each link carries the player's requests and is lost soon after,
+    // where it had to stay up a minute. It was given up after four connections, with the popup
+    // that restarts the game.
+    LogIn();
+    for (int cut = 0; cut < 6; ++cut) {
+        ASSERT_TRUE(Eventually([] { return CiNetworkMgr::webClient->IsOpen(); })) << cut;
+        EnterLobby();
+        sandbox.Cut("game");
+        ASSERT_TRUE(Eventually([] { return !CiNetworkMgr::webClient->IsOpen(); }));
+    }
+    ASSERT_TRUE(Eventually([] { return CiNetworkMgr::webClient->IsOpen(); }));
+    EnterLobby();
+    EXPECT_FALSE(NL_Simple::IfActive());
+    EXPECT_FALSE(MeGM::InputBlockAll());
+}
+
 /// For the connections made while it lives.
 struct ShortAnswerTimeout {
     static constexpr std::chrono::milliseconds kTimeout{500};

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "core/build_info.h"
 #include "core/error.h"
 #include "core/files.h"
@@ -50,7 +52,7 @@ struct Fault {
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 /// What the check names in a copy of the sample with the changes put into it, in turn.
-std::vector<std::string> CheckWithAll(std::initializer_list<Fault> changes) {
+std::vector<std::string> CheckWithAll(const std::vector<Fault>& changes) {
     const core::TemporaryFolder copy;
     // All that the game loads: a template whose sound is missing would not load at all.
     for (const char* folder : {"tables", "texts", "resources", "bundles", "sounds"}) {
@@ -279,12 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/Card/Unit.csv:3: row 110001: the id 110001 is also that of the row on line "
               "2",
               true},
-        Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510999,",
+        Fault{"NoDescription", "tables/Info/Cards.csv", "110001,510001,", "110001,510000,",
               "tables/Info/Cards.csv:2: row 110001, column explainID: no file under texts/ holds "
-              "the text 510999"},
-        Fault{"NoStageName", "tables/PVE_Stage/Chapter1.csv", ",260101,250101,", ",260101,259999,",
+              "the text 510000"},
+        Fault{"NoStageName", "tables/PVE_Stage/Chapter1.csv", ",260101,250101,", ",260101,250000,",
               "tables/PVE_Stage/Chapter1.csv:2: row 250101, column nameIdx: no file under texts/ "
-              "holds the text 259999"},
+              "holds the text 250000"},
         Fault{"NoProjectile", "bundles/p_arc.sd/p_arc.yaml", "", nullptr,
               "tables/ProjectileDataList.csv:2: row P_Arc, column _ProjName"},
         // Some enumerations are unsigned 16-bit numbers, and the battle refuses any other.
@@ -296,44 +298,44 @@ INSTANTIATE_TEST_SUITE_P(
               "tables/Card/Ability.csv:2: row 170001, column effectIDs: \"-1\" is not a number "
               "from 0 to 65535"},
         // A column that names a row of another table is held to that table.
-        Fault{"PoolOfAnUnknownCard", "tables/Summon/Summon.csv", "\n1,110001,1,1", "\n1,110099,1,1",
-              "tables/Summon/Summon.csv:2: column refUnitID: there is no card 110099"},
+        Fault{"PoolOfAnUnknownCard", "tables/Summon/Summon.csv", "\n1,110001,1,1", "\n1,110000,1,1",
+              "tables/Summon/Summon.csv:2: column refUnitID: there is no card 110000"},
         Fault{"EnhanceOfAnUnknownCard", "tables/Enhance/Enhance.csv", "11000105,110001,5,1",
-              "11000105,110099,5,1",
+              "11000105,110000,5,1",
               "tables/Enhance/Enhance.csv:7: row 11000105, column refCardID: there is no card "
-              "110099"},
-        Fault{"WayToAnUnknownStage", "tables/Card/Unit.csv", "1|3|4,250101|0|0", "1|3|4,259999|0|0",
-              "tables/Card/Unit.csv:2: row 110001, column whereValue: there is no stage 259999, as "
+              "110000"},
+        Fault{"WayToAnUnknownStage", "tables/Card/Unit.csv", "1|3|4,250101|0|0", "1|3|4,250000|0|0",
+              "tables/Card/Unit.csv:2: row 110001, column whereValue: there is no stage 250000, as "
               "its whereType is 1"},
         Fault{"PackageOfAnUnknownItem", "tables/Item/Spackage.csv", "14246,2,14400,1,1",
-              "14246,2,14499,1,1",
-              "tables/Item/Spackage.csv:2: row 14246, column Provide_Item: there is no item 14499, "
+              "14246,2,13999,1,1",
+              "tables/Item/Spackage.csv:2: row 14246, column Provide_Item: there is no item 13999, "
               "as its Pitem_Type is 2"},
         Fault{
             "ScriptOfAnUnknownCard", "tables/AI_Chapter1/Script250101.csv", "\n1,3,0,1,1,110001,",
-            "\n1,3,0,1,1,110066,",
-            "tables/AI_Chapter1/Script250101.csv:2: column refid: there is no card 110066, as its "
+            "\n1,3,0,1,1,110000,",
+            "tables/AI_Chapter1/Script250101.csv:2: column refid: there is no card 110000, as its "
             "type is 1"},
         // A lab recipe makes a card of the Type 1, 2 or 3, or an item of the item table (10).
         Fault{
             "RecipeOfAnUnknownCard", "tables/Item_Manufacture/Manufacture.csv",
-            "\n280004,2,110004,", "\n280004,2,119999,",
+            "\n280004,2,110004,", "\n280004,2,110000,",
             "tables/Item_Manufacture/Manufacture.csv:5: row 280004, column refManuID: there is no "
-            "card 119999, as its Type is 2"},
+            "card 110000, as its Type is 2"},
         Fault{
             "RecipeOfAnUnknownCardOfType3", "tables/Item_Manufacture/Manufacture.csv",
-            "\n280003,3,110003,", "\n280003,3,119999,",
+            "\n280003,3,110003,", "\n280003,3,110000,",
             "tables/Item_Manufacture/Manufacture.csv:4: row 280003, column refManuID: there is no "
-            "card 119999, as its Type is 3"},
+            "card 110000, as its Type is 3"},
         Fault{
             "RecipeOfGoods", "tables/Item_Manufacture/Manufacture.csv", "\n280003,3,110003,",
             "\n280003,10,14001,",
             "tables/Item_Manufacture/Manufacture.csv:4: row 280003, column refManuID: there is no "
             "item 14001, as its Type is 10: Item/Item.csv holds the items that the lab makes"},
         Fault{"StageRequiringAnUnknownCard", "tables/PVE_Stage/Chapter1.csv",
-              ",370001,380001,0,1\n250102,", ",370001,380001,110001|119999,1\n250102,",
+              ",370001,380001,0,1\n250102,", ",370001,380001,110001|110000,1\n250102,",
               "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: there is no card "
-              "119999"},
+              "110000"},
         Fault{"StageRequiringCardsLeftEmpty", "tables/PVE_Stage/Chapter1.csv",
               ",370001,380001,0,1\n250102,", ",370001,380001,,1\n250102,",
               "tables/PVE_Stage/Chapter1.csv:2: row 250101, column requireCards: \"\" is empty, "
@@ -348,18 +350,18 @@ INSTANTIATE_TEST_SUITE_P(
               "already, on line 2"},
         // The loader finds a stage's map by a part of its name, and stops without it.
         Fault{"StageOnAMissingMap", "tables/PVE_Stage/Chapter4.csv", ",Script250409,Stage_05,",
-              ",Script250409,Stage_09,",
+              ",Script250409,Stage_00,",
               "tables/PVE_Stage/Chapter4.csv:10: row 250409, column mapName: there is no map "
-              "Stage_09: a map is a file tables/maps/<name>.txt",
+              "Stage_00: a map is a file tables/maps/<name>.txt",
               true},
         // A sheet that no chapter names has no script either, which is not named as well. Its
         // name and its stage's id are none that the next chapter would take.
         Fault{
             "SheetOfNoChapter", "tables/PVE_Stage/Unlisted.csv", "?",
             "refID,nameID,clearCond,starCond,starValue,aiID,mapName,cost,RewardID,nameIdx,"
-            "explainIdx,summaryIdx,tipIdx,requireCards,stageType\n259901,250409,10|300,10|41|61,"
+            "explainIdx,summaryIdx,tipIdx,requireCards,stageType\n250000,250409,10|300,10|41|61,"
             "\"300|21|110001,8\",Script250409,Stage_05,9,260409,250409,360409,370001,380001,0,1\n",
-            "tables/PVE_Stage/Unlisted.csv:2: row 259901: no chapter names its sheet: give "
+            "tables/PVE_Stage/Unlisted.csv:2: row 250000: no chapter names its sheet: give "
             "tables/PVE_Chapter/Chapter.csv a row whose column sheetID is Unlisted",
             true},
         Fault{"PortraitOfAMissingModel", "resources/sprites/cards.yaml",
@@ -494,6 +496,20 @@ INSTANTIATE_TEST_SUITE_P(
               "texts/new.yaml:1: the text 999998 is empty in Korean, and not in English: give it "
               "both, as in 999998: [News, 소식]",
               true},
+        // A bundle holds only the kinds that content may name: the unit's own logic, or a scene
+        // that restarts the game, is the game's, as a misspelt key is nobody's.
+        Fault{"UnitModelOfTheGamesUnit", "bundles/u_marine.sd/u_marine.yaml",
+              "use: models/battle_unit",
+              "children: [{name: u, BiUnit: {}}]\nuse: models/battle_unit",
+              "bundles/u_marine.sd/u_marine.yaml:2: a downloaded template may not name the "
+              "component BiUnit, which is the game's own"},
+        // Also where it takes it from the program's own templates.
+        Fault{
+            "UnitModelOfTheRestartScene", "resources/models/battle_unit.yaml",
+            "use: models/unit_body", "SH_Restart: {}\nuse: models/unit_body",
+            "models/battle_unit.yaml:3: a downloaded template may not name the component "
+            "SH_Restart, which is the game's own: it may name those that docs/formats.md lists (as "
+            "bundles/"},
         // A binding that a misspelt component leaves out is not named as well.
         Fault{"UnboundAfterAMisspeltKey", "resources/lobby/windows/cost_popup.yaml",
               "at: [0, 170], label:", "at: [0, 170], lable:",
@@ -617,6 +633,134 @@ TEST_F(ContentCheck, TakesAUnitOnASkeletonOfSixtyJoints) {
              {"Lobby", "bundles/u_ranger.hd/u_ranger.yaml", "?",
               "{name: U_Ranger, use: models/lobby_unit, with: {model: ranger}}\n", ""}})),
         testing::IsEmpty());
+}
+
+/// Content added to a copy of the sample: files made and rows put at the end of those that exist.
+class Additions {
+public:
+    void Add(const std::string& file, std::string text) {
+        faults_.push_back({"Added", Keep(file), "?", Keep(std::move(text)), ""});
+    }
+    void Append(const std::string& file, const std::string& rows) {
+        const std::string sample = Sample(file);
+        faults_.push_back({"Appended", Keep(file), Keep(sample), Keep(sample + rows), ""});
+    }
+    /// Replaces in a file of the sample.
+    void Change(const std::string& file, const std::string& from, const std::string& to) {
+        faults_.push_back({"Changed", Keep(file), Keep(from), Keep(to), ""});
+    }
+    static std::string Sample(const std::string& file) {
+        return core::ReadTextFile(core::SourceFolder() / "content" / file).value();
+    }
+    std::vector<std::string> Check() const { return BeyondTheSample(CheckWithAll(faults_)); }
+
+private:
+    const char* Keep(std::string text) { return kept_.emplace_back(std::move(text)).c_str(); }
+
+    std::deque<std::string> kept_;
+    std::vector<Fault> faults_;
+};
+
+/// A fifth chapter of the campaign, 210005, as the recipe adds it: the fourth's stages, scripts and
+/// rewards under ids of its own, its star rewards, its rows and its texts in both languages.
+Additions FifthCampaignChapter() {
+    Additions chapter;
+    chapter.Append("tables/PVE_Chapter/Chapter.csv",
+                   "210005,Chapter5,AI_Chapter5,270051|270052|270053,1\n");
+    chapter.Append("tables/Info/Chapters.csv", "210005,210105,planet_07,planet_07,planet_07\n");
+    const auto renumbered = [](std::string text) {
+        for (const auto& [from, to] :
+             {std::pair("2504", "2505"), {"2604", "2605"}, {"3604", "3605"}})
+            text = core::Replace(text, from, to);
+        return text;
+    };
+    chapter.Add("tables/PVE_Stage/Chapter5.csv",
+                renumbered(Additions::Sample("tables/PVE_Stage/Chapter4.csv")));
+    for (int stage = 1; stage <= 9; ++stage) {
+        chapter.Add(fmt::format("tables/AI_Chapter5/Script25050{}.csv", stage),
+                    Additions::Sample(fmt::format("tables/AI_Chapter4/Script25040{}.csv", stage)));
+    }
+    std::string rewards,
+        texts = "210005: [Chapter 5, 챕터 5]\n210105: [The Far Gate, 머나먼 관문]\n";
+    for (const std::string& line :
+         core::Split(Additions::Sample("tables/PVE_Reward/Reward.csv"), "\n"))
+        if (line.starts_with("2604")) rewards += renumbered(line) + "\n";
+    for (int stage = 1; stage <= 9; ++stage)
+        texts += fmt::format("25050{0}: [5-{0}, 5-{0}]\n36050{0}: [Gate {0}, 관문 {0}]\n", stage);
+    chapter.Append("tables/PVE_Reward/Reward.csv", rewards);
+    chapter.Append("tables/PVE_Reward/StarReward.csv",
+                   "270051,210005,9,3,14000,5000\n270052,210005,18,3,14001,150\n"
+                   "270053,210005,27,1,120003,2\n");
+    chapter.Add("texts/fifth_chapter.yaml", texts);
+    return chapter;
+}
+
+// The chapter map shows each chapter of the tables with its own planet and background, and
+// the check names what a new chapter needs there; with them it takes the chapter.
+TEST_F(ContentCheck, HoldsTheChapterMapToTheChaptersOfTheTables) {
+    Additions chapter = FifthCampaignChapter();
+    EXPECT_THAT(
+        chapter.Check(),
+        testing::UnorderedElementsAre(
+            "lobby/windows/chapter_map.yaml:16: the chapter map has 4 planets, and "
+            "tables/PVE_Chapter/Chapter.csv holds 5 chapters, which it shows one planet each: "
+            "give the repeat of chapterList a planet for each chapter",
+            "lobby/windows/chapter_map.yaml:4: the chapter map has 4 backgrounds, and "
+            "tables/PVE_Chapter/Chapter.csv holds 5 chapters, which it shows one background "
+            "each: add a sprite to backplateList for each chapter"));
+    chapter.Change("resources/lobby/windows/chapter_map.yaml", "planet_06]",
+                   "planet_06, planet_07]");
+    chapter.Change("resources/lobby/windows/chapter_map.yaml", "backplate_void]",
+                   "backplate_void, backplate_forest]");
+    EXPECT_THAT(chapter.Check(), testing::IsEmpty());
+
+    Additions longer;
+    longer.Change("tables/PVE_Stage/Chapter4.csv", "\n250409,",
+                  "\n250410,250409,10|300,10|41|61,\"300|21|110001,8\",Script250409,Stage_05,9,"
+                  "260409,250409,360409,370001,380001,0,1\n250409,");
+    EXPECT_THAT(longer.Check(),
+                testing::ElementsAre(
+                    "lobby/windows/chapter_map.yaml:40: the chapter map has 9 stage bars, and the "
+                    "chapter 210004 of tables/PVE_Chapter/Chapter.csv has 10 stages, which it "
+                    "shows one bar each: give the repeat of stageList 10"));
+}
+
+// An eighth league, as the recipe adds it, shows its own name and picture and paints the ring;
+// the check names each that it lacks.
+TEST_F(ContentCheck, HoldsEachLeagueToItsNameAndPicture) {
+    Additions league;
+    league.Append("tables/PVP_Reward/Reward.csv",
+                  "8,3000,99999,2950,60,220,14400,50,60,14401,33,180,14402,13,480,14400,10,60,"
+                  "14401,5,180,7,8,1700\n");
+    league.Append("tables/PVP_Reward/SeasonReward.csv", "8,3,14000,8000,3,14001,240,1,110022,2\n");
+    // Rows are appended to the sample as it is, before any change.
+    league.Change("tables/PVP_Reward/Reward.csv", "\n7,2600,99999,", "\n7,2600,2999,");
+    EXPECT_THAT(
+        league.Check(),
+        testing::UnorderedElementsAre(
+            "tables/PVP_Reward/Reward.csv:9: row 8: the league's name is the text 200012, 200004 "
+            "and its id, which no file under texts/ holds: add it, in English and Korean",
+            "tables/PVP_Reward/Reward.csv:9: row 8: the league's picture is the sprite planet_08, "
+            "which no file under resources/sprites/ holds: add it, as icons.yaml draws those of "
+            "the other leagues",
+            "pvp/main_tab.yaml:4: the league ring has 7 textures, and "
+            "tables/PVP_Reward/Reward.csv holds 8 leagues, which it paints one texture each: add "
+            "one to planetTexList for each league, a file of textures/planets/",
+            "pvp/league_ring.yaml:38: the league ring has 7 effects, and "
+            "tables/PVP_Reward/Reward.csv holds 8 leagues, which it lights one effect each: give "
+            "the repeat of planetFXList an entry for each league"));
+    league.Add("texts/eighth_league.yaml", "200012: [Comet League, 코멧 리그]\n");
+    league.Add("resources/sprites/eighth_league.yaml",
+               "planet_08:\n  size: 256\n  layers:\n"
+               "    - {shape: circle, fill: [B0F0FF, 1290D9], gradient: diagonal, inset: 44}\n"
+               "    - {shape: circle, edge: B0F0FF, edge_width: 3, inset: 43}\n");
+    league.Add("resources/textures/planets/league_8.yaml",
+               Additions::Sample("resources/textures/planets/league_7.yaml"));
+    league.Change("resources/pvp/league_ring.yaml", "      - {color: FFF0B0, ringed: true}\n",
+                  "      - {color: FFF0B0, ringed: true}\n      - {color: B0F0FF, ringed: true}\n");
+    league.Change("resources/pvp/main_tab.yaml", "    - textures/planets/league_7\n",
+                  "    - textures/planets/league_7\n    - textures/planets/league_8\n");
+    EXPECT_THAT(league.Check(), testing::IsEmpty());
 }
 
 TEST(ContentSizes, NamesWhatTheGameWouldRefuseAsTooLarge) {

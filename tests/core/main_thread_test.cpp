@@ -51,8 +51,10 @@ TEST_F(PostedWork, LeavesWhatAFrameCannotAffordForTheNextInOrderAndRunsTheRest) 
     EXPECT_EQ(MainThread::RunPosted(), 3);
     EXPECT_THAT(ran, testing::ElementsAre("a", "other", "plain", "b", "c", "d", "e"));
 
-    // A frame always takes one message, whatever it may cost.
-    Send(lane, "huge", 4 * MainThread::kFrameWork, 2 * MainThread::kFrameWork);
+    // A frame always takes one message, whatever it may cost: of a link that has sent nothing
+    // before, which is not behind by it.
+    const auto fresh = std::make_shared<MainThread::Lane>([this] { ++floods; });
+    Send(fresh, "huge", 4 * MainThread::kFrameWork, MainThread::kFrameWork);
     EXPECT_EQ(MainThread::RunPosted(), 1);
     EXPECT_EQ(floods, 0);
 }
@@ -66,12 +68,15 @@ TEST_F(PostedWork, DropsALinkThatTheFramesLeaveBehindForTooLong) {
         {MainThread::kFramesBehind, false},
         {MainThread::kFramesBehind + 1, true},
     };
+    // Each message may cost a frame, so that a frame takes one, and spends little, so that only
+    // the waiting counts.
+    constexpr uint64_t kSpends = MainThread::kLaneShare / MainThread::kSteadyShare;
     for (const auto& [frames_behind, flooded] : cases) {
         SCOPED_TRACE(frames_behind);
         floods = 0;
         ran.clear();
         for (int message = 0; message < frames_behind + 1; ++message)
-            Send(lane, std::to_string(message), MainThread::kFrameWork, MainThread::kFrameWork);
+            Send(lane, std::to_string(message), MainThread::kFrameWork, kSpends);
         for (int frame = 0; frame < frames_behind; ++frame) MainThread::RunPosted();
         EXPECT_EQ(floods, flooded ? 1 : 0);
         EXPECT_EQ(ran.size(), frames_behind);
@@ -79,11 +84,59 @@ TEST_F(PostedWork, DropsALinkThatTheFramesLeaveBehindForTooLong) {
         MainThread::RunPosted();
         EXPECT_EQ(ran.size(), frames_behind + (flooded ? 0 : 1));
         // A link that has caught up starts again from no frame behind.
-        Send(lane, "again", MainThread::kFrameWork, MainThread::kFrameWork);
-        Send(lane, "again", MainThread::kFrameWork, MainThread::kFrameWork);
+        Send(lane, "again", MainThread::kFrameWork, kSpends);
+        Send(lane, "again", MainThread::kFrameWork, kSpends);
         MainThread::RunPosted();
         MainThread::RunPosted();
         EXPECT_EQ(floods, flooded ? 1 : 0);
+    }
+}
+
+TEST_F(PostedWork, DropsALinkThatKeepsTheFramesFullWhateverItsPace) {
+    // Each frame takes all that the link sends, in messages of a share at most, so that it is
+    // never behind.
+    constexpr uint64_t kShare = MainThread::kLaneShare;
+    constexpr uint64_t kSteady = kShare / MainThread::kSteadyShare;
+    const auto burst_then = [](uint64_t after, size_t frames) {
+        std::vector<uint64_t> pace{3 * kShare, 3 * kShare};
+        pace.resize(2 + frames, after);
+        return pace;
+    };
+    const struct {
+        const char* what;
+        /// What it sends in each frame, over and over.
+        std::vector<uint64_t> pace;
+        int frames;
+        /// The frame that finds it flooded, counted from 1, or 0.
+        int flooded_at;
+    } cases[] = {
+        {"its share in every frame", {kShare}, 40, 7},
+        {"all that a frame affords", {3 * kShare}, 40, 3},
+        {"its share in three frames of four", {kShare, kShare, kShare, 0}, 40, 9},
+        {"its share in every other frame", {kShare, 0}, 40, 15},
+        {"a quarter of its share in every frame", {kShare / 4}, 100, 47},
+        {"what it may spend in every frame", {kSteady}, 1'000, 0},
+        {"two frames at the whole budget, then what it may", burst_then(kSteady, 100), 102, 0},
+        {"that burst after a pause that lets it go, again and again", burst_then(0, 48), 200, 0},
+    };
+    for (const auto& [what, pace, frames, flooded_at] : cases) {
+        SCOPED_TRACE(what);
+        const auto link = std::make_shared<MainThread::Lane>([this] { ++floods; });
+        floods = 0;
+        int found_at = 0;
+        for (int frame = 0; frame < frames && found_at == 0; ++frame) {
+            const uint64_t spends = pace[static_cast<size_t>(frame) % pace.size()];
+            for (uint64_t sent = 0; sent < spends; sent += kShare) {
+                const uint64_t message = std::min(kShare, spends - sent);
+                Send(link, "flood", message, message);
+            }
+            const size_t before = ran.size();
+            MainThread::RunPosted();
+            ASSERT_EQ(ran.size() - before, (spends + kShare - 1) / kShare) << "all are taken";
+            if (floods > 0) found_at = frame + 1;
+        }
+        EXPECT_EQ(found_at, flooded_at);
+        EXPECT_LE(floods, 1);
     }
 }
 

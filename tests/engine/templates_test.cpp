@@ -32,9 +32,16 @@ struct Caption : Component {
     static void Describe(Schema<Caption>& schema) {
         FIELDS(text, size, color, on_click);
         schema.Shorthand("text");
+        schema.Costs(kStillKind);
     }
 };
 REGISTER_COMPONENT_AS(Caption, "test_caption");
+
+/// A kind of the program's own: its base states what it costs, and it does not.
+struct Headline : Caption {
+    static void Describe(Schema<Headline>& schema) { schema.Inherit<Caption>(); }
+};
+REGISTER_COMPONENT_AS(Headline, "test_headline");
 
 struct Menu : Component {
     Ref<Caption> title;
@@ -65,6 +72,7 @@ struct Templates : WorldTest {
             {{"styles.yaml", "plain: {size: 20, color: FF0000}\nbig: {style: plain, size: 40}"},
              {"loop.yaml", "use: loop"},
              {"row.yaml", "test_caption: row"},
+             {"menu.yaml", "name: Menu\nchildren:\n  - {test_caption: Hi, bind: title}\nMenu: {}"},
              {"part.yaml", "params: {on_click: OnNothing}\ntest_caption: {on_click: $on_click}"},
              {"button.yaml", R"(
 params: {caption: none, on_click: , badge: false}
@@ -220,6 +228,35 @@ TEST_F(Templates, ASpentBudgetEndsTheLoadAtOnce) {
                                        "units it may cost")));
     });
     EXPECT_LT(time, std::chrono::milliseconds(500));
+}
+
+TEST_F(Templates, ADownloadedTemplateNamesOnlyTheKindsThatStateTheirCosts) {
+    EXPECT_FALSE(ComponentType::Find("Menu")->NameableByContent());
+    EXPECT_FALSE(ComponentType::Find("test_headline")->NameableByContent());
+    EXPECT_TRUE(ComponentType::Find("test_caption")->NameableByContent());
+    // The program's own templates name what they need.
+    EXPECT_TRUE(Build("use: menu").Get<Menu>());
+    const auto downloaded = [](const std::string& yaml) {
+        Bundle bundle({{"unit.yaml", core::ToBytes(yaml)}});
+        const core::WorkBudget work("the bundle unit", Bundle::kLoadWork);
+        return bundle.Load<Template>("unit");
+    };
+    EXPECT_EQ(downloaded("children: [{use: row}]")->Root().GetInChildren<Caption>()->text, "row");
+    const std::pair<const char*, const char*> refused[] = {
+        {"name: u\nchildren: [{name: m, Menu: {}}]", "unit.yaml:2: "},
+        {"\n\ntest_headline: Hi", "unit.yaml:3: "},
+        // What it takes from the program's own templates is held to the same rule.
+        {"children: [{use: menu}]", "menu.yaml:4: "},
+    };
+    const int objects = World::ObjectCount();
+    for (const auto& [yaml, where] : refused) {
+        EXPECT_THAT(
+            [&] { downloaded(yaml); },
+            testing::ThrowsMessage<core::ParseError>(testing::AllOf(
+                testing::StartsWith(where), testing::HasSubstr("may not name the component"))))
+            << yaml;
+    }
+    EXPECT_EQ(World::ObjectCount(), objects);
 }
 
 TEST_F(Templates, BundlesNestAndTheirAssetsOutliveThem) {

@@ -18,6 +18,7 @@
 #include "data/table/table_text.h"
 #include "engine/models/gltf.h"
 #include "engine/models/shape_list.h"
+#include "engine/templates/registered_components.h"
 #include "fuzz_lobby_replies.h"
 #include "net/packet/json_form.h"
 #include "net/packet/serialize.h"
@@ -282,6 +283,19 @@ void AddCopies(Seeds& seeds, const content::Baked& baked) {
     for (int bone = 0; bone < 2000; ++bone) bones += bone ? ", ." : ".";
     seeds.Add("copies", "use: models/marine\nchildren: [{mesh: {shapes: {plane: 1}, bones: [" +
                             bones + "]}}]\n");
+    // Every kind in the registry, so that one registered later is among them the day it is: those
+    // that content may name, bare and many times over, and the game's own, which are refused.
+    for (const engine::ComponentType* type : engine::RegisteredComponents()) {
+        seeds.Add("copies",
+                  fmt::format("use: models/marine\nchildren: [{{name: k, {0}: {{}}, {0}#2: {{}}}}, "
+                              "{{repeat: 50, {0}: {{}}}}]\n",
+                              type->name));
+    }
+    // Names and texts are bytes that every copy copies.
+    seeds.Add("copies", "use: models/marine\nchildren: [{name: " + std::string(100'000, 'n') +
+                            ", tag: " + std::string(100'000, 't') + ", repeat: 2}]\n");
+    seeds.Add("copies", "use: models/marine\nchildren: [{name: t, panel: {}, label: {text: " +
+                            std::string(100'000, 'x') + "}}]\n");
 }
 
 /// What a content server offers as it stands: its archives, and the listings once decrypted.

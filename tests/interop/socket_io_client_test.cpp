@@ -218,16 +218,20 @@ TEST_P(StockServer, DropsALinkWhoseEventsCostMoreFramesThanTheGameAffords) {
     ASSERT_TRUE(Eventually([&] { return reconnects() == 1; }));
     EXPECT_EQ(handled, core::MainThread::kFramesBehind + 1);
 
-    // Taken as they come, they are no burden.
+    // Taken as they come, with the frames between them that let go of what each spent, they are
+    // no burden.
+    constexpr int kFramesBetween =
+        kFrame / (core::MainThread::kLaneShare / core::MainThread::kSteadyShare) + 1;
     for (int event = 0; event < 10; ++event) {
         costly.client->Emit("echo", "x");
         ASSERT_TRUE(
             Eventually([&] { return handled == core::MainThread::kFramesBehind + 2 + event; }));
+        for (int frame = 0; frame < kFramesBetween; ++frame) core::MainThread::RunPosted();
     }
     EXPECT_EQ(reconnects(), 1);
 }
 
-TEST_P(StockServer, GivesUpALinkThatNeverStaysUpAndNotOneThatStaysUpBetweenItsDrops) {
+TEST_P(StockServer, GivesUpALinkThatIsNeverOfUseAndNotOneThatAnswersBetweenItsDrops) {
     // Each event may cost a frame's budget, and costs it, so that twenty at once drop the link.
     static constexpr uint64_t kFrame = core::MainThread::kFrameWork;
     const auto costly = [&](const std::string& url, std::chrono::milliseconds stays_up_after) {
@@ -255,26 +259,60 @@ TEST_P(StockServer, GivesUpALinkThatNeverStaysUpAndNotOneThatStaysUpBetweenItsDr
         }
         return condition();
     };
+    const auto given_up = [](const Recorder& recorder) {
+        return recorder.client->GetState() == SocketIoClient::State::Closed;
+    };
 
     // A server that floods every connection is given up after the tries, however often each of
     // them connects.
     const auto flooded = costly(server.Url() + "/?flood=20", 10s);
-    ASSERT_TRUE(in_slow_frames([&] {
-        return flooded->client->GetState() == SocketIoClient::State::Closed;
-    })) << testing::PrintToString(flooded->events);
+    ASSERT_TRUE(in_slow_frames([&] { return given_up(*flooded); }))
+        << testing::PrintToString(flooded->events);
     EXPECT_EQ(count(*flooded, "connect"), 3);
     EXPECT_EQ(count(*flooded, "reconnect_attempt"), 2);
     EXPECT_EQ(flooded->events.back(), "reconnect_failed");
 
-    // One that floods now and then, with the link staying up in between, is taken up each time.
-    const auto honest = costly(server.Url(), 300ms);
-    for (int drop = 1; drop <= 4; ++drop) {
-        ASSERT_TRUE(honest->Hears("key", drop));
+    // So is one that stays up and answers before it floods: each link was taken up again.
+    const auto answers_then_floods = costly(server.Url(), 300ms);
+    for (int link = 1; link <= 3; ++link) {
+        ASSERT_TRUE(answers_then_floods->Hears("key", link));
         std::this_thread::sleep_for(400ms);
-        for (int event = 0; event < 20; ++event) honest->client->Emit("echo", "x");
-        ASSERT_TRUE(in_slow_frames([&] { return count(*honest, "reconnect") == drop; }));
+        for (int event = 0; event < 20; ++event) answers_then_floods->client->Emit("echo", "x");
+        ASSERT_TRUE(in_slow_frames([&] {
+            return count(*answers_then_floods, "disconnect") == link ||
+                   given_up(*answers_then_floods);
+        }));
     }
-    EXPECT_EQ(count(*honest, "reconnect_failed"), 0);
+    EXPECT_TRUE(in_slow_frames([&] { return given_up(*answers_then_floods); }));
+    EXPECT_EQ(count(*answers_then_floods, "connect"), 3);
+
+    // A network that drops each link soon after it opens: a link that answered nothing in that
+    // time was of no use, and the client gives up after its tries.
+    const std::string dropping = server.Url() + "/?drop_after=300";
+    const auto idle = costly(dropping, 60s);
+    ASSERT_TRUE(in_slow_frames([&] { return given_up(*idle); }));
+    EXPECT_EQ(count(*idle, "connect"), 3);
+    EXPECT_EQ(idle->events.back(), "reconnect_failed");
+
+    // Links that carry the game's requests and their answers each time are taken up again for as
+    // long as they drop, where a link had to stay up for a minute.
+    const auto asking = costly(dropping, 60s);
+    for (int link = 1; link <= 5; ++link) {
+        ASSERT_TRUE(asking->Hears("key", link)) << testing::PrintToString(asking->events);
+        asking->client->Emit("echo", "x");
+        ASSERT_TRUE(asking->Hears("echo", link));
+    }
+    ASSERT_TRUE(asking->Hears("key", 6));
+    EXPECT_EQ(count(*asking, "reconnect"), 5);
+    EXPECT_EQ(count(*asking, "reconnect_failed"), 0);
+
+    // What the game sends in answer to the server is no request of its own: a server that has it
+    // answer each link's news, and answers that, is of no more use than one that answers nothing.
+    const auto prompted = costly(dropping, 60s);
+    prompted->client->On("key", [&](auto&) { prompted->client->Emit("echo", "x"); });
+    ASSERT_TRUE(in_slow_frames([&] { return given_up(*prompted); }));
+    EXPECT_EQ(count(*prompted, "connect"), 3);
+    EXPECT_EQ(prompted->heard["echo"].size(), 3u);
 }
 
 TEST(SocketIoClient, NoticesASilentServer) {

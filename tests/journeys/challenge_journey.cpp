@@ -279,8 +279,8 @@ TEST_F(ChallengeJourney, ARewardOfAKindThatItCannotShowChangesAndShowsNothing) {
 }
 
 TEST_F(ChallengeJourney, ATopRewardOfNoKnownKindOrAMissingCubeKeepsTheRowsIcon) {
-    constexpr int kNoCube = 14499;
-    AllowError("TryGetValue( nRefID, out refItem ) 14499");
+    constexpr int kNoCube = 13999;
+    AllowError("TryGetValue( nRefID, out refItem ) 13999");
     EnterLobby();
     ASSERT_FALSE(CSingleton<PVPServer::CTableItem_Item>::Instance().GetRefCard(kNoCube));
     auto& step =

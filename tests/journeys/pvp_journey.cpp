@@ -7,6 +7,7 @@
 #include "battle_client/fog_of_war.h"
 #include "battle_hud/replay/replay_client.h"
 #include "core/files.h"
+#include "data/client/leagues.h"
 #include "data/client/text_container.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -279,7 +280,11 @@ TEST_F(EmptyArena, SurvivesASlotADeckAndALeagueThatDoNotExist) {
     Tap("LH_Main/bt_PVP");
     PointOf("Match");
 
-    NiStub_G2C::UserInfo->bLeague = 8;
+    // The first grade past those that the league table holds, which no content can give a
+    // player.
+    int unknown = 1;
+    while (CiLeagueContainer::Get(unknown)) ++unknown;
+    NiStub_G2C::UserInfo->bLeague = static_cast<uint8_t>(unknown);
     Tap("RecordTab");
     Tap("MainTab");
     ExpectPopup("undefined league id");

@@ -104,6 +104,31 @@ TEST_F(LobbyFrames, HoldsTheLinksThatSendCostlyGrantsTogetherToOneFramesBudget) 
     log.Clear();
 }
 
+TEST_F(LobbyFrames, DropsALinkThatSendsAsManyCostlyGrantsAsEachFrameTakes) {
+    // Grants of 1,000 cards without fields, two a frame, which the frame takes whole: nothing
+    // waits, so the link was never behind, and every frame took 0.2 s (0.37 to 0.58 s on a slower
+    // machine) for as long as the server liked.
+    AddWindows({"mailbox", "box_popup"});
+    std::string grant = "{\"listCard\":[";
+    for (int card = 0; card < 1'000; ++card) grant += card ? ",{}" : "{}";
+    grant += "]}";
+    constexpr size_t kAFrame = 2;
+    std::chrono::nanoseconds all{};
+    size_t frames = 0;
+    for (; frames < 40 && floods == 0; ++frames) {
+        for (size_t copy = 0; copy < kAFrame; ++copy) Send("G_C_POST_CASH_RECV", grant);
+        all += CpuTimeOf([&] { RunFrames(); });
+        if (floods == 0) {
+            ASSERT_EQ(Handled("G_C_POST_CASH_RECV"), kAFrame * (frames + 1)) << "none waits";
+        }
+    }
+    std::printf("%zu frames until the drop, %.3f s in all\n", frames, all.count() / 1e9);
+    EXPECT_EQ(floods, 1);
+    EXPECT_LE(frames, 7u);
+    EXPECT_LT(all, 3s);
+    log.Clear();
+}
+
 TEST_F(LobbyFrames, TakesManyShortRepliesInFramesWithoutSearchingTheSceneForEach) {
     // The shop is not there, as on the title screen or during a battle, whose field holds many
     // objects, and a refused cube looks for it. Short replies that cannot be read fill the link's

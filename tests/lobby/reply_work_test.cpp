@@ -1,6 +1,8 @@
 // What a reply may make the screens do once it is read: the rows that it fills and the analytics
 // events that its grants report are bounded, while an honest veteran's lists are shown whole.
 #include "connection/kept_texts.h"
+#include "core/build_info.h"
+#include "core/files.h"
 #include "core/text.h"
 #include "handlers/reply.h"
 #include "list_items/mail/mail_rows.h"
@@ -71,13 +73,20 @@ protected:
         const std::string reference = "\"@" + row + "\"";
         ASSERT_NE(text.find(reference), std::string::npos) << window << " has no " << row;
         text.replace(text.find(reference), reference.size(), "\"@offered/row\"");
-        core::ArchiveFiles files;
-        files[name + ".yaml"] = core::ToBytes(text);
-        files["offered/row.yaml"] =
-            core::ToBytes("use: " + row + "\nchildren: [{repeat: " + std::to_string(more) + "}]\n");
-        engine::Bundle bundle(std::move(files));
-        const core::WorkBudget work("the bundle offered.sd", engine::Bundle::kLoadWork);
-        offered_.push_back(bundle.Load<engine::Template>(name));
+        // The program's own windows, which only the program builds, over the other resources: a
+        // downloaded template may not name a window at all.
+        const std::filesystem::path own = resources_.Path();
+        std::filesystem::create_directories(own / "lobby/windows");
+        std::filesystem::create_directories(own / "offered");
+        ASSERT_TRUE(core::WriteFileAtomically(own / (name + ".yaml"), core::ToBytes(text)));
+        ASSERT_TRUE(core::WriteFileAtomically(
+            own / "offered/row.yaml", core::ToBytes("use: " + row + "\nchildren: [{repeat: " +
+                                                    std::to_string(more) + "}]\n")));
+        engine::SetBuiltIn(std::make_shared<engine::FolderSource>(
+            std::vector{own, core::BuildFolder() / "content/resources",
+                        core::SourceFolder() / "content/resources"}));
+        const core::WorkBudget work("the template " + name, engine::Template::kLoadWork);
+        offered_.push_back(engine::BuiltIn().Load<engine::Template>(name));
         offered_.back()->Instantiate(MeGM::Instance()->go_UIRoot.get());
         RunFrames();
     }
@@ -90,6 +99,7 @@ protected:
     }
 
 private:
+    core::TemporaryFolder resources_;
     /// The windows' templates, which their rows are cloned from.
     std::vector<std::shared_ptr<engine::Template>> offered_;
 };

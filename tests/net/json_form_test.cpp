@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "net/protocol/battle/play_messages.h"
 #include "net/protocol/chat_messages.h"
@@ -124,21 +125,95 @@ TEST(JsonForm, WrapsBattleFieldsForReplays) {
     EXPECT_EQ(read.packetGameTime, 700);
 }
 
+/// What a text reads as from its text, which the links read, and from a parsed document, which
+/// replays read: the message written again, or the error.
+template <typename Message>
+std::pair<std::string, std::string> ReadBothWays(const std::string& text,
+                                                 JsonForm form = JsonForm::Lobby) {
+    const auto outcome = [&](const auto& read) {
+        try {
+            Message message;
+            read(message);
+            return WriteJson(message, form);
+        } catch (const core::ParseError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    };
+    return {outcome([&](Message& into) { ReadJsonText(text, into, form); }),
+            outcome([&](Message& into) { ReadJson(ParseJson(text), into, form); })};
+}
+
+// The text's own reader takes and refuses what a parsed document does, and reads it alike.
+TEST(JsonForm, ReadsATextAsItsDocument) {
+    for (
+        const std::string text : {
+            // Escapes, a pair of surrogates, Korean, and a key given twice, the last of which
+            // holds.
+            R"({"strNickName":"a\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00 한국어","sLevel":3,"sLevel":4})",
+            " \t\r\n{ \"nExp\" : -0 , \"ulGold\" : 18446744073709551615 } \n",
+            R"({"x":[1e-999,-1e-999,1e-320,0.5E+2,123456789012345678901234567890]})",
+            R"({"x":[-99999999999999999999],"nExp":1e-999})",
+            R"({"x":1e999})",
+            R"({"x":{"y":[[],{},[null,true,false,"",-9223372036854775808]]},"sLevel":-32768})",
+            // Malformed: a lone or unpaired surrogate, UTF-8 that is overlong, a surrogate or
+            // past U+10FFFF, a control character, and numbers and structure of no JSON.
+            R"({"strNickName":"\ud83d"})",
+            R"({"strNickName":"\ude00\ud83d"})",
+            "{\"strNickName\":\"\xC0\x80\"}",
+            "{\"strNickName\":\"\xED\xA0\x80\"}",
+            "{\"strNickName\":\"\xF4\x90\x80\x80\"}",
+            "{\"strNickName\":\"\xE4\xB8\"}",
+            "{\"strNickName\":\"\x01\"}",
+            R"({"strNickName":"\x"})",
+            R"({"nExp":01})",
+            R"({"nExp":1.})",
+            R"({"nExp":-})",
+            R"({"nExp":.5})",
+            R"({"nExp":1e})",
+            R"({"nExp":+1})",
+            R"({"sLevel":1,})",
+            R"({"sLevel" 1})",
+            R"([1,])",
+            R"({} {})",
+            R"({"a":tru})",
+            "",
+            " ",
+            "null",
+            "7",
+            R"("text")",
+            "[1,2]",
+            "{\"a\":\"\"",
+        }) {
+        const auto [from_text, from_document] = ReadBothWays<CUserInfo>(text);
+        EXPECT_EQ(from_text, from_document) << text;
+    }
+    const auto [from_text, from_document] = ReadBothWays<CPVPPacket::PVP_C_MATCH_STAR_COND>(
+        R"({"arrValues":{"array":[{"f":0.1},{"f":-2e-3},{"f":7}]},"packetGameTime":9})",
+        JsonForm::ReplayFields);
+    EXPECT_EQ(from_text, from_document);
+    EXPECT_THAT(from_text, HasSubstr("0.1"));
+}
+
 TEST(JsonForm, MutatedTextsGiveAMessageOrAParseError) {
     G_C_MAIN_ENTER reply;
     reply.listInvenCard.AddNew();
     reply.listFreeCubeTime = {core::DateTime(2016, 1, 2)};
+    reply.UserInfo->strNickName = "별빛 Queen";
     const std::string text = ToJsonString(reply);
     core::Random random(1);
     int refused = 0;
     for (int round = 0; round < 3000; ++round) {
+        const auto bytes = Mutated(core::AsBytes(text), random);
+        const std::string mutated(core::AsText(bytes));
         try {
-            const auto read =
-                ToJsonObject<G_C_MAIN_ENTER>(core::AsText(Mutated(core::AsBytes(text), random)));
+            const auto read = ToJsonObject<G_C_MAIN_ENTER>(mutated);
             EXPECT_THAT(ToJsonString(*read), StartsWith(R"({"UserInfo":)"));
         } catch (const core::ParseError&) {
             ++refused;
         }
+        // And as the document of the text would.
+        const auto [from_text, from_document] = ReadBothWays<G_C_MAIN_ENTER>(mutated);
+        EXPECT_EQ(from_text, from_document) << mutated;
     }
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, 3000);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/log.h"
+#include "data/client/leagues.h"
 #include "tests/ui/texts.h"
 #include "ui/time_texts.h"
 
@@ -25,11 +26,30 @@ TEST_F(Vocabulary, UnknownGradesAndLeaguesTakeTheDefault) {
     EXPECT_EQ(GetLevelByCardEnhacne(2, 10), "[5892EEFF]MAX");
     EXPECT_EQ(GetLevelByCardEnhacne(7, 0), "[C47CF7FF]Lv1");
     EXPECT_EQ(GetBigSpriteNameByCardGrade(-1), "");
-    EXPECT_EQ(GetLeagueSpriteName(7), "planet_07");
-    EXPECT_EQ(GetLeagueSpriteName(8), "");
-    EXPECT_EQ(GetLeagueName(0), GetLeagueName(1));
     EXPECT_EQ(GetSpriteNameByCardType(DiCardInfo::MOS_TYPE::NONE), "icon_card_info_01");
     EXPECT_EQ(GetNameByCardType(DiCardInfo::MOS_TYPE::SPECIAL), "Special");
+}
+
+// The leagues are those of the league table, an eighth as well, each with its own name and picture;
+// a grade that the table lacks shows no picture and the first league's name.
+TEST_F(Vocabulary, LeaguesAreThoseOfTheTable) {
+    CiLeagueContainer::Clear();
+    for (int grade = 1; grade <= 8; ++grade) {
+        auto league = std::make_shared<DiLeague>();
+        league->refID = grade;
+        CiLeagueContainer::Add(league);
+    }
+    CiTextContainer::Add(200012, "Comet League");
+    EXPECT_EQ(GetLeagueName(1), "Dust League");
+    EXPECT_EQ(GetLeagueName(7), "Crown League");
+    EXPECT_EQ(GetLeagueName(8), "Comet League");
+    EXPECT_EQ(GetLeagueSpriteName(7), "planet_07");
+    EXPECT_EQ(GetLeagueSpriteName(8), "planet_08");
+    for (const int unknown : {0, 9, -1}) {
+        EXPECT_EQ(GetLeagueName(unknown), "Dust League") << unknown;
+        EXPECT_EQ(GetLeagueSpriteName(unknown), "") << unknown;
+    }
+    CiLeagueContainer::Clear();
 }
 
 TEST_F(Vocabulary, SpansAreWordedByTheirLargestUnit) {

@@ -9,8 +9,10 @@
 #include "tools/content/tables/table_sources.h"
 
 namespace engine {
+class AssetSource;
+class Object;
 class Template;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -80,6 +82,12 @@ bool CheckTables(const Baked& baked, const TableSources& sources,
                  std::vector<std::string>& problems);
 BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
                                std::vector<std::string>& problems);
+/// Of the layout `root` built from `file`: a list that holds one entry per row of a table, such
+/// as the chapter map's planets, holds one for each row that the tables have.
+void CheckTableLists(const engine::Object& root, engine::AssetSource& assets,
+                     const std::string& file, std::vector<std::string>& problems);
+/// Each league of the tables has its name and its picture.
+void CheckLeagues(const TableSources& sources, std::vector<std::string>& problems);
 /// Needs the tables that `CheckTables` has loaded, and the templates of `CheckTemplates`.
 void CheckAssets(const Baked& baked, const TableSources& sources, const BundleTemplates& templates,
                  std::vector<std::string>& problems);

@@ -486,9 +486,11 @@ BundleTemplates CheckTemplates(const Baked& baked, const TableSources& sources,
         if (file.starts_with(kStackedWindows))
             CheckWindow(loaded->Root(), file, built_in.ReadYaml(file), problems);
         CheckWindowOnce(loaded->Root(), file, built_in.ReadYaml(file), found, problems);
+        CheckTableLists(loaded->Root(), built_in, file, problems);
     }
     CheckWindowsDescribed(found, problems);
     CheckWindowsHeld(found, problems);
+    CheckLeagues(sources, problems);
     BundleTemplates templates;
     for (const auto& [file, files] : baked.bundles) {
         engine::Bundle bundle(files);

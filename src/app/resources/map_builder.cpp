@@ -5,6 +5,7 @@
 #include "battle_fx/map_markers.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "engine/render/camera.h"
 
 using engine::NextFrame;
 using engine::Routine;
@@ -21,6 +22,20 @@ void Report(const std::optional<CiMapBuilder::ProgressRange>& range, float halve
 void Fail(const std::string& address, std::string_view reason) {
     core::LogError("[맵 로딩 실패] : {} : {}", address, reason);
     CiMapBuilder::State = LoaderState::Error;
+}
+
+/// Whether the battle takes a camera of the scene for its own: it takes the first active object
+/// tagged as the main camera, and makes a camera of its own where that object holds none. The
+/// lobby draws with its scene's main camera alone.
+bool HoldsTheMainCamera(const engine::Object& root) {
+    const engine::Object* tagged = nullptr;
+    for (const engine::Object* child : root.Children()) {
+        if (child->Search(engine::Include::ActiveOnly, [&](const engine::Object& object) {
+                return object.tag == "MainCamera" && (tagged = &object);
+            }))
+            break;
+    }
+    return tagged && tagged->Get<engine::Camera>();
 }
 
 }  // namespace
@@ -61,10 +76,10 @@ Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string a
     co_await NextFrame();
 
     // The scene that it makes live joins what the battle or the lobby holds, as every copy of
-    // downloaded content does. Its first camera is the battle's own, which the bounds count
-    // already.
+    // downloaded content does. Its main camera is the battle's own, which the bounds count
+    // already; any other camera draws the field once more.
     engine::Footprint holds = scene->Holds();
-    holds.cameras -= std::min<uint64_t>(holds.cameras, 1);
+    if (HoldsTheMainCamera(scene->Root())) --holds.cameras;
     if (!CiResourcePool::Admit(holds))
         co_return Fail(address, "the map would pass what the field may hold");
     const auto load = engine::World::LoadScene(mapName, scene, engine::SceneMode::Alone);

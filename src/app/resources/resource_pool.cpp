@@ -29,8 +29,12 @@ Queues<std::string, BiProjectile> projRecyclePool;
 std::map<ObjectId, engine::Footprint> unitHolds;
 std::map<std::string, engine::Footprint> projHolds;
 engine::Footprint held;
+/// What the copies that outlive every scene hold, counted anew in what each battle holds.
+engine::Footprint kept;
 /// What the battle held when the outermost `Growth` opened, while one is open.
 std::optional<engine::Footprint> grownFrom;
+/// Whether a `Replacing` is open.
+bool replacing = false;
 /// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
 uint64_t madeThisFrame = 0;
 int64_t madeInFrame = -1;
@@ -94,6 +98,7 @@ void Release(const engine::Component& view) { view.object().SetParent(nullptr); 
 /// Empties the pool when the world goes, and with it every stored object.
 class CiResourcePool::ShelfKeeper : public engine::Component {
     void OnDestroy() override {
+        kept = {};
         Close();
         ForgetLobby();
         Open();
@@ -115,9 +120,11 @@ engine::Object& CiResourcePool::Shelf() {
 namespace {
 
 /// What a frame's drawing has grown by since the open `Growth` opened, or else by the copies
-/// made this frame outside one, once copies that add `added` to it join what is held, drawn then
-/// as `drawing`. Far beyond the bound where it would wrap.
+/// made this frame outside one, and nothing while the field is being replaced, once copies that add
+/// `added` to it join what is held, drawn then as `drawing`. Far beyond the bound where it would
+/// wrap.
 uint64_t Grown(uint64_t drawing, uint64_t added) {
+    if (replacing) return 0;
     if (grownFrom) return drawing - std::min(drawing, grownFrom->FrameWork(1));
     if (const int64_t frame = engine::Time::Frame(); frame != madeInFrame) {
         madeInFrame = frame;
@@ -127,7 +134,7 @@ uint64_t Grown(uint64_t drawing, uint64_t added) {
 }
 
 void ForgetHeld() {
-    held = {};
+    held = kept;
     madeInFrame = -1;
 }
 
@@ -162,6 +169,12 @@ CiResourcePool::Growth::~Growth() {
     if (outermost_) grownFrom.reset();
 }
 
+CiResourcePool::Replacing::Replacing() : outermost_(!std::exchange(replacing, true)) {}
+
+CiResourcePool::Replacing::~Replacing() {
+    if (outermost_) replacing = false;
+}
+
 namespace {
 
 /// What a frame draws once `copies` join what is held, and what they add to it.
@@ -181,25 +194,28 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
     const auto [drawing, added] = DrawingWith(copies);
     return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
            more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
-           more.animation <= kMostAnimationSteps && Grown(drawing, added) <= kMostDrawingAMessage;
+           more.animation <= kMostAnimationSteps && more.bytes <= kMostBytes &&
+           more.running <= kMostRunning && Grown(drawing, added) <= kMostDrawingAMessage;
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
     if (Admits(copy)) {
-        if (!grownFrom) madeThisFrame += DrawingWith(copy).second;
+        if (!grownFrom && !replacing) madeThisFrame += DrawingWith(copy).second;
         held += copy;
         return true;
     }
     if (!std::exchange(refused, true)) {
         core::LogError(
             "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
-            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, or "
-            "what a message or a frame may add, {} units of drawing a frame : the copy of {} "
-            "objects, {} renderers' work, {} cameras, {} bones, {} triggers, {} solids and {} "
-            "animation steps is not made, nor others that would pass them",
+            "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, {} "
+            "bytes, {} units of their own work a frame, or what a message or a frame may add, {} "
+            "units of drawing a frame : the copy of {} objects, {} renderers' work, {} cameras, "
+            "{} bones, {} triggers, {} solids, {} animation steps, {} bytes and {} units of work "
+            "a frame is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
-            kMostDrawingAMessage, copy.objects, copy.drawing, copy.cameras, copy.bones,
-            copy.triggers, copy.solids, copy.animation);
+            kMostBytes, kMostRunning, kMostDrawingAMessage, copy.objects, copy.drawing,
+            copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation, copy.bytes,
+            copy.running);
     }
     return false;
 }
@@ -208,6 +224,16 @@ engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::
     if (!Admit(model.Holds())) return nullptr;
     // It charges the copy.
     return &model.Instantiate(parent);
+}
+
+engine::Object* CiResourcePool::Kept(const engine::Template& model) {
+    // Its keeper forgets them when the world goes, and they with it.
+    (void)Shelf();
+    engine::Object* copy = Admitted(model, nullptr);
+    if (!copy) return nullptr;
+    kept += model.Holds();
+    engine::World::KeepAcrossScenes(*copy);
+    return copy;
 }
 
 engine::Object* CiResourcePool::CopyModel(const engine::Template& model) {

@@ -24,7 +24,8 @@ public:
     static engine::Object& Shelf();
 
     // While the battle pools are closed, nothing is added, instantiated or recycled. What the
-    // battle holds is counted from their opening, which comes before its map.
+    // battle holds is counted from their opening, which comes before its map, with what outlives
+    // every scene.
     static void Open();
     static void Close();
 
@@ -63,13 +64,27 @@ public:
     /// units a team of a realistic model of 90 objects whose animator turns each of its 76 joints
     /// in every state (390,628 steps).
     static constexpr uint64_t kMostAnimationSteps = 2'000'000;
+    /// The bytes that the copies' objects and components hold, names, tags, texts and lists, which
+    /// each copy copies and keeps (`Footprint::bytes`): 500 units a team of the realistic model of
+    /// 90 objects with its shell in flight hold 2.8 MB, and a name plate of 50 characters on each
+    /// unit would keep 24 KB a unit more, 24 MB; the bound is some twice that, not five times, as
+    /// the plate is more than any sample model holds.
+    static constexpr uint64_t kMostBytes = uint64_t{64} << 20;
+    /// What the copies' components do of their own each frame, drawn or not, as their kinds state
+    /// (`Footprint::running`), in work units of some 6 ns: some 12 ms of every frame. 500 units a
+    /// team of the realistic model with its shell ask for 0.13 million, and a name plate of 50
+    /// characters on each unit for 3,200 a unit more.
+    static constexpr uint64_t kMostRunning = uint64_t{2} << 20;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
-    /// of `kMostUnitDrawing`, since every frame after the message draws them: three times the
-    /// heaviest honest message, the snapshot after a reconnection of 250 units a team of a
-    /// realistic model, each a new copy (0.43 Gi), not five, as the field's own bound, since it too
-    /// stands for a frame's time: a model of 5,000 planes makes seven units a message. Of the
-    /// realistic model of 90 objects with its weapon, effect and trigger, the snapshot adds
-    /// 0.84 Gi, a margin of 1.5.
+    /// of `kMostUnitDrawing`, since every frame after the message draws them, and as much the
+    /// copies that one frame makes outside a message, the shots that units fire as their clips
+    /// play. The heaviest honest growth is a frame's volley: a whole team of 1,249 units of the
+    /// sample's marine firing the sample's rocket at once adds 1.16 Gi, and both teams of 500 units
+    /// of the realistic model of 90 objects firing the sample's shell 0.92 Gi; a create of a
+    /// hundred units of that model, some 0.17 Gi. A margin of 1.08, not five, as the field's own
+    /// bound, since it too stands for a frame's time: a model of 5,000 planes makes seven units a
+    /// message, and a unit that fires a shot of as many, 13 shots in the attack's message and the
+    /// frame in which the clips fire, whose three drawn frames take 0.6 to 1.05 s with the message.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
@@ -82,6 +97,23 @@ public:
         ~Growth();
         Growth(const Growth&) = delete;
         Growth& operator=(const Growth&) = delete;
+
+    private:
+        bool outermost_;
+    };
+    /// While one lives, what is admitted replaces the field rather than adding to it, as the
+    /// snapshot after a reconnection does, which clears the field and places every unit again: it
+    /// is held by the field's own bounds alone, and not by what a message may add, since no frame
+    /// after it draws more than the field may hold. The honest snapshot of 500 units a team of the
+    /// realistic model of 90 objects onto an empty field adds what that field draws, 1.67 Gi; a
+    /// hostile one of 5,000 planes a unit that fills the field to its bound in one message costs
+    /// its frames what any field at the bound does.
+    class Replacing {
+    public:
+        Replacing();
+        ~Replacing();
+        Replacing(const Replacing&) = delete;
+        Replacing& operator=(const Replacing&) = delete;
 
     private:
         bool outermost_;
@@ -105,6 +137,9 @@ public:
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
+    /// The same, for a copy that outlives every scene: what it holds stays counted in what each
+    /// battle and the lobby hold after it, until the world goes.
+    static engine::Object* Kept(const engine::Template& model);
 
     static void AddObject(const std::string& name, Model object);
     static Model GetObject(const std::string& name);

@@ -168,6 +168,8 @@ void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {
 
 void Rebuild(const PVP_C_MATCH_RESET& message) {
     const auto snapshots = Snapshots(message);
+    // The snapshot replaces the field, so the field's own bounds hold what it places.
+    const CiResourcePool::Replacing replacing;
     const engine::Template::Prepaid copies(PayForTheField(snapshots));
     BiBattleClient::Instance()->FieldClear();
     for (const auto& [hq, snapshot] : snapshots) {

@@ -73,6 +73,7 @@ void FX_CurveAnimation::CurveInfo::NormalizeCurveTime() {
 
 void FX_CurveAnimation::Describe(engine::Schema<FX_CurveAnimation>& schema) {
     FIELDS(curveInfoList, delayTime, duration);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FX_CurveAnimation);
 

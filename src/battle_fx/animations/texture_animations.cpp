@@ -23,6 +23,7 @@ void FX::SetMaskScale(engine::Object& object, float curve_value) {
 
 void FX_SpriteAnimation::Describe(engine::Schema<FX_SpriteAnimation>& schema) {
     FIELDS(playMode, delayTime, tilingX, tilingY, totalFrameCount, loop, fps);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FX_SpriteAnimation);
 
@@ -70,6 +71,7 @@ void FX_UVAnimation::Describe(engine::Schema<FX_UVAnimation>& schema) {
     FIELDS(f_ScrollSpeedX, f_ScrollSpeedY, f_TilingX, f_TilingY, f_OffsetX, f_OffsetY,
            b_FixedTileSize, b_Repeat);
     OPTIONAL_FIELDS(m_Target);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FX_UVAnimation);
 
@@ -115,6 +117,7 @@ void FX_UVAnimation::KeepTileSize() {
 
 void ST_DoubleMask::Describe(engine::Schema<ST_DoubleMask>& schema) {
     FIELDS(ScaleCurve, PlayTime);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(ST_DoubleMask);
 

@@ -21,6 +21,7 @@ constexpr std::array<Vec3, 6> kFrontTurns{
 void FX_Billboard::Describe(engine::Schema<FX_Billboard>& schema) {
     FIELDS(cameraLookAt, fixedObjectUp, fixedStand, frontAxis, rotationMode, rotationAxis,
            rotationValue);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FX_Billboard);
 
@@ -47,6 +48,7 @@ void FX_Billboard::Update() {
     object().SetRotation(rotation);
 }
 
+void Rotate::Describe(engine::Schema<Rotate>& schema) { schema.Costs(engine::kRunningKind); }
 REGISTER_COMPONENT(Rotate);
 
 void Rotate::Update() {
@@ -56,6 +58,7 @@ void Rotate::Update() {
 
 void RT_WireRender::Describe(engine::Schema<RT_WireRender>& schema) {
     HANDLERS(OnPreRender, OnPostRender);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(RT_WireRender);
 

@@ -44,6 +44,9 @@ private:
 
 /// Spins its object about the vertical, on the engine's time.
 class Rotate : public engine::Component {
+public:
+    static void Describe(engine::Schema<Rotate>& schema);
+
 private:
     void OnStart() override { angle = engine::EulerAngles(object().Rotation()); }
     void Update() override;

@@ -22,6 +22,7 @@ void FN_Collider::Describe(engine::Schema<FN_Collider>& schema) {
     FIELDS(DmgRate_Start, DmgRate_End, UseColliderHit, UseStretchedSize, HitTimingList, HitDir);
     OPTIONAL_FIELDS(HitEffect);
     HANDLERS(OnHit, OnTriggerEnter);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(FN_Collider);
 

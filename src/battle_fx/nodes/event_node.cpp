@@ -13,6 +13,7 @@ void FN_Event::Describe(engine::Schema<FN_Event>& schema) {
            ProjectileList);
     OPTIONAL_FIELDS(ShakeValues);
     HANDLERS(OnHit, OnHitEnd);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(FN_Event);
 

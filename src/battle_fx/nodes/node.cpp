@@ -38,5 +38,6 @@ float FN_Base::RadiusOf(RefTarget kind, const FN_Player& player) {
 void FN_PhysicTrigger::Describe(engine::Schema<FN_PhysicTrigger>& schema) {
     schema.Inherit<FN_Base>();
     OPTIONAL_FIELDS(EffectObject);
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT(FN_PhysicTrigger);

@@ -19,6 +19,7 @@ void FN_Position::Describe(engine::Schema<FN_Position>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(AttachTo, AttachBase, Reference, Surface, ReverseForward);
     OPTIONAL_FIELDS(Target);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Position);
 
@@ -44,6 +45,7 @@ void FN_LookAt::Describe(engine::Schema<FN_LookAt>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(LookAt, LookBase, Reference);
     OPTIONAL_FIELDS(Target);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_LookAt);
 
@@ -64,6 +66,7 @@ void FN_Stretch::Describe(engine::Schema<FN_Stretch>& schema) {
     FIELDS(StretchTo, Reference, ScaleWhat, ToSurface, LookAt, UseFixedTiling,
            FixedTilingTargetList, U, V);
     OPTIONAL_FIELDS(Target);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Stretch);
 
@@ -103,6 +106,7 @@ void FN_Stretch::apply_fixed_tiling() {
 void FN_Link::Describe(engine::Schema<FN_Link>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(LinkTo, UseTargetHeight, UseDirection);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Link);
 

@@ -11,6 +11,7 @@
 void FN_Fade::Describe(engine::Schema<FN_Fade>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(TargetRendererList, FadeCurve, Duration, ReverseOnDisable);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Fade);
 
@@ -48,6 +49,7 @@ void FN_Fade::Show(float normalizedTime) const {
 void FN_Timer::Describe(engine::Schema<FN_Timer>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(Delay, IsRandomDelay, DelayRange, Duration, Active);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Timer);
 
@@ -77,6 +79,7 @@ void FN_Timer::apply_duration(FN_Player&) {
 void FN_Sound::Describe(engine::Schema<FN_Sound>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(Delay, SoundFile);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Sound);
 
@@ -94,6 +97,7 @@ void FN_Sound::apply_play(FN_Player&) {
 void FN_DoubleMask::Describe(engine::Schema<FN_DoubleMask>& schema) {
     schema.Inherit<FN_Base>();
     FIELDS(ScaleCurve, PlayTime);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_DoubleMask);
 

@@ -22,6 +22,7 @@ void FN_Transform::Describe(engine::Schema<FN_Transform>& schema) {
     FIELDS(UseRotate, RotateCurveX, RotateCurveY, RotateCurveZ, forceEnd_Rotate, RotateTime);
     FIELDS(UseScale, ScaleCurveX, ScaleCurveY, ScaleCurveZ, forceEnd_Scale, ScaleTime);
     HANDLERS(OnHit);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FN_Transform);
 

@@ -17,6 +17,7 @@ void Animator::Describe(Schema<Animator>& schema) {
     FIELDS(speed);
     schema.Field("controller", &Animator::controller_);
     schema.Shorthand("controller");
+    schema.Costs(kRunningKind);
 }
 REGISTER_COMPONENT_AS(Animator, "animator");
 

@@ -340,6 +340,7 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
     FIELDS(clip, loop, play_on_enable);
     schema.Field("volume", &AudioSource::volume_);
     schema.Shorthand("clip");
+    schema.Costs(kRunningKind);
 }
 REGISTER_COMPONENT_AS(AudioSource, "audio");
 

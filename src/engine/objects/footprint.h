@@ -9,12 +9,27 @@ class Object;
 
 /// What a tree of objects holds, and what drawing it and running its components costs each frame
 /// once it is in the world, in the units of `core::WorkBudget`: what a copy of it makes and keeps.
-/// Each component adds what it holds (`Component::AddTo`), so that one whose work grows with what
-/// it holds is counted by what it holds.
+/// Each component adds what its kind states that it costs (`KindCosts`, beside its fields) and what
+/// it holds (`Component::AddTo`), so that one whose work grows with what it holds is counted by
+/// what it holds. The program's own kinds, which content may not name, state nothing, and their
+/// making is counted as `kOwnComponentCopy`.
 struct Footprint {
+    /// What making one of the program's own components in a copy costs, its fields copied and its
+    /// hooks run: some 0.6 us, as for a volume or a renderer.
+    static constexpr uint64_t kOwnComponentCopy = 128;
+
     uint64_t objects = 0;
     /// The components of its objects: each copy makes each of them anew and copies its fields.
     uint64_t components = 0;
+    /// The bytes that its objects and components hold outside themselves, which each copy copies
+    /// and keeps: names, tags, texts, curves and lists.
+    uint64_t bytes = 0;
+    /// What making its components in a copy costs, besides their bytes, as their kinds state.
+    uint64_t copying = 0;
+    /// What its components' own work costs each frame in which they run, drawn or not.
+    uint64_t running = 0;
+    /// What its components cost when they leave the world.
+    uint64_t leaving = 0;
     /// What its renderers cost one camera each frame, those that cast a shadow drawn again.
     uint64_t drawing = 0;
     uint64_t cameras = 0;

@@ -171,6 +171,7 @@ void Collider::ReportContacts() {
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
     schema.Inherit<Collider>();
     FIELDS(radius);
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(SphereCollider, "sphere_volume");
 
@@ -181,12 +182,14 @@ Collider::Extent SphereCollider::WorldExtent(Vec3 scale) const {
 void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     schema.Inherit<Collider>();
     FIELDS(size);
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(BoxCollider, "box_volume");
 
 void CapsuleCollider::Describe(Schema<CapsuleCollider>& schema) {
     schema.Inherit<Collider>();
     FIELDS(radius, height);
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(CapsuleCollider, "capsule_volume");
 

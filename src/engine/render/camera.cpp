@@ -30,6 +30,7 @@ void Camera::Describe(Schema<Camera>& schema) {
         camera.culling_mask = 0;
         for (const Node& layer : layers.Elements()) camera.culling_mask |= MaskOf(ReadLayer(layer));
     });
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(Camera, "camera");
 

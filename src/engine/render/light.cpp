@@ -12,6 +12,7 @@ Roster<Light> running;
 
 void Light::Describe(Schema<Light>& schema) {
     FIELDS(color, sky, bounce, shadows, ground_height, shadow_color);
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(Light, "light");
 

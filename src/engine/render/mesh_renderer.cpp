@@ -35,6 +35,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
                    renderer.shapes_ = std::make_shared<Node>(shapes);
                    renderer.Build(context);
                });
+    schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
 

@@ -41,6 +41,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Inherit<Renderer>();
     FIELDS(emission, burst, rate, rate_per_distance, delay, duration, lifetime, speed, size, spin);
     FIELDS(area, direction, spread, gravity, drag, stretch, local, flat, grow, color);
+    schema.Costs(kRunningKind);
 }
 REGISTER_COMPONENT_AS(ParticleSystem, "particles");
 

@@ -67,9 +67,9 @@ void SocketIoClient::Emit(std::string event, std::string argument,
     if (state_ != State::Closed) unanswered[this].push_back(event);
     auto packet = SocketIoPacket::Event(std::move(event), std::move(argument));
     if (state_ == State::Open) {
-        Send(packet, std::move(on_unanswered));
+        Send(packet, std::move(on_unanswered), !answering_);
     } else if (state_ != State::Closed) {
-        held_.push_back({std::move(packet), std::move(on_unanswered)});
+        held_.push_back({std::move(packet), std::move(on_unanswered), !answering_});
     }
 }
 
@@ -106,13 +106,19 @@ void SocketIoClient::StartLink(milliseconds delay) {
                             listener_);
 }
 
-void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered) {
+void SocketIoClient::Send(const SocketIoPacket& packet, std::function<void()> on_unanswered,
+                          bool asks) {
     link_->Send(packet);
+    if (asks && !answered_ && !Answers(packet.text)) asked_.emplace_back(SubjectOf(packet.text));
     if (!on_unanswered) return;
     questions_.push_back({std::string(SubjectOf(packet.text)),
                           std::chrono::steady_clock::now() + options_.answer_timeout,
                           std::move(on_unanswered)});
     if (questions_.size() == 1) WatchOldestQuestion();
+}
+
+bool SocketIoClient::Answers(std::string_view event) const {
+    return std::ranges::find(asked_, SubjectOf(event)) != asked_.end();
 }
 
 void SocketIoClient::RetireQuestion(std::string_view answer) {
@@ -191,11 +197,19 @@ void SocketIoClient::OnPacket(const SocketIoPacket& packet) {
     switch (packet.type) {
         case SocketIoPacket::Type::Open: return OnTryBegun();
         case SocketIoPacket::Type::Connect: return OnConnected();
-        case SocketIoPacket::Type::Event:
+        case SocketIoPacket::Type::Event: {
             if (IsConnectionEvent(packet.text)) return;
+            if (!answered_ && Answers(packet.text)) {
+                answered_ = true;
+                asked_.clear();
+            }
             RetireAnswered(unanswered[this], packet.text);
             RetireQuestion(packet.text);
-            return Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
+            const bool outer = std::exchange(answering_, true);
+            Raise(packet.text, packet.arguments.empty() ? "" : packet.arguments.front());
+            answering_ = outer;
+            return;
+        }
         case SocketIoPacket::Type::Disconnect: return CloseWith("disconnect");
         default: return OnLost(packet.text);
     }
@@ -208,19 +222,25 @@ void SocketIoClient::OnTryBegun() {
 }
 
 void SocketIoClient::OnConnected() {
-    // The tries start afresh only once this link has stayed up (`OnLost`).
+    // The tries start afresh only once this link has been of use (`OnLost`).
     connected_at_ = std::chrono::steady_clock::now();
+    asked_.clear();
+    answered_ = false;
     SetState(State::Open);
-    for (auto& held : std::exchange(held_, {})) Send(held.packet, std::move(held.on_unanswered));
+    for (auto& held : std::exchange(held_, {}))
+        Send(held.packet, std::move(held.on_unanswered), held.asks);
     Raise("connect");
     if (attempts_ > 0) Raise("reconnect", std::to_string(attempts_));
 }
 
 void SocketIoClient::OnLost(const std::string& reason) {
     const bool was_open = state_ == State::Open;
-    if (was_open && std::chrono::steady_clock::now() - connected_at_ >= options_.stays_up_after) {
-        attempts_ = 0;
-    }
+    // A link that answered the game, or stayed up, and was lost as any link may be, was of use: an
+    // honest one on a weak network may drop every half minute. One that the game could not keep
+    // up with never was, whatever it answered first.
+    const bool of_use =
+        answered_ || std::chrono::steady_clock::now() - connected_at_ >= options_.stays_up_after;
+    if (was_open && of_use && reason != SocketIoLink::kFlooded) attempts_ = 0;
     SetState(State::Reconnecting);
     // What they emit waits for the next link.
     if (reason == kNoAnswer) GiveUpOverdueQuestions();

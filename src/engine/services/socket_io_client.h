@@ -20,13 +20,15 @@ class SocketIoLink;
 struct SocketIoOptions {
     /// 4, or 3 for Socket.IO 2 servers.
     int engine_io_version = 4;
-    /// Tries after a loss or a failed first connect, before giving up. A link lost before it has
-    /// stayed up for `stays_up_after` counts as a failed try, so a server that drops, or floods,
-    /// every connection soon after it is made is given up after these tries as well.
+    /// Tries after a loss or a failed first connect, before giving up. A link lost before it was
+    /// of use counts as a failed try, and so does one dropped as flooded: so a server that
+    /// drops, or floods, every connection that it accepts is given up after these tries as well.
+    /// A link is of use once it has answered a request of the game's own, not one that the game
+    /// sent in answer to the server, or once it has stayed up for `stays_up_after`; the loss of
+    /// such a link starts the tries afresh, however soon it came.
     int reconnection_attempts = 3;
-    /// How long a link has to stay up for its loss to start the tries afresh. Honest links on a
-    /// phone drop minutes apart; a server that keeps each link up for longer than this is still
-    /// usable between its drops.
+    /// How long a link that answers nothing, as while the player does nothing, has to stay up to
+    /// be of use.
     std::chrono::milliseconds stays_up_after{60'000};
     /// For each try at a connection.
     std::chrono::milliseconds timeout{10'000};
@@ -108,11 +110,15 @@ private:
     struct HeldEvent {
         core::SocketIoPacket packet;
         std::function<void()> on_unanswered;
+        /// A request of the game's own, whose answer makes the link of use.
+        bool asks = false;
     };
 
     SocketIoClient(std::string url, SocketIoOptions options);
 
-    void Send(const core::SocketIoPacket& packet, std::function<void()> on_unanswered);
+    void Send(const core::SocketIoPacket& packet, std::function<void()> on_unanswered, bool asks);
+    /// Whether the server's event answers a request of the game's own on the present link.
+    bool Answers(std::string_view event) const;
     void RetireQuestion(std::string_view answer);
     /// Tells the link when the oldest question is due.
     void WatchOldestQuestion();
@@ -141,9 +147,15 @@ private:
     /// Those sent on the present link, oldest first.
     std::deque<Question> questions_;
     State state_ = State::Initial;
-    /// Failed tries since the last link that stayed up.
+    /// Failed tries since the last link that was of use.
     int attempts_ = 0;
     std::chrono::steady_clock::time_point connected_at_;
+    /// The subjects of the game's own requests on the present link, until one is answered.
+    std::vector<std::string> asked_;
+    /// The present link has answered one of them.
+    bool answered_ = false;
+    /// A handler of the server's event runs: what it emits answers the server.
+    bool answering_ = false;
     std::shared_ptr<SocketIoLink> link_;
     /// Exists once per link, so that a dropped link's late reports go nowhere.
     std::shared_ptr<std::function<void(const core::SocketIoPacket&)>> listener_;

@@ -54,6 +54,19 @@ void RemapField(T& value, const CloneMap& copies) {
         FieldType<T>::Remap(value, copies);
 }
 
+/// The bytes that a field's value holds outside itself, which each copy copies: texts and lists,
+/// and what a type counts with `Bytes(const T&)`. A shared asset is not copied, and counts nothing.
+template <typename T>
+uint64_t HeldBytes(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value.size();
+    } else if constexpr (requires { FieldType<T>::Bytes(value); }) {
+        return FieldType<T>::Bytes(value);
+    } else {
+        return 0;
+    }
+}
+
 template <typename T>
 concept Bindable = requires(T& value, Object& object) {
     FieldType<T>::Bind(value, object);
@@ -106,9 +119,15 @@ struct FieldReadBy {
 template <>
 struct FieldType<Color> : FieldReadBy<Color, ReadColor> {};
 template <>
-struct FieldType<Curve> : FieldReadBy<Curve, ReadCurve> {};
+struct FieldType<Curve> : FieldReadBy<Curve, ReadCurve> {
+    static uint64_t Bytes(const Curve& curve) { return curve.keys.size() * sizeof(Curve::Key); }
+};
 template <>
-struct FieldType<Gradient> : FieldReadBy<Gradient, ReadGradient> {};
+struct FieldType<Gradient> : FieldReadBy<Gradient, ReadGradient> {
+    static uint64_t Bytes(const Gradient& gradient) {
+        return gradient.keys.size() * sizeof(Gradient::Key);
+    }
+};
 
 /// An object, or its component of that class.
 template <typename T>
@@ -163,6 +182,7 @@ struct FieldType<std::optional<T>> {
     static void Read(std::optional<T>& value, const Node& node, const ReadContext& context) {
         value = node.IsNull() ? std::nullopt : std::optional(ReadField<T>(node, context));
     }
+    static uint64_t Bytes(const std::optional<T>& value) { return value ? HeldBytes(*value) : 0; }
 };
 
 /// A list; each `bind:` appends to it.
@@ -179,6 +199,11 @@ struct FieldType<std::vector<T>> {
         if constexpr (!std::is_arithmetic_v<T>) {
             for (T& element : list) RemapField(element, copies);
         }
+    }
+    static uint64_t Bytes(const std::vector<T>& list) {
+        uint64_t bytes = list.size() * sizeof(T);
+        for (const T& element : list) bytes += HeldBytes(element);
+        return bytes;
     }
 };
 

@@ -81,6 +81,12 @@ void ComponentType::ReadFields(void* owner, const Node& values, const ReadContex
     }
 }
 
+uint64_t ComponentType::HeldBytes(const void* owner) const {
+    uint64_t bytes = 0;
+    for (const auto& field : fields) bytes += field->Bytes(owner);
+    return bytes;
+}
+
 std::vector<const ComponentType*> RegisteredComponents() {
     std::vector<const ComponentType*> all;
     for (const auto& [name, type] : TheRegistry().by_name) all.push_back(type);

@@ -7,6 +7,8 @@
 //         HANDLERS(OnTap_Shop);
 //     }
 //     REGISTER_COMPONENT(TopBar);
+//
+// A kind that a downloaded template may name also states what it costs, with `schema.Costs`.
 #pragma once
 
 #include <functional>
@@ -37,6 +39,8 @@ public:
     virtual bool Bind(void* /*owner*/, Object&) const { return false; }
     /// True for a single reference that every template has to fill, while it is null.
     virtual bool IsUnbound(const void* /*owner*/) const { return false; }
+    /// What the value holds outside `owner`: texts, lists, curves.
+    virtual uint64_t Bytes(const void* /*owner*/) const { return 0; }
 
     const std::string name;
 };
@@ -50,6 +54,26 @@ public:
 
     const std::string name;
 };
+
+/// What one component of a kind costs, in the units of `core::WorkBudget`, besides the bytes that
+/// its fields hold and what `Component::AddTo` adds for what it holds. A kind states it beside its
+/// fields (`Schema::Costs`), and stating it is what lets a template from outside the program, which
+/// a bundle brings, name the kind: the program's own kinds, which play its logic, state nothing.
+struct KindCosts {
+    /// Making one in a copy, copying its fields and running its first hooks.
+    uint64_t copy;
+    /// Each frame in which it runs, drawn or not.
+    uint64_t frame;
+    /// Leaving the world, disabled or destroyed.
+    uint64_t leave;
+};
+
+/// A kind that is made and copied in some 0.6 us, as a volume or a renderer is, does no work of its
+/// own in a frame, and leaves what it joined at once.
+inline constexpr KindCosts kStillKind{.copy = 128, .frame = 0, .leave = 8};
+/// As `kStillKind`, with some 50 ns of its own in each frame: an update, or a widget's walk by the
+/// canvas.
+inline constexpr KindCosts kRunningKind{.copy = 128, .frame = 8, .leave = 8};
 
 struct ComponentType {
     using Factory = std::unique_ptr<Component> (*)();
@@ -65,6 +89,13 @@ struct ComponentType {
     /// The field that a bare value sets, as in `label: Hello`.
     std::string shorthand;
     std::vector<std::function<void(Component&)>> after_reading;
+    /// Stated by the kind's own `Describe`, not inherited: empty for the program's own kinds.
+    std::optional<KindCosts> costs;
+
+    /// Whether a template from outside the program may name it.
+    bool NameableByContent() const { return costs.has_value(); }
+    /// What the fields of `owner` hold outside it, which each copy copies.
+    uint64_t HeldBytes(const void* owner) const;
 
     void Add(std::unique_ptr<const FieldInfo> field);
     void Add(std::unique_ptr<const HandlerInfo> handler);
@@ -120,12 +151,19 @@ public:
 
     explicit Schema(ComponentType& type) : type_(type) {}
 
-    /// Takes over what a base class describes.
+    /// Takes over what a base class describes, but not the costs that it states: a kind that
+    /// content may name says so itself.
     template <typename Base>
     void Inherit() {
+        const std::optional<KindCosts> own = type_.costs;
         Schema<Base> base(type_);
         Base::Describe(base);
+        type_.costs = own;
     }
+
+    /// What one component of the kind costs, beside its fields; it makes the kind nameable by
+    /// content, which a kind that plays the program's own logic must not be.
+    void Costs(KindCosts costs) { type_.costs = costs; }
 
     /// A single reference has to be filled by every template, unless it is an `OptionalField`.
     template <typename V, typename Class>
@@ -190,6 +228,7 @@ private:
             if constexpr (kIsRef<V>) return required && !(Self(owner).*member);
             return false;
         }
+        uint64_t Bytes(const void* owner) const override { return HeldBytes(Self(owner).*member); }
 
         V T::*member;
         bool required;
@@ -266,12 +305,15 @@ struct FieldType<T> {
     static void Remap(T& value, const CloneMap& copies) {
         for (const auto& field : Type().fields) field->Copy(&value, &value, copies);
     }
+    static uint64_t Bytes(const T& value) { return Type().HeldBytes(&value); }
 };
 
 template <typename T, typename Base>
 void DescribeAs(ComponentType& type, void (*describe)(Schema<Base>&)) {
     Schema<Base> schema(type);
     describe(schema);
+    // A class described only by its base's `Describe` has stated no costs of its own.
+    if constexpr (!std::is_same_v<T, Base>) type.costs.reset();
 }
 
 /// A class without a `Describe` of its own is described by its base's.

@@ -26,7 +26,7 @@ constexpr uint64_t kObjectWork = 1024;
 class TemplateBuilder {
 public:
     TemplateBuilder(AssetSource& assets, TemplateFaultList& faults)
-        : assets_(assets), faults_(faults) {}
+        : assets_(assets), faults_(faults), outside_(&assets != &BuiltIn()) {}
 
     void Build(Object& root, const Node& description) {
         CreateTree(root, description);
@@ -62,6 +62,16 @@ private:
                 // A misspelt key such as `bnid: title` may have been meant to bind the field.
                 if (entry.IsScalar())
                     unbindable_.insert(entry.Text().substr(entry.Text().rfind('.') + 1));
+                continue;
+            }
+            // Content from outside the program, and all that it includes from the program's own
+            // templates, holds only the kinds that state what they cost; nothing of it is made.
+            if (outside_ && !type->NameableByContent()) {
+                faults_.Add(entry, "a downloaded template may not name the component " +
+                                       type->name +
+                                       ", which is the game's own: it may name those that "
+                                       "docs/formats.md lists");
+                faulty_.insert(&object);
                 continue;
             }
             components_.emplace_back(&object.Add(type->create()), &entry);
@@ -167,6 +177,8 @@ private:
 
     AssetSource& assets_;
     TemplateFaultList& faults_;
+    /// Whether the template comes from outside the program, as a bundle's does.
+    const bool outside_;
     /// Objects with a component that could not be made.
     std::set<const Object*> faulty_;
     /// The fields whose binding was at fault, or left out for a fault of its object.
@@ -204,10 +216,10 @@ Template::Prepaid::~Prepaid() { prepaid = outer_; }
 
 uint64_t Template::CopyWork(const Footprint& holds) {
     constexpr uint64_t kFar = UINT64_MAX >> 2;
-    return holds.objects > kFar / kObjectCopyWork || holds.components > kFar / kComponentCopyWork ||
-                   holds.bones > kFar / kBoneCopyWork
+    return holds.objects > kFar / kObjectCopyWork || holds.bones > kFar / kBoneCopyWork ||
+                   holds.copying > kFar || holds.bytes > kFar
                ? UINT64_MAX
-               : holds.objects * kObjectCopyWork + holds.components * kComponentCopyWork +
+               : holds.objects * kObjectCopyWork + holds.copying + holds.bytes / kBytesCopiedAUnit +
                      holds.bones * kBoneCopyWork;
 }
 

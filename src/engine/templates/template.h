@@ -31,12 +31,15 @@ public:
     /// Copies the root's children, as a scene load does, charged as `Instantiate` is.
     void InstantiateChildren(Object* parent = nullptr) const;
 
-    /// What copying one object costs, in the units of `core::WorkBudget`, besides its components:
-    /// a few hundred bytes, 0.4 to 0.75 us measured.
+    /// What copying one object costs, in the units of `core::WorkBudget`, besides its components
+    /// and the bytes of its name and tag: a few hundred bytes, 0.4 to 0.75 us measured. Its
+    /// components cost what their kinds state (`Footprint::copying`).
     static constexpr uint64_t kObjectCopyWork = 128;
-    /// What copying one component costs: it is made, its fields are copied and its hooks run, some
-    /// 0.6 us for a volume or a renderer.
-    static constexpr uint64_t kComponentCopyWork = 128;
+    /// The bytes that a copy copies for one unit, of names, tags and fields (`Footprint::bytes`):
+    /// with their allocation and the pages that they fill, some 0.8 ns a byte measured, where 100
+    /// units of a model of two names of 7.8 MB took 1.2 s. What the bytes keep is bounded where
+    /// the copies are admitted.
+    static constexpr uint64_t kBytesCopiedAUnit = 8;
     /// What copying one bone of a renderer costs: the copy maps it to its own object, some 25 ns
     /// measured.
     static constexpr uint64_t kBoneCopyWork = 16;

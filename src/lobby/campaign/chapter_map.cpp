@@ -52,6 +52,7 @@ void LH_ChapterSelect::Show(const Args& args) {
 bool LH_ChapterSelect::ShowPlanets() {
     const std::vector<int> chapters = NiStub_G2C::GetChapterIdxList();
     if (chapters.size() > chapterList.size()) {
+        // The content check names both counts and the layout line that lacks the planets.
         core::LogError("[에러] : 챕터 수가 맞지 않음");
         return false;
     }
@@ -148,7 +149,8 @@ void LH_ChapterSelect::SetChapterData(int chapterID) {
                                          NiStub_G2C::GetStarCollectCount(chapterID), "[7A89A7FF]",
                                          kStarsPerChapter));
     ShowStages();
-    go_StarCollect_New->SetActive(NUNotice::GetNotice(StarNotice()));
+    go_StarCollect_New->SetActive(StarNotice() != NEW_NOTICE::NONE &&
+                                  NUNotice::GetNotice(StarNotice()));
 }
 
 void LH_ChapterSelect::ShowStages() {
@@ -172,11 +174,15 @@ void LH_ChapterSelect::SetCurrentFX(engine::Object* parent) {
 }
 
 NEW_NOTICE LH_ChapterSelect::StarNotice() const {
-    return static_cast<NEW_NOTICE>(ToInt(NEW_NOTICE::STAR_CH1) + GetChapterIdx(currentChapterID));
+    const auto kind =
+        static_cast<NEW_NOTICE>(ToInt(NEW_NOTICE::STAR_CH1) + GetChapterIdx(currentChapterID));
+    // The server flags the star rewards of the first four chapters only; the kind after them is
+    // another badge's.
+    return kind <= NEW_NOTICE::STAR_CH4 ? kind : NEW_NOTICE::NONE;
 }
 
 void LH_ChapterSelect::RefreshNew(NEW_NOTICE type, bool value) {
-    if (type == StarNotice()) go_StarCollect_New->SetActive(value);
+    if (type != NEW_NOTICE::NONE && type == StarNotice()) go_StarCollect_New->SetActive(value);
 }
 
 void LH_ChapterSelect::OnClick_Collect() {

@@ -2,6 +2,7 @@
 // open once the player cache holds a record of one of its stages.
 #pragma once
 
+#include "core/numeric.h"
 #include "net/define/social_enums.h"
 #include "net/packet/fields.h"
 #include "toolkit/motion/tween.h"
@@ -45,6 +46,12 @@ public:
     void OnClick_Close() { Hide(); }
 
     static void Describe(engine::Schema<LH_ChapterSelect>& schema);
+
+    /// What the layout holds: one planet and one background per chapter, and the bars of a
+    /// chapter's stages. The content check holds them to the tables.
+    int PlanetCount() const { return core::Count(chapterList); }
+    int BackgroundCount() const { return core::Count(backplateList); }
+    int StageBarCount() const { return core::Count(stageList); }
 
     /// `Show` has run to its end.
     bool IsProcessed = false;

@@ -37,6 +37,10 @@ public:
     static bool LeagueHasChanged();
 
     static void Describe(engine::Schema<GH_PVPMain>& schema);
+    /// The ring paints one texture per league and lights one effect, the league in front; a league
+    /// past them shows a bare planet without its glow.
+    size_t RingTextureCount() const { return planetTexList.size(); }
+    size_t RingEffectCount() const { return planetFXList.size(); }
 
     std::vector<engine::Ref<IH_RewardP>> rewardList;
     engine::Ref<toolkit::Panel> pn_Info;

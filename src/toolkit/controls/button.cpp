@@ -22,6 +22,7 @@ void Button::Describe(Schema<Button>& schema) {
     schema.Field("pressed", &Button::pressed_look_);
     schema.Field("disabled", &Button::disabled_);
     schema.Shorthand("on_click");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Button, "button");
 

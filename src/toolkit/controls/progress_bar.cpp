@@ -21,6 +21,10 @@ public:
         if (Slider* slider = EnabledSlider()) slider->DragTo(CurrentTouch().world_position);
     }
     bool UsesDrags() const override { return true; }
+    static void Describe(Schema<SliderGrip>& schema) {
+        schema.Inherit<Control>();
+        schema.Costs(engine::kRunningKind);
+    }
 
 private:
     Slider* EnabledSlider() const {
@@ -45,6 +49,7 @@ void ProgressBar::Describe(Schema<ProgressBar>& schema) {
     schema.OptionalField("thumb", &ProgressBar::thumb_);
     schema.Shorthand("value");
     schema.AfterReading(&ProgressBar::FindForeground);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(ProgressBar, "progress");
 
@@ -87,6 +92,7 @@ void ProgressBar::ShowValue() {
 void Slider::Describe(Schema<Slider>& schema) {
     schema.Inherit<ProgressBar>();
     schema.AfterReading(&Slider::AddGrip);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Slider, "slider");
 
@@ -103,6 +109,10 @@ void Slider::DragTo(Vec3 touch) {
     SetValue(Foreground().FillsInverted() ? 1 - share : share);
 }
 
+void ScrollBar::Describe(Schema<ScrollBar>& schema) {
+    schema.Inherit<Slider>();
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT_AS(ScrollBar, "scroll_bar");
 
 void ScrollBar::SetBarSize(float share) {

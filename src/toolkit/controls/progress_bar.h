@@ -70,6 +70,8 @@ public:
     void Grab(Vec3 touch) override;
     void DragTo(Vec3 touch) override;
 
+    static void Describe(Schema<ScrollBar>& schema);
+
 private:
     void ShowValue() override;
     /// How far along the track a point is, from 0 to 1.

@@ -30,6 +30,7 @@ public:
     static void Describe(Schema<PromptBox>& schema) {
         FIELDS(input, title, hint);
         HANDLERS(Accept, Cancel);
+        schema.Costs(engine::kRunningKind);
     }
 
     /// The back key closes the box only, and not the window behind it as well.

@@ -35,6 +35,7 @@ void TextInput::Describe(Schema<TextInput>& schema) {
     schema.Field("placeholder", &TextInput::placeholder_);
     schema.Field("placeholder_id", &TextInput::placeholder_id_);
     schema.AfterReading(&TextInput::AdoptLabel);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(TextInput, "input");
 

@@ -10,6 +10,7 @@ void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Field("value", &Toggle::value_);
     schema.Field("mark", &Toggle::mark_);
     schema.AfterReading(&Toggle::ShowValue);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Toggle, "toggle");
 

@@ -7,6 +7,7 @@ namespace toolkit {
 void Anchor::Describe(Schema<Anchor>& schema) {
     OPTIONAL_FIELDS(target, side, offset, stretch);
     schema.Shorthand("side");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Anchor, "anchor");
 

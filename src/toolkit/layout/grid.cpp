@@ -53,6 +53,7 @@ void Arrangement::OnStart() {
 void Grid::Describe(Schema<Grid>& schema) {
     schema.Inherit<Arrangement>();
     FIELDS(cell);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Grid, "grid");
 
@@ -68,6 +69,7 @@ void Grid::Place(const std::vector<Object*>& items, int column_count) {
 void Table::Describe(Schema<Table>& schema) {
     schema.Inherit<Arrangement>();
     FIELDS(gap, align);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Table, "table");
 

@@ -40,6 +40,7 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
     panel_key("softness", &Panel::clip_softness);
     schema.Shorthand("size");
     schema.AfterReading(&ScrollView::Prepare);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(ScrollView, "scroll_view");
 
@@ -236,6 +237,7 @@ void DragForwarder::Describe(Schema<DragForwarder>& schema) {
     schema.Inherit<Control>();
     OPTIONAL_FIELDS(scroll_view);
     schema.Shorthand("scroll_view");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(DragForwarder, "drag_forwarder");
 
@@ -250,7 +252,10 @@ ScrollView* DragForwarder::ViewFor(const Object& object) {
     return nullptr;
 }
 
-void CenterOnChild::Describe(Schema<CenterOnChild>& schema) { FIELDS(on_finished, strength); }
+void CenterOnChild::Describe(Schema<CenterOnChild>& schema) {
+    FIELDS(on_finished, strength);
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT_AS(CenterOnChild, "center_on_child");
 
 void CenterOnChild::CenterOn(Object& child) {

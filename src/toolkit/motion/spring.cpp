@@ -27,6 +27,7 @@ Vec3 SpringLerp(Vec3 from, Vec3 to, float strength, float delta_time) {
 
 void SpringPosition::Describe(Schema<SpringPosition>& schema) {
     FIELDS(target, strength, on_finished);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(SpringPosition, "spring_position");
 

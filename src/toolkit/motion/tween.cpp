@@ -81,6 +81,19 @@ void TweenBetween<T>::Describe(Schema<TweenBetween>& schema) {
     FIELDS(from, to);
 }
 
+/// Each tween states its costs itself, as every kind that content may name does.
+#define DESCRIBE_TWEEN(Class)                                  \
+    void Class::Describe(Schema<Class>& schema) {              \
+        schema.Inherit<TweenBetween<decltype(Class::from)>>(); \
+        schema.Costs(engine::kRunningKind);                    \
+    }
+DESCRIBE_TWEEN(TweenAlpha)
+DESCRIBE_TWEEN(TweenHeight)
+DESCRIBE_TWEEN(TweenPosition)
+DESCRIBE_TWEEN(TweenScale)
+DESCRIBE_TWEEN(TweenRotation)
+#undef DESCRIBE_TWEEN
+
 REGISTER_COMPONENT_AS(TweenAlpha, "tween_alpha");
 REGISTER_COMPONENT_AS(TweenHeight, "tween_height");
 REGISTER_COMPONENT_AS(TweenPosition, "tween_position");
@@ -105,7 +118,10 @@ void TweenScale::Apply(float blend) {
     object().SetLocalScale({scale.x, scale.y, scale.z == 0 ? 1 : scale.z});
 }
 
-void TweenPlayer::Describe(Schema<TweenPlayer>& schema) { OPTIONAL_FIELDS(target, on_finished); }
+void TweenPlayer::Describe(Schema<TweenPlayer>& schema) {
+    OPTIONAL_FIELDS(target, on_finished);
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT_AS(TweenPlayer, "tween_player");
 
 void TweenPlayer::Play(bool forward) {

@@ -73,6 +73,7 @@ protected:
 class TweenAlpha final : public TweenBetween<float> {
 public:
     TweenAlpha() : TweenBetween(0, 1) {}
+    static void Describe(Schema<TweenAlpha>& schema);
 
 private:
     void Apply(float blend) override;
@@ -82,6 +83,7 @@ private:
 class TweenHeight final : public TweenBetween<float> {
 public:
     TweenHeight() : TweenBetween(0, 100) {}
+    static void Describe(Schema<TweenHeight>& schema);
 
 private:
     void Apply(float blend) override;
@@ -90,6 +92,7 @@ private:
 class TweenPosition final : public TweenBetween<Vec3> {
 public:
     TweenPosition() : TweenBetween(Vec3(0), Vec3(0)) {}
+    static void Describe(Schema<TweenPosition>& schema);
 
 private:
     void Apply(float blend) override { object().SetLocalPosition(ValueAt(blend)); }
@@ -98,6 +101,7 @@ private:
 class TweenScale final : public TweenBetween<Vec3> {
 public:
     TweenScale() : TweenBetween(Vec3(1), Vec3(1)) {}
+    static void Describe(Schema<TweenScale>& schema);
 
 private:
     void Apply(float blend) override;
@@ -107,6 +111,7 @@ private:
 class TweenRotation final : public TweenBetween<Vec3> {
 public:
     TweenRotation() : TweenBetween(Vec3(0), Vec3(0)) {}
+    static void Describe(Schema<TweenRotation>& schema);
 
 private:
     void Apply(float blend) override { object().SetLocalEuler(ValueAt(blend)); }

@@ -14,6 +14,7 @@ Collider& Collider::Ensure(Object& object) {
 void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     FIELDS(size, offset, padding);
     schema.Shorthand("size");
+    schema.Costs(engine::kStillKind);
 }
 REGISTER_COMPONENT_AS(BoxCollider, "touch_box");
 
@@ -34,6 +35,7 @@ Rect BoxCollider::Bounds() const {
 void CircleCollider::Describe(Schema<CircleCollider>& schema) {
     FIELDS(radius, offset);
     schema.Shorthand("radius");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(CircleCollider, "touch_circle");
 

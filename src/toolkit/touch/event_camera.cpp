@@ -25,6 +25,7 @@ void EventCamera::Describe(Schema<EventCamera>& schema) {
                        mask |= engine::MaskOf(engine::ReadLayer(layer));
                });
     schema.AfterReading(&EventCamera::EnsureCamera);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(EventCamera, "event_camera");
 

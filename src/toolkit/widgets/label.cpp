@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "core/work_budget.h"
+#include "engine/objects/footprint.h"
 #include "engine/templates/schema.h"
 #include "toolkit/drawing/atlas.h"
 #include "toolkit/text/font.h"
@@ -31,11 +32,18 @@ constexpr uint64_t kCharacterLaidOut = 16;
 
 std::string (*text_source)(int) = nullptr;
 
+/// What a character that is shown keeps besides its byte, its place in the layout and its quads:
+/// a label of a million characters drawn once took 474 MB.
+constexpr uint64_t kCharacterHeld = 480;
+
+uint64_t CharactersOf(std::string_view text) {
+    return std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
 /// Charges the open work budget for each character of `text` drawn and laid out `layouts` times.
 void ChargeCharacters(std::string_view text, uint64_t layouts) {
-    const uint64_t characters = std::ranges::count_if(
-        text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    core::ChargeWork(characters * (kCharacterDrawn + layouts * kCharacterLaidOut));
+    core::ChargeWork(CharactersOf(text) * (kCharacterDrawn + layouts * kCharacterLaidOut));
 }
 
 /// Words written where a text's id belongs are named as such.
@@ -78,8 +86,20 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("outline_width", &Label::outline_width_);
     schema.Shorthand("text");
     schema.AfterReading(&Label::CheckOutline);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Label, "label");
+
+void Label::AddTo(engine::Footprint& footprint) const {
+    const uint64_t characters = CharactersOf(text_);
+    // A size far past the screen's is counted as that, which fitting shrinks in as many passes.
+    constexpr float kLargestCountedSize = 10'000;
+    const auto passes =
+        static_cast<uint64_t>(MostFittingPasses(std::min(font_size_, kLargestCountedSize)));
+    footprint.copying += characters * (kCharacterDrawn + passes * kCharacterLaidOut);
+    footprint.running += characters * kCharacterDrawn;
+    footprint.bytes += characters * kCharacterHeld;
+}
 
 bool Label::SetTextSource(std::string (*source)(int id)) {
     text_source = source;

@@ -50,6 +50,10 @@ public:
     /// Draws a caret before that byte of the text.
     void SetCaret(std::optional<size_t> offset) { Change(caret_, offset); }
 
+    /// Its text costs what a text that outside data sets costs (`KeepOutsideText`): each copy lays
+    /// it out as often as fitting it may ask, and every frame that shows it draws each character.
+    void AddTo(engine::Footprint& footprint) const override;
+
     static void Describe(Schema<Label>& schema);
 
 private:

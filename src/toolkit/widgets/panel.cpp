@@ -16,6 +16,7 @@ void Panel::Describe(Schema<Panel>& schema) {
     schema.Field("alpha", &Panel::alpha_);
     FIELDS(clip_size, clip_offset, clip_softness, render_queue);
     schema.Shorthand("depth");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Panel, "panel");
 
@@ -80,7 +81,10 @@ void Panel::OnEnable() { running.Enter(*this); }
 
 void Panel::OnDisable() { running.Leave(*this); }
 
-void Root::Describe(Schema<Root>& schema) { schema.AfterReading(&Root::Prepare); }
+void Root::Describe(Schema<Root>& schema) {
+    schema.AfterReading(&Root::Prepare);
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT_AS(Root, "ui_root");
 
 void Root::Prepare() {

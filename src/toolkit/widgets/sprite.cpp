@@ -53,6 +53,7 @@ void Sprite::Describe(Schema<Sprite>& schema) {
     schema.Field("gray", &Sprite::gray_);
     schema.Shorthand("name");
     schema.AfterReading(&Sprite::DefaultToNativeSize);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Sprite, "sprite");
 
@@ -98,6 +99,7 @@ void Picture::Describe(Schema<Picture>& schema) {
     schema.Inherit<Widget>();
     schema.Field("sprite", &Picture::source_);
     schema.Field("uv", &Picture::uv_);
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Picture, "picture");
 

@@ -39,6 +39,7 @@ void Widget::Describe(Schema<Widget>& schema) {
         widget.SetAlpha(node.As<float>());
     });
     schema.Shorthand("size");
+    schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT_AS(Widget, "widget");
 

@@ -5,7 +5,9 @@
 #include "engine/render/screen.h"
 #include "engine/templates/schema.h"
 
-void NUResolutionCorrector::Describe(engine::Schema<NUResolutionCorrector>&) {}
+void NUResolutionCorrector::Describe(engine::Schema<NUResolutionCorrector>& schema) {
+    schema.Costs(engine::kRunningKind);
+}
 REGISTER_COMPONENT(NUResolutionCorrector);
 
 // The bars need no clearing here: every frame starts black.

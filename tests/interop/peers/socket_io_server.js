@@ -14,6 +14,9 @@ io.on("connection", (socket) => {
   // A server that floods every connection that it accepts with so many short events.
   for (let event = 0; event < Number(socket.handshake.query.flood || 0); ++event)
     socket.emit("echo", "x");
+  // A network that drops every connection so many milliseconds after it opens.
+  const dropAfter = Number(socket.handshake.query.drop_after || 0);
+  if (dropAfter > 0) setTimeout(() => socket.conn.close(), dropAfter);
   socket.on("echo", (text) => socket.emit("echo", text));
   socket.on("flood", (size) => socket.emit("echo", "x".repeat(Number(size))));
   // A request and its answer, named as the game's are.

@@ -13,6 +13,7 @@
 #include "data/client/calculator.h"
 #include "data/client/cubes.h"
 #include "data/client/info_records.h"
+#include "data/client/leagues.h"
 #include "data/client/stage_records.h"
 #include "data/client/table_loader.h"
 #include "data/client/text_container.h"
@@ -561,6 +562,8 @@ bool CheckTables(const Baked& baked, const TableSources& sources, Problems& prob
     CiContainer<DiCardInfo>::Clear();
     CiContainer<DiInfo>::Clear();
     CiContainer<DiStage>::Clear();
+    CiContainer<DiChapter>::Clear();
+    CiLeagueContainer::Clear();
     CiCubeContainer::Clear();
     // A reload keeps the maps, which the check reads anew.
     CSingleton<CTableMap>::Instance().Clear();
