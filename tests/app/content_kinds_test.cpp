@@ -4,9 +4,9 @@
 
 #include "app/resources/data_loader.h"
 #include "app/resources/resource_pool.h"
-#include "core/files.h"
 #include "connection/message_work.h"
 #include "core/archive.h"
+#include "core/files.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/templates/registered_components.h"
@@ -139,8 +139,8 @@ TEST_F(ContentKinds, TheGamesLoaderRefusesTheUnitAndTheRestartSceneEvenByReferen
         EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error) << children;
         EXPECT_FALSE(CiDataLoader::CurrentObject()) << children;
         EXPECT_EQ(engine::World::ObjectCount(), objects) << children;
-        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(
-                                      "may not name the component " + refused)));
+        EXPECT_THAT(log.Errors(),
+                    testing::Contains(testing::HasSubstr("may not name the component " + refused)));
         log.Clear();
     }
 }
