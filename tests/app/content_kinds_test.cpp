@@ -199,6 +199,17 @@ TEST_F(ContentKinds, LongNamesAndTextsAreCopiedOnlyAsFarAsTheirBytesAndTheirDraw
          "{placeholder: \"" +
              korean.Text(1'000'000) + "\"}}]}]",
          false},
+        // Each frame applies every curve of the list: 31 units of 20,000 were admitted as 16
+        // units of work a frame each.
+        {"a curve animation of 20,000 curves",
+         "[{name: c, FX_CurveAnimation: {curveInfoList: [" +
+             [] {
+                 std::string list;
+                 for (int curve = 0; curve < 20'000; ++curve) list += curve ? ", {}" : "{}";
+                 return list;
+             }() +
+             "]}}]",
+         false},
     };
     for (const auto& [what, children, honest] : cases) {
         constexpr int kMessages = 3;
