@@ -28,7 +28,6 @@ std::string ConvertStatTypeName(DiCardInfo::CARD_TYPE cardType, DiCardInfo::VALU
 std::string ConvertStatValue(DiCardInfo::CARD_TYPE cardType, DiCardInfo::VALUE_TYPE valueType,
                              const std::string& value);
 
-/// Empty outside 1 to 7.
 /// A league of the league table shows the sprite "planet_<two digits>" and the text 200004 plus
 /// its grade; any other grade no sprite and the first league's name.
 std::string GetLeagueSpriteName(int leaguegrade);

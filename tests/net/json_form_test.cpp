@@ -187,6 +187,20 @@ TEST(JsonForm, ReadsATextAsItsDocument) {
         const auto [from_text, from_document] = ReadBothWays<CUserInfo>(text);
         EXPECT_EQ(from_text, from_document) << text;
     }
+    // A number read into a field: one too small for a double but not nothing, and ones too large
+    // or too small for one whose digits or exponent alone would not say so; and a text opened by a
+    // byte order mark.
+    for (const std::string& text : std::vector<std::string>{
+             R"({"dPing":1e-310})", R"({"dPing":-4.9e-324})", R"({"dPing":1e-400})",
+             R"({"dPing":)" + std::string(400, '1') + "e-1}",
+             R"({"dPing":0.)" + std::string(400, '0') + "1e330}",
+             R"({"dPing":1)" + std::string(400, '0') + "e-500}", "\xEF\xBB\xBF{\"dPing\":1}",
+             // A byte order mark, which may open the text alone.
+             "\xEF\xBB\xBF {\"dPing\":1}", " \xEF\xBB\xBF{}", "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+             "\xEF\xBB{}"}) {
+        const auto [from_text, from_document] = ReadBothWays<G_C_PING_ECHO>(text);
+        EXPECT_EQ(from_text, from_document) << text;
+    }
     const auto [from_text, from_document] = ReadBothWays<CPVPPacket::PVP_C_MATCH_STAR_COND>(
         R"({"arrValues":{"array":[{"f":0.1},{"f":-2e-3},{"f":7}]},"packetGameTime":9})",
         JsonForm::ReplayFields);

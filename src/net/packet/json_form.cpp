@@ -264,6 +264,8 @@ public:
     FlatParser(FlatJson& tree, std::string_view text) : tree_(tree), text_(text) {}
 
     void Parse() {
+        // A byte order mark may open the text, as the document reader takes it.
+        if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
         Value();
         while (!filling_.empty()) {
             Blanks();
@@ -375,14 +377,35 @@ private:
         const auto [end, error] = std::from_chars(first, last, value);
         if (error == std::errc::result_out_of_range) {
             // Too small for a double, it is 0; too large, no number.
-            const std::string_view number(first, static_cast<size_t>(last - first));
-            const size_t exponent = number.find_first_of("eE");
-            if (exponent == std::string_view::npos || number[exponent + 1] != '-') Fail();
+            if (Magnitude(std::string_view(first, static_cast<size_t>(last - first))) > 0) Fail();
             value = *first == '-' ? -0.0 : 0.0;
         } else if (error != std::errc() || end != last) {
             Fail();
         }
         Add(Kind::Real).number.real = value;
+    }
+    /// The power of ten of a well-formed number's first significant digit, as far as it tells a
+    /// number too large for a double from one too small: "1234e-2" gives 1, "0.05" -2.
+    static int64_t Magnitude(std::string_view number) {
+        const size_t marker = number.find_first_of("eE");
+        const std::string_view digits = number.substr(0, marker);
+        const size_t point = std::min(digits.find('.'), digits.size());
+        const size_t significant = digits.find_first_of("123456789");
+        if (significant == std::string_view::npos) return 0;
+        int64_t magnitude = significant < point ? static_cast<int64_t>(point - significant) - 1
+                                                : -static_cast<int64_t>(significant - point);
+        if (marker != std::string_view::npos) {
+            // The exponent's own digits may be more than any integer holds; past a billion it
+            // decides alone.
+            int64_t exponent = 0;
+            const bool negative = number[marker + 1] == '-';
+            for (const char digit : number.substr(marker + 1)) {
+                if (digit >= '0' && digit <= '9')
+                    exponent = std::min<int64_t>(exponent * 10 + (digit - '0'), 1'000'000'000);
+            }
+            magnitude += negative ? -exponent : exponent;
+        }
+        return magnitude;
     }
     bool Digits() {
         const size_t begin = at_;
