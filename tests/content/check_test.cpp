@@ -406,6 +406,15 @@ INSTANTIATE_TEST_SUITE_P(
               true},
         Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
               "LH_DlgWhere is a window, and no template that the game builds holds it"},
+        // The dialog that it includes names Close, its handler, on its own line: the line that
+        // the window lacks goes into the window's template all the same.
+        Fault{"WindowLineLeftOutUnderADialogsOwnClose",
+              "resources/lobby/windows/where_to_obtain.yaml",
+              ", on_close: OnTap_Close}\npanel: {depth: 110}\nLH_DlgWhere: {stackType: NOTICE}\n",
+              "}\npanel: {depth: 110}\n",
+              "lobby/windows/where_to_obtain.yaml:5: names Close, sp_Frame, sp_Icon, sp_Type, "
+              "lb_Name, gd_Ways, wheres of LH_DlgWhere, a window, whose root lacks it",
+              true},
         Fault{"WindowLineLeftOut", "resources/lobby/windows/cost_popup.yaml",
               "LH_Cost: {stackType: NOTICE}\n", "\n",
               "lobby/windows/cost_popup.yaml:3: names OnClick_Close, OnClick_Yes, lb_Title, "

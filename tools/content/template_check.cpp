@@ -309,10 +309,16 @@ void CheckWindowsDescribed(const Found& found, Problems& problems) {
 /// `Instance()` is null. Where a template names its handlers and references without it, its root
 /// lacks the line of the window's class, and those names are not named again. Every window has some
 /// handlers, `Close` among them, so each template is put down to the window that has the most of
-/// the names that it lacks.
+/// the names that it lacks. A name that lies in a template that it includes, such as the close
+/// button of `common/dialog`, is its own: the line that it lacks goes into its root, and not into
+/// the one that it includes.
 void CheckWindowsHeld(const Found& found, Problems& problems) {
     static const std::regex kUndeclared(
-        R"(^((\S+?):\d+): no component here or above has the (handler|reference) (\S+)( \(as .*\))?$)");
+        R"(^((\S+?):\d+): no component here or above has the (handler|reference) (\S+)(?: \(as (\S+) uses it\))?$)");
+    // The template whose root lacks the line: the one that the game builds.
+    const auto owner = [](const std::smatch& match) {
+        return match[5].matched ? match[5].str() : match[2].str();
+    };
     std::vector<const engine::ComponentType*> unheld;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         // Only a class that no template holds is made, to see whether it is a window.
@@ -329,7 +335,7 @@ void CheckWindowsHeld(const Found& found, Problems& problems) {
     std::vector<std::smatch> matches(problems.size());
     for (size_t i = 0; i < problems.size(); ++i) {
         if (std::regex_match(problems[i], matches[i], kUndeclared))
-            lacking[matches[i][2].str()].push_back(matches[i]);
+            lacking[owner(matches[i])].push_back(matches[i]);
     }
     std::map<std::string, const engine::ComponentType*> blamed;
     for (const auto& [file, names] : lacking) {
@@ -350,13 +356,15 @@ void CheckWindowsHeld(const Found& found, Problems& problems) {
     Problems kept;
     for (size_t i = 0; i < problems.size(); ++i) {
         const std::smatch& match = matches[i];
-        const auto window = match.empty() ? blamed.end() : blamed.find(match[2].str());
+        const auto window = match.empty() ? blamed.end() : blamed.find(owner(match));
         if (window == blamed.end() || !declares(*window->second, match)) {
             kept.push_back(std::move(problems[i]));
             continue;
         }
-        auto& [first, names] = named[window->second][match[2].str()];
-        if (first.empty()) first = match[1].str();
+        auto& [first, names] = named[window->second][owner(match)];
+        // Named at its own first line, or by its file where all that it lacks lies in others.
+        if (!match[5].matched && (first.empty() || first == owner(match))) first = match[1].str();
+        if (first.empty()) first = owner(match);
         if (std::ranges::find(names, match[4].str()) == names.end())
             names.push_back(match[4].str());
     }
