@@ -2,9 +2,11 @@
 // a kind registered later is held to the same rules the day it is added.
 #include <fmt/format.h>
 
+#include "app/resources/data_loader.h"
 #include "app/resources/resource_pool.h"
 #include "connection/message_work.h"
 #include "core/archive.h"
+#include "core/files.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/templates/registered_components.h"
@@ -115,6 +117,34 @@ TEST_F(ContentKinds, AUnitModelThatNamesAKindOfTheGamesOwnIsRefusedWithItsLineAn
     EXPECT_THAT(refused, testing::IsSupersetOf({"BiUnit", "SH_Restart", "MeGM", "BiProjectile"}));
 }
 
+TEST_F(ContentKinds, TheGamesLoaderRefusesTheUnitAndTheRestartSceneEvenByReference) {
+    const struct {
+        std::string children, refused;
+    } cases[] = {
+        {"[{name: u, BiUnit: {}}]", "BiUnit"},
+        {"[{name: r, SH_Restart: {}}]", "SH_Restart"},
+        {"[{name: e, animator: {controller: {states: {Idle: {length: 1, loop: true, events: [[0, "
+         "Tick, \"@scenes/Restart\"]]}}}}}]",
+         "SH_Restart"},
+    };
+    for (const auto& [children, refused] : cases) {
+        const core::Bytes file = core::WriteArchive(
+            {{"u_marine.yaml",
+              core::ToBytes("name: U_Marine\nuse: models/battle_unit\nwith: {model: marine, size: "
+                            "1.35, radius: 0.7, speed: 3.6, aim: RotateBodyAndGunDir}\nchildren: " +
+                            children + "\n")}});
+        ASSERT_TRUE(core::WriteFileAtomically(home.Path() / "bundle", file));
+        const int objects = engine::World::ObjectCount();
+        CiDataLoader::Load(home.Path() / "bundle", "U_Marine");
+        EXPECT_EQ(CiDataLoader::State, QD::LoaderState::Error) << children;
+        EXPECT_FALSE(CiDataLoader::CurrentObject()) << children;
+        EXPECT_EQ(engine::World::ObjectCount(), objects) << children;
+        EXPECT_THAT(log.Errors(),
+                    testing::Contains(testing::HasSubstr("may not name the component " + refused)));
+        log.Clear();
+    }
+}
+
 TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAMessageAndItsFramesWhatTheyAfford) {
     int built = 0, kinds = 0;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
@@ -157,6 +187,29 @@ TEST_F(ContentKinds, LongNamesAndTextsAreCopiedOnlyAsFarAsTheirBytesAndTheirDraw
         {"honest names", "[" + names + "]", true},
         {"an honest label", "[{name: t, panel: {}, label: {text: \"" + korean.Text(50) + "\"}}]",
          true},
+        // An input shows its placeholder in its label as it is enabled, in the message or in any
+        // frame after it: 26 units of one that a clip enabled took 11 s a frame and 9 GB.
+        {"an input's placeholder of a million characters",
+         "[{name: t, panel: {}, label: {}, input: {placeholder: \"" + korean.Text(1'000'000) +
+             "\"}}]",
+         false},
+        {"an input shown in a frame with a placeholder of a million characters",
+         "[{name: a, animator: {controller: {states: {Idle: {length: 1, tracks: {h: {active: "
+         "1}}}}}}, children: [{name: h, active: false, panel: {}, label: {}, input: "
+         "{placeholder: \"" +
+             korean.Text(1'000'000) + "\"}}]}]",
+         false},
+        // Each frame applies every curve of the list: 31 units of 20,000 were admitted as 16
+        // units of work a frame each.
+        {"a curve animation of 20,000 curves",
+         "[{name: c, FX_CurveAnimation: {curveInfoList: [" +
+             [] {
+                 std::string list;
+                 for (int curve = 0; curve < 20'000; ++curve) list += curve ? ", {}" : "{}";
+                 return list;
+             }() +
+             "]}}]",
+         false},
     };
     for (const auto& [what, children, honest] : cases) {
         constexpr int kMessages = 3;

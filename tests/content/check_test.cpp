@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <ranges>
 
 #include "core/build_info.h"
 #include "core/error.h"
 #include "core/files.h"
+#include "core/numeric.h"
+#include "core/parse.h"
 #include "core/text.h"
 #include "data/table/text_table.h"
 #include "engine/templates/schema.h"
@@ -600,6 +603,86 @@ TEST_F(ContentCheck, TakesARecipeOfAnItemAndAStageThatRequiresCards) {
                 testing::IsEmpty());
 }
 
+/// A file of the sample as it stands.
+std::string Sample(const std::string& file) {
+    return core::ReadTextFile(core::SourceFolder() / "content" / file).value();
+}
+
+/// The ids of a table of the sample, the first field of each row below its header.
+std::vector<int> IdsOf(const std::string& table) {
+    std::vector<int> ids;
+    for (const std::string& row : core::Split(Sample(table), "\n", true) | std::views::drop(1))
+        ids.push_back(core::Parse<int>(core::Split(row, ",").front()));
+    return ids;
+}
+
+/// The id that follows the largest of a table of the sample: that of a row which none holds, not
+/// even one that a developer has added.
+int NextIdOf(const std::string& table) { return std::ranges::max(IdsOf(table)) + 1; }
+
+/// A layout of the sample, line by line, to find the lines that the check names in it.
+class SampleLayout {
+public:
+    explicit SampleLayout(const std::string& file) : lines_(core::Split(Sample(file), "\n")) {}
+
+    /// The number of the first line that holds `text`, from 1.
+    int LineOf(std::string_view text) const {
+        for (int line = 1; line <= core::Count(lines_); ++line)
+            if (core::Contains(Line(line), text)) return line;
+        ADD_FAILURE() << "the layout no longer holds \"" << text << "\"";
+        return 0;
+    }
+    /// The line of the `repeat` of the object bound to `field`, the last above its binding.
+    int RepeatOf(std::string_view field) const {
+        int repeat = 0;
+        const int binding = LineOf(fmt::format("bind: {}", field));
+        for (int line = 1; line < binding; ++line)
+            if (core::Contains(Line(line), "repeat:")) repeat = line;
+        return repeat;
+    }
+    /// The entries of the list written on the line, between its brackets.
+    int EntriesOn(int line) const {
+        const std::string_view text = Line(line);
+        const std::string_view list = text.substr(text.find('['), text.rfind(']') - text.find('['));
+        return static_cast<int>(std::ranges::count(list, ',')) + 1;
+    }
+    /// The items of the list that follows the line, one a line.
+    int ItemsBelow(int line) const {
+        int items = 0;
+        while (line + items < core::Count(lines_) &&
+               core::Trim(Line(line + items + 1)).starts_with("- "))
+            ++items;
+        return items;
+    }
+    const std::string& Line(int line) const { return lines_.at(line - 1); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+/// Content added to a copy of the sample: files made and rows put at the end of those that exist.
+class Additions {
+public:
+    void Add(const std::string& file, std::string text) {
+        faults_.push_back({"Added", Keep(file), "?", Keep(std::move(text)), ""});
+    }
+    void Append(const std::string& file, const std::string& rows) {
+        const std::string sample = Sample(file);
+        faults_.push_back({"Appended", Keep(file), Keep(sample), Keep(sample + rows), ""});
+    }
+    /// Replaces in a file of the sample.
+    void Change(const std::string& file, const std::string& from, const std::string& to) {
+        faults_.push_back({"Changed", Keep(file), Keep(from), Keep(to), ""});
+    }
+    std::vector<std::string> Check() const { return BeyondTheSample(CheckWithAll(faults_)); }
+
+private:
+    const char* Keep(std::string text) { return kept_.emplace_back(std::move(text)).c_str(); }
+
+    std::deque<std::string> kept_;
+    std::vector<Fault> faults_;
+};
+
 /// The card recipe's Ranger on a skeleton of 60 joints, as a real unit's is: the biped's 7 and 53
 /// more in its chest, with a small box on each.
 std::string RangerOfSixtyJoints() {
@@ -622,144 +705,162 @@ std::string RangerOfSixtyJoints() {
 }
 
 TEST_F(ContentCheck, TakesAUnitOnASkeletonOfSixtyJoints) {
-    const std::string model = RangerOfSixtyJoints();
-    EXPECT_THAT(
-        BeyondTheSample(CheckWithAll(
-            {{"Model", "resources/models/ranger.yaml", "?", model.c_str(), ""},
-             {"Battle", "bundles/u_ranger.sd/u_ranger.yaml", "?",
-              "name: U_Ranger\nuse: models/battle_unit\nwith: {model: ranger, size: 1.35, radius: "
-              "0.7, speed: 4, aim: RotateBodyAndGunDir}\n",
-              ""},
-             {"Lobby", "bundles/u_ranger.hd/u_ranger.yaml", "?",
-              "{name: U_Ranger, use: models/lobby_unit, with: {model: ranger}}\n", ""}})),
-        testing::IsEmpty());
+    // Its model and bundles are named for a card that no unit holds, so that they are new beside
+    // the Ranger itself, once a developer has added it.
+    const int card = NextIdOf("tables/Card/Unit.csv");
+    const std::string name = fmt::format("u_{}", card);
+    Additions unit;
+    unit.Add(fmt::format("resources/models/{}.yaml", name), RangerOfSixtyJoints());
+    unit.Add(fmt::format("bundles/{0}.sd/{0}.yaml", name),
+             fmt::format("name: U_{}\nuse: models/battle_unit\nwith: {{model: {}, size: 1.35, "
+                         "radius: 0.7, speed: 4, aim: RotateBodyAndGunDir}}\n",
+                         card, name));
+    unit.Add(
+        fmt::format("bundles/{0}.hd/{0}.yaml", name),
+        fmt::format("{{name: U_{}, use: models/lobby_unit, with: {{model: {}}}}}\n", card, name));
+    EXPECT_THAT(unit.Check(), testing::IsEmpty());
 }
 
-/// Content added to a copy of the sample: files made and rows put at the end of those that exist.
-class Additions {
-public:
-    void Add(const std::string& file, std::string text) {
-        faults_.push_back({"Added", Keep(file), "?", Keep(std::move(text)), ""});
-    }
-    void Append(const std::string& file, const std::string& rows) {
-        const std::string sample = Sample(file);
-        faults_.push_back({"Appended", Keep(file), Keep(sample), Keep(sample + rows), ""});
-    }
-    /// Replaces in a file of the sample.
-    void Change(const std::string& file, const std::string& from, const std::string& to) {
-        faults_.push_back({"Changed", Keep(file), Keep(from), Keep(to), ""});
-    }
-    static std::string Sample(const std::string& file) {
-        return core::ReadTextFile(core::SourceFolder() / "content" / file).value();
-    }
-    std::vector<std::string> Check() const { return BeyondTheSample(CheckWithAll(faults_)); }
-
-private:
-    const char* Keep(std::string text) { return kept_.emplace_back(std::move(text)).c_str(); }
-
-    std::deque<std::string> kept_;
-    std::vector<Fault> faults_;
-};
-
-/// A fifth chapter of the campaign, 210005, as the recipe adds it: the fourth's stages, scripts and
+/// The next chapter of the campaign, as the recipe adds one: the fourth's stages, scripts and
 /// rewards under ids of its own, its star rewards, its rows and its texts in both languages.
-Additions FifthCampaignChapter() {
-    Additions chapter;
-    chapter.Append("tables/PVE_Chapter/Chapter.csv",
-                   "210005,Chapter5,AI_Chapter5,270051|270052|270053,1\n");
-    chapter.Append("tables/Info/Chapters.csv", "210005,210105,planet_07,planet_07,planet_07\n");
-    const auto renumbered = [](std::string text) {
-        for (const auto& [from, to] :
-             {std::pair("2504", "2505"), {"2604", "2605"}, {"3604", "3605"}})
-            text = core::Replace(text, from, to);
+Additions CampaignChapter(int chapter) {
+    const int number = chapter % 100, stars = 270000 + number * 10;
+    Additions added;
+    added.Append("tables/PVE_Chapter/Chapter.csv",
+                 fmt::format("{0},Chapter{1},AI_Chapter{1},{2}|{3}|{4},1\n", chapter, number,
+                             stars + 1, stars + 2, stars + 3));
+    added.Append("tables/Info/Chapters.csv",
+                 fmt::format("{},{},planet_07,planet_07,planet_07\n", chapter, chapter + 100));
+    const auto renumbered = [number](std::string text) {
+        for (const char* kind : {"25", "26", "36"})
+            text = core::Replace(text, fmt::format("{}04", kind),
+                                 fmt::format("{}{:02}", kind, number));
         return text;
     };
-    chapter.Add("tables/PVE_Stage/Chapter5.csv",
-                renumbered(Additions::Sample("tables/PVE_Stage/Chapter4.csv")));
+    added.Add(fmt::format("tables/PVE_Stage/Chapter{}.csv", number),
+              renumbered(Sample("tables/PVE_Stage/Chapter4.csv")));
     for (int stage = 1; stage <= 9; ++stage) {
-        chapter.Add(fmt::format("tables/AI_Chapter5/Script25050{}.csv", stage),
-                    Additions::Sample(fmt::format("tables/AI_Chapter4/Script25040{}.csv", stage)));
+        added.Add(fmt::format("tables/AI_Chapter{0}/Script25{0:02}0{1}.csv", number, stage),
+                  Sample(fmt::format("tables/AI_Chapter4/Script25040{}.csv", stage)));
     }
     std::string rewards,
-        texts = "210005: [Chapter 5, 챕터 5]\n210105: [The Far Gate, 머나먼 관문]\n";
-    for (const std::string& line :
-         core::Split(Additions::Sample("tables/PVE_Reward/Reward.csv"), "\n"))
+        texts = fmt::format("{}: [Chapter {}, 챕터 {}]\n{}: [The Far Gate, 머나먼 관문]\n", chapter,
+                            number, number, chapter + 100);
+    for (const std::string& line : core::Split(Sample("tables/PVE_Reward/Reward.csv"), "\n"))
         if (line.starts_with("2604")) rewards += renumbered(line) + "\n";
     for (int stage = 1; stage <= 9; ++stage)
-        texts += fmt::format("25050{0}: [5-{0}, 5-{0}]\n36050{0}: [Gate {0}, 관문 {0}]\n", stage);
-    chapter.Append("tables/PVE_Reward/Reward.csv", rewards);
-    chapter.Append("tables/PVE_Reward/StarReward.csv",
-                   "270051,210005,9,3,14000,5000\n270052,210005,18,3,14001,150\n"
-                   "270053,210005,27,1,120003,2\n");
-    chapter.Add("texts/fifth_chapter.yaml", texts);
-    return chapter;
+        texts +=
+            fmt::format("25{0:02}0{1}: [{0}-{1}, {0}-{1}]\n36{0:02}0{1}: [Gate {1}, 관문 {1}]\n",
+                        number, stage);
+    added.Append("tables/PVE_Reward/Reward.csv", rewards);
+    added.Append("tables/PVE_Reward/StarReward.csv",
+                 fmt::format("{1},{0},9,3,14000,5000\n{2},{0},18,3,14001,150\n"
+                             "{3},{0},27,1,120003,2\n",
+                             chapter, stars + 1, stars + 2, stars + 3));
+    added.Add("texts/added_chapter.yaml", texts);
+    return added;
 }
 
 // The chapter map shows each chapter of the tables with its own planet and background, and
 // the check names what a new chapter needs there; with them it takes the chapter.
 TEST_F(ContentCheck, HoldsTheChapterMapToTheChaptersOfTheTables) {
-    Additions chapter = FifthCampaignChapter();
+    const std::string file = "resources/lobby/windows/chapter_map.yaml";
+    const SampleLayout map(file);
+    // The campaign's chapters, whose type is 1, and not the training's; with the one added.
+    const std::vector<std::string> rows =
+        core::Split(Sample("tables/PVE_Chapter/Chapter.csv"), "\n", true);
+    const int chapters = static_cast<int>(std::ranges::count_if(
+                             rows, [](const std::string& row) { return row.ends_with(",1"); })) +
+                         1;
+    const int planets = map.RepeatOf("chapterList"), backgrounds = map.LineOf("backplateList");
+    Additions chapter = CampaignChapter(NextIdOf("tables/PVE_Chapter/Chapter.csv"));
     EXPECT_THAT(
         chapter.Check(),
         testing::UnorderedElementsAre(
-            "lobby/windows/chapter_map.yaml:16: the chapter map has 4 planets, and "
-            "tables/PVE_Chapter/Chapter.csv holds 5 chapters, which it shows one planet each: "
-            "give the repeat of chapterList a planet for each chapter",
-            "lobby/windows/chapter_map.yaml:4: the chapter map has 4 backgrounds, and "
-            "tables/PVE_Chapter/Chapter.csv holds 5 chapters, which it shows one background "
-            "each: add a sprite to backplateList for each chapter"));
-    chapter.Change("resources/lobby/windows/chapter_map.yaml", "planet_06]",
-                   "planet_06, planet_07]");
-    chapter.Change("resources/lobby/windows/chapter_map.yaml", "backplate_void]",
-                   "backplate_void, backplate_forest]");
+            fmt::format("lobby/windows/chapter_map.yaml:{}: the chapter map has {} planets, and "
+                        "tables/PVE_Chapter/Chapter.csv holds {} chapters, which it shows one "
+                        "planet each: give the repeat of chapterList a planet for each chapter",
+                        planets, map.EntriesOn(planets), chapters),
+            fmt::format("lobby/windows/chapter_map.yaml:{}: the chapter map has {} backgrounds, "
+                        "and tables/PVE_Chapter/Chapter.csv holds {} chapters, which it shows one "
+                        "background each: add a sprite to backplateList for each chapter",
+                        backgrounds, map.EntriesOn(backgrounds), chapters)));
+    chapter.Change(file, map.Line(planets), core::Replace(map.Line(planets), "]", ", planet_07]"));
+    chapter.Change(file, map.Line(backgrounds),
+                   core::Replace(map.Line(backgrounds), "]", ", backplate_forest]"));
     EXPECT_THAT(chapter.Check(), testing::IsEmpty());
 
     Additions longer;
     longer.Change("tables/PVE_Stage/Chapter4.csv", "\n250409,",
                   "\n250410,250409,10|300,10|41|61,\"300|21|110001,8\",Script250409,Stage_05,9,"
                   "260409,250409,360409,370001,380001,0,1\n250409,");
+    const int bars = map.RepeatOf("stageList");
+    const int stages = core::Count(IdsOf("tables/PVE_Stage/Chapter4.csv")) + 1;
     EXPECT_THAT(longer.Check(),
-                testing::ElementsAre(
-                    "lobby/windows/chapter_map.yaml:40: the chapter map has 9 stage bars, and the "
-                    "chapter 210004 of tables/PVE_Chapter/Chapter.csv has 10 stages, which it "
-                    "shows one bar each: give the repeat of stageList 10"));
+                testing::ElementsAre(fmt::format(
+                    "lobby/windows/chapter_map.yaml:{}: the chapter map has {} stage bars, and the "
+                    "chapter 210004 of tables/PVE_Chapter/Chapter.csv has {} stages, which it "
+                    "shows one bar each: give the repeat of stageList {}",
+                    bars, core::Parse<int>(core::Trim(core::Split(map.Line(bars), ":").back())),
+                    stages, stages)));
 }
 
-// An eighth league, as the recipe adds it, shows its own name and picture and paints the ring;
+// The next league, as the recipe adds one, shows its own name and picture and paints the ring;
 // the check names each that it lacks.
 TEST_F(ContentCheck, HoldsEachLeagueToItsNameAndPicture) {
+    const std::string table = "tables/PVP_Reward/Reward.csv";
+    const std::vector<std::string> rows = core::Split(Sample(table), "\n", true);
+    const std::vector<std::string> last = core::Split(rows.back(), ",");
+    const int grade = NextIdOf(table), leagues = core::Count(rows), row = leagues + 1;
+    const int score = core::Parse<int>(last[1]) + 400;
     Additions league;
-    league.Append("tables/PVP_Reward/Reward.csv",
-                  "8,3000,99999,2950,60,220,14400,50,60,14401,33,180,14402,13,480,14400,10,60,"
-                  "14401,5,180,7,8,1700\n");
-    league.Append("tables/PVP_Reward/SeasonReward.csv", "8,3,14000,8000,3,14001,240,1,110022,2\n");
+    league.Append(table, fmt::format("{0},{1},99999,{2},60,220,14400,50,60,14401,33,180,14402,13,"
+                                     "480,14400,10,60,14401,5,180,{3},{0},1700\n",
+                                     grade, score, score - 50, grade - 1));
+    league.Append("tables/PVP_Reward/SeasonReward.csv",
+                  fmt::format("{},3,14000,8000,3,14001,240,1,110022,2\n", grade));
     // Rows are appended to the sample as it is, before any change.
-    league.Change("tables/PVP_Reward/Reward.csv", "\n7,2600,99999,", "\n7,2600,2999,");
+    league.Change(table, fmt::format("\n{},{},99999,", last[0], last[1]),
+                  fmt::format("\n{},{},{},", last[0], last[1], score - 1));
+    const SampleLayout ring("resources/pvp/main_tab.yaml"),
+        lights("resources/pvp/league_ring.yaml");
+    const int textures = ring.LineOf("planetTexList"), effects = lights.RepeatOf("planetFXList");
     EXPECT_THAT(
         league.Check(),
         testing::UnorderedElementsAre(
-            "tables/PVP_Reward/Reward.csv:9: row 8: the league's name is the text 200012, 200004 "
-            "and its id, which no file under texts/ holds: add it, in English and Korean",
-            "tables/PVP_Reward/Reward.csv:9: row 8: the league's picture is the sprite planet_08, "
-            "which no file under resources/sprites/ holds: add it, as icons.yaml draws those of "
-            "the other leagues",
-            "pvp/main_tab.yaml:4: the league ring has 7 textures, and "
-            "tables/PVP_Reward/Reward.csv holds 8 leagues, which it paints one texture each: add "
-            "one to planetTexList for each league, a file of textures/planets/",
-            "pvp/league_ring.yaml:38: the league ring has 7 effects, and "
-            "tables/PVP_Reward/Reward.csv holds 8 leagues, which it lights one effect each: give "
-            "the repeat of planetFXList an entry for each league"));
-    league.Add("texts/eighth_league.yaml", "200012: [Comet League, 코멧 리그]\n");
-    league.Add("resources/sprites/eighth_league.yaml",
-               "planet_08:\n  size: 256\n  layers:\n"
-               "    - {shape: circle, fill: [B0F0FF, 1290D9], gradient: diagonal, inset: 44}\n"
-               "    - {shape: circle, edge: B0F0FF, edge_width: 3, inset: 43}\n");
-    league.Add("resources/textures/planets/league_8.yaml",
-               Additions::Sample("resources/textures/planets/league_7.yaml"));
-    league.Change("resources/pvp/league_ring.yaml", "      - {color: FFF0B0, ringed: true}\n",
-                  "      - {color: FFF0B0, ringed: true}\n      - {color: B0F0FF, ringed: true}\n");
-    league.Change("resources/pvp/main_tab.yaml", "    - textures/planets/league_7\n",
-                  "    - textures/planets/league_7\n    - textures/planets/league_8\n");
+            fmt::format("{}:{}: row {}: the league's name is the text {}, 200004 and its id, which "
+                        "no file under texts/ holds: add it, in English and Korean",
+                        table, row, grade, 200004 + grade),
+            fmt::format("{}:{}: row {}: the league's picture is the sprite planet_{:02}, which no "
+                        "file under resources/sprites/ holds: add it, as icons.yaml draws those of "
+                        "the other leagues",
+                        table, row, grade, grade),
+            fmt::format("pvp/main_tab.yaml:{}: the league ring has {} textures, and "
+                        "tables/PVP_Reward/Reward.csv holds {} leagues, which it paints one "
+                        "texture each: add one to planetTexList for each league, a file of "
+                        "textures/planets/",
+                        textures, ring.ItemsBelow(textures), leagues),
+            fmt::format("pvp/league_ring.yaml:{}: the league ring has {} effects, and "
+                        "tables/PVP_Reward/Reward.csv holds {} leagues, which it lights one effect "
+                        "each: give the repeat of planetFXList an entry for each league",
+                        effects, lights.ItemsBelow(effects), leagues)));
+    league.Add("texts/added_league.yaml",
+               fmt::format("{}: [Comet League, 코멧 리그]\n", 200004 + grade));
+    league.Add("resources/sprites/added_league.yaml",
+               fmt::format("planet_{:02}:\n  size: 256\n  layers:\n"
+                           "    - {{shape: circle, fill: [B0F0FF, 1290D9], gradient: diagonal, "
+                           "inset: 44}}\n"
+                           "    - {{shape: circle, edge: B0F0FF, edge_width: 3, inset: 43}}\n",
+                           grade));
+    league.Add(fmt::format("resources/textures/planets/league_{}.yaml", grade),
+               Sample(fmt::format("resources/textures/planets/league_{}.yaml", grade - 1)));
+    // Each after the last of its list.
+    const std::string& effect = lights.Line(effects + lights.ItemsBelow(effects));
+    league.Change("resources/pvp/league_ring.yaml", effect + "\n",
+                  effect + "\n      - {color: B0F0FF, ringed: true}\n");
+    const std::string& texture = ring.Line(textures + ring.ItemsBelow(textures));
+    league.Change("resources/pvp/main_tab.yaml", texture + "\n",
+                  fmt::format("{}\n    - textures/planets/league_{}\n", texture, grade));
     EXPECT_THAT(league.Check(), testing::IsEmpty());
 }
 

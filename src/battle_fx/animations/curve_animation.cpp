@@ -2,6 +2,7 @@
 
 #include "battle_client/battle_timer.h"
 #include "battle_fx/animations/texture_animations.h"
+#include "engine/objects/footprint.h"
 #include "engine/render/renderer.h"
 #include "engine/templates/schema.h"
 
@@ -76,6 +77,10 @@ void FX_CurveAnimation::Describe(engine::Schema<FX_CurveAnimation>& schema) {
     schema.Costs(engine::kRunningKind);
 }
 REGISTER_COMPONENT(FX_CurveAnimation);
+
+void FX_CurveAnimation::AddTo(engine::Footprint& footprint) const {
+    footprint.running += curveInfoList.size() * engine::kRunningKind.frame;
+}
 
 FX_CurveAnimation::CurveInfo* FX_CurveAnimation::GetCurveInfo(int index) {
     return core::HasIndex(curveInfoList, index) ? &curveInfoList[index] : nullptr;

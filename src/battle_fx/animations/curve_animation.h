@@ -53,6 +53,9 @@ public:
     int GetCurveInfoCount() const { return static_cast<int>(curveInfoList.size()); }
     static float GetNextValue(const CurveInfo& info, int index, float value);
 
+    /// Every frame applies each of its curves, as much work as a running component's each.
+    void AddTo(engine::Footprint& footprint) const override;
+
     static void Describe(engine::Schema<FX_CurveAnimation>& schema);
 
 private:

@@ -48,6 +48,10 @@ void TextInput::AdoptLabel() {
     if (placeholder_id_ == 0) placeholder_ = label_->Text();
 }
 
+void TextInput::AddTo(engine::Footprint& footprint) const {
+    if (label_) label_->AddTextTo(footprint, placeholder_);
+}
+
 void TextInput::SetText(std::string_view text) { Replace(0, text_.size(), text); }
 
 void TextInput::SetPlaceholder(std::string_view text) {

@@ -30,6 +30,9 @@ public:
     void Typed(const engine::TextEvent& event) override;
     void KeyPressed(const engine::KeyEvent& event) override;
 
+    /// Its placeholder is shown in its label, and costs what the label's own text would.
+    void AddTo(engine::Footprint& footprint) const override;
+
     static void Describe(Schema<TextInput>& schema);
 
 private:

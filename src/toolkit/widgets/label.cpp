@@ -90,8 +90,10 @@ void Label::Describe(Schema<Label>& schema) {
 }
 REGISTER_COMPONENT_AS(Label, "label");
 
-void Label::AddTo(engine::Footprint& footprint) const {
-    const uint64_t characters = CharactersOf(text_);
+void Label::AddTo(engine::Footprint& footprint) const { AddTextTo(footprint, text_); }
+
+void Label::AddTextTo(engine::Footprint& footprint, std::string_view text) const {
+    const uint64_t characters = CharactersOf(text);
     // A size far past the screen's is counted as that, which fitting shrinks in as many passes.
     constexpr float kLargestCountedSize = 10'000;
     const auto passes =

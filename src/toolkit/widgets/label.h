@@ -53,6 +53,9 @@ public:
     /// Its text costs what a text that outside data sets costs (`KeepOutsideText`): each copy lays
     /// it out as often as fitting it may ask, and every frame that shows it draws each character.
     void AddTo(engine::Footprint& footprint) const override;
+    /// What showing `text` in this label costs, as its own text does: for a component that shows
+    /// a text of its own in it.
+    void AddTextTo(engine::Footprint& footprint, std::string_view text) const;
 
     static void Describe(Schema<Label>& schema);
 
