@@ -507,6 +507,44 @@ TEST_F(SceneTest, AMeshTakesAsManyBonesAsAVertexCanNameAndNamesTheBoundPastThem)
     EXPECT_EQ(model.Find("Rest")->Get<MeshRenderer>()->GetMesh()->Data().bones.size(), 46);
 }
 
+// A body of 60 joints is drawn in 3 parts and one of 90 in 4, each a draw call charged as one. A
+// mesh whose triangles join its bones in very many sets would split into as many parts: past the
+// bound it is refused, having split no further.
+TEST_F(SceneTest, AMeshIsChargedADrawForEachPartAndRefusedPastTheMostParts) {
+    // What drawing the mesh and its shadow is charged beside its vertices.
+    const auto charged = [](const Object& model) {
+        const auto vertices = model.Get<MeshRenderer>()->GetMesh()->Data().vertices.size();
+        return Footprint::Of(model).drawing / 2 - vertices * 256;
+    };
+    const uint64_t one_draw = charged(Build("mesh: {shadow: On, shapes: {box: 1}}"));
+    for (const auto& [joints, parts] : {std::pair{20, 1}, {60, 3}, {90, 4}}) {
+        const Object& model = Build(SkinnedBoxes(joints, "Lit"));
+        EXPECT_EQ(model.Get<MeshRenderer>()->GetMesh()->Parts().size(), parts) << joints;
+        EXPECT_EQ(charged(model), one_draw * parts) << joints;
+    }
+    // One vertex a bone, and a triangle over each triple of bones: unbounded, 93,693 parts.
+    Geometry hostile;
+    for (int bone = 0; bone < Geometry::kMostBones; ++bone) {
+        hostile.vertices.push_back({.bone = static_cast<uint8_t>(bone)});
+        if (bone) hostile.bones.push_back("J" + std::to_string(bone));
+    }
+    for (uint32_t first = 1; first < 256; ++first) {
+        for (uint32_t second = first + 1; second < 256; ++second) {
+            for (uint32_t third = second + 1; third < 256; ++third)
+                hostile.triangles.insert(hostile.triangles.end(), {first, second, third});
+        }
+    }
+    Mesh mesh(std::move(hostile));
+    const auto time = CpuTimeOf([&] {
+        EXPECT_THAT([&] { (void)mesh.Parts(); },
+                    testing::ThrowsMessage<core::Error>(testing::HasSubstr(
+                        "the mesh would be drawn in more than 55 parts: give the shapes that join "
+                        "its bones a mesh of their own, on a child")));
+    });
+    EXPECT_LT(time, std::chrono::milliseconds(200));
+    std::printf("hostile split refused in %.3f s\n", time.count() / 1e9);
+}
+
 TEST_F(SceneTest, ParticlesOfOneMaterialDrawnInARowShareACallAndKeepTheirOrder) {
     Window window({.size = {100, 100}, .offscreen = true});
     Build("{at: [0, 20, 0], rotate: [90, 0, 0], camera: {orthographic_size: 5}}");

@@ -48,8 +48,9 @@ public:
     /// since it stands for a frame's time: the shapes that cost most for their drawing, many
     /// planes or bodies of many sides that cast their shadows, take some 0.4 to 0.6 s a frame at
     /// it. 500 units a team of the realistic model of 90 objects, with a weapon and an effect
-    /// besides its body and a shell in flight for each, draw 2.61 Gi, a margin of 1.15.
-    static constexpr uint64_t kMostUnitDrawing = uint64_t{3} << 30;
+    /// besides its body and a shell in flight for each, draw 2.80 Gi, a margin of 1.12: its body
+    /// of 77 bones is four draw calls, and its shadow four more.
+    static constexpr uint64_t kMostUnitDrawing = uint64_t{25} << 27;
     /// The bones that the copies' renderers list, each copied and mapped into its copy: a skinned
     /// body's bones are the joints of its skeleton, some 40 to 90. Some 8 MB, and 0.05 s to copy.
     static constexpr uint64_t kMostBones = 500'000;

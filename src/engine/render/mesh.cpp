@@ -157,7 +157,14 @@ void Mesh::Split() {
         };
         if (last >= forming.size() || !takes(forming[last])) {
             last = std::ranges::find_if(forming, takes) - forming.begin();
-            if (last == forming.size()) forming.emplace_back();
+            if (last == forming.size()) {
+                if (forming.size() == Geometry::kMostParts)
+                    throw core::Error("the mesh would be drawn in more than " +
+                                      std::to_string(Geometry::kMostParts) +
+                                      " parts: give the shapes that join its bones a mesh of their "
+                                      "own, on a child");
+                forming.emplace_back();
+            }
         }
         Forming& part = forming[last];
         for (const uint8_t bone : bones) {

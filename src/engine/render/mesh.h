@@ -29,6 +29,9 @@ struct Geometry {
     static constexpr int kMostBones = 256;
     /// What one draw moves at once: a mesh of more bones is drawn in parts (`Mesh::Parts`).
     static constexpr int kBonesPerDraw = 24;
+    /// The most parts a mesh is drawn in. A body of 90 joints takes 4, and 256 bones at best 11;
+    /// a mesh whose triangles join bones in more sets than that is refused.
+    static constexpr int kMostParts = 55;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> triangles;
@@ -71,7 +74,8 @@ public:
     /// corners here, which leaves about a third of the vertices.
     Mesh& Silhouette();
     /// The mesh itself while its bones fit one draw; otherwise parts of it, each triangle in the
-    /// first that can take its bones. Built at the first draw after an edit.
+    /// first that can take its bones. Built when first asked for after an edit. Throws
+    /// `core::Error` past `Geometry::kMostParts`.
     std::span<const MeshPart> Parts();
 
 private:

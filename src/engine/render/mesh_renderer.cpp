@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "core/error.h"
+
 #include "engine/models/shape_list.h"
 #include "engine/templates/schema.h"
 
@@ -42,6 +44,12 @@ REGISTER_COMPONENT_AS(MeshRenderer, "mesh");
 void MeshRenderer::Build(const ReadContext& context) {
     if (!shapes_) return;
     SetMesh(std::make_shared<Mesh>(BuildShapes(*shapes_, context.assets, detail_)));
+    // Split here, where a mesh past the bound is named, so that drawing costs what it is charged.
+    try {
+        (void)mesh_->Parts();
+    } catch (const core::Error& error) {
+        shapes_->Fail(error.what());
+    }
     Node name{Node::Kind::Scalar, "bone", "", {}, shapes_->file, shapes_->line};
     for (const std::string& bone : mesh_->Data().bones) {
         name.scalar = bone;
@@ -83,8 +91,11 @@ std::optional<Renderer::Sphere> MeshRenderer::Bounds() const {
     return bounds;
 }
 
+// Each part is a draw call of its own.
 uint64_t MeshRenderer::DrawWork() const {
-    return Renderer::DrawWork() + (mesh_ ? mesh_->Data().vertices.size() * kVertexDrawWork : 0);
+    if (!mesh_) return Renderer::DrawWork();
+    return Renderer::DrawWork() * mesh_->Parts().size() +
+           mesh_->Data().vertices.size() * kVertexDrawWork;
 }
 
 Mesh& MeshRenderer::Shape(const Camera&, std::vector<Mat4>& bones) {
