@@ -12,8 +12,8 @@ REGISTER_COMPONENT(FD_Shake);
 
 // The object tagged "MainCamera", or else the one named "CamRoot". The running main camera is found
 // among the cameras, not the world: every shaker of a field may shake at once, and each would walk
-// all that the field holds. The world is searched only where no tagged camera runs, which the battle
-// and the lobby never leave.
+// all that the field holds. The world is searched only where no tagged camera runs, which the
+// battle and the lobby never leave.
 void FD_Shake::ShakeCamera() {
     engine::Object* camera = nullptr;
     if (engine::Camera* main = engine::Camera::Main()) {
