@@ -2,8 +2,13 @@
 // a kind registered later is held to the same rules the day it is added.
 #include <fmt/format.h>
 
+#include <iostream>
+#include <ranges>
+
 #include "app/resources/data_loader.h"
 #include "app/resources/resource_pool.h"
+#include "battle_fx/effect_player.h"
+#include "battle_fx/unit_display.h"
 #include "connection/message_work.h"
 #include "core/archive.h"
 #include "core/files.h"
@@ -14,18 +19,23 @@
 #include "engine/window.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/heaviest_fields.h"
 #include "tests/support/honest_korean.h"
 #include "tests/support/hostile_input.h"
 
 namespace {
 
-/// The sample marine's unit model, with more children, as a bundle would bring it.
-std::shared_ptr<engine::Template> MarineWith(const std::string& children) {
-    core::ArchiveFiles files;
+using namespace std::chrono_literals;
+
+/// The sample marine's unit model, with more children and `more` lines, as a bundle would bring it
+/// with its other `files`.
+std::shared_ptr<engine::Template> MarineWith(const std::string& children,
+                                             core::ArchiveFiles files = {},
+                                             const std::string& more = "") {
     files["u_marine.yaml"] = core::ToBytes(
         "name: U_Marine\nuse: models/battle_unit\nwith: {model: marine, size: 1.35, radius: 0.7, "
         "speed: 3.6, aim: RotateBodyAndGunDir}\nchildren: " +
-        children + "\n");
+        children + "\n" + more);
     engine::Bundle bundle(std::move(files));
     const core::WorkBudget work("the bundle u_marine.sd", engine::Bundle::kLoadWork);
     return bundle.Load<engine::Template>("u_marine");
@@ -39,12 +49,15 @@ protected:
     struct Spent {
         std::chrono::nanoseconds message{}, slowest_frame{}, left{};
         int units = 0;
+        /// The copies of effects made as the units played them.
+        int effects = 0;
         int64_t memory = 0;
     };
 
     /// `messages` messages that each make a hundred units of the model, each copy admitted and
     /// charged as the battle's are, then frames run and drawn over them, and the field cleared.
-    Spent Battle(const engine::Template& model, int messages = 1) {
+    Spent Battle(const engine::Template& model, int messages = 1,
+                 const std::function<void(engine::Object&)>& placed = {}) {
         Spent spent;
         const int64_t memory = PeakMemory();
         CiResourcePool::Open();
@@ -62,8 +75,10 @@ protected:
                         const engine::Footprint holds = engine::Footprint::Of(*original);
                         for (int unit = 0; unit < kUnits && CiResourcePool::Admit(holds); ++unit) {
                             engine::Template::ChargeCopy(holds);
-                            original->Clone(nullptr).SetLocalPosition(
+                            engine::Object& copy = original->Clone(nullptr);
+                            copy.SetLocalPosition(
                                 engine::Vec3(unit % 2 ? 0.0f : unit * 1.5f, 0, 0));
+                            if (placed) placed(copy);
                             ++spent.units;
                         }
                     } catch (const core::Error&) {
@@ -76,11 +91,28 @@ protected:
                                                (void)window.Capture();
                                            }));
         }
+        spent.effects = core::Count(engine::World::FindAll<FN_Player>(engine::Include::Inactive));
         spent.left = CpuTimeOf([] {
             CiResourcePool::Close();
             engine::World::Reset();
         });
         spent.memory = PeakMemory() - memory;
+        return spent;
+    }
+
+    /// A battle of units whose clip plays, at each of its loops, an effect that holds `children`,
+    /// and that ends in the frame it begins: a copy of it is played again in the next frame.
+    Spent PlayedInEveryFrame(const std::string& children) {
+        core::ArchiveFiles files;
+        files["fx.yaml"] =
+            core::ToBytes("name: fx\nFN_Player: {LifeTime: 0}\nchildren: " + children + "\n");
+        const auto model = MarineWith("[]", std::move(files),
+                                      "animator: {controller: {states: {Idle: {length: 0.02, "
+                                      "loop: true, events: [[0, PlayEffect, \"@fx\"]]}}}}\n");
+        // Only the player's own units, and those it sees, show their effects.
+        const Spent spent =
+            Battle(*model, 1, [](engine::Object& unit) { unit.Get<DiSetUnit>()->IsMyTeam = true; });
+        FN_Player::Cleanup();
         return spent;
     }
 
@@ -145,29 +177,67 @@ TEST_F(ContentKinds, TheGamesLoaderRefusesTheUnitAndTheRestartSceneEvenByReferen
     }
 }
 
-TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAMessageAndItsFramesWhatTheyAfford) {
-    int built = 0, kinds = 0;
+TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAtItsHeaviestWhatItsMessageAndFramesAfford) {
+    // One component's fields start at a sixteenth of the bytes that the field may hold, and are
+    // halved until the model loads within its budget and the field takes a copy of it: the
+    // heaviest that the bounds let through, some sixteen copies of it at the most. Beside it, a
+    // hundred objects of the kind with honest fields, fewer for a kind of which a model may hold
+    // only a few, as cameras, which each draw every unit again. Each kind is held by the unit's
+    // model, and by an effect that every unit's clip plays in every frame, where what acts only as
+    // an effect plays does its work.
+    constexpr size_t kHeaviest = CiResourcePool::kMostBytes / 16, kHonest = 1 << 10;
+    struct Figures {
+        std::string kind;
+        bool in_effect;
+        size_t bytes;
+        int copies;
+        Spent spent;
+    };
+    std::vector<Figures> figures;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         if (!type->NameableByContent()) continue;
-        ++kinds;
-        // A hundred of the kind on one object, and a hundred objects of one each.
-        const std::string children = fmt::format(
-            "[{{name: a, {0}: {{}}, {0}#2: {{}}}}, {{name: b, repeat: 100, {0}: {{}}}}]",
-            type->name);
-        std::shared_ptr<engine::Template> model;
-        try {
-            model = MarineWith(children);
-        } catch (const core::Error&) {
-            // A kind that needs a field that the test cannot guess: it is refused, as a misspelt
-            // one.
-            continue;
+        // An effect's copy holds what a unit's does: it starts where the unit's left off.
+        size_t bytes = kHeaviest;
+        int copies = kUnits;
+        for (const bool in_effect : {false, true}) {
+            const std::string what = type->name + (in_effect ? " in an effect" : "");
+            for (;;) {
+                std::optional<Spent> spent;
+                std::string refused;
+                try {
+                    const std::string children = HeaviestFields::Children(*type, bytes, copies);
+                    spent =
+                        in_effect ? PlayedInEveryFrame(children) : Battle(*MarineWith(children));
+                    ExpectAffordable(*spent, what);
+                    ExpectOnlyRefusals();
+                } catch (const core::Error& error) {
+                    refused = error.what();
+                }
+                if (spent && (in_effect ? spent->effects : spent->units) > 0) {
+                    figures.push_back({type->name, in_effect, bytes, copies, *spent});
+                    break;
+                }
+                if (bytes / 2 >= kHonest) {
+                    bytes /= 2;
+                } else if (copies > 0) {
+                    copies /= 2;
+                } else {
+                    ADD_FAILURE() << what << " is never made: " << refused;
+                    break;
+                }
+            }
         }
-        ++built;
-        ExpectAffordable(Battle(*model), type->name);
-        ExpectOnlyRefusals();
     }
-    // Most kinds are built bare.
-    EXPECT_GT(built, kinds / 2);
+    std::ranges::sort(figures, std::greater{}, [](const Figures& kind) {
+        return std::max({kind.spent.message, kind.spent.slowest_frame, kind.spent.left});
+    });
+    for (const auto& [kind, in_effect, bytes, copies, spent] : figures | std::views::take(8)) {
+        std::cout << fmt::format(
+            "{}{} of {} KiB and {} honest: {} units, {} effects, the message {} ms, the slowest "
+            "frame {} ms, clearing {} ms, {} MB\n",
+            kind, in_effect ? " in an effect" : "", bytes >> 10, copies, spent.units, spent.effects,
+            spent.message / 1ms, spent.slowest_frame / 1ms, spent.left / 1ms, spent.memory >> 20);
+    }
 }
 
 TEST_F(ContentKinds, LongNamesAndTextsAreCopiedOnlyAsFarAsTheirBytesAndTheirDrawingAfford) {
