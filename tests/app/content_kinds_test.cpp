@@ -116,6 +116,62 @@ protected:
         return spent;
     }
 
+    /// Fields start at a sixteenth of the bytes that the field may hold, and are halved until the
+    /// model loads within its budget and the field takes a copy of it: the heaviest that the bounds
+    /// let through, some sixteen copies of it at the most.
+    static constexpr size_t kHeaviest = CiResourcePool::kMostBytes / 16, kHonest = 1 << 10;
+
+    struct Heaviest {
+        std::string kind;
+        bool in_effect = false;
+        size_t bytes = 0;
+        int copies = 0;
+        Spent spent;
+
+        std::string Figures() const {
+            return fmt::format(
+                "{}{} of {} KiB and {} honest: {} units, {} effects, the message {} ms, the "
+                "slowest frame {} ms, clearing {} ms, {} MB",
+                kind, in_effect ? " in an effect" : "", bytes >> 10, copies, spent.units,
+                spent.effects, spent.message / 1ms, spent.slowest_frame / 1ms, spent.left / 1ms,
+                spent.memory >> 20);
+        }
+    };
+
+    /// The kind at its heaviest, beside `copies` objects of it with honest fields, fewer for a kind
+    /// of which a model may hold only a few, as cameras, which each draw every unit again; held by
+    /// the unit's model, or by an effect that every unit's clip plays in every frame, where what
+    /// acts only as an effect plays does its work. `choices` come first in its fields.
+    Heaviest AtItsHeaviest(const engine::ComponentType& type, bool in_effect,
+                           size_t bytes = kHeaviest, int copies = kUnits,
+                           const std::string& choices = "") {
+        const std::string what = type.name + (in_effect ? " in an effect" : "");
+        for (;;) {
+            std::optional<Spent> spent;
+            std::string refused;
+            try {
+                const std::string children =
+                    core::Replace(HeaviestFields::Children(type, bytes, copies), type.name + ": {",
+                                  type.name + ": {" + choices);
+                spent = in_effect ? PlayedInEveryFrame(children) : Battle(*MarineWith(children));
+                ExpectAffordable(*spent, what);
+                ExpectOnlyRefusals();
+            } catch (const core::Error& error) {
+                refused = error.what();
+            }
+            if (spent && (in_effect ? spent->effects : spent->units) > 0)
+                return {type.name, in_effect, bytes, copies, *spent};
+            if (bytes / 2 >= kHonest) {
+                bytes /= 2;
+            } else if (copies > 0) {
+                copies /= 2;
+            } else {
+                ADD_FAILURE() << what << " is never made: " << refused;
+                return {type.name, in_effect, bytes, copies, {}};
+            }
+        }
+    }
+
     static void ExpectAffordable(const Spent& spent, const std::string& what) {
         EXPECT_LT(spent.message, std::chrono::seconds(2)) << what;
         EXPECT_LT(spent.slowest_frame, std::chrono::seconds(1)) << what;
@@ -178,66 +234,28 @@ TEST_F(ContentKinds, TheGamesLoaderRefusesTheUnitAndTheRestartSceneEvenByReferen
 }
 
 TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAtItsHeaviestWhatItsMessageAndFramesAfford) {
-    // One component's fields start at a sixteenth of the bytes that the field may hold, and are
-    // halved until the model loads within its budget and the field takes a copy of it: the
-    // heaviest that the bounds let through, some sixteen copies of it at the most. Beside it, a
-    // hundred objects of the kind with honest fields, fewer for a kind of which a model may hold
-    // only a few, as cameras, which each draw every unit again. Each kind is held by the unit's
-    // model, and by an effect that every unit's clip plays in every frame, where what acts only as
-    // an effect plays does its work.
-    constexpr size_t kHeaviest = CiResourcePool::kMostBytes / 16, kHonest = 1 << 10;
-    struct Figures {
-        std::string kind;
-        bool in_effect;
-        size_t bytes;
-        int copies;
-        Spent spent;
-    };
-    std::vector<Figures> figures;
+    std::vector<Heaviest> figures;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         if (!type->NameableByContent()) continue;
+        const Heaviest held = AtItsHeaviest(*type, false);
+        figures.push_back(held);
         // An effect's copy holds what a unit's does: it starts where the unit's left off.
-        size_t bytes = kHeaviest;
-        int copies = kUnits;
-        for (const bool in_effect : {false, true}) {
-            const std::string what = type->name + (in_effect ? " in an effect" : "");
-            for (;;) {
-                std::optional<Spent> spent;
-                std::string refused;
-                try {
-                    const std::string children = HeaviestFields::Children(*type, bytes, copies);
-                    spent =
-                        in_effect ? PlayedInEveryFrame(children) : Battle(*MarineWith(children));
-                    ExpectAffordable(*spent, what);
-                    ExpectOnlyRefusals();
-                } catch (const core::Error& error) {
-                    refused = error.what();
-                }
-                if (spent && (in_effect ? spent->effects : spent->units) > 0) {
-                    figures.push_back({type->name, in_effect, bytes, copies, *spent});
-                    break;
-                }
-                if (bytes / 2 >= kHonest) {
-                    bytes /= 2;
-                } else if (copies > 0) {
-                    copies /= 2;
-                } else {
-                    ADD_FAILURE() << what << " is never made: " << refused;
-                    break;
-                }
-            }
-        }
+        figures.push_back(AtItsHeaviest(*type, true, held.bytes, held.copies));
     }
-    std::ranges::sort(figures, std::greater{}, [](const Figures& kind) {
+    std::ranges::sort(figures, std::greater{}, [](const Heaviest& kind) {
         return std::max({kind.spent.message, kind.spent.slowest_frame, kind.spent.left});
     });
-    for (const auto& [kind, in_effect, bytes, copies, spent] : figures | std::views::take(8)) {
-        std::cout << fmt::format(
-            "{}{} of {} KiB and {} honest: {} units, {} effects, the message {} ms, the slowest "
-            "frame {} ms, clearing {} ms, {} MB\n",
-            kind, in_effect ? " in an effect" : "", bytes >> 10, copies, spent.units, spent.effects,
-            spent.message / 1ms, spent.slowest_frame / 1ms, spent.left / 1ms, spent.memory >> 20);
-    }
+    for (const Heaviest& kind : figures | std::views::take(8)) std::cout << kind.Figures() << "\n";
+}
+
+TEST_F(ContentKinds, AnEffectsEventWalksItsListsAtEachPlayAsFarAsTheFieldHoldsThem) {
+    // The event shows what its lists name as its effect begins, having hidden them as it was
+    // armed: two walks of every list at each play, which the clips of a hundred units ask for in
+    // every frame. Its lists hold some 16 bytes an entry, so the field holds four million.
+    const Heaviest walked = AtItsHeaviest(*engine::ComponentType::Find("FN_Event"), true, kHeaviest,
+                                          0, "EventIs: OnActive, ActionIs: Active, ");
+    std::cout << walked.Figures() << "\n";
+    EXPECT_GT(walked.spent.effects, 10);
 }
 
 TEST_F(ContentKinds, LongNamesAndTextsAreCopiedOnlyAsFarAsTheirBytesAndTheirDrawingAfford) {
