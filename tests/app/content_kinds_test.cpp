@@ -51,6 +51,8 @@ protected:
         int units = 0;
         /// The copies of effects made as the units played them.
         int effects = 0;
+        /// What the message that made the units was charged.
+        uint64_t charged = 0;
         int64_t memory = 0;
     };
 
@@ -68,9 +70,9 @@ protected:
         for (int message = 0; original && message < messages; ++message) {
             spent.message = std::max(
                 spent.message, CpuTimeOf([&] {
+                    const core::WorkBudget work("the message that makes the units",
+                                                MessageWork::kBattleMessage);
                     try {
-                        const core::WorkBudget work("the message that makes the units",
-                                                    MessageWork::kBattleMessage);
                         const CiResourcePool::Growth growth;
                         const engine::Footprint holds = engine::Footprint::Of(*original);
                         for (int unit = 0; unit < kUnits && CiResourcePool::Admit(holds); ++unit) {
@@ -83,6 +85,7 @@ protected:
                         }
                     } catch (const core::Error&) {
                     }
+                    spent.charged = std::max(spent.charged, work.Spent());
                 }));
         }
         for (int frame = 0; frame < 3; ++frame) {
@@ -131,10 +134,11 @@ protected:
         std::string Figures() const {
             return fmt::format(
                 "{}{} of {} KiB and {} honest: {} units, {} effects, the message {} ms, the "
-                "slowest frame {} ms, clearing {} ms, {} MB",
+                "slowest frame {} ms, clearing {} ms, {} MB, charged {} Ki: {:.1f} ns a unit",
                 kind, in_effect ? " in an effect" : "", bytes >> 10, copies, spent.units,
                 spent.effects, spent.message / 1ms, spent.slowest_frame / 1ms, spent.left / 1ms,
-                spent.memory >> 20);
+                spent.memory >> 20, spent.charged >> 10,
+                static_cast<double>(spent.message.count()) / std::max<uint64_t>(spent.charged, 1));
         }
     };
 
@@ -174,6 +178,11 @@ protected:
 
     static void ExpectAffordable(const Spent& spent, const std::string& what) {
         EXPECT_LT(spent.message, std::chrono::seconds(2)) << what;
+        // What a copy costs is what its kinds state: a message whose copies spend its whole budget
+        // at the pace of these takes under 2 s as well.
+        EXPECT_LT(spent.message, 50ms + spent.charged * (std::chrono::nanoseconds(2s) /
+                                                         MessageWork::kBattleMessage))
+            << what;
         EXPECT_LT(spent.slowest_frame, std::chrono::seconds(1)) << what;
         EXPECT_LT(spent.left, std::chrono::seconds(2)) << what;
         EXPECT_LT(spent.memory, int64_t{300} << 20) << what;
