@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/text.h"
@@ -140,7 +143,7 @@ private:
             if (!type->NameableByContent() || !type->create || !type->Is(wanted)) continue;
             std::string name = "r_" + type->name;
             std::ranges::replace_if(
-                name, [](char c) { return !std::isalnum(c) && c != '_'; }, '_');
+                name, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }, '_');
             names_.emplace(wanted, name);
             // What the target itself needs is made before it, and found below the same object.
             const std::string fields = Component(*type, 0);
