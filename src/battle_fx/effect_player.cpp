@@ -106,6 +106,15 @@ void FN_Player::LateUpdate() {
     if (endTime <= BiTimer::GetTime()) Quit();
 }
 
+void FN_Player::OnDisable() {
+    const std::shared_ptr<PooledPlayers> pool = pool_.lock();
+    if (pool && !std::exchange(listed_free_, true)) pool->ended.emplace_back(this);
+}
+
+void FN_Player::OnDestroy() {
+    if (const std::shared_ptr<PooledPlayers> pool = pool_.lock()) pool->broken = true;
+}
+
 void FN_Player::Prepare() {
     PrepareExtract();
     hasFadeAction = FirstNode<FN_Fade>() != nullptr;
@@ -144,10 +153,17 @@ std::string FN_Player::GetServerData() {
 }
 
 FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source) {
-    std::vector<Ref<FN_Player>>& players = players_[key];
-    for (const Ref<FN_Player>& player : players) {
+    std::shared_ptr<PooledPlayers>& pool = players_[key];
+    if (!pool) pool = std::make_shared<PooledPlayers>();
+    if (pool->broken) return Fail(key, "a pooled one has been destroyed");
+    // One that has been taken and is playing again leaves the list here. The one that is free
+    // stays in it until then, since a caller may take one and not play it.
+    while (!pool->ended.empty()) {
+        const Ref<FN_Player>& player = pool->ended.back();
         if (!player) return Fail(key, "a pooled one has been destroyed");
         if (!player->object().IsActive()) return player.get();
+        player->listed_free_ = false;
+        pool->ended.pop_back();
     }
     if (!source || !source->Get<FN_Player>()) return Fail(key, "there is no such effect");
     // A copy of downloaded content, held by the battle as its units are.
@@ -156,24 +172,28 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
     engine::Template::ChargeCopy(holds);
     engine::Object& clone = source->Clone();
     clone.SetActive(false);
-    return players.emplace_back(clone.Get<FN_Player>()).get();
+    FN_Player& player = *clone.Get<FN_Player>();
+    player.pool_ = pool;
+    player.listed_free_ = true;
+    pool->all.emplace_back(&player);
+    return pool->ended.emplace_back(&player).get();
 }
 
 FN_Player* EffectPool::Fail(const std::string& key, const char* reason) {
     static core::RepeatedLine missing(core::LogLevel::Error);
     missing.Write("[Error] : the effect {} cannot be had: {}", key, reason);
     if (std::exchange(listed_, true)) return nullptr;
-    for (const auto& [its_key, players] : players_) {
+    for (const auto& [its_key, pool] : players_) {
         core::LogDebug("[{}] : ", its_key);
-        for (const Ref<FN_Player>& player : players)
+        for (const Ref<FN_Player>& player : pool->all)
             core::LogDebug("{}", player ? player->object().name : "(destroyed)");
     }
     return nullptr;
 }
 
 void EffectPool::EndAll() {
-    for (const auto& [key, players] : players_) {
-        for (const Ref<FN_Player>& player : players) {
+    for (const auto& [key, pool] : players_) {
+        for (const Ref<FN_Player>& player : pool->all) {
             if (!player) continue;
             player->Fini();
             player->object().SetActive(false);
@@ -185,8 +205,8 @@ void EffectPool::DestroyAll() {
     // Ending them first brings back the parts that fly detached.
     EndAll();
     holds_.clear();
-    for (const auto& [key, players] : std::exchange(players_, {})) {
-        for (const Ref<FN_Player>& player : players) {
+    for (const auto& [key, pool] : std::exchange(players_, {})) {
+        for (const Ref<FN_Player>& player : pool->all) {
             if (player) player->object().Destroy();
         }
     }

@@ -10,6 +10,7 @@
 
 class DiSetProj;
 class FN_Base;
+struct PooledPlayers;
 
 /// Whoever shows an effect takes an instance, calls an `Init` and then activates its object.
 class FN_Player : public engine::Component {
@@ -63,7 +64,11 @@ public:
     static void Describe(engine::Schema<FN_Player>& schema);
 
 private:
+    friend class EffectPool;
+
     void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void LeafPrepare();
     void CollectNodes(const Object& from);
     template <typename Node>
@@ -73,6 +78,17 @@ private:
     /// Its own nodes, without those of the players below it, by `ExecuteOrder`.
     std::vector<engine::Ref<FN_Base>> orderList;
     bool hasFadeAction = false;
+    /// The pool's clones of its template, when it is one of them, which it rejoins as it ends.
+    std::weak_ptr<PooledPlayers> pool_;
+    bool listed_free_ = false;
+};
+
+/// The clones of one template, and those of them that have ended since they were last taken, so
+/// that taking one costs the same however many of them are playing.
+struct PooledPlayers {
+    std::vector<engine::Ref<FN_Player>> all, ended;
+    /// One of them has been destroyed behind the pool's back.
+    bool broken = false;
 };
 
 /// The players cloned from some templates, which are free whenever their object is inactive.
@@ -88,7 +104,7 @@ public:
 private:
     FN_Player* Fail(const std::string& key, const char* reason);
 
-    std::map<std::string, std::vector<engine::Ref<FN_Player>>> players_;
+    std::map<std::string, std::shared_ptr<PooledPlayers>> players_;
     /// What a copy of each source holds, measured at its first copy.
     std::map<std::string, engine::Footprint> holds_;
     bool listed_ = false;

@@ -3,9 +3,11 @@
 #include "battle_client/battle_info.h"
 #include "battle_client/battle_timer.h"
 #include "battle_client/fog_of_war.h"
+#include "battle_fx/shake_values.h"
 #include "engine/render/camera.h"
 #include "engine/templates/template.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
@@ -77,6 +79,33 @@ TEST_F(FieldTest, AShakeDiesAwayEvenWithoutFadeTimes) {
     BiShake::Create(rig.object().Get<BiShake>(), 1, 7, 0, 0, Vec3(2), Vec3(0));
     RunFrames();
     EXPECT_EQ(offset(), 0);
+}
+
+TEST_F(FieldTest, EveryShakerOfAFieldShakesTheRigAtTheCostOfTheCameras) {
+    // Each shake looked for the main camera through the world, where all that the map holds comes
+    // before the rig: a field of 20,000 shakers that shook at once took 1.1 s.
+    constexpr int kShakers = 20'000;
+    engine::Object& field = engine::Object::Create("field");
+    std::vector<FD_Shake*> shakers;
+    for (int each = 0; each < kShakers; ++each)
+        shakers.push_back(&engine::Object::Create("unit", &field).Add<FD_Shake>());
+    CameraOf(0);
+    BiShake& shake = *BiCamera::CurrentBattleCam->object().Get<BiShake>();
+    const auto spent = CpuTimeOf([&] {
+        for (FD_Shake* shaker : shakers) shaker->ShakeCamera();
+    });
+    EXPECT_LT(spent, std::chrono::milliseconds(100));
+    RunFrames(6);
+    EXPECT_GT(glm::length(BiCamera::Current->object().LocalPosition()), 0);
+
+    // A rig whose camera has stopped running is still shaken; with no rig, nothing is.
+    BiShake::Stop(&shake, BiCamera::Current->object());
+    BiCamera::Current->SetEnabled(false);
+    shakers.front()->ShakeCamera();
+    EXPECT_TRUE(shake.IsShaking());
+    BiCamera::CurrentBattleCam->object().Destroy();
+    RunFrames();
+    shakers.front()->ShakeCamera();
 }
 
 TEST_F(FieldTest, AMissingMarkerIsAnError) {

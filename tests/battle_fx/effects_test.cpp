@@ -1,9 +1,12 @@
+#include <set>
+
 #include "battle_fx/animations/curve_animation.h"
 #include "battle_fx/effect_tools.h"
 #include "battle_fx/ground_shadow.h"
 #include "battle_fx/map_markers.h"
 #include "battle_fx/projectile_display.h"
 #include "tests/battle_fx/fx_test_base.h"
+#include "tests/support/cpu_time.h"
 
 namespace {
 
@@ -176,6 +179,33 @@ TEST_F(EffectsTest, ThePoolReusesInactivePlayersAndReportsDestroyedOnes) {
     log.Clear();
     FN_Player::Cleanup();
     EXPECT_NE(FN_Player::GetFX(source), nullptr);
+}
+
+TEST_F(EffectsTest, ThePoolTakesAPlayerAtTheSameCostHoweverManyArePlaying) {
+    // Each take looked for a free one among all the clones of its template: 20,000 hits that
+    // played at once took 0.71 s, and each later one a walk of them all.
+    constexpr int kPlaying = 20'000;
+    const FN_Player& source = *Build("{active: false, FN_Player: {LifeTime: 1}}").Get<FN_Player>();
+    std::set<FN_Player*> taken;
+    const auto playing = CpuTimeOf([&] {
+        for (int each = 0; each < kPlaying; ++each) {
+            FN_Player* player = FN_Player::GetFX(source);
+            player->Play(nullptr, 0);
+            taken.insert(player);
+        }
+    });
+    EXPECT_LT(playing, std::chrono::milliseconds(250));
+    EXPECT_EQ(taken.size(), size_t{kPlaying});
+    // Once they have ended, they are taken again, and no more are made.
+    const int objects = World::ObjectCount();
+    RunFrames(60);
+    for (int each = 0; each < kPlaying; ++each) {
+        FN_Player* player = FN_Player::GetFX(source);
+        EXPECT_TRUE(taken.contains(player));
+        player->Play(nullptr, 0);
+    }
+    EXPECT_EQ(World::ObjectCount(), objects);
+    FN_Player::Cleanup();
 }
 
 TEST_F(EffectsTest, ExportsUseTheTableFormats) {

@@ -4,8 +4,8 @@
 #include "engine/render/light.h"
 #include "engine/templates/registered_components.h"
 #include "engine/templates/schema.h"
+#include "tests/engine/crowd.h"
 #include "tests/engine/world_test_base.h"
-#include "tests/support/cpu_time.h"
 #include "toolkit/canvas.h"
 #include "toolkit/toolkit.h"
 
@@ -20,34 +20,21 @@ TEST_F(Leaving, EveryKindLeavesAtTheCostOfEach) {
     // A light, a camera or a panel that stopped was looked for among all that ran, so that a field
     // of units that went at once cost the square of what it held: 40,000 of any of them took 1.5
     // to 3.7 s to stop, and the battle's end of a hundred units of a thousand panels each 17 s.
-    // Every kind is taken from the registry, so that one added later is held to it the day it is
-    // registered.
+    // Every kind of the engine and the toolkit is taken from the registry, so that one added later
+    // is held to it the day it is registered; those of the game are held beside all the others
+    // where the game's own libraries are linked.
     constexpr int kCopies = 40;
     constexpr int kEach = 1000;
     std::pair<std::chrono::nanoseconds, std::string> slowest_stop, slowest_end;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         if (!type->create) continue;
         World::Reset();
-        std::vector<Object*> copies;
-        for (int copy = 0; copy < kCopies; ++copy) {
-            Object& parent = Object::Create("copy");
-            for (int each = 0; each < kEach; ++each)
-                Object::Create(type->name, &parent).Add(type->create());
-            copies.push_back(&parent);
-        }
-        RunFrames();
-        const auto stopped = CpuTimeOf([&] {
-            for (Object* copy : copies) copy->SetActive(false);
-            World::RunFrame();
-        });
-        EXPECT_LT(stopped, std::chrono::milliseconds(150)) << type->name;
-        slowest_stop = std::max(slowest_stop, {stopped, type->name});
-        const auto destroyed = CpuTimeOf([&] {
-            for (Object* copy : copies) copy->Destroy();
-            World::RunFrame();
-        });
-        EXPECT_LT(destroyed, std::chrono::milliseconds(300)) << type->name;
-        slowest_end = std::max(slowest_end, {destroyed, type->name});
+        const CrowdCosts costs =
+            MeasureCrowd(*type, kCopies, kEach, [] { engine::World::RunFrame(); });
+        EXPECT_LT(costs.stop, std::chrono::milliseconds(150)) << type->name;
+        slowest_stop = std::max(slowest_stop, {costs.stop, type->name});
+        EXPECT_LT(costs.destroy, std::chrono::milliseconds(300)) << type->name;
+        slowest_end = std::max(slowest_end, {costs.destroy, type->name});
     }
     std::printf("%d of each kind: slowest to stop %s, %.3f s; to be destroyed %s, %.3f s\n",
                 kCopies * kEach, slowest_stop.second.c_str(), slowest_stop.first.count() / 1e9,
@@ -75,6 +62,15 @@ TEST_F(Leaving, TheLightAndTheMainCameraAreChosenAmongThoseStillRunning) {
     EXPECT_EQ(engine::Camera::Main(), first.Get<engine::Camera>());
     first.SetActive(false);
     EXPECT_EQ(engine::Camera::Main(), second.Get<engine::Camera>());
+    // Effects ask for it every frame each: it is found once a frame, so that a change of depth or
+    // tag alone shows from the next one.
+    first.SetActive(true);
+    first.Get<engine::Camera>()->depth = 2;
+    RunFrames();
+    EXPECT_EQ(engine::Camera::Main(), second.Get<engine::Camera>());
+    second.tag.clear();
+    RunFrames();
+    EXPECT_EQ(engine::Camera::Main(), first.Get<engine::Camera>());
 }
 
 TEST_F(Leaving, TheCanvasGivesEachPanelTheDepthThatItReports) {

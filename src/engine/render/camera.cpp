@@ -4,6 +4,7 @@
 
 #include "engine/objects/footprint.h"
 #include "engine/objects/roster.h"
+#include "engine/objects/time.h"
 #include "engine/render/screen.h"
 #include "engine/templates/schema.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr float kTiny = 1e-6f;
 
 Roster<Camera> running;
+/// Counts the cameras that start and stop running, so that `Camera::Main` knows when to look again.
+uint64_t running_changes = 0;
 
 }  // namespace
 
@@ -36,9 +39,15 @@ REGISTER_COMPONENT_AS(Camera, "camera");
 
 void Camera::AddTo(Footprint& footprint) const { ++footprint.cameras; }
 
-void Camera::OnEnable() { running.Enter(*this); }
+void Camera::OnEnable() {
+    running.Enter(*this);
+    ++running_changes;
+}
 
-void Camera::OnDisable() { running.Leave(*this); }
+void Camera::OnDisable() {
+    running.Leave(*this);
+    ++running_changes;
+}
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras;
@@ -49,8 +58,16 @@ std::vector<Camera*> Camera::All() {
 }
 
 Camera* Camera::Main() {
-    // The first in drawing order, without sorting them all: effects ask for it every frame each.
-    Camera* main = nullptr;
+    // Effects ask for it every frame each, so that a walk of the cameras at each call would cost
+    // what a field's effects are times its cameras: it is looked for once a frame, and again when
+    // a camera starts or stops.
+    static Camera* main = nullptr;
+    static int64_t found_in_frame = -1;
+    static uint64_t found_after = 0;
+    if (found_in_frame == Time::Frame() && found_after == running_changes) return main;
+    found_in_frame = Time::Frame();
+    found_after = running_changes;
+    main = nullptr;
     for (const Ref<Camera>& camera : running.Members()) {
         if (camera->object().tag == "MainCamera" && (!main || camera->depth < main->depth))
             main = camera.get();

@@ -36,7 +36,8 @@ public:
 
     /// The running cameras, in drawing order.
     static std::vector<Camera*> All();
-    /// The first of them that is tagged "MainCamera", or null.
+    /// The first of them that is tagged "MainCamera", or null. It is found again in each frame and
+    /// whenever a camera starts or stops: a change of tag or depth alone shows in the next frame.
     static Camera* Main();
 
     /// The viewport in pixels.
