@@ -379,6 +379,71 @@ TEST_F(TheDoor, TheEffectPackStaysCountedInEveryBattleAfterIt) {
     EXPECT_EQ(Pool::Held().solids, 10'000u);
 }
 
+/// How much of the field's bounds a copy that holds `holds` takes, of the bound that it takes most
+/// of.
+double ShareOfTheBounds(const engine::Footprint& holds) {
+    return std::max(
+        {double(holds.objects) / Pool::kMostObjects,
+         double(holds.FrameWork()) / Pool::kMostUnitDrawing, double(holds.bones) / Pool::kMostBones,
+         double(holds.animation) / Pool::kMostAnimationSteps,
+         double(holds.bytes) / Pool::kMostBytes, double(holds.running) / Pool::kMostRunning});
+}
+
+TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
+    // The sample's heaviest lobby model, of all it ships.
+    std::shared_ptr<engine::Template> heaviest;
+    for (const auto& entry : fs::directory_iterator(core::BuildFolder() / "content/server/aos")) {
+        if (entry.path().extension() != ".hd") continue;
+        CiDataLoader::Load(entry.path(), entry.path().stem());
+        const auto model = CiDataLoader::CurrentObject();
+        ASSERT_TRUE(model) << entry.path();
+        if (!heaviest || ShareOfTheBounds(model->Holds()) > ShareOfTheBounds(heaviest->Holds()))
+            heaviest = model;
+    }
+    CiDataLoader::Dispose();
+    ASSERT_TRUE(heaviest);
+    // Counted and never taken off, it was refused after some 1,371 builds in one stay in the lobby.
+    const int builds = 2 * static_cast<int>(1 / ShareOfTheBounds(heaviest->Holds()));
+    std::printf("%s takes %.5f of a bound: %d builds\n", heaviest->Root().name.c_str(),
+                ShareOfTheBounds(heaviest->Holds()), builds);
+
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    const engine::Footprint lobby = Pool::Held();
+    // Past the cache's limit, so that a model idle for five minutes is evicted at each check.
+    FillTo(120);
+    const auto spent = CpuTimeOf([&] {
+        for (int build = 0; build < builds; ++build) {
+            // Two cards in turn, each built again once it has been evicted.
+            const int card = 1 + build % 2;
+            ASSERT_FALSE(Pool::IsAssigned(card)) << build;
+            Pool::AssignUnitHD(card);
+            ASSERT_TRUE(Pool::AdmitUnitHD(card, *heaviest)) << "build " << build;
+            CheckAfter(301);
+        }
+    });
+    std::printf("%d builds took %.2f s\n", builds, spent.count() / 1e9);
+    EXPECT_LE(Pool::Held().objects, lobby.objects + 2 * heaviest->Holds().objects);
+
+    // A model that replaces its card's, and those that the cache drops when it is cleared, leave
+    // the count too.
+    Pool::ReassignUnitHD(1);
+    Pool::AssignUnitHD(1);
+    ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
+    Pool::SetUnitHD(1, engine::Object::Create("Model", &Pool::Shelf()).Add<DiSetUnitHD>());
+    Pool::ClearUnitHDContainer();
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
+
+    // One stored before a battle, which cleared the count, is not taken off the next one.
+    Pool::AssignUnitHD(1);
+    ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
+    Pool::Open();
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    Pool::RemoveUnitHD(1);
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
+}
+
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
     Pool::Open();
     // A shot of 5,000 planes, as units copy it when their clips fire.

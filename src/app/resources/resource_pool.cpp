@@ -40,6 +40,8 @@ uint64_t madeThisFrame = 0;
 int64_t madeInFrame = -1;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
+/// Which count of what is held is open: each clearing of `held` opens another.
+uint64_t counting = 1;
 
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
@@ -135,6 +137,7 @@ uint64_t Grown(uint64_t drawing, uint64_t added) {
 
 void ForgetHeld() {
     held = kept;
+    ++counting;
     madeInFrame = -1;
 }
 
@@ -218,6 +221,14 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
             copy.running);
     }
     return false;
+}
+
+CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds) {
+    return {holds, counting};
+}
+
+void CiResourcePool::Withdraw(const Counted& copy) {
+    if (copy.count == counting) held -= copy.holds;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {

@@ -133,11 +133,17 @@ public:
     /// battle. Every copy of downloaded content passes here before it is made, and is charged to
     /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
     /// templates and copies, its map, the lobby's map and models and the effect pack. What the
-    /// lobby admits is counted until the next battle opens the pools, whose map replaces it.
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
+    /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
+    /// What an admitted copy holds, and the count of what is held that counts it.
+    struct Counted {
+        engine::Footprint holds;
+        uint64_t count = 0;
+    };
     /// The same, for a copy that outlives every scene: what it holds stays counted in what each
     /// battle and the lobby hold after it, until the world goes.
     static engine::Object* Kept(const engine::Template& model);
@@ -184,6 +190,12 @@ public:
     static void AssignUnitHD(int refID);
     static void ReassignUnitHD(int refID);
     static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
+    /// Sets a copy of the downloaded model, which holds its display set at its root, inactive on
+    /// the shelf, once it passes `Admit`: null, with nothing made, when it would pass a bound or
+    /// the key is not assigned. What it holds is counted among what the lobby holds until it
+    /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
+    /// a player likes holds no more than the cache does.
+    static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
     static void ClearUnitHDContainer();
@@ -215,9 +227,17 @@ public:
 private:
     class ShelfKeeper;
 
+    /// `holds`, as the count that is open now holds it.
+    static Counted Counting(const engine::Footprint& holds);
+    /// Takes what left with a copy off what is held, unless the count that held it has been
+    /// cleared since, as the opening and the closing of the battle pools clear it.
+    static void Withdraw(const Counted& copy);
+
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
+    /// Takes the lobby model of `refID`, which has left the cache, off what is held.
+    static void ForgetUnitHD(int refID);
     static void ForgetLastAccessed();
     static void ForgetLobby();
 };
