@@ -1,4 +1,8 @@
 // The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
+#include <map>
+#include <unordered_set>
+
+#include "app/resources/resource_pool.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/head_quarter.h"
 #include "battle_client/units/unit.h"
@@ -7,6 +11,7 @@
 #include "connection/message_work.h"
 #include "core/log.h"
 #include "core/work_budget.h"
+#include "engine/templates/template.h"
 
 using namespace Protocol::CPVPPacket;
 using engine::Ref;
@@ -77,12 +82,53 @@ void Process_PVP_C_MATCH_UPDATE(const PVP_C_MATCH_UPDATE& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 
-void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
+/// Pays for all that placing the records will do, and checks the units that each team may have
+/// and the views that the field may hold, before any unit is placed, so that a message that is
+/// refused places none of them: each record's look-ups, and the copies of the views that the pool
+/// has none to recycle for. A record makes a view where its team is on the field and no unit of
+/// its index is, neither before the message nor made by an earlier record of it, and its card's
+/// units are no Queens (`BiHeadQuarter::SpawnUnit`). Returns what the copies will charge, paid for
+/// already.
+uint64_t PayForTheUnits(const PArray<PUnitCreate>& records, uint8_t state) {
+    const bool places = state == UNIT_STATE::CREATE || state == UNIT_STATE::BUILD;
+    // Each card's views that the message makes, and each team's.
+    std::map<ObjectId, size_t> views;
+    std::map<const BiHeadQuarter*, size_t> made;
+    std::unordered_set<int> indices;
+    uint64_t on_field = BiBattleInfo::CountUnits();
     for (const auto& record : records) {
-        // The head-quarters looks for a unit of that index before it makes one; the copy that it
-        // may make charges for itself.
-        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitPlaced +
-                         BiBattleInfo::CountUnits());
+        // Here and again as the head-quarters places it, the record's unit is looked for among
+        // those on the field.
+        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitPlaced + 2 * on_field);
+        const auto hq = places ? BiBattleInfo::FindHQ(record->bTeam) : nullptr;
+        const int index = record->UnitInfo.nUnitIdx;
+        if (!hq || indices.contains(index) || BiBattleInfo::GetUnit(index) ||
+            BiHeadQuarter::MakesAQueen(record->lCardIdx))
+            continue;
+        indices.insert(index);
+        ++views[record->lCardIdx];
+        if (hq->spawnedUnitList.size() + ++made[hq.get()] > BiHeadQuarter::kMostUnits)
+            MessageWork::RefuseMore("a team's units", BiHeadQuarter::kMostUnits);
+        ++on_field;
+    }
+    uint64_t copies = 0;
+    engine::Footprint holds;
+    for (const auto& [card, count] : views) {
+        core::ChargeWork(MessageWork::kRecordHandled);
+        const uint64_t placing = CiResourcePool::PlacingWork(card, count, 0);
+        core::ChargeWork(placing);
+        copies += placing;
+        holds += CiResourcePool::PlacingHolds(card, count, 0);
+    }
+    // Views that the field could not hold would leave some of the units unseen.
+    if (!CiResourcePool::Admits(holds))
+        throw core::WorkSpent("the message's new units would pass what the field may hold");
+    return copies;
+}
+
+void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
+    const engine::Template::Prepaid copies(PayForTheUnits(records, state));
+    for (const auto& record : records) {
         if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
     }
 }
