@@ -35,6 +35,8 @@ engine::Footprint kept;
 std::optional<engine::Footprint> grownFrom;
 /// Whether a `Replacing` is open.
 bool replacing = false;
+/// Whether a `Refusing` is open.
+bool refusing = false;
 /// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
 uint64_t madeThisFrame = 0;
 int64_t madeInFrame = -1;
@@ -178,6 +180,12 @@ CiResourcePool::Replacing::~Replacing() {
     if (outermost_) replacing = false;
 }
 
+CiResourcePool::Refusing::Refusing() : outermost_(!std::exchange(refusing, true)) {}
+
+CiResourcePool::Refusing::~Refusing() {
+    if (outermost_) refusing = false;
+}
+
 namespace {
 
 /// What a frame draws once `copies` join what is held, and what they add to it.
@@ -202,7 +210,7 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
-    if (Admits(copy)) {
+    if (!refusing && Admits(copy)) {
         if (!grownFrom && !replacing) madeThisFrame += DrawingWith(copy).second;
         held += copy;
         return true;
@@ -373,6 +381,15 @@ Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name)
     }
     spawnedProjList.push_back(proj);
     return proj;
+}
+
+engine::Footprint CiResourcePool::ShotsHolds(const std::string& name, size_t shots) {
+    const Ref<BiProjectile> original = GetProjectile(name);
+    if (Closed || !original) return {};
+    size_t ready = 0;
+    if (const auto queue = projRecyclePool.find(name); queue != projRecyclePool.end())
+        ready = queue->second.size();
+    return HoldsOf(projHolds, name, *original).Times(shots > ready ? shots - ready : 0);
 }
 
 void CiResourcePool::RecycleProjectile(Ref<BiProjectile> proj) {

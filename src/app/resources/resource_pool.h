@@ -119,6 +119,18 @@ public:
     private:
         bool outermost_;
     };
+    /// While one lives, nothing is admitted: for a message whose copies the field cannot take
+    /// whole, which then goes on as without any of them, so that it makes none.
+    class Refusing {
+    public:
+        Refusing();
+        ~Refusing();
+        Refusing(const Refusing&) = delete;
+        Refusing& operator=(const Refusing&) = delete;
+
+    private:
+        bool outermost_;
+    };
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
     /// Whether copies that hold `copies` together would pass no bound, that of the open `Growth`
@@ -177,6 +189,9 @@ public:
     static void ClearUnitRecyclePool();
 
     static engine::Ref<BiProjectile> InstantiateProjectile(const std::string& name);
+    /// What handing out `shots` more projectiles of `name` copies and holds, once those queued for
+    /// it are taken first: the copies that `InstantiateProjectile` makes.
+    static engine::Footprint ShotsHolds(const std::string& name, size_t shots);
     /// Does not deactivate it. One that is not in play is ignored.
     static void RecycleProjectile(engine::Ref<BiProjectile> proj);
     static void ForceRecycleSpawnedProjectiles();

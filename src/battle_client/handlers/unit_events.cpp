@@ -1,5 +1,6 @@
 // The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "app/resources/resource_pool.h"
@@ -187,7 +188,33 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
+/// Pays for the shots that the records' abilities will copy, at most one a record whose caster is
+/// on the field, before any ability is shown. Null where the field cannot take them all: the
+/// message then shows none of them, and each record's damage lands at once, as for an ability
+/// whose shot cannot be had. Otherwise the copies' work, paid for already.
+std::optional<uint64_t> PayForTheShots(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+    std::map<std::string, size_t> shots;
+    for (const auto& skill : message.arrUnitSkill) {
+        core::ChargeWork(MessageWork::kRecordHandled);
+        const PUnitAttack& attack = skill->UnitAttack;
+        if (attack.arrAttackDemage.IsNull()) continue;
+        const auto caster = UnitOf(attack);
+        const auto ability = caster ? caster->abilityDic.Get(skill->nRefAbilityID) : nullptr;
+        if (ability && !ability->ProjectileName.empty()) ++shots[ability->ProjectileName];
+    }
+    engine::Footprint holds;
+    for (const auto& [name, count] : shots) holds += CiResourcePool::ShotsHolds(name, count);
+    if (!CiResourcePool::Admits(holds)) return std::nullopt;
+    const uint64_t copies = engine::Template::CopyWork(holds);
+    core::ChargeWork(copies);
+    return copies;
+}
+
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+    const std::optional<uint64_t> copies = PayForTheShots(message);
+    const engine::Template::Prepaid paid(copies.value_or(0));
+    std::optional<CiResourcePool::Refusing> refused;
+    if (!copies) refused.emplace();
     for (const auto& skill : message.arrUnitSkill) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const PUnitAttack& attack = skill->UnitAttack;
