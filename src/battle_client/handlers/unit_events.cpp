@@ -1,12 +1,14 @@
 // The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_set>
 
 #include "app/resources/resource_pool.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/head_quarter.h"
 #include "battle_client/units/unit.h"
+#include "battle_fx/effect_pack.h"
 #include "battle_fx/unit_display.h"
 #include "connection/battle_handlers.h"
 #include "connection/message_work.h"
@@ -188,6 +190,28 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
+/// Charges the work of copies that hold `holds` together, where the field takes them all: null
+/// where it does not, and nothing is charged.
+std::optional<uint64_t> PaidCopies(const engine::Footprint& holds) {
+    if (!CiResourcePool::Admits(holds)) return std::nullopt;
+    const uint64_t copies = engine::Template::CopyWork(holds);
+    core::ChargeWork(copies);
+    return copies;
+}
+
+/// While it lives, a message's copies draw on the work that it paid for them ahead, or, where it
+/// could not pay for them all, none of them is made.
+class WholeCopies {
+public:
+    explicit WholeCopies(std::optional<uint64_t> paid) : paid_(paid.value_or(0)) {
+        if (!paid) refused_.emplace();
+    }
+
+private:
+    engine::Template::Prepaid paid_;
+    std::optional<CiResourcePool::Refusing> refused_;
+};
+
 /// Pays for the shots that the records' abilities will copy, at most one a record whose caster is
 /// on the field, before any ability is shown. Null where the field cannot take them all: the
 /// message then shows none of them, and each record's damage lands at once, as for an ability
@@ -204,17 +228,11 @@ std::optional<uint64_t> PayForTheShots(const PVP_C_MATCH_INFO_UNIT_SKILL& messag
     }
     engine::Footprint holds;
     for (const auto& [name, count] : shots) holds += CiResourcePool::ShotsHolds(name, count);
-    if (!CiResourcePool::Admits(holds)) return std::nullopt;
-    const uint64_t copies = engine::Template::CopyWork(holds);
-    core::ChargeWork(copies);
-    return copies;
+    return PaidCopies(holds);
 }
 
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
-    const std::optional<uint64_t> copies = PayForTheShots(message);
-    const engine::Template::Prepaid paid(copies.value_or(0));
-    std::optional<CiResourcePool::Refusing> refused;
-    if (!copies) refused.emplace();
+    const WholeCopies whole(PayForTheShots(message));
     for (const auto& skill : message.arrUnitSkill) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const PUnitAttack& attack = skill->UnitAttack;
@@ -238,7 +256,35 @@ void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& mess
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_INFO_UNIT_SKILL);
 
+/// Pays for the statuses that the records will show, before any is shown: a unit's first of each
+/// kind in the message that it does not wear already takes a player of the effect pack. Null where
+/// the field cannot take them all: the message then shows none of them, and its changes of life
+/// and speed are made all the same. Otherwise the copies' work, paid for already.
+std::optional<uint64_t> PayForTheStatuses(const PVP_C_MATCH_UNIT_STAT& message) {
+    const auto pack = DiEffectPack::GetInstance();
+    if (!pack) return 0;
+    std::map<uint8_t, size_t> shown;
+    std::set<std::pair<int, uint8_t>> worn;
+    for (const auto& stat : message.arrUnitStat) {
+        const auto unit = Find(stat->nUnitIdx);
+        if (!unit) continue;
+        for (const uint8_t type : stat->arrStatType) {
+            core::ChargeWork(MessageWork::kRecordHandled);
+            if (type == NetDefine::UNIT_STAT_TYPE::VISIBLE ||
+                type == NetDefine::UNIT_STAT_TYPE::INVISIBLE || unit->Wears(type) ||
+                !worn.emplace(stat->nUnitIdx, type).second)
+                continue;
+            ++shown[type];
+        }
+    }
+    engine::Footprint holds;
+    for (const auto& [type, count] : shown)
+        holds += pack->EffectsHolds(static_cast<NetDefine::UNIT_STAT_TYPE>(type), count);
+    return PaidCopies(holds);
+}
+
 void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
+    const WholeCopies whole(PayForTheStatuses(message));
     for (const auto& stat : message.arrUnitStat) {
         if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);
