@@ -95,7 +95,7 @@ REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 uint64_t PayForTheUnits(const PArray<PUnitCreate>& records, uint8_t state) {
     const bool places = state == UNIT_STATE::CREATE || state == UNIT_STATE::BUILD;
     // Each card's views that the message makes, and each team's.
-    std::map<ObjectId, size_t> views;
+    BiHeadQuarter::Views views;
     std::map<const BiHeadQuarter*, size_t> made;
     std::unordered_set<int> indices;
     uint64_t on_field = BiBattleInfo::CountUnits();
@@ -109,24 +109,12 @@ uint64_t PayForTheUnits(const PArray<PUnitCreate>& records, uint8_t state) {
             BiHeadQuarter::MakesAQueen(record->lCardIdx))
             continue;
         indices.insert(index);
-        ++views[record->lCardIdx];
+        ++views[record->lCardIdx].first;
         if (hq->spawnedUnitList.size() + ++made[hq.get()] > BiHeadQuarter::kMostUnits)
             MessageWork::RefuseMore("a team's units", BiHeadQuarter::kMostUnits);
         ++on_field;
     }
-    uint64_t copies = 0;
-    engine::Footprint holds;
-    for (const auto& [card, count] : views) {
-        core::ChargeWork(MessageWork::kRecordHandled);
-        const uint64_t placing = CiResourcePool::PlacingWork(card, count, 0);
-        core::ChargeWork(placing);
-        copies += placing;
-        holds += CiResourcePool::PlacingHolds(card, count, 0);
-    }
-    // Views that the field could not hold would leave some of the units unseen.
-    if (!CiResourcePool::Admits(holds))
-        throw core::WorkSpent("the message's new units would pass what the field may hold");
-    return copies;
+    return BiHeadQuarter::PayForViews(views, "the message's new units");
 }
 
 void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
