@@ -326,6 +326,7 @@ TEST_P(TheDoors, EachWayInRefusesWhatThePoolsBoundsWouldNotHoldAndTakesTheSample
     EXPECT_LT(refused, std::chrono::milliseconds(500));
     EXPECT_TRUE(log.Contains("would pass what the field may hold"));
     log.Clear();
+    std::printf("%s: refused in %.3f s\n", door.name, refused.count() / 1e9);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, TheDoors, testing::ValuesIn(kDoors),
