@@ -22,9 +22,9 @@
 namespace {
 
 // A window whose Describe leaves out what every window has, as a newcomer's may. No template of the
-// sample holds it, so it is registered only by the case that adds one (`RegisterTheUndescribed`):
-// registered with the others, it would make the sample itself fail the check in this binary, and
-// every test here would stand aside for it.
+// sample holds it, so it is registered only for the test that adds one
+// (`TheUndescribedRegistered`): registered beside the others, it would make the sample itself fail
+// the check, and every other test here would stand aside for it.
 class LH_Undescribed : public Window<LH_Undescribed> {
 public:
     static void Describe(engine::Schema<LH_Undescribed>& schema) {
@@ -34,10 +34,14 @@ public:
     engine::Ref<toolkit::Label> lb_News;
 };
 
-void RegisterTheUndescribed() {
-    [[maybe_unused]] static const bool registered =
-        engine::RegisterComponent<LH_Undescribed>("LH_Undescribed");
-}
+/// Holds `LH_Undescribed` in the registry for as long as it lives.
+class TheUndescribedRegistered {
+public:
+    TheUndescribedRegistered() { engine::RegisterComponent<LH_Undescribed>("LH_Undescribed"); }
+    ~TheUndescribedRegistered() { engine::ComponentType::Unregister(typeid(LH_Undescribed)); }
+    TheUndescribedRegistered(const TheUndescribedRegistered&) = delete;
+    TheUndescribedRegistered& operator=(const TheUndescribedRegistered&) = delete;
+};
 
 struct Fault {
     const char* name;
@@ -88,12 +92,19 @@ std::vector<std::string> CheckWithAll(const std::vector<Fault>& changes) {
 
 std::vector<std::string> CheckWith(const Fault& fault) { return CheckWithAll({fault}); }
 
+/// What the check names of the sample as it is, worked out once, by the first test's set-up: before
+/// any test registers a kind of its own.
+const std::vector<std::string>& SampleProblems() {
+    static const std::vector<std::string> sample = CheckWithAll({});
+    return sample;
+}
+
 /// What the check names of a copy beyond what it names of the sample as it is. A slip in the sample
 /// fails the check of the sample, and not again every test here that expects a fault alone.
 std::vector<std::string> BeyondTheSample(std::vector<std::string> problems) {
     if (problems.empty()) return problems;
-    static const std::vector<std::string> sample = CheckWithAll({});
-    std::erase_if(problems, [](const std::string& problem) {
+    const std::vector<std::string>& sample = SampleProblems();
+    std::erase_if(problems, [&](const std::string& problem) {
         return std::ranges::find(sample, problem) != sample.end();
     });
     return problems;
@@ -135,7 +146,7 @@ protected:
 private:
     static std::optional<std::string> SampleProblem() {
         try {
-            const std::vector<std::string> problems = CheckWithAll({});
+            const std::vector<std::string>& problems = SampleProblems();
             if (!problems.empty()) return problems.front();
         } catch (const core::Error& error) {
             return error.what();
@@ -148,7 +159,6 @@ class ContentCheckTest : public ContentCheck, public testing::WithParamInterface
 
 TEST_P(ContentCheckTest, NamesTheFault) {
     const Fault& fault = GetParam();
-    if (std::string_view(fault.file).ends_with("undescribed.yaml")) RegisterTheUndescribed();
     const std::vector<std::string> problems = CheckWith(fault);
     const char* report = fault.report;
     if (fault.alone) {
@@ -392,18 +402,6 @@ INSTANTIATE_TEST_SUITE_P(
               "stackType: NOTCE",
               "lobby/windows/cost_popup.yaml:5: \"NOTCE\" is none of MAIN, NOTICE, TUTORIAL, "
               "OVERLAY"},
-        Fault{"WindowThatDoesNotInheritWhatEveryWindowHas",
-              "resources/lobby/windows/undescribed.yaml", "?",
-              "name: LH_Undescribed\nuse: common/dialog\nwith: {height: 600, title: 200034}\n"
-              "panel: {depth: 120}\nLH_Undescribed: {stackType: NOTICE}\nchildren:\n"
-              "  - {bind: lb_News, at: [0, 20], label: {style: body, size: [760, 260]}}\n"
-              "  - {name: OK, use: common/button, at: [180, -200], with: {text: 200035, "
-              "on_click: Close}}\n",
-              "tests/content/check_test.cpp: LH_Undescribed is a window, but its Describe leaves "
-              "out schema.Inherit<NIWindow>(), so that it lacks stackType, isBottom, "
-              "isBlockWindow, Close, which every window has: make schema.Inherit<NIWindow>() its "
-              "first line",
-              true},
         Fault{"WindowWithoutATemplate", "resources/lobby/windows/where_to_obtain.yaml", "", nullptr,
               "LH_DlgWhere is a window, and no template that the game builds holds it"},
         // The dialog that it includes names Close, its handler, on its own line: the line that
@@ -518,6 +516,25 @@ INSTANTIATE_TEST_SUITE_P(
               "at: [0, 170], label:", "at: [0, 170], lable:",
               "lobby/windows/cost_popup.yaml:9: there is no component or key lable", true}),
     [](const auto& fault) { return std::string(fault.param.name); });
+
+// Its own test, since the window's class is registered for it alone.
+TEST_F(ContentCheck, NamesAWindowThatDoesNotInheritWhatEveryWindowHas) {
+    const TheUndescribedRegistered registered;
+    const char* window =
+        "name: LH_Undescribed\nuse: common/dialog\nwith: {height: 600, title: 200034}\n"
+        "panel: {depth: 120}\nLH_Undescribed: {stackType: NOTICE}\nchildren:\n"
+        "  - {bind: lb_News, at: [0, 20], label: {style: body, size: [760, 260]}}\n"
+        "  - {name: OK, use: common/button, at: [180, -200], with: {text: 200035, "
+        "on_click: Close}}\n";
+    EXPECT_THAT(
+        BeyondTheSample(CheckWith(
+            {"Undescribed", "resources/lobby/windows/undescribed.yaml", "?", window, ""})),
+        testing::ElementsAre(testing::StartsWith(
+            "tests/content/check_test.cpp: LH_Undescribed is a window, but its Describe leaves "
+            "out schema.Inherit<NIWindow>(), so that it lacks stackType, isBottom, "
+            "isBlockWindow, Close, which every window has: make schema.Inherit<NIWindow>() its "
+            "first line")));
+}
 
 TEST_F(ContentCheck, NamesEveryFaultOfATemplateAtOnce) {
     const char* faults =

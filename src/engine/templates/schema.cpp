@@ -119,6 +119,18 @@ bool ComponentType::Register(std::type_index type, ComponentType description, co
     return true;
 }
 
+void ComponentType::Unregister(std::type_index type) {
+    const auto found = TheRegistry().by_type.find(type);
+    if (found == TheRegistry().by_type.end()) return;
+    // Every name that it was registered by.
+    std::erase_if(TheRegistry().by_name, [&](const auto& entry) {
+        if (entry.second != &found->second) return false;
+        TheRegistry().sources.erase(entry.first);
+        return true;
+    });
+    TheRegistry().by_type.erase(found);
+}
+
 std::pair<Component*, std::string_view> FindDeclaring(Object* object, std::string_view name,
                                                       bool (*declares)(const ComponentType&,
                                                                        std::string_view)) {

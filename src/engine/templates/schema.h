@@ -108,6 +108,9 @@ struct ComponentType {
     static const ComponentType* Find(std::type_index type);
     /// `source` is the file that registers it, which a second registration of the name names.
     static bool Register(std::type_index type, ComponentType description, const char* source);
+    /// Takes a kind out again, name and all, for a test that registers one of its own that the
+    /// others must not meet. Nothing of the kind may be live, nor any template that names it.
+    static void Unregister(std::type_index type);
 };
 
 /// The nearest component on `object` or above whose class `declares` the name, which may be written
