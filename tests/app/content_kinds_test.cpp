@@ -39,13 +39,17 @@ protected:
     struct Spent {
         std::chrono::nanoseconds message{}, slowest_frame{}, left{};
         int units = 0;
+        /// Objects of the units that the next scene found still there.
+        int kept = 0;
         int64_t memory = 0;
     };
 
     /// `messages` messages that each make a hundred units of the model, each copy admitted and
-    /// charged as the battle's are, then frames run and drawn over them, and the field cleared.
+    /// charged as the battle's are, then frames run and drawn over them, and the field cleared and
+    /// the next scene loaded, as at a battle's end.
     Spent Battle(const engine::Template& model, int messages = 1) {
         Spent spent;
+        std::vector<engine::Ref<engine::Object>> units;
         const int64_t memory = PeakMemory();
         CiResourcePool::Open();
         engine::Object& eye = engine::Object::Create("Camera");
@@ -62,8 +66,10 @@ protected:
                         const engine::Footprint holds = engine::Footprint::Of(*original);
                         for (int unit = 0; unit < kUnits && CiResourcePool::Admit(holds); ++unit) {
                             engine::Template::ChargeCopy(holds);
-                            original->Clone(nullptr).SetLocalPosition(
+                            engine::Object& copy = original->Clone(nullptr);
+                            copy.SetLocalPosition(
                                 engine::Vec3(unit % 2 ? 0.0f : unit * 1.5f, 0, 0));
+                            units.emplace_back(&copy);
                             ++spent.units;
                         }
                     } catch (const core::Error&) {
@@ -76,15 +82,20 @@ protected:
                                                (void)window.Capture();
                                            }));
         }
-        spent.left = CpuTimeOf([] {
+        spent.left = CpuTimeOf([&] {
             CiResourcePool::Close();
-            engine::World::Reset();
+            (void)engine::World::LoadScene("Next", next_scene_, engine::SceneMode::Alone);
+            RunFrames();
         });
+        spent.kept = static_cast<int>(
+            std::ranges::count_if(units, [](const auto& unit) { return unit.get() != nullptr; }));
+        engine::World::Reset();
         spent.memory = PeakMemory() - memory;
         return spent;
     }
 
     static void ExpectAffordable(const Spent& spent, const std::string& what) {
+        EXPECT_EQ(spent.kept, 0) << what << " outlived the scene";
         EXPECT_LT(spent.message, std::chrono::seconds(2)) << what;
         EXPECT_LT(spent.slowest_frame, std::chrono::seconds(1)) << what;
         EXPECT_LT(spent.left, std::chrono::seconds(2)) << what;
@@ -99,6 +110,11 @@ protected:
     }
 
     engine::Window window{{.size = {180, 320}, .offscreen = true, .smooth_captures = false}};
+    const std::shared_ptr<const engine::Template> next_scene_ = [] {
+        const core::WorkBudget work("the scene Next", engine::Template::kLoadWork);
+        return std::make_shared<engine::Template>(core::Node::Parse("name: Next\n", "next.yaml"),
+                                                  engine::BuiltIn(), "Next");
+    }();
 };
 
 TEST_F(ContentKinds, AUnitModelThatNamesAKindOfTheGamesOwnIsRefusedWithItsLineAndKind) {
