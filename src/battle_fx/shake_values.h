@@ -13,8 +13,8 @@ public:
     engine::Vec3 posInfluence{2, 2, 0};
     engine::Vec3 rotInfluence{0.1f, 0.1f, 0};
 
-    /// Sends "Shake", with a `Ref` to this, to the root of the main camera, or of the battle's rig
-    /// when no main camera runs. Nothing when there is neither.
+    /// Sends "Shake", with a `Ref` to this, to the root of the object tagged "MainCamera", or else
+    /// of the one named "CamRoot". Nothing when there is neither.
     void ShakeCamera();
 
     static void Describe(engine::Schema<FD_Shake>& schema);
