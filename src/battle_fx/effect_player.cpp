@@ -184,7 +184,7 @@ engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::
     if (!source || !source->Get<FN_Player>()) return {};
     size_t free = 0;
     if (const auto players = players_.find(key); players != players_.end()) {
-        free = std::ranges::count_if(players->second, [](const Ref<FN_Player>& player) {
+        free = std::ranges::count_if(players->second->all, [](const Ref<FN_Player>& player) {
             return player && !player->object().IsActive();
         });
     }
