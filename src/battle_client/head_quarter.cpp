@@ -12,6 +12,7 @@
 #include "core/error.h"
 #include "core/log.h"
 #include "core/numeric.h"
+#include "core/work_budget.h"
 #include "data/client/card_records.h"
 #include "engine/objects/object.h"
 
@@ -130,6 +131,22 @@ void BiHeadQuarter::ReconnectSpawn(ObjectId netID, int unitID, Vec3 pos, int hp,
 bool BiHeadQuarter::MakesAQueen(ObjectId card) {
     const Ref<BiUnit> original = CiResourcePool::GetUnit(card);
     return original && original->IsQueen();
+}
+
+uint64_t BiHeadQuarter::PayForViews(const Views& views, const char* what) {
+    uint64_t copies = 0;
+    engine::Footprint holds;
+    for (const auto& [card, count] : views) {
+        core::ChargeWork(MessageWork::kRecordHandled);
+        const uint64_t placing = CiResourcePool::PlacingWork(card, count.first, count.second);
+        core::ChargeWork(placing);
+        copies += placing;
+        holds += CiResourcePool::PlacingHolds(card, count.first, count.second);
+    }
+    // Views that the field could not hold would leave units unseen.
+    if (!CiResourcePool::Admits(holds))
+        throw core::WorkSpent(fmt::format("{} would pass what the field may hold", what));
+    return copies;
 }
 
 void BiHeadQuarter::RequireRoom() const {

@@ -2,6 +2,8 @@
 // reported them.
 #pragma once
 
+#include <map>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,13 @@ public:
     /// a unit of such a card that a message asks for is not placed: a Queen is never recycled, so
     /// a copy of one would stay on the field when it is cleared.
     static bool MakesAQueen(ObjectId card);
+    /// Each card's units that a message will place, and its views that the message frees first.
+    using Views = std::map<ObjectId, std::pair<size_t, size_t>>;
+    /// Pays for the views that placing them makes anew, the copies of those that no view in the
+    /// pool serves, before any is made, and refuses the message, as one that passes its budget,
+    /// where the field could not hold them all (`what` says whose). Returns what the copies will
+    /// charge, paid for already.
+    static uint64_t PayForViews(const Views& views, const char* what);
     void UseSlot(const Protocol::CPVPPacket::PVP_C_MATCH_USE_SLOT& packet);
     void Skill_QueenUpgrade(const Protocol::CPVPPacket::PVP_C_QUEEN_UPGRADE& packet);
     void Apply_QueenUpgradeEffect(int type, float value);

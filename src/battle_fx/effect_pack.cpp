@@ -17,3 +17,10 @@ FN_Player* DiEffectPack::getEffectByIndex(uint8_t index) {
     return recyclePool.Take(std::to_string(index),
                             index < EffectList.size() ? EffectList[index].get() : nullptr);
 }
+
+engine::Footprint DiEffectPack::EffectsHolds(NetDefine::UNIT_STAT_TYPE type, size_t count) const {
+    const auto index = static_cast<uint8_t>(ToInt(type) - 1);
+    return recyclePool.TakingHolds(std::to_string(index),
+                                   index < EffectList.size() ? EffectList[index].get() : nullptr,
+                                   count);
+}

@@ -14,6 +14,8 @@ public:
         return getEffectByIndex(static_cast<uint8_t>(ToInt(type) - 1));
     }
     FN_Player* getEffectByIndex(uint8_t index);
+    /// What `count` more players of the status copy and hold, as `GetEffect` makes them.
+    engine::Footprint EffectsHolds(NetDefine::UNIT_STAT_TYPE type, size_t count) const;
     /// Ends every player, and keeps them for reuse.
     void Reset() { recyclePool.EndAll(); }
     /// Destroys them. They do not outlive the scene, so this comes before leaving a battle.

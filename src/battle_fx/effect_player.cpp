@@ -179,6 +179,22 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
     return pool->ended.emplace_back(&player).get();
 }
 
+engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::Object* source,
+                                          size_t count) const {
+    if (!source || !source->Get<FN_Player>()) return {};
+    size_t free = 0;
+    if (const auto players = players_.find(key); players != players_.end()) {
+        // Each that has ended is on its pool's list until it is taken and plays again.
+        free = std::ranges::count_if(players->second->ended, [](const Ref<FN_Player>& player) {
+            return player && !player->object().IsActive();
+        });
+    }
+    const auto measured = holds_.find(key);
+    const engine::Footprint holds =
+        measured == holds_.end() ? engine::Footprint::Of(*source) : measured->second;
+    return holds.Times(count > free ? count - free : 0);
+}
+
 FN_Player* EffectPool::Fail(const std::string& key, const char* reason) {
     static core::RepeatedLine missing(core::LogLevel::Error);
     missing.Write("[Error] : the effect {} cannot be had: {}", key, reason);

@@ -98,6 +98,10 @@ public:
     /// behind the pool's back. The first failure also lists the pool's contents: a server can have
     /// each record of a message fail.
     FN_Player* Take(const std::string& key, const engine::Object* source);
+    /// What taking `count` more players of `key` copies and holds, once the free ones are taken
+    /// first: the copies of `source` that `Take` makes.
+    engine::Footprint TakingHolds(const std::string& key, const engine::Object* source,
+                                  size_t count) const;
     void EndAll();
     void DestroyAll();
 

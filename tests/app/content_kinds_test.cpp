@@ -2,8 +2,13 @@
 // a kind registered later is held to the same rules the day it is added.
 #include <fmt/format.h>
 
+#include <iostream>
+#include <ranges>
+
 #include "app/resources/data_loader.h"
 #include "app/resources/resource_pool.h"
+#include "battle_fx/effect_player.h"
+#include "battle_fx/unit_display.h"
 #include "connection/message_work.h"
 #include "core/archive.h"
 #include "core/files.h"
@@ -14,18 +19,23 @@
 #include "engine/window.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/heaviest_fields.h"
 #include "tests/support/honest_korean.h"
 #include "tests/support/hostile_input.h"
 
 namespace {
 
-/// The sample marine's unit model, with more children, as a bundle would bring it.
-std::shared_ptr<engine::Template> MarineWith(const std::string& children) {
-    core::ArchiveFiles files;
+using namespace std::chrono_literals;
+
+/// The sample marine's unit model, with more children and `more` lines, as a bundle would bring it
+/// with its other `files`.
+std::shared_ptr<engine::Template> MarineWith(const std::string& children,
+                                             core::ArchiveFiles files = {},
+                                             const std::string& more = "") {
     files["u_marine.yaml"] = core::ToBytes(
         "name: U_Marine\nuse: models/battle_unit\nwith: {model: marine, size: 1.35, radius: 0.7, "
         "speed: 3.6, aim: RotateBodyAndGunDir}\nchildren: " +
-        children + "\n");
+        children + "\n" + more);
     engine::Bundle bundle(std::move(files));
     const core::WorkBudget work("the bundle u_marine.sd", engine::Bundle::kLoadWork);
     return bundle.Load<engine::Template>("u_marine");
@@ -39,12 +49,17 @@ protected:
     struct Spent {
         std::chrono::nanoseconds message{}, slowest_frame{}, left{};
         int units = 0;
+        /// The copies of effects made as the units played them.
+        int effects = 0;
+        /// What the message that made the units was charged.
+        uint64_t charged = 0;
         int64_t memory = 0;
     };
 
     /// `messages` messages that each make a hundred units of the model, each copy admitted and
     /// charged as the battle's are, then frames run and drawn over them, and the field cleared.
-    Spent Battle(const engine::Template& model, int messages = 1) {
+    Spent Battle(const engine::Template& model, int messages = 1,
+                 const std::function<void(engine::Object&)>& placed = {}) {
         Spent spent;
         const int64_t memory = PeakMemory();
         CiResourcePool::Open();
@@ -55,19 +70,22 @@ protected:
         for (int message = 0; original && message < messages; ++message) {
             spent.message = std::max(
                 spent.message, CpuTimeOf([&] {
+                    const core::WorkBudget work("the message that makes the units",
+                                                MessageWork::kBattleMessage);
                     try {
-                        const core::WorkBudget work("the message that makes the units",
-                                                    MessageWork::kBattleMessage);
                         const CiResourcePool::Growth growth;
                         const engine::Footprint holds = engine::Footprint::Of(*original);
                         for (int unit = 0; unit < kUnits && CiResourcePool::Admit(holds); ++unit) {
                             engine::Template::ChargeCopy(holds);
-                            original->Clone(nullptr).SetLocalPosition(
+                            engine::Object& copy = original->Clone(nullptr);
+                            copy.SetLocalPosition(
                                 engine::Vec3(unit % 2 ? 0.0f : unit * 1.5f, 0, 0));
+                            if (placed) placed(copy);
                             ++spent.units;
                         }
                     } catch (const core::Error&) {
                     }
+                    spent.charged = std::max(spent.charged, work.Spent());
                 }));
         }
         for (int frame = 0; frame < 3; ++frame) {
@@ -76,6 +94,7 @@ protected:
                                                (void)window.Capture();
                                            }));
         }
+        spent.effects = core::Count(engine::World::FindAll<FN_Player>(engine::Include::Inactive));
         spent.left = CpuTimeOf([] {
             CiResourcePool::Close();
             engine::World::Reset();
@@ -84,8 +103,86 @@ protected:
         return spent;
     }
 
+    /// A battle of units whose clip plays, at each of its loops, an effect that holds `children`,
+    /// and that ends in the frame it begins: a copy of it is played again in the next frame.
+    Spent PlayedInEveryFrame(const std::string& children) {
+        core::ArchiveFiles files;
+        files["fx.yaml"] =
+            core::ToBytes("name: fx\nFN_Player: {LifeTime: 0}\nchildren: " + children + "\n");
+        const auto model = MarineWith("[]", std::move(files),
+                                      "animator: {controller: {states: {Idle: {length: 0.02, "
+                                      "loop: true, events: [[0, PlayEffect, \"@fx\"]]}}}}\n");
+        // Only the player's own units, and those it sees, show their effects.
+        const Spent spent =
+            Battle(*model, 1, [](engine::Object& unit) { unit.Get<DiSetUnit>()->IsMyTeam = true; });
+        FN_Player::Cleanup();
+        return spent;
+    }
+
+    /// Fields start at a sixteenth of the bytes that the field may hold, and are halved until the
+    /// model loads within its budget and the field takes a copy of it: the heaviest that the bounds
+    /// let through, some sixteen copies of it at the most.
+    static constexpr size_t kHeaviest = CiResourcePool::kMostBytes / 16, kHonest = 1 << 10;
+
+    struct Heaviest {
+        std::string kind;
+        bool in_effect = false;
+        size_t bytes = 0;
+        int copies = 0;
+        Spent spent;
+
+        std::string Figures() const {
+            return fmt::format(
+                "{}{} of {} KiB and {} honest: {} units, {} effects, the message {} ms, the "
+                "slowest frame {} ms, clearing {} ms, {} MB, charged {} Ki: {:.1f} ns a unit",
+                kind, in_effect ? " in an effect" : "", bytes >> 10, copies, spent.units,
+                spent.effects, spent.message / 1ms, spent.slowest_frame / 1ms, spent.left / 1ms,
+                spent.memory >> 20, spent.charged >> 10,
+                static_cast<double>(spent.message.count()) / std::max<uint64_t>(spent.charged, 1));
+        }
+    };
+
+    /// The kind at its heaviest, beside `copies` objects of it with honest fields, fewer for a kind
+    /// of which a model may hold only a few, as cameras, which each draw every unit again; held by
+    /// the unit's model, or by an effect that every unit's clip plays in every frame, where what
+    /// acts only as an effect plays does its work. `choices` come first in its fields.
+    Heaviest AtItsHeaviest(const engine::ComponentType& type, bool in_effect,
+                           size_t bytes = kHeaviest, int copies = kUnits,
+                           const std::string& choices = "") {
+        const std::string what = type.name + (in_effect ? " in an effect" : "");
+        for (;;) {
+            std::optional<Spent> spent;
+            std::string refused;
+            try {
+                const std::string children =
+                    core::Replace(HeaviestFields::Children(type, bytes, copies), type.name + ": {",
+                                  type.name + ": {" + choices);
+                spent = in_effect ? PlayedInEveryFrame(children) : Battle(*MarineWith(children));
+                ExpectAffordable(*spent, what);
+                ExpectOnlyRefusals();
+            } catch (const core::Error& error) {
+                refused = error.what();
+            }
+            if (spent && (in_effect ? spent->effects : spent->units) > 0)
+                return {type.name, in_effect, bytes, copies, *spent};
+            if (bytes / 2 >= kHonest) {
+                bytes /= 2;
+            } else if (copies > 0) {
+                copies /= 2;
+            } else {
+                ADD_FAILURE() << what << " is never made: " << refused;
+                return {type.name, in_effect, bytes, copies, {}};
+            }
+        }
+    }
+
     static void ExpectAffordable(const Spent& spent, const std::string& what) {
         EXPECT_LT(spent.message, std::chrono::seconds(2)) << what;
+        // What a copy costs is what its kinds state: a message whose copies spend its whole budget
+        // at the pace of these takes under 2 s as well.
+        EXPECT_LT(spent.message, 50ms + spent.charged * (std::chrono::nanoseconds(2s) /
+                                                         MessageWork::kBattleMessage))
+            << what;
         EXPECT_LT(spent.slowest_frame, std::chrono::seconds(1)) << what;
         EXPECT_LT(spent.left, std::chrono::seconds(2)) << what;
         EXPECT_LT(spent.memory, int64_t{300} << 20) << what;
@@ -145,29 +242,29 @@ TEST_F(ContentKinds, TheGamesLoaderRefusesTheUnitAndTheRestartSceneEvenByReferen
     }
 }
 
-TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAMessageAndItsFramesWhatTheyAfford) {
-    int built = 0, kinds = 0;
+TEST_F(ContentKinds, EveryKindThatContentMayNameCostsAtItsHeaviestWhatItsMessageAndFramesAfford) {
+    std::vector<Heaviest> figures;
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         if (!type->NameableByContent()) continue;
-        ++kinds;
-        // A hundred of the kind on one object, and a hundred objects of one each.
-        const std::string children = fmt::format(
-            "[{{name: a, {0}: {{}}, {0}#2: {{}}}}, {{name: b, repeat: 100, {0}: {{}}}}]",
-            type->name);
-        std::shared_ptr<engine::Template> model;
-        try {
-            model = MarineWith(children);
-        } catch (const core::Error&) {
-            // A kind that needs a field that the test cannot guess: it is refused, as a misspelt
-            // one.
-            continue;
-        }
-        ++built;
-        ExpectAffordable(Battle(*model), type->name);
-        ExpectOnlyRefusals();
+        const Heaviest held = AtItsHeaviest(*type, false);
+        figures.push_back(held);
+        // An effect's copy holds what a unit's does: it starts where the unit's left off.
+        figures.push_back(AtItsHeaviest(*type, true, held.bytes, held.copies));
     }
-    // Most kinds are built bare.
-    EXPECT_GT(built, kinds / 2);
+    std::ranges::sort(figures, std::greater{}, [](const Heaviest& kind) {
+        return std::max({kind.spent.message, kind.spent.slowest_frame, kind.spent.left});
+    });
+    for (const Heaviest& kind : figures | std::views::take(8)) std::cout << kind.Figures() << "\n";
+}
+
+TEST_F(ContentKinds, AnEffectsEventWalksItsListsAtEachPlayAsFarAsTheFieldHoldsThem) {
+    // The event shows what its lists name as its effect begins, having hidden them as it was
+    // armed: two walks of every list at each play, which the clips of a hundred units ask for in
+    // every frame. Its lists hold some 16 bytes an entry, so the field holds four million.
+    const Heaviest walked = AtItsHeaviest(*engine::ComponentType::Find("FN_Event"), true, kHeaviest,
+                                          0, "EventIs: OnActive, ActionIs: Active, ");
+    std::cout << walked.Figures() << "\n";
+    EXPECT_GT(walked.spent.effects, 10);
 }
 
 TEST_F(ContentKinds, LongNamesAndTextsAreCopiedOnlyAsFarAsTheirBytesAndTheirDrawingAfford) {

@@ -1,17 +1,32 @@
 #include "app/resources/resource_pool.h"
 
+#include "app/game_manager.h"
+#include "app/resources/card_builder.h"
+#include "app/resources/data_loader.h"
 #include "app/resources/map_builder.h"
+#include "app/scenes/lobby_scene.h"
 #include "battle_client/units/projectile.h"
+#include "battle_fx/effect_pack.h"
 #include "battle_fx/lobby_model.h"
+#include "core/archive.h"
+#include "core/build_info.h"
+#include "core/text.h"
+#include "data/client/card_records.h"
+#include "data/client/container.h"
+#include "data/client/table_loader.h"
 #include "engine/physics/collider.h"
 #include "engine/render/texture.h"
 #include "engine/templates/schema.h"
 #include "engine/templates/template.h"
+#include "tests/app/shell_test_base.h"
 #include "tests/engine/world_test_base.h"
+#include "tests/interop/node_server.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/wait.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Ref;
 using Pool = CiResourcePool;
 
@@ -21,7 +36,7 @@ struct MapHost : engine::Component {
 };
 REGISTER_COMPONENT(MapHost);
 
-class ResourcePoolTest : public WorldTest {
+class ResourcePoolTest : public ShellTest {
 protected:
     static Pool::Picture Picture(int side) {
         return std::make_shared<engine::Texture>(engine::Image({side, side}));
@@ -110,46 +125,214 @@ constexpr char kCrowdedVolumes[] =
     "children: [{repeat: 10000, sphere_volume: {trigger: true}}, {repeat: 10000, "
     "sphere_volume: {}}]\n";
 
-class TheDoor : public ResourcePoolTest {
-protected:
-    /// As though the content host sent a bundle that holds `yaml` as the map `name`.
-    void BuildMap(const std::string& name, const std::string& yaml) {
-        const core::Bytes bundle = core::WriteArchive({{name + ".yaml", core::ToBytes(yaml)}});
-        auto download = engine::HttpRequest::Completed({engine::HttpResponse::kOk, "", bundle});
-        engine::Object& host = engine::Object::Create("Host");
-        engine::World::KeepAcrossScenes(host);
-        const auto build =
-            host.Add<MapHost>().StartRoutine(CiMapBuilder::BuildFrom(download, name, name));
-        for (int frame = 0; frame < 10 && build.IsRunning(); ++frame) RunFrames();
-        EXPECT_FALSE(build.IsRunning());
+/// A content host over HTTP/2, as the game's is, that serves the sample's packed bundles and those
+/// that a test offers in their place, each listed with its hash and size as the hash table lists
+/// them, so that the game fetches them through its download cache.
+class ContentHost {
+public:
+    explicit ContentHost(const fs::path& files)
+        : files_(files), host_("http2_server.js", {local_.certificate, local_.key, files_}) {
+        setenv("SSL_CERT_FILE", local_.certificate.c_str(), 1);
+        for (const auto& entry : fs::directory_iterator(kSample))
+            Offer(entry.path().filename(), core::ReadFile(entry.path()).value());
+        address_ = std::exchange(QD::CONST::ResourcePath, host_.Url("https://localhost"));
+    }
+    ~ContentHost() {
+        QD::CONST::ResourcePath = address_;
+        unsetenv("SSL_CERT_FILE");
+        CiHashContainer::Clear();
+        CiDataLoader::SetFileList({});
+    }
+    ContentHost(const ContentHost&) = delete;
+    ContentHost& operator=(const ContentHost&) = delete;
+
+    /// `bytes` as the file that the hash table lists as `listed`.
+    void Offer(const std::string& listed, core::ByteSpan bytes) {
+        ASSERT_TRUE(core::WriteFileAtomically(files_ / listed, bytes));
+        const engine::ContentHash hash = engine::ContentHash::Of(bytes);
+        CiDataLoader::ListFile(list_, listed, {hash, static_cast<int>(bytes.size())});
+        CiDataLoader::SetFileList(list_);
+        CiHashContainer::Add(listed, hash);
+    }
+    /// A bundle that holds `yaml` as the template `name`, for a load of that kind.
+    void OfferTemplate(QD::ResourceExtType type, const std::string& name, const std::string& yaml) {
+        const std::string lower = core::ToLower(name);
+        Offer(QD::CONST::GetHashTableName(type, lower),
+              core::WriteArchive({{lower + ".yaml", core::ToBytes(yaml)}}));
     }
 
-    static size_t LiveVolumes() { return engine::World::FindAll<engine::SphereCollider>().size(); }
+private:
+    static inline const fs::path kSample = core::BuildFolder() / "content/server/aos";
+
+    const LocalCertificate local_;
+    const fs::path files_;
+    NodeServer host_;
+    std::string address_;
+    CiDataLoader::FileList list_;
 };
 
-TEST_F(TheDoor, AMapOrALobbyModelThatWouldPassTheFieldsBoundsIsNotMadeLive) {
-    Pool::Open();
-    // Made live, it took 3 s each frame of the battle and 828 MB.
-    const auto hostile = CpuTimeOf([&] { BuildMap("crowded", kCrowdedVolumes); });
-    EXPECT_EQ(CiMapBuilder::State, QD::LoaderState::Error);
-    EXPECT_EQ(LiveVolumes(), 0u);
-    EXPECT_LT(hostile, std::chrono::milliseconds(500));
-    EXPECT_TRUE(
-        log.Contains("[맵 로딩 실패] : crowded : the map would pass what the field may hold"));
-    log.Clear();
+constexpr int kMarine = 110001;
 
-    // The lobby's model of the same tree, which the lobby copied onto the shelf.
-    const auto model = [] {
-        const core::WorkBudget work("the bundle crowded.hd", engine::Bundle::kLoadWork);
-        return engine::Template(core::Node::Parse(kCrowdedVolumes, "crowded.yaml"),
-                                engine::BuiltIn(), "Crowded");
-    }();
+/// Every way by which downloaded content becomes live, each through the game's own loader of it,
+/// against a content host: the maps, the lobby's model of a card, the effect pack that every
+/// battle shares, and a battle's templates of a unit and of its projectile.
+class TheDoor : public ResourcePoolTest {
+public:
+    using WorldTest::Build;
+    using WorldTest::RunFrames;
+
+    TheDoor() {
+        engine::Instantiate("shell/game_manager");
+        MeGM::DarkCurtain()->Off();
+        // The tables stay loaded for the process.
+        if (!CiContainer<DiCard>::Get(kMarine))
+            Run(CiTableLoader::LoadPack(QD::CONST::TablePack, std::make_shared<std::string>()));
+    }
+    ~TheDoor() override {
+        Pool::Close();
+        Pool::Open();
+    }
+
+    /// Runs `routine` over frames until it has ended.
+    void Run(engine::Routine routine) {
+        engine::Object& host = engine::Object::Create("Host");
+        engine::World::KeepAcrossScenes(host);
+        const auto running = host.Add<MapHost>().StartRoutine(std::move(routine));
+        EXPECT_TRUE(Eventually([&] {
+            RunFrames();
+            return !running.IsRunning();
+        }));
+        host.Destroy();
+    }
+
+    /// As though the content host held `yaml` as the map `name`, built as the game builds it.
+    void BuildMap(const std::string& name, const std::string& yaml) {
+        content.OfferTemplate(QD::ResourceExtType::None, name, yaml);
+        Run(CiMapBuilder::Build(QD::ResourceExtType::None, name));
+    }
+
+    /// The volumes in the world, those on the pool's inactive shelf included.
+    static size_t LiveVolumes() {
+        return engine::World::FindAll<engine::SphereCollider>(engine::Include::Inactive).size();
+    }
+
+    static CiCardBuilder& Builder() { return *MeGM::CardBuilder(); }
+
+    core::TemporaryFolder served;
+    ContentHost content{served.Path()};
+};
+
+/// A way in, the bundle that it loads, and what it says of how the load ended.
+struct Door {
+    const char* name;
+    QD::ResourceExtType type;
+    /// The template's name, and what the sample holds around the volumes that a test adds.
+    const char* bundle;
+    std::string around;
+    /// Loads the bundle as the game does, and says whether the copy was made.
+    std::function<bool(TheDoor&)> open;
+
+    friend void PrintTo(const Door& door, std::ostream* out) { *out << door.name; }
+};
+
+const ObjectId kCard = ObjectId::Parse("0123456789abcdef01234567");
+
+/// Builds the marine's card for a battle: its unit's template and its projectile's.
+void BuildCard(TheDoor& test) {
+    Protocol::CPVPPacket::PCardInfo card;
+    card.lCardIdx = kCard;
+    card.nRefID = kMarine;
+    test.Run(TheDoor::Builder().Build(card));
+}
+
+/// Shows the marine's card on the lobby's dais, once the lobby's map and scene stand.
+bool ShowLobbyModel(TheDoor& test) {
+    if (!SH_Main::Instance()) {
+        MeGM::LoadMainScene(0);
+        EXPECT_TRUE(Eventually([&] {
+            test.RunFrames();
+            return SH_Main::Instance() != nullptr;
+        }));
+    }
+    auto card = std::make_shared<Protocol::CGamePacket::CInvenCardInfo>();
+    card->nRefID = kMarine;
+    EXPECT_EQ(TheDoor::Builder().BuildHD(card), CiCardBuilder::kAccepted);
+    EXPECT_TRUE(Eventually([&] {
+        test.RunFrames();
+        return TheDoor::Builder().BuildHD(card) != CiCardBuilder::kBusy;
+    }));
+    return SH_Main::Instance()->CurrentUnitHD != nullptr;
+}
+
+/// Each with the sample's own bundle, and then one that it would take as its own.
+const Door kDoors[] = {
+    {"BattleMap", QD::ResourceExtType::None, "stage_01", "name: Stage_01\n",
+     [](TheDoor& test) {
+         Pool::Open();
+         test.Run(CiMapBuilder::Build(QD::ResourceExtType::None, "stage_01"));
+         return CiMapBuilder::State == QD::LoaderState::Done;
+     }},
+    {"LobbyMap", QD::ResourceExtType::None, "lobby", "name: Lobby\n",
+     [](TheDoor& test) {
+         Pool::Close();
+         test.Run(CiMapBuilder::Build(QD::ResourceExtType::None, QD::CONST::LobbyScene));
+         return CiMapBuilder::State == QD::LoaderState::Done;
+     }},
+    {"LobbyModel", QD::ResourceExtType::HD, "u_marine",
+     "name: U_Marine\nuse: models/lobby_unit\nwith: {model: marine}\n", ShowLobbyModel},
+    {"EffectPack", QD::ResourceExtType::None, "effectpack", "name: EffectPack\nDiEffectPack: {}\n",
+     [](TheDoor& test) {
+         test.Run(MeGM::LoadEffectPack());
+         return DiEffectPack::GetInstance() != nullptr;
+     }},
+    {"UnitTemplate", QD::ResourceExtType::SD, "u_marine",
+     "name: U_Marine\nuse: models/battle_unit\nwith: {model: marine, size: 1.35, radius: 0.7, "
+     "speed: 3.6, aim: RotateBodyAndGunDir}\n",
+     [](TheDoor& test) {
+         Pool::Open();
+         BuildCard(test);
+         return Pool::GetUnit(kCard) != nullptr;
+     }},
+    {"ProjectileTemplate", QD::ResourceExtType::SD, "p_bullet",
+     "name: P_Bullet\nuse: effects/projectiles/shot\n",
+     [](TheDoor& test) {
+         Pool::Open();
+         BuildCard(test);
+         return Pool::GetProjectile("P_Bullet") != nullptr;
+     }},
+};
+
+class TheDoors : public TheDoor, public testing::WithParamInterface<Door> {};
+
+TEST_P(TheDoors, EachWayInRefusesWhatThePoolsBoundsWouldNotHoldAndTakesTheSamples) {
+    const Door& door = GetParam();
+    // The sample's own, counted among what is held.
+    const engine::Footprint before = Pool::Held();
+    EXPECT_TRUE(door.open(*this));
+    EXPECT_GT(Pool::Held().objects, before.objects);
+    EXPECT_TRUE(log.Errors().empty());
     Pool::Close();
-    EXPECT_FALSE(Pool::Admitted(model, &Pool::Shelf()));
-    EXPECT_TRUE(Pool::Shelf().Children().empty());
+    if (SH_Main::Instance()) SH_Main::Clear_Model();
+    Pool::ClearUnitHDContainer();
+    if (const auto pack = DiEffectPack::GetInstance()) pack->object().Destroy();
+    RunFrames();
+
+    // Made live, 10,000 trigger volumes at one spot with 10,000 solid ones took 3 s each frame of
+    // the battle and 828 MB.
+    content.OfferTemplate(door.type, door.bundle, door.around + kCrowdedVolumes);
+    const auto refused = CpuTimeOf([&] { EXPECT_FALSE(door.open(*this)); });
+    EXPECT_LT(LiveVolumes(), 10'000u);
+    EXPECT_LE(Pool::Held().ContactPairs(), Pool::kMostContactPairs);
+    EXPECT_LT(refused, std::chrono::milliseconds(500));
     EXPECT_TRUE(log.Contains("would pass what the field may hold"));
     log.Clear();
+    std::printf("%s: refused in %.3f s\n", door.name, refused.count() / 1e9);
+}
 
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, TheDoors, testing::ValuesIn(kDoors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TheDoor, AMapIsCountedWithTheCamerasThatDrawTheFieldAgain) {
     // A map of a thousand of each, as many as 500 units a team of a model with a trigger hold,
     // and its main camera, which is the battle's own.
     Pool::Open();
@@ -161,9 +344,7 @@ TEST_F(TheDoor, AMapOrALobbyModelThatWouldPassTheFieldsBoundsIsNotMadeLive) {
     EXPECT_EQ(Pool::Held().triggers, 1'000u);
     EXPECT_EQ(Pool::Held().cameras, 0u);
     Pool::Close();
-}
 
-TEST_F(TheDoor, WhatOutlivesEveryBattleAndAMapsOtherCamerasAreCounted) {
     // A camera that is not the main one, beside which the battle makes its own: every unit is
     // drawn twice.
     for (const char* camera : {"{camera: {}}", "{tag: MainCamera}, {camera: {}}"}) {
@@ -172,17 +353,16 @@ TEST_F(TheDoor, WhatOutlivesEveryBattleAndAMapsOtherCamerasAreCounted) {
         EXPECT_EQ(Pool::Held().cameras, 1u) << camera;
         Pool::Close();
     }
+}
 
-    // A pack of solid volumes kept across scenes, as the effect pack is, and then a map of
-    // triggers: each pair was counted by neither, and 2,000 triggers beside 90,000 solids took
-    // 1.6 s a frame.
-    const auto pack = [] {
-        const core::WorkBudget work("the bundle effectpack", engine::Bundle::kLoadWork);
-        return engine::Template(
-            core::Node::Parse("children: [{repeat: 10000, sphere_volume: {}}]\n", "pack.yaml"),
-            engine::BuiltIn(), "Pack");
-    }();
-    ASSERT_TRUE(Pool::Kept(pack));
+TEST_F(TheDoor, TheEffectPackStaysCountedInEveryBattleAfterIt) {
+    // A pack of solid volumes, and then a map of triggers: each pair was counted by neither, and
+    // 2,000 triggers beside 90,000 solids took 1.6 s a frame.
+    content.OfferTemplate(QD::ResourceExtType::None, "effectpack",
+                          "name: EffectPack\nDiEffectPack: {}\nchildren: [{repeat: 10000, "
+                          "sphere_volume: {}}]\n");
+    Run(MeGM::LoadEffectPack());
+    ASSERT_TRUE(DiEffectPack::GetInstance());
     Pool::Open();
     EXPECT_EQ(Pool::Held().solids, 10'000u);
     const auto refused = CpuTimeOf([&] {
@@ -198,6 +378,71 @@ TEST_F(TheDoor, WhatOutlivesEveryBattleAndAMapsOtherCamerasAreCounted) {
     EXPECT_EQ(Pool::Held().ContactPairs(), 4'000'000u);
     Pool::Close();
     EXPECT_EQ(Pool::Held().solids, 10'000u);
+}
+
+/// How much of the field's bounds a copy that holds `holds` takes, of the bound that it takes most
+/// of.
+double ShareOfTheBounds(const engine::Footprint& holds) {
+    return std::max(
+        {double(holds.objects) / Pool::kMostObjects,
+         double(holds.FrameWork()) / Pool::kMostUnitDrawing, double(holds.bones) / Pool::kMostBones,
+         double(holds.animation) / Pool::kMostAnimationSteps,
+         double(holds.bytes) / Pool::kMostBytes, double(holds.running) / Pool::kMostRunning});
+}
+
+TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
+    // The sample's heaviest lobby model, of all it ships.
+    std::shared_ptr<engine::Template> heaviest;
+    for (const auto& entry : fs::directory_iterator(core::BuildFolder() / "content/server/aos")) {
+        if (entry.path().extension() != ".hd") continue;
+        CiDataLoader::Load(entry.path(), entry.path().stem());
+        const auto model = CiDataLoader::CurrentObject();
+        ASSERT_TRUE(model) << entry.path();
+        if (!heaviest || ShareOfTheBounds(model->Holds()) > ShareOfTheBounds(heaviest->Holds()))
+            heaviest = model;
+    }
+    CiDataLoader::Dispose();
+    ASSERT_TRUE(heaviest);
+    // Counted and never taken off, it was refused after some 1,371 builds in one stay in the lobby.
+    const int builds = 2 * static_cast<int>(1 / ShareOfTheBounds(heaviest->Holds()));
+    std::printf("%s takes %.5f of a bound: %d builds\n", heaviest->Root().name.c_str(),
+                ShareOfTheBounds(heaviest->Holds()), builds);
+
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    const engine::Footprint lobby = Pool::Held();
+    // Past the cache's limit, so that a model idle for five minutes is evicted at each check.
+    FillTo(120);
+    const auto spent = CpuTimeOf([&] {
+        for (int build = 0; build < builds; ++build) {
+            // Two cards in turn, each built again once it has been evicted.
+            const int card = 1 + build % 2;
+            ASSERT_FALSE(Pool::IsAssigned(card)) << build;
+            Pool::AssignUnitHD(card);
+            ASSERT_TRUE(Pool::AdmitUnitHD(card, *heaviest)) << "build " << build;
+            CheckAfter(301);
+        }
+    });
+    std::printf("%d builds took %.2f s\n", builds, spent.count() / 1e9);
+    EXPECT_LE(Pool::Held().objects, lobby.objects + 2 * heaviest->Holds().objects);
+
+    // A model that replaces its card's, and those that the cache drops when it is cleared, leave
+    // the count too.
+    Pool::ReassignUnitHD(1);
+    Pool::AssignUnitHD(1);
+    ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
+    Pool::SetUnitHD(1, engine::Object::Create("Model", &Pool::Shelf()).Add<DiSetUnitHD>());
+    Pool::ClearUnitHDContainer();
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
+
+    // One stored before a battle, which cleared the count, is not taken off the next one.
+    Pool::AssignUnitHD(1);
+    ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
+    Pool::Open();
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    Pool::RemoveUnitHD(1);
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
 }
 
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {

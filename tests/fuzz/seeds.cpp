@@ -24,6 +24,7 @@
 #include "net/packet/serialize.h"
 #include "net/protocol/battle_messages.h"
 #include "tests/fuzz/support/fuzz_input.h"
+#include "tests/support/heaviest_fields.h"
 #include "tools/content/baker.h"
 
 namespace {
@@ -34,6 +35,8 @@ using core::Bytes;
 /// A seed that brings the fuzzer nothing new only costs it time; these keep them few and small.
 constexpr size_t kLargestSeed = 256 << 10;
 constexpr size_t kMostPerKind = 60;
+/// What the fields of a kind at its heaviest take in a seed, half of the largest.
+constexpr size_t kHeaviestKind = kLargestSeed / 2;
 
 class Seeds {
 public:
@@ -284,12 +287,16 @@ void AddCopies(Seeds& seeds, const content::Baked& baked) {
     seeds.Add("copies", "use: models/marine\nchildren: [{mesh: {shapes: {plane: 1}, bones: [" +
                             bones + "]}}]\n");
     // Every kind in the registry, so that one registered later is among them the day it is: those
-    // that content may name, bare and many times over, and the game's own, which are refused.
+    // that content may name with their fields at their heaviest, beside many with honest ones, and
+    // the game's own, which are refused.
     for (const engine::ComponentType* type : engine::RegisteredComponents()) {
         seeds.Add("copies",
-                  fmt::format("use: models/marine\nchildren: [{{name: k, {0}: {{}}, {0}#2: {{}}}}, "
-                              "{{repeat: 50, {0}: {{}}}}]\n",
-                              type->name));
+                  type->NameableByContent()
+                      ? "use: models/marine\nchildren: " +
+                            HeaviestFields::Children(*type, kHeaviestKind, 50) + "\n"
+                      : fmt::format("use: models/marine\nchildren: [{{name: k, {0}: {{}}, {0}#2: "
+                                    "{{}}}}, {{repeat: 50, {0}: {{}}}}]\n",
+                                    type->name));
     }
     // Names and texts are bytes that every copy copies.
     seeds.Add("copies", "use: models/marine\nchildren: [{name: " + std::string(100'000, 'n') +

@@ -189,13 +189,10 @@ Routine CiCardBuilder::buildHD(int refID) {
         co_return ClearUnitHDSlot();
     }
 
-    engine::Object* stored = CiResourcePool::Admitted(*model, &CiResourcePool::Shelf());
-    if (!stored) {
+    if (!CiResourcePool::AdmitUnitHD(refID, *model)) {
         Fail("Load Fail", name);
         co_return ClearUnitHDSlot();
     }
-    stored->SetActive(false);
-    CiResourcePool::SetUnitHD(refID, stored->Get<DiSetUnitHD>());
     load.Stored();
     CiDataLoader::Dispose();
     co_await NextFrame();

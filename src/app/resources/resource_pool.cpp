@@ -35,11 +35,15 @@ engine::Footprint kept;
 std::optional<engine::Footprint> grownFrom;
 /// Whether a `Replacing` is open.
 bool replacing = false;
+/// Whether a `Refusing` is open.
+bool refusing = false;
 /// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
 uint64_t madeThisFrame = 0;
 int64_t madeInFrame = -1;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
+/// Which count of what is held is open: each clearing of `held` opens another.
+uint64_t counting = 1;
 
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
@@ -135,6 +139,7 @@ uint64_t Grown(uint64_t drawing, uint64_t added) {
 
 void ForgetHeld() {
     held = kept;
+    ++counting;
     madeInFrame = -1;
 }
 
@@ -175,6 +180,12 @@ CiResourcePool::Replacing::~Replacing() {
     if (outermost_) replacing = false;
 }
 
+CiResourcePool::Refusing::Refusing() : outermost_(!std::exchange(refusing, true)) {}
+
+CiResourcePool::Refusing::~Refusing() {
+    if (outermost_) refusing = false;
+}
+
 namespace {
 
 /// What a frame draws once `copies` join what is held, and what they add to it.
@@ -199,7 +210,7 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
-    if (Admits(copy)) {
+    if (!refusing && Admits(copy)) {
         if (!grownFrom && !replacing) madeThisFrame += DrawingWith(copy).second;
         held += copy;
         return true;
@@ -218,6 +229,14 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
             copy.running);
     }
     return false;
+}
+
+CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds) {
+    return {holds, counting};
+}
+
+void CiResourcePool::Withdraw(const Counted& copy) {
+    if (copy.count == counting) held -= copy.holds;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {
@@ -362,6 +381,15 @@ Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name)
     }
     spawnedProjList.push_back(proj);
     return proj;
+}
+
+engine::Footprint CiResourcePool::ShotsHolds(const std::string& name, size_t shots) {
+    const Ref<BiProjectile> original = GetProjectile(name);
+    if (Closed || !original) return {};
+    size_t ready = 0;
+    if (const auto queue = projRecyclePool.find(name); queue != projRecyclePool.end())
+        ready = queue->second.size();
+    return HoldsOf(projHolds, name, *original).Times(shots > ready ? shots - ready : 0);
 }
 
 void CiResourcePool::RecycleProjectile(Ref<BiProjectile> proj) {

@@ -119,6 +119,18 @@ public:
     private:
         bool outermost_;
     };
+    /// While one lives, nothing is admitted: for a message whose copies the field cannot take
+    /// whole, which then goes on as without any of them, so that it makes none.
+    class Refusing {
+    public:
+        Refusing();
+        ~Refusing();
+        Refusing(const Refusing&) = delete;
+        Refusing& operator=(const Refusing&) = delete;
+
+    private:
+        bool outermost_;
+    };
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
     /// Whether copies that hold `copies` together would pass no bound, that of the open `Growth`
@@ -133,11 +145,17 @@ public:
     /// battle. Every copy of downloaded content passes here before it is made, and is charged to
     /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
     /// templates and copies, its map, the lobby's map and models and the effect pack. What the
-    /// lobby admits is counted until the next battle opens the pools, whose map replaces it.
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
+    /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
+    /// What an admitted copy holds, and the count of what is held that counts it.
+    struct Counted {
+        engine::Footprint holds;
+        uint64_t count = 0;
+    };
     /// The same, for a copy that outlives every scene: what it holds stays counted in what each
     /// battle and the lobby hold after it, until the world goes.
     static engine::Object* Kept(const engine::Template& model);
@@ -171,6 +189,9 @@ public:
     static void ClearUnitRecyclePool();
 
     static engine::Ref<BiProjectile> InstantiateProjectile(const std::string& name);
+    /// What handing out `shots` more projectiles of `name` copies and holds, once those queued for
+    /// it are taken first: the copies that `InstantiateProjectile` makes.
+    static engine::Footprint ShotsHolds(const std::string& name, size_t shots);
     /// Does not deactivate it. One that is not in play is ignored.
     static void RecycleProjectile(engine::Ref<BiProjectile> proj);
     static void ForceRecycleSpawnedProjectiles();
@@ -184,6 +205,12 @@ public:
     static void AssignUnitHD(int refID);
     static void ReassignUnitHD(int refID);
     static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
+    /// Sets a copy of the downloaded model, which holds its display set at its root, inactive on
+    /// the shelf, once it passes `Admit`: null, with nothing made, when it would pass a bound or
+    /// the key is not assigned. What it holds is counted among what the lobby holds until it
+    /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
+    /// a player likes holds no more than the cache does.
+    static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
     static void ClearUnitHDContainer();
@@ -215,9 +242,17 @@ public:
 private:
     class ShelfKeeper;
 
+    /// `holds`, as the count that is open now holds it.
+    static Counted Counting(const engine::Footprint& holds);
+    /// Takes what left with a copy off what is held, unless the count that held it has been
+    /// cleared since, as the opening and the closing of the battle pools clear it.
+    static void Withdraw(const Counted& copy);
+
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
+    /// Takes the lobby model of `refID`, which has left the cache, off what is held.
+    static void ForgetUnitHD(int refID);
     static void ForgetLastAccessed();
     static void ForgetLobby();
 };

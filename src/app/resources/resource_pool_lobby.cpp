@@ -15,6 +15,8 @@ using Picture = CiResourcePool::Picture;
 namespace {
 
 std::map<int, Ref<DiSetUnitHD>> unitHDContainer;
+/// What the models that `AdmitUnitHD` stored hold, by key, while they are cached.
+std::map<int, CiResourcePool::Counted> unitHDHolds;
 std::map<int, Picture> cardContainer;
 std::map<std::string, Picture> loadingImgContainer;
 
@@ -87,9 +89,30 @@ void CiResourcePool::ReassignUnitHD(int refID) { unitHDContainer.erase(refID); }
 
 void CiResourcePool::SetUnitHD(int refID, Ref<DiSetUnitHD> unit) {
     if (!IsAssigned(refID)) return;
-    if (const auto old = std::exchange(unitHDContainer[refID], unit)) old->object().Destroy();
+    if (const auto old = std::exchange(unitHDContainer[refID], unit)) {
+        old->object().Destroy();
+        ForgetUnitHD(refID);
+    }
     unit->LastAccessTime = Time::Real();
     lastAccessedUnit = unit;
+}
+
+Ref<DiSetUnitHD> CiResourcePool::AdmitUnitHD(int refID, const engine::Template& model) {
+    if (!IsAssigned(refID)) return nullptr;
+    engine::Object* copy = Admitted(model, &Shelf());
+    if (!copy) return nullptr;
+    copy->SetActive(false);
+    const Ref<DiSetUnitHD> unit = copy->Get<DiSetUnitHD>();
+    SetUnitHD(refID, unit);
+    unitHDHolds[refID] = Counting(model.Holds());
+    return unit;
+}
+
+void CiResourcePool::ForgetUnitHD(int refID) {
+    if (const auto counted = unitHDHolds.find(refID); counted != unitHDHolds.end()) {
+        Withdraw(counted->second);
+        unitHDHolds.erase(counted);
+    }
 }
 
 Ref<DiSetUnitHD> CiResourcePool::GetUnitHD(int refID) {
@@ -105,12 +128,14 @@ void CiResourcePool::RemoveUnitHD(int refID) {
     core::LogInfo("[CiResourcePool.HD] : {} - removed.", model.name);
     model.Destroy();
     unitHDContainer.erase(refID);
+    ForgetUnitHD(refID);
 }
 
 void CiResourcePool::ClearUnitHDContainer() {
     for (const auto& [id, unit] : std::exchange(unitHDContainer, {})) {
         if (unit) unit->object().Destroy();
     }
+    for (const auto& [id, counted] : std::exchange(unitHDHolds, {})) Withdraw(counted);
 }
 
 bool CiResourcePool::IsAssignedCard(int refID) { return cardContainer.contains(refID); }

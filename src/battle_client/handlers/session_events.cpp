@@ -119,7 +119,7 @@ std::vector<std::pair<BiHeadQuarter*, const PGameReset*>> Snapshots(
 uint64_t PayForTheField(
     const std::vector<std::pair<BiHeadQuarter*, const PGameReset*>>& snapshots) {
     // Each card's units that the snapshots place, and its views that the clear frees.
-    std::map<ObjectId, std::pair<size_t, size_t>> views;
+    BiHeadQuarter::Views views;
     for (const auto& team : BiBattleInfo::HQs) {
         for (const auto& unit : team->spawnedUnitList) {
             core::ChargeWork(MessageWork::kUnitCleared);
@@ -141,19 +141,7 @@ uint64_t PayForTheField(
                 ++views[unit->lCardIdx].first;
         }
     }
-    uint64_t copies = 0;
-    engine::Footprint made;
-    for (const auto& [card, count] : views) {
-        core::ChargeWork(MessageWork::kRecordHandled);
-        const uint64_t placing = CiResourcePool::PlacingWork(card, count.first, count.second);
-        core::ChargeWork(placing);
-        copies += placing;
-        made += CiResourcePool::PlacingHolds(card, count.first, count.second);
-    }
-    // Views that the field could not hold would leave units unseen.
-    if (!CiResourcePool::Admits(made))
-        throw core::WorkSpent("the snapshot's new views would pass what the field may hold");
-    return copies;
+    return BiHeadQuarter::PayForViews(views, "the snapshot's new views");
 }
 
 void Respawn(BiHeadQuarter& team, const PGameResetUnit& unit) {

@@ -1,12 +1,20 @@
 // The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_set>
+
+#include "app/resources/resource_pool.h"
 #include "battle_client/battle_info.h"
 #include "battle_client/head_quarter.h"
 #include "battle_client/units/unit.h"
+#include "battle_fx/effect_pack.h"
 #include "battle_fx/unit_display.h"
 #include "connection/battle_handlers.h"
 #include "connection/message_work.h"
 #include "core/log.h"
 #include "core/work_budget.h"
+#include "engine/templates/template.h"
 
 using namespace Protocol::CPVPPacket;
 using engine::Ref;
@@ -77,12 +85,41 @@ void Process_PVP_C_MATCH_UPDATE(const PVP_C_MATCH_UPDATE& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_UPDATE);
 
-void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
+/// Pays for all that placing the records will do, and checks the units that each team may have
+/// and the views that the field may hold, before any unit is placed, so that a message that is
+/// refused places none of them: each record's look-ups, and the copies of the views that the pool
+/// has none to recycle for. A record makes a view where its team is on the field and no unit of
+/// its index is, neither before the message nor made by an earlier record of it, and its card's
+/// units are no Queens (`BiHeadQuarter::SpawnUnit`). Returns what the copies will charge, paid for
+/// already.
+uint64_t PayForTheUnits(const PArray<PUnitCreate>& records, uint8_t state) {
+    const bool places = state == UNIT_STATE::CREATE || state == UNIT_STATE::BUILD;
+    // Each card's views that the message makes, and each team's.
+    BiHeadQuarter::Views views;
+    std::map<const BiHeadQuarter*, size_t> made;
+    std::unordered_set<int> indices;
+    uint64_t on_field = BiBattleInfo::CountUnits();
     for (const auto& record : records) {
-        // The head-quarters looks for a unit of that index before it makes one; the copy that it
-        // may make charges for itself.
-        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitPlaced +
-                         BiBattleInfo::CountUnits());
+        // Here and again as the head-quarters places it, the record's unit is looked for among
+        // those on the field.
+        core::ChargeWork(MessageWork::kRecordHandled + MessageWork::kUnitPlaced + 2 * on_field);
+        const auto hq = places ? BiBattleInfo::FindHQ(record->bTeam) : nullptr;
+        const int index = record->UnitInfo.nUnitIdx;
+        if (!hq || indices.contains(index) || BiBattleInfo::GetUnit(index) ||
+            BiHeadQuarter::MakesAQueen(record->lCardIdx))
+            continue;
+        indices.insert(index);
+        ++views[record->lCardIdx].first;
+        if (hq->spawnedUnitList.size() + ++made[hq.get()] > BiHeadQuarter::kMostUnits)
+            MessageWork::RefuseMore("a team's units", BiHeadQuarter::kMostUnits);
+        ++on_field;
+    }
+    return BiHeadQuarter::PayForViews(views, "the message's new units");
+}
+
+void SpawnAll(const PArray<PUnitCreate>& records, uint8_t state) {
+    const engine::Template::Prepaid copies(PayForTheUnits(records, state));
+    for (const auto& record : records) {
         if (const auto hq = BiBattleInfo::FindHQ(record->bTeam)) hq->SpawnUnit(*record, state);
     }
 }
@@ -141,7 +178,49 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
+/// Charges the work of copies that hold `holds` together, where the field takes them all: null
+/// where it does not, and nothing is charged.
+std::optional<uint64_t> PaidCopies(const engine::Footprint& holds) {
+    if (!CiResourcePool::Admits(holds)) return std::nullopt;
+    const uint64_t copies = engine::Template::CopyWork(holds);
+    core::ChargeWork(copies);
+    return copies;
+}
+
+/// While it lives, a message's copies draw on the work that it paid for them ahead, or, where it
+/// could not pay for them all, none of them is made.
+class WholeCopies {
+public:
+    explicit WholeCopies(std::optional<uint64_t> paid) : paid_(paid.value_or(0)) {
+        if (!paid) refused_.emplace();
+    }
+
+private:
+    engine::Template::Prepaid paid_;
+    std::optional<CiResourcePool::Refusing> refused_;
+};
+
+/// Pays for the shots that the records' abilities will copy, at most one a record whose caster is
+/// on the field, before any ability is shown. Null where the field cannot take them all: the
+/// message then shows none of them, and each record's damage lands at once, as for an ability
+/// whose shot cannot be had. Otherwise the copies' work, paid for already.
+std::optional<uint64_t> PayForTheShots(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+    std::map<std::string, size_t> shots;
+    for (const auto& skill : message.arrUnitSkill) {
+        core::ChargeWork(MessageWork::kRecordHandled);
+        const PUnitAttack& attack = skill->UnitAttack;
+        if (attack.arrAttackDemage.IsNull()) continue;
+        const auto caster = UnitOf(attack);
+        const auto ability = caster ? caster->abilityDic.Get(skill->nRefAbilityID) : nullptr;
+        if (ability && !ability->ProjectileName.empty()) ++shots[ability->ProjectileName];
+    }
+    engine::Footprint holds;
+    for (const auto& [name, count] : shots) holds += CiResourcePool::ShotsHolds(name, count);
+    return PaidCopies(holds);
+}
+
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+    const WholeCopies whole(PayForTheShots(message));
     for (const auto& skill : message.arrUnitSkill) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const PUnitAttack& attack = skill->UnitAttack;
@@ -165,7 +244,35 @@ void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& mess
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_INFO_UNIT_SKILL);
 
+/// Pays for the statuses that the records will show, before any is shown: a unit's first of each
+/// kind in the message that it does not wear already takes a player of the effect pack. Null where
+/// the field cannot take them all: the message then shows none of them, and its changes of life
+/// and speed are made all the same. Otherwise the copies' work, paid for already.
+std::optional<uint64_t> PayForTheStatuses(const PVP_C_MATCH_UNIT_STAT& message) {
+    const auto pack = DiEffectPack::GetInstance();
+    if (!pack) return 0;
+    std::map<uint8_t, size_t> shown;
+    std::set<std::pair<int, uint8_t>> worn;
+    for (const auto& stat : message.arrUnitStat) {
+        const auto unit = Find(stat->nUnitIdx);
+        if (!unit) continue;
+        for (const uint8_t type : stat->arrStatType) {
+            core::ChargeWork(MessageWork::kRecordHandled);
+            if (type == NetDefine::UNIT_STAT_TYPE::VISIBLE ||
+                type == NetDefine::UNIT_STAT_TYPE::INVISIBLE || unit->Wears(type) ||
+                !worn.emplace(stat->nUnitIdx, type).second)
+                continue;
+            ++shown[type];
+        }
+    }
+    engine::Footprint holds;
+    for (const auto& [type, count] : shown)
+        holds += pack->EffectsHolds(static_cast<NetDefine::UNIT_STAT_TYPE>(type), count);
+    return PaidCopies(holds);
+}
+
 void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
+    const WholeCopies whole(PayForTheStatuses(message));
     for (const auto& stat : message.arrUnitStat) {
         if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);

@@ -75,6 +75,8 @@ public:
     // Status effects, by `NetDefine::UNIT_STAT_TYPE`
     void SetStat(uint32_t sendTime, const Protocol::CPVPPacket::PUnitStat& netStat);
     virtual void AttachEffect(uint8_t value);
+    /// Whether it wears the status already, which a new one of the kind renews.
+    bool Wears(uint8_t value) const { return attachedEffects.Get(value) != nullptr; }
     virtual void DetachEffect(uint8_t value);
     virtual void DetachEffects();
 

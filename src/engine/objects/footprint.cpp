@@ -1,5 +1,6 @@
 #include "engine/objects/footprint.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/objects/object.h"
@@ -8,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// Every count of a footprint, which adding and multiplying take alike.
+/// Every count of a footprint, which adding, taking away and multiplying take alike.
 constexpr uint64_t Footprint::*kCounts[] = {
     &Footprint::objects, &Footprint::components, &Footprint::bytes,   &Footprint::copying,
     &Footprint::running, &Footprint::leaving,    &Footprint::drawing, &Footprint::cameras,
@@ -58,6 +59,11 @@ Footprint Footprint::Of(const Object& root) {
 
 Footprint& Footprint::operator+=(const Footprint& other) {
     for (const auto count : kCounts) this->*count += other.*count;
+    return *this;
+}
+
+Footprint& Footprint::operator-=(const Footprint& other) {
+    for (const auto count : kCounts) this->*count -= std::min(this->*count, other.*count);
     return *this;
 }
 

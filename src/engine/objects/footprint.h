@@ -44,6 +44,8 @@ struct Footprint {
     /// Inactive objects included.
     static Footprint Of(const Object& root);
     Footprint& operator+=(const Footprint& other);
+    /// What is left once `other`, which it holds, has gone; never less than nothing.
+    Footprint& operator-=(const Footprint& other);
     /// What `copies` copies of it hold together; far beyond any bound where a count would wrap.
     Footprint Times(uint64_t copies) const;
     /// What a frame costs in which `cameras`, and `other_cameras` besides, draw the renderers,

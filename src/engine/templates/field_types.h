@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,45 @@ struct ReadContext {
     /// The templates named with "@", which the object and its clones keep alive.
     std::vector<std::shared_ptr<const void>>& dependencies;
 };
+
+struct ComponentType;
+
+/// What a field's value is, as a template writes it: enough for a walk over every kind's fields to
+/// write a value for each without knowing the kind, as the checks of what a kind costs at its
+/// heaviest do. Numbers, flags, colours and names of choices hold nothing outside their field.
+struct FieldShape {
+    enum class Of : uint8_t {
+        /// A key that its own reader turns into other fields.
+        Other,
+        Flag,
+        Number,
+        /// A `NAMED_ENUM` by name, or any enum by number.
+        Choice,
+        Vector,
+        Color,
+        Text,
+        Curve,
+        Gradient,
+        /// An object, or its component of the class `type`.
+        Reference,
+        Handler,
+        /// A shared asset of the class `type`, by name.
+        Asset,
+        Optional,
+        List,
+        /// A described struct, as a map of `fields`.
+        Struct,
+    };
+    Of of = Of::Other;
+    std::type_index type = typeid(void);
+    /// An optional's or a list's element.
+    const FieldShape* element = nullptr;
+    const ComponentType* fields = nullptr;
+};
+
+/// The shape of a field of type `T`; defined beside `Schema`, which describes structs.
+template <typename T>
+const FieldShape& ShapeOf();
 
 /// From each object and component of a tree to its copy.
 using CloneMap = std::unordered_map<const Referable*, Referable*>;

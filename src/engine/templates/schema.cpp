@@ -1,5 +1,6 @@
 #include "engine/templates/schema.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/templates/registered_components.h"
@@ -51,6 +52,11 @@ void ReadOne(const FieldInfo& field, void* owner, const Node& value, const ReadC
 
 }  // namespace
 
+const FieldShape& FieldInfo::Shape() const {
+    static const FieldShape other;
+    return other;
+}
+
 ComponentType::ComponentType(const char* name, Factory create) : name(name), create(create) {}
 ComponentType::ComponentType(ComponentType&&) noexcept = default;
 ComponentType::~ComponentType() = default;
@@ -61,6 +67,10 @@ void ComponentType::Add(std::unique_ptr<const FieldInfo> field) {
 
 void ComponentType::Add(std::unique_ptr<const HandlerInfo> handler) {
     handlers.push_back(std::move(handler));
+}
+
+bool ComponentType::Is(std::type_index wanted) const {
+    return wanted == typeid(Component) || std::ranges::find(classes, wanted) != classes.end();
 }
 
 const FieldInfo* ComponentType::FindField(std::string_view wanted) const {
@@ -113,6 +123,7 @@ bool ComponentType::Register(std::type_index type, ComponentType description, co
     if (!added)
         core::RefuseSecondEntry("two components are named " + description.name, first->second,
                                 source);
+    description.classes.insert(description.classes.begin(), type);
     const ComponentType& stored =
         TheRegistry().by_type.emplace(type, std::move(description)).first->second;
     TheRegistry().by_name[stored.name] = &stored;

@@ -41,6 +41,8 @@ public:
     virtual bool IsUnbound(const void* /*owner*/) const { return false; }
     /// What the value holds outside `owner`: texts, lists, curves.
     virtual uint64_t Bytes(const void* /*owner*/) const { return 0; }
+    /// What a template writes for it; `Other` for a key that its own reader turns into others.
+    virtual const FieldShape& Shape() const;
 
     const std::string name;
 };
@@ -106,9 +108,14 @@ struct ComponentType {
     std::vector<std::function<void(Component&)>> after_reading;
     /// Stated by the kind's own `Describe`, not inherited: empty for the program's own kinds.
     std::optional<KindCosts> costs;
+    /// The class that it makes, then those whose descriptions it takes over (`Schema::Inherit`):
+    /// the references that may point at one.
+    std::vector<std::type_index> classes;
 
     /// Whether a template from outside the program may name it.
     bool NameableByContent() const { return costs.has_value(); }
+    /// Whether a reference to a component of class `wanted` may point at one of this kind.
+    bool Is(std::type_index wanted) const;
     /// What the fields of `owner` hold outside it, which each copy copies.
     uint64_t HeldBytes(const void* owner) const;
 
@@ -161,6 +168,28 @@ template <typename T>
 inline constexpr bool kIsRef = false;
 template <typename T>
 inline constexpr bool kIsRef<Ref<T>> = true;
+template <typename T>
+struct RefTarget;
+template <typename T>
+struct RefTarget<Ref<T>> {
+    using type = T;
+};
+template <typename T>
+inline constexpr bool kIsSharedPointer = false;
+template <typename T>
+inline constexpr bool kIsSharedPointer<std::shared_ptr<T>> = true;
+template <typename T>
+inline constexpr bool kIsOptional = false;
+template <typename T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+template <typename T>
+inline constexpr bool kIsGlmVector = false;
+template <int Size>
+inline constexpr bool kIsGlmVector<glm::vec<Size, float>> = true;
+template <typename T>
+inline constexpr bool kIsVector = false;
+template <typename T>
+inline constexpr bool kIsVector<std::vector<T>> = true;
 
 template <typename T>
 class Schema {
@@ -174,6 +203,7 @@ public:
     template <typename Base>
     void Inherit() {
         const std::optional<KindCosts> own = type_.costs;
+        type_.classes.push_back(typeid(Base));
         Schema<Base> base(type_);
         Base::Describe(base);
         type_.costs = own;
@@ -247,6 +277,7 @@ private:
             return false;
         }
         uint64_t Bytes(const void* owner) const override { return HeldBytes(Self(owner).*member); }
+        const FieldShape& Shape() const override { return ShapeOf<V>(); }
 
         V T::*member;
         bool required;
@@ -325,6 +356,46 @@ struct FieldType<T> {
     }
     static uint64_t Bytes(const T& value) { return Type().HeldBytes(&value); }
 };
+
+template <typename T>
+const FieldShape& ShapeOf() {
+    using Of = FieldShape::Of;
+    static const FieldShape shape = [] {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return FieldShape{.of = Of::Text};
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return FieldShape{.of = Of::Flag};
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return FieldShape{.of = Of::Number};
+        } else if constexpr (std::is_enum_v<T>) {
+            return FieldShape{.of = Of::Choice};
+        } else if constexpr (std::is_same_v<T, Color>) {
+            return FieldShape{.of = Of::Color};
+        } else if constexpr (kIsGlmVector<T>) {
+            return FieldShape{.of = Of::Vector};
+        } else if constexpr (std::is_same_v<T, Callback>) {
+            return FieldShape{.of = Of::Handler};
+        } else if constexpr (std::is_same_v<T, Curve>) {
+            return FieldShape{.of = Of::Curve};
+        } else if constexpr (std::is_same_v<T, Gradient>) {
+            return FieldShape{.of = Of::Gradient};
+        } else if constexpr (kIsRef<T>) {
+            return FieldShape{.of = Of::Reference, .type = typeid(typename RefTarget<T>::type)};
+        } else if constexpr (kIsSharedPointer<T>) {
+            return FieldShape{.of = Of::Asset,
+                              .type = typeid(std::remove_const_t<typename T::element_type>)};
+        } else if constexpr (kIsOptional<T>) {
+            return FieldShape{.of = Of::Optional, .element = &ShapeOf<typename T::value_type>()};
+        } else if constexpr (kIsVector<T>) {
+            return FieldShape{.of = Of::List, .element = &ShapeOf<typename T::value_type>()};
+        } else if constexpr (Described<T>) {
+            return FieldShape{.of = Of::Struct, .fields = &FieldType<T>::Type()};
+        } else {
+            return FieldShape{};
+        }
+    }();
+    return shape;
+}
 
 template <typename T, typename Base>
 void DescribeAs(ComponentType& type, void (*describe)(Schema<Base>&)) {
