@@ -160,6 +160,8 @@ void CiResourcePool::Close() {
     unitHolds.clear();
     projHolds.clear();
     ForgetHeld();
+    // The lobby's models that the cache kept through the battle are the lobby's again.
+    RecountUnitHDs();
     refused = false;
     Closed = true;
 }
@@ -237,6 +239,12 @@ CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds)
 
 void CiResourcePool::Withdraw(const Counted& copy) {
     if (copy.count == counting) held -= copy.holds;
+}
+
+void CiResourcePool::Recount(Counted& copy) {
+    if (copy.count == counting) return;
+    copy.count = counting;
+    held += copy.holds;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {

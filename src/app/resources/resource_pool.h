@@ -145,8 +145,8 @@ public:
     /// battle. Every copy of downloaded content passes here before it is made, and is charged to
     /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
     /// templates and copies, its map, the lobby's map and models and the effect pack. What the
-    /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
-    /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it; a
+    /// lobby model, again in each stay in the lobby, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
@@ -207,9 +207,10 @@ public:
     static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
     /// Sets a copy of the downloaded model, which holds its display set at its root, inactive on
     /// the shelf, once it passes `Admit`: null, with nothing made, when it would pass a bound or
-    /// the key is not assigned. What it holds is counted among what the lobby holds until it
-    /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
-    /// a player likes holds no more than the cache does.
+    /// the key is not assigned. What it holds is counted among what the lobby holds, in every
+    /// stay in the lobby that the cache keeps it through, until it leaves the cache, evicted,
+    /// replaced or cleared, so that browsing the cards for as long as a player likes holds no
+    /// more than the cache does.
     static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
@@ -247,12 +248,17 @@ private:
     /// Takes what left with a copy off what is held, unless the count that held it has been
     /// cleared since, as the opening and the closing of the battle pools clear it.
     static void Withdraw(const Counted& copy);
+    /// Counts again, in the count that is open now, a copy that outlived the count that held it.
+    static void Recount(Counted& copy);
 
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
     /// Takes the lobby model of `refID`, which has left the cache, off what is held.
     static void ForgetUnitHD(int refID);
+    /// Counts the lobby models that are still cached in the count that is open now, as the lobby
+    /// holds them again once a battle has closed the pools.
+    static void RecountUnitHDs();
     static void ForgetLastAccessed();
     static void ForgetLobby();
 };
