@@ -183,8 +183,8 @@ engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::
                                           size_t count) const {
     if (!source || !source->Get<FN_Player>()) return {};
     size_t free = 0;
-    if (const auto players = players_.find(key); players != players_.end()) {
-        free = std::ranges::count_if(players->second, [](const Ref<FN_Player>& player) {
+    if (const auto pool = players_.find(key); pool != players_.end() && pool->second) {
+        free = std::ranges::count_if(pool->second->all, [](const Ref<FN_Player>& player) {
             return player && !player->object().IsActive();
         });
     }
