@@ -445,6 +445,55 @@ TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
 }
 
+/// The lobby roots in the world.
+size_t LiveLobbies() { return engine::World::FindAll<SH_Main>(engine::Include::Inactive).size(); }
+
+TEST_F(TheDoor, TheLobbyLoadedAgainAndAgainHoldsOneLobby) {
+    Pool::Close();
+    const engine::Footprint before = Pool::Held();
+    // The lobby loaded `times` over in one frame, as the login's answer loads it, and then the
+    // frames until the lobby stands, and as many again.
+    const auto load = [&](int times) {
+        const Ref<SH_Main> last = SH_Main::Instance();
+        for (int sent = 0; sent < times; ++sent) MeGM::LoadMainScene(0.3f);
+        int frames = 0;
+        EXPECT_TRUE(Eventually([&] {
+            RunFrames();
+            ++frames;
+            return !last && SH_Main::Instance();
+        }));
+        RunFrames(frames);
+    };
+    // The sample's lobby, to which a player comes back as often as they like.
+    load(1);
+    const engine::Footprint lobby = Pool::Held();
+    EXPECT_GT(lobby.objects, before.objects);
+    const auto spent = CpuTimeOf([&] {
+        for (int stay = 0; stay < 10; ++stay) load(1);
+    });
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
+    EXPECT_EQ(LiveLobbies(), 1u);
+    std::printf("10 more loads of the lobby took %.2f s\n", spent.count() / 1e9);
+
+    // A lobby map of more than a third of the contacts that the field may test, loaded again:
+    // each load added to the count, and the third was refused.
+    content.OfferTemplate(QD::ResourceExtType::None, "lobby",
+                          std::string("name: Lobby\nchildren: [{tag: MainCamera, camera: {}}, "
+                                      "{repeat: 1200, sphere_volume: {trigger: true}}, {repeat: "
+                                      "1200, sphere_volume: {}}]\n"));
+    for (int stay = 0; stay < 5; ++stay) {
+        load(1);
+        EXPECT_EQ(LiveVolumes(), 2'400u) << stay;
+        EXPECT_EQ(Pool::Held().ContactPairs(), 1'440'000u) << stay;
+    }
+    // A server that sends the login's answer again and again at once.
+    load(20);
+    EXPECT_EQ(LiveLobbies(), 1u);
+    EXPECT_EQ(LiveVolumes(), 2'400u);
+    EXPECT_EQ(Pool::Held().ContactPairs(), 1'440'000u);
+    EXPECT_FALSE(log.Contains("would pass what the field may hold"));
+}
+
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
     Pool::Open();
     // A shot of 5,000 planes, as units copy it when their clips fire.

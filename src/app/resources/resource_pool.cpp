@@ -44,6 +44,8 @@ int64_t madeInFrame = -1;
 bool refused = false;
 /// Which count of what is held is open: each clearing of `held` opens another.
 uint64_t counting = 1;
+/// What the scene of the last map admitted holds, and in which count.
+CiResourcePool::Counted scene;
 
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
@@ -237,6 +239,17 @@ CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds)
 
 void CiResourcePool::Withdraw(const Counted& copy) {
     if (copy.count == counting) held -= copy.holds;
+}
+
+bool CiResourcePool::AdmitScene(const engine::Footprint& holds) {
+    Withdraw(scene);
+    if (!Admit(holds)) {
+        // The scene that it would have replaced stays.
+        if (scene.count == counting) held += scene.holds;
+        return false;
+    }
+    scene = Counting(holds);
+    return true;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {

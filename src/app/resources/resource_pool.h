@@ -148,6 +148,11 @@ public:
     /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
     /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
+    /// Counts a map's scene, which replaces the scene of the map loaded before it: what that one
+    /// held comes off the count that holds it, so that loading the lobby again, with no battle in
+    /// between, holds one lobby's map however often it is loaded. False, with the scene it would
+    /// replace still counted, when it would pass a bound.
+    static bool AdmitScene(const engine::Footprint& scene);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
