@@ -445,8 +445,60 @@ TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
 }
 
+/// Half the contacts that the field may test, and more, in one model or map.
+constexpr char kHalfTheContacts[] =
+    "children: [{repeat: 1600, sphere_volume: {trigger: true}}, {repeat: 1600, "
+    "sphere_volume: {}}]\n";
+
 /// The lobby roots in the world.
 size_t LiveLobbies() { return engine::World::FindAll<SH_Main>(engine::Include::Inactive).size(); }
+
+TEST_F(TheDoor, TheLobbysModelOnShowIsCountedBesideTheCachesCopyUntilItGoes) {
+    Pool::Close();
+    ASSERT_TRUE(ShowLobbyModel(*this));
+    const engine::Footprint marine =
+        engine::Footprint::Of(SH_Main::Instance()->CurrentUnitHD->object());
+    const engine::Footprint shown = Pool::Held();
+    SH_Main::Clear_Model();
+    const engine::Footprint stored = Pool::Held();
+    // The copy on show was live and not counted: only the cache's own was.
+    EXPECT_EQ(shown.objects, stored.objects + marine.objects);
+
+    // Shown again and again, as a player browses, it is counted once.
+    const Ref<DiSetUnitHD> model = Pool::GetUnitHD(kMarine);
+    ASSERT_TRUE(model);
+    const auto browsed = CpuTimeOf([&] {
+        for (int show = 0; show < 500; ++show) SH_Main::Set_Model(kMarine, *model);
+    });
+    EXPECT_TRUE(SH_Main::Instance()->CurrentUnitHD);
+    EXPECT_EQ(Pool::Held().objects, shown.objects);
+    EXPECT_LT(browsed, std::chrono::seconds(1));
+    std::printf("500 shows of the marine took %.3f s\n", browsed.count() / 1e9);
+    // It leaves the count with the lobby that shows it.
+    const Ref<SH_Main> shown_in = SH_Main::Instance();
+    MeGM::LoadMainScene(0);
+    EXPECT_TRUE(Eventually([&] {
+        RunFrames();
+        return !shown_in && SH_Main::Instance();
+    }));
+    EXPECT_EQ(Pool::Held().objects, stored.objects);
+    SH_Main::Clear_Model();
+    Pool::ClearUnitHDContainer();
+    RunFrames();
+
+    // A model that takes more than half of what the field may test for contacts is stored, but a
+    // second copy of it on show would pass the bound: 3,200 volumes were live beside the cache's,
+    // and 10.2 M contacts when 5 M are allowed.
+    content.OfferTemplate(QD::ResourceExtType::HD, "u_marine",
+                          std::string("name: U_Marine\nuse: models/lobby_unit\nwith: {model: "
+                                      "marine}\n") +
+                              kHalfTheContacts);
+    EXPECT_FALSE(ShowLobbyModel(*this));
+    EXPECT_EQ(LiveVolumes(), 3'200u);
+    EXPECT_LE(Pool::Held().ContactPairs(), Pool::kMostContactPairs);
+    EXPECT_TRUE(log.Contains("would pass what the field may hold"));
+    log.Clear();
+}
 
 TEST_F(TheDoor, TheLobbyLoadedAgainAndAgainHoldsOneLobby) {
     Pool::Close();

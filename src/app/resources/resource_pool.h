@@ -216,6 +216,14 @@ public:
     /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
     /// a player likes holds no more than the cache does.
     static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
+    /// A live copy under `parent` of `unit`, a lobby model that the cache stores, once it passes
+    /// `Admit`: null, with nothing made, when it would pass a bound. What it holds is counted among
+    /// what the lobby holds, as `shown` says, until the caller lets the copy go and takes it off
+    /// with `Withdraw`.
+    static DiSetUnitHD* CopyUnitHD(const DiSetUnitHD& unit, engine::Object& parent, Counted& shown);
+    /// Takes what left with a copy off what is held, unless the count that held it has been
+    /// cleared since, as the opening and the closing of the battle pools clear it.
+    static void Withdraw(const Counted& copy);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
     static void ClearUnitHDContainer();
@@ -249,10 +257,6 @@ private:
 
     /// `holds`, as the count that is open now holds it.
     static Counted Counting(const engine::Footprint& holds);
-    /// Takes what left with a copy off what is held, unless the count that held it has been
-    /// cleared since, as the opening and the closing of the battle pools clear it.
-    static void Withdraw(const Counted& copy);
-
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
