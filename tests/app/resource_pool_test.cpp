@@ -527,8 +527,8 @@ TEST_F(TheDoor, TheLobbyLoadedAgainAndAgainHoldsOneLobby) {
     EXPECT_EQ(LiveLobbies(), 1u);
     std::printf("10 more loads of the lobby took %.2f s\n", spent.count() / 1e9);
 
-    // A lobby map of more than a third of the contacts that the field may test, loaded again:
-    // each load added to the count, and the third was refused.
+    // A lobby map of 1,200 triggers and 1,200 solids, 1.44 M of the 5 M contacts that the field may
+    // test, loaded again: each load added to the count, and the second was refused.
     content.OfferTemplate(QD::ResourceExtType::None, "lobby",
                           std::string("name: Lobby\nchildren: [{tag: MainCamera, camera: {}}, "
                                       "{repeat: 1200, sphere_volume: {trigger: true}}, {repeat: "
