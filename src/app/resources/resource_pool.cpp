@@ -10,6 +10,7 @@
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 #include "engine/templates/template.h"
 #include "ui/item_factory.h"
 
@@ -186,6 +187,19 @@ CiResourcePool::Refusing::Refusing() : outermost_(!std::exchange(refusing, true)
 
 CiResourcePool::Refusing::~Refusing() {
     if (outermost_) refusing = false;
+}
+
+uint64_t CiResourcePool::WholeCopies::Pay(const engine::Footprint& copies, bool& taken) {
+    taken = Admits(copies);
+    if (!taken) return 0;
+    const uint64_t work = engine::Template::CopyWork(copies);
+    core::ChargeWork(work);
+    return work;
+}
+
+CiResourcePool::WholeCopies::WholeCopies(const engine::Footprint& copies)
+    : paid_(Pay(copies, taken_)) {
+    if (!taken_) refused_.emplace();
 }
 
 namespace {

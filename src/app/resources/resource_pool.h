@@ -2,6 +2,8 @@
 // projectiles, and the lobby's large models and pictures. For the main thread only.
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "net/packet/object_id.h"
@@ -130,6 +132,25 @@ public:
 
     private:
         bool outermost_;
+    };
+    /// While one lives, the copies that a message makes, which hold `copies` together, draw on the
+    /// work that it paid for them as it opened, before it changed anything, where the field takes
+    /// them all; where it does not, nothing is paid and a `Refusing` is open, so that the message
+    /// goes on as without any of them.
+    class WholeCopies {
+    public:
+        explicit WholeCopies(const engine::Footprint& copies);
+        WholeCopies(const WholeCopies&) = delete;
+        WholeCopies& operator=(const WholeCopies&) = delete;
+        /// Whether the field takes them, and they are paid for.
+        bool Taken() const { return taken_; }
+
+    private:
+        static uint64_t Pay(const engine::Footprint& copies, bool& taken);
+
+        bool taken_ = false;
+        engine::Template::Prepaid paid_;
+        std::optional<Refusing> refused_;
     };
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
