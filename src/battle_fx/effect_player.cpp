@@ -183,8 +183,9 @@ engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::
                                           size_t count) const {
     if (!source || !source->Get<FN_Player>()) return {};
     size_t free = 0;
-    if (const auto pool = players_.find(key); pool != players_.end() && pool->second) {
-        free = std::ranges::count_if(pool->second->all, [](const Ref<FN_Player>& player) {
+    if (const auto players = players_.find(key); players != players_.end()) {
+        // Each that has ended is on its pool's list until it is taken and plays again.
+        free = std::ranges::count_if(players->second->ended, [](const Ref<FN_Player>& player) {
             return player && !player->object().IsActive();
         });
     }

@@ -435,14 +435,24 @@ TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
     Pool::ClearUnitHDContainer();
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
 
-    // One stored before a battle, which cleared the count, is not taken off the next one.
+    // One stored before a battle is left out of the battle's count, counted again in the lobby
+    // after it, for as long as the cache keeps it, and taken off once only.
     Pool::AssignUnitHD(1);
     ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
     Pool::Open();
+    EXPECT_EQ(Pool::Held().objects, 0u);
     Pool::Close();
     BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    EXPECT_EQ(Pool::Held().objects, lobby.objects + heaviest->Holds().objects);
+    Pool::Open();
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    EXPECT_EQ(Pool::Held().objects, lobby.objects + heaviest->Holds().objects);
     Pool::RemoveUnitHD(1);
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
+    Pool::Open();
+    Pool::Close();
+    EXPECT_EQ(Pool::Held().objects, 0u);
 }
 
 /// Half the contacts that the field may test, and more, in one model or map.

@@ -163,6 +163,8 @@ void CiResourcePool::Close() {
     unitHolds.clear();
     projHolds.clear();
     ForgetHeld();
+    // The lobby's models that the cache kept through the battle are the lobby's again.
+    RecountUnitHDs();
     refused = false;
     Closed = true;
 }
@@ -264,6 +266,12 @@ bool CiResourcePool::AdmitScene(const engine::Footprint& holds) {
     }
     scene = Counting(holds);
     return true;
+}
+
+void CiResourcePool::Recount(Counted& copy) {
+    if (copy.count == counting) return;
+    copy.count = counting;
+    held += copy.holds;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {

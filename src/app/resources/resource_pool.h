@@ -166,8 +166,8 @@ public:
     /// battle. Every copy of downloaded content passes here before it is made, and is charged to
     /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
     /// templates and copies, its map, the lobby's map and models and the effect pack. What the
-    /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
-    /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it; a
+    /// lobby model, again in each stay in the lobby, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
     /// Counts a map's scene, which replaces the scene of the map loaded before it: what that one
     /// held comes off the count that holds it, so that loading the lobby again, with no battle in
@@ -233,9 +233,10 @@ public:
     static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
     /// Sets a copy of the downloaded model, which holds its display set at its root, inactive on
     /// the shelf, once it passes `Admit`: null, with nothing made, when it would pass a bound or
-    /// the key is not assigned. What it holds is counted among what the lobby holds until it
-    /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
-    /// a player likes holds no more than the cache does.
+    /// the key is not assigned. What it holds is counted among what the lobby holds, in every
+    /// stay in the lobby that the cache keeps it through, until it leaves the cache, evicted,
+    /// replaced or cleared, so that browsing the cards for as long as a player likes holds no
+    /// more than the cache does.
     static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
     /// A live copy under `parent` of `unit`, a lobby model that the cache stores, once it passes
     /// `Admit`: null, with nothing made, when it would pass a bound. What it holds is counted among
@@ -278,11 +279,17 @@ private:
 
     /// `holds`, as the count that is open now holds it.
     static Counted Counting(const engine::Footprint& holds);
+    /// Counts again, in the count that is open now, a copy that outlived the count that held it.
+    static void Recount(Counted& copy);
+
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
     /// Takes the lobby model of `refID`, which has left the cache, off what is held.
     static void ForgetUnitHD(int refID);
+    /// Counts the lobby models that are still cached in the count that is open now, as the lobby
+    /// holds them again once a battle has closed the pools.
+    static void RecountUnitHDs();
     static void ForgetLastAccessed();
     static void ForgetLobby();
 };

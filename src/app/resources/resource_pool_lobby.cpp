@@ -125,6 +125,10 @@ DiSetUnitHD* CiResourcePool::CopyUnitHD(const DiSetUnitHD& unit, engine::Object&
     return unit.object().Clone(&parent).Get<DiSetUnitHD>();
 }
 
+void CiResourcePool::RecountUnitHDs() {
+    for (auto& [id, counted] : unitHDHolds) Recount(counted);
+}
+
 Ref<DiSetUnitHD> CiResourcePool::GetUnitHD(int refID) {
     if (!IsAssigned(refID)) return nullptr;
     lastAccessedUnit = unitHDContainer[refID];
