@@ -576,6 +576,34 @@ TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
     Pool::Close();
 }
 
+TEST_F(TheDoor, AFrameMakesOutsideAMessageOnlyWhatItsTimeAffords) {
+    Pool::Open();
+    // An effect of 20,000 objects that draws nothing, as clips play it: 27 copies in one frame
+    // took 0.83 s.
+    engine::Footprint effect;
+    effect.objects = 20'000;
+    const uint64_t copying = engine::Template::CopyWork(effect);
+    int made = 0;
+    while (made < 100 && Pool::Admit(effect)) ++made;
+    EXPECT_EQ(made, Pool::kMostCopyingAFrame / copying);
+    EXPECT_TRUE(log.Contains("would pass what the field may hold"));
+    log.Clear();
+    RunFrames();
+    EXPECT_TRUE(Pool::Admit(effect)) << "the next frame makes as many again";
+    {
+        // A message's copies are paid for by its own budget.
+        const Pool::Growth message;
+        for (int copy = 0; copy < made + 1; ++copy) EXPECT_TRUE(Pool::Admit(effect)) << copy;
+    }
+    // One that no frame could make is never made, however wide its count.
+    engine::Footprint far = effect;
+    far.copying = UINT64_MAX / 2;
+    RunFrames();
+    EXPECT_FALSE(Pool::Admit(far));
+    log.Clear();
+    Pool::Close();
+}
+
 TEST_F(TheDoor, WhatReplacesTheFieldIsHeldByTheFieldsBoundsAlone) {
     Pool::Open();
     engine::Footprint shot;

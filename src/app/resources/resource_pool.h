@@ -89,11 +89,23 @@ public:
     /// message, and a unit that fires a shot of as many, 13 shots in the attack's message and the
     /// frame in which the clips fire, whose three drawn frames take 0.6 to 1.05 s with the message.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
+    /// What making the copies that one frame admits outside a battle message may cost, in the
+    /// units of `core::WorkBudget` that `engine::Template::CopyWork` counts, as a message's budget
+    /// bounds the making of its own: no budget is open as clips fire shots and play effects. Five
+    /// times the heaviest honest frame, a whole team of 1,249 units of the sample's marine firing
+    /// the sample's rocket at once (4.38 Mi; both teams of 500 units of the realistic model of 90
+    /// objects firing the sample's shell, 3.62 Mi). A frame at it spends some 0.3 to 0.5 s making
+    /// them: 100 units whose clips play, in every frame, an effect of 10,000 lights made 54 copies
+    /// in one frame, 1.5 to 2.2 s, where it lets nine a frame be made, each frame under 0.5 s.
+    static constexpr uint64_t kMostCopyingAFrame = uint64_t{22} << 20;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
-    /// handling opens one. Outside them, the copies that one frame makes, the shots that units fire
-    /// as their clips play, the effects of their hits, a map or a lobby model, may together add as
-    /// much.
+    /// handling opens one, and its budget pays for its copies' making. Outside them, the copies
+    /// that one frame makes, the shots that units fire as their clips play, the effects that the
+    /// clips play and those of the hits, a map or a lobby model, may together add as much, and
+    /// cost `kMostCopyingAFrame` to make: one that would pass either is not made, and the frame
+    /// goes on without it, as without its template: a unit fires no shot, and its damage lands
+    /// at its next change of state; an effect is not shown.
     class Growth {
     public:
         Growth();
