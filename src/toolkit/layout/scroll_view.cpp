@@ -25,8 +25,9 @@ constexpr float kWheelStrength = 18;
 constexpr float kArrival = 0.5f;
 /// A flick chooses the child that it would reach in this time, but never skips one.
 constexpr float kFlickLeadSeconds = 0.25f;
-/// Measuring what it holds costs some 0.1 us an object, in work units.
-constexpr uint64_t kEachHeld = 24;
+/// Measuring what it holds costs some 0.1 to 0.2 us an object, and twice that on a busy machine,
+/// in work units.
+constexpr uint64_t kEachHeld = 48;
 
 }  // namespace
 
