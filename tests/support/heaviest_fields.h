@@ -19,12 +19,12 @@
 #include "engine/templates/schema.h"
 #include "tests/support/honest_korean.h"
 
-/// The children of a unit model that hold a kind: one object with the kind at its heaviest, the
-/// objects that its references point at below it, and `copies` objects more that each hold the
-/// kind with honest fields. Texts are honest Korean; lists, curves and gradients have as many
-/// entries as their share of the size takes; described structs are filled the same way; every
-/// reference points at an object of the model that holds a component of the class it names, made
-/// for it with its own references filled and its other fields short. Numbers, flags, choices,
+/// The children of a unit model that hold a kind, all below one panel: one object with the kind at
+/// its heaviest, the objects that its references point at below it, and `copies` objects more that
+/// each hold the kind with honest fields. Texts are honest Korean; lists, curves and gradients have
+/// as many entries as their share of the size takes; described structs are filled the same way;
+/// every reference points at an object of the model that holds a component of the class it names,
+/// made for it with its own references filled and its other fields short. Numbers, flags, choices,
 /// colours, handlers and assets keep their defaults: they hold nothing that a copy copies.
 class HeaviestFields {
 public:
@@ -37,7 +37,10 @@ public:
                                 size_t honest_bytes = 200) {
         HeaviestFields writer;
         const std::string heaviest = writer.Component(kind, bytes);
-        std::string children = fmt::format("[{{name: k, {}: {}", kind.name, heaviest);
+        // Under a panel, which the canvas lays out and draws with what it holds, on an object of
+        // the world, which the cameras see: each kind sits where it does its work, whatever it is.
+        std::string children = fmt::format(
+            "[{{name: canvas, panel: {{}}, children: [{{name: k, {}: {}", kind.name, heaviest);
         if (!writer.targets_.empty()) {
             children += ", children: [";
             for (size_t target = 0; target < writer.targets_.size(); ++target)
@@ -49,7 +52,7 @@ public:
             children += fmt::format(", {{name: c, repeat: {}, {}: {}}}", copies, kind.name,
                                     writer.Component(kind, honest_bytes));
         }
-        return children + "]";
+        return children + "]}]";
     }
 
     /// Whether a value of the shape holds more the more entries or characters it is given.
