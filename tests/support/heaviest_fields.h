@@ -115,11 +115,12 @@ private:
     }
 
     /// Entries that hold nothing more as many as `bytes` takes; entries that grow, as many as
-    /// each of them is long, so that neither the list nor its entries are short.
+    /// each of them is long, so that neither the list nor its entries are short. Two at least, as
+    /// an outline's points or a curve's keys need.
     std::string List(const Shape& element, size_t bytes) {
         const size_t least = Value(element, 0).size() + 2;
         const size_t entries =
-            std::max<size_t>(1, Grows(element) ? std::sqrt(bytes / least) : bytes / least);
+            std::max<size_t>(2, Grows(element) ? std::sqrt(bytes / least) : bytes / least);
         std::string list = "[";
         const std::string same = Grows(element) ? "" : Value(element, 0);
         for (size_t entry = 0; entry < entries; ++entry)
