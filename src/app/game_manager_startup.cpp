@@ -71,7 +71,10 @@ Routine MeGM::LoadEffectPack() {
     if (DiEffectPack::GetInstance()) co_return;
     co_await CiDataLoader::Load(QD::ResourceExtType::None, kEffectPack);
     const auto pack = CiDataLoader::CurrentObject();
-    if (!pack || !CiResourcePool::Kept(*pack))
+    // Only this load makes a pack the one that units wear.
+    engine::Object* const copy =
+        pack && pack->Root().Get<DiEffectPack>() ? CiResourcePool::Kept(*pack) : nullptr;
+    if (!copy || !DiEffectPack::Install(*copy))
         throw core::Error("the effect pack cannot be loaded");
     CiDataLoader::Dispose();
     co_await NextFrame();

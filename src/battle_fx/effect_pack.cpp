@@ -8,9 +8,12 @@ void DiEffectPack::Describe(engine::Schema<DiEffectPack>& schema) {
 }
 REGISTER_COMPONENT(DiEffectPack);
 
-void DiEffectPack::OnCreate() {
-    _instance = this;
-    engine::World::KeepAcrossScenes(object());
+DiEffectPack* DiEffectPack::Install(engine::Object& pack) {
+    DiEffectPack* const installed = pack.Get<DiEffectPack>();
+    if (!installed) return nullptr;
+    _instance = installed;
+    engine::World::KeepAcrossScenes(pack);
+    return installed;
 }
 
 FN_Player* DiEffectPack::getEffectByIndex(uint8_t index) {

@@ -49,6 +49,8 @@ protected:
     struct Spent {
         std::chrono::nanoseconds message{}, slowest_frame{}, left{};
         int units = 0;
+        /// Objects of the units that the next scene found still there.
+        int kept = 0;
         /// The copies of effects made as the units played them.
         int effects = 0;
         /// What the message that made the units was charged.
@@ -57,10 +59,12 @@ protected:
     };
 
     /// `messages` messages that each make a hundred units of the model, each copy admitted and
-    /// charged as the battle's are, then frames run and drawn over them, and the field cleared.
+    /// charged as the battle's are, then frames run and drawn over them, and the field cleared and
+    /// the next scene loaded, as at a battle's end.
     Spent Battle(const engine::Template& model, int messages = 1,
                  const std::function<void(engine::Object&)>& placed = {}) {
         Spent spent;
+        std::vector<engine::Ref<engine::Object>> units;
         const int64_t memory = PeakMemory();
         CiResourcePool::Open();
         engine::Object& eye = engine::Object::Create("Camera");
@@ -80,6 +84,7 @@ protected:
                             engine::Object& copy = original->Clone(nullptr);
                             copy.SetLocalPosition(
                                 engine::Vec3(unit % 2 ? 0.0f : unit * 1.5f, 0, 0));
+                            units.emplace_back(&copy);
                             if (placed) placed(copy);
                             ++spent.units;
                         }
@@ -95,10 +100,14 @@ protected:
                                            }));
         }
         spent.effects = core::Count(engine::World::FindAll<FN_Player>(engine::Include::Inactive));
-        spent.left = CpuTimeOf([] {
+        spent.left = CpuTimeOf([&] {
             CiResourcePool::Close();
-            engine::World::Reset();
+            (void)engine::World::LoadScene("Next", next_scene_, engine::SceneMode::Alone);
+            RunFrames();
         });
+        spent.kept = static_cast<int>(
+            std::ranges::count_if(units, [](const auto& unit) { return unit.get() != nullptr; }));
+        engine::World::Reset();
         spent.memory = PeakMemory() - memory;
         return spent;
     }
@@ -177,6 +186,7 @@ protected:
     }
 
     static void ExpectAffordable(const Spent& spent, const std::string& what) {
+        EXPECT_EQ(spent.kept, 0) << what << " outlived the scene";
         EXPECT_LT(spent.message, std::chrono::seconds(2)) << what;
         // What a copy costs is what its kinds state: a message whose copies spend its whole budget
         // at the pace of these takes under 2 s as well.
@@ -196,6 +206,11 @@ protected:
     }
 
     engine::Window window{{.size = {180, 320}, .offscreen = true, .smooth_captures = false}};
+    const std::shared_ptr<const engine::Template> next_scene_ = [] {
+        const core::WorkBudget work("the scene Next", engine::Template::kLoadWork);
+        return std::make_shared<engine::Template>(core::Node::Parse("name: Next\n", "next.yaml"),
+                                                  engine::BuiltIn(), "Next");
+    }();
 };
 
 TEST_F(ContentKinds, AUnitModelThatNamesAKindOfTheGamesOwnIsRefusedWithItsLineAndKind) {

@@ -435,14 +435,24 @@ TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
     Pool::ClearUnitHDContainer();
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
 
-    // One stored before a battle, which cleared the count, is not taken off the next one.
+    // One stored before a battle is left out of the battle's count, counted again in the lobby
+    // after it, for as long as the cache keeps it, and taken off once only.
     Pool::AssignUnitHD(1);
     ASSERT_TRUE(Pool::AdmitUnitHD(1, *heaviest));
     Pool::Open();
+    EXPECT_EQ(Pool::Held().objects, 0u);
     Pool::Close();
     BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    EXPECT_EQ(Pool::Held().objects, lobby.objects + heaviest->Holds().objects);
+    Pool::Open();
+    Pool::Close();
+    BuildMap("lobby", "children: [{tag: MainCamera, camera: {}}]\n");
+    EXPECT_EQ(Pool::Held().objects, lobby.objects + heaviest->Holds().objects);
     Pool::RemoveUnitHD(1);
     EXPECT_EQ(Pool::Held().objects, lobby.objects);
+    Pool::Open();
+    Pool::Close();
+    EXPECT_EQ(Pool::Held().objects, 0u);
 }
 
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
@@ -462,6 +472,34 @@ TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
         const Pool::Growth message;
         EXPECT_TRUE(Pool::Admit(shot)) << "a message counts what it adds on its own";
     }
+    Pool::Close();
+}
+
+TEST_F(TheDoor, AFrameMakesOutsideAMessageOnlyWhatItsTimeAffords) {
+    Pool::Open();
+    // An effect of 20,000 objects that draws nothing, as clips play it: 27 copies in one frame
+    // took 0.83 s.
+    engine::Footprint effect;
+    effect.objects = 20'000;
+    const uint64_t copying = engine::Template::CopyWork(effect);
+    int made = 0;
+    while (made < 100 && Pool::Admit(effect)) ++made;
+    EXPECT_EQ(made, Pool::kMostCopyingAFrame / copying);
+    EXPECT_TRUE(log.Contains("would pass what the field may hold"));
+    log.Clear();
+    RunFrames();
+    EXPECT_TRUE(Pool::Admit(effect)) << "the next frame makes as many again";
+    {
+        // A message's copies are paid for by its own budget.
+        const Pool::Growth message;
+        for (int copy = 0; copy < made + 1; ++copy) EXPECT_TRUE(Pool::Admit(effect)) << copy;
+    }
+    // One that no frame could make is never made, however wide its count.
+    engine::Footprint far = effect;
+    far.copying = UINT64_MAX / 2;
+    RunFrames();
+    EXPECT_FALSE(Pool::Admit(far));
+    log.Clear();
     Pool::Close();
 }
 

@@ -156,7 +156,7 @@ TEST_F(ContentTest, EveryProjectileDeliversItsDamageByItself) {
 TEST_F(ContentTest, TheEffectPackHasEveryStatus) {
     Window window({.offscreen = true});
     OpenMap("stage_01", 0);
-    Load("effectpack")->Instantiate();
+    ASSERT_TRUE(DiEffectPack::Install(Load("effectpack")->Instantiate()));
     const auto warrior = Load("u_warrior.sd");
     for (int type = 1; type <= 11; ++type) {
         const auto status = static_cast<NetDefine::UNIT_STAT_TYPE>(type);

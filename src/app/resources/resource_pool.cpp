@@ -37,9 +37,14 @@ std::optional<engine::Footprint> grownFrom;
 bool replacing = false;
 /// Whether a `Refusing` is open.
 bool refusing = false;
-/// What the copies admitted outside a `Growth` in the frame `madeInFrame` add to a frame's drawing.
-uint64_t madeThisFrame = 0;
-int64_t madeInFrame = -1;
+/// What the copies admitted outside a `Growth` in one frame add to a frame's drawing, and what
+/// making them costs.
+struct MadeInFrame {
+    int64_t frame = -1;
+    uint64_t drawing = 0;
+    uint64_t copying = 0;
+};
+MadeInFrame madeInFrame;
 /// Whether a copy has been refused since the pools were last closed.
 bool refused = false;
 /// Which count of what is held is open: each clearing of `held` opens another.
@@ -123,24 +128,31 @@ engine::Object& CiResourcePool::Shelf() {
 
 namespace {
 
-/// What a frame's drawing has grown by since the open `Growth` opened, or else by the copies
-/// made this frame outside one, and nothing while the field is being replaced, once copies that add
-/// `added` to it join what is held, drawn then as `drawing`. Far beyond the bound where it would
-/// wrap.
-uint64_t Grown(uint64_t drawing, uint64_t added) {
-    if (replacing) return 0;
-    if (grownFrom) return drawing - std::min(drawing, grownFrom->FrameWork(1));
-    if (const int64_t frame = engine::Time::Frame(); frame != madeInFrame) {
-        madeInFrame = frame;
-        madeThisFrame = 0;
-    }
-    return madeThisFrame + std::min(added, UINT64_MAX / 2);
+/// What the copies admitted outside a `Growth` in this frame come to so far.
+MadeInFrame& MadeThisFrame() {
+    if (const int64_t frame = engine::Time::Frame(); frame != madeInFrame.frame)
+        madeInFrame = {.frame = frame};
+    return madeInFrame;
+}
+
+/// Whether copies that add `added` to a frame's drawing, drawn then as `drawing`, and cost
+/// `copying` to make, stay within what one message may add, or else the copies made this frame
+/// outside one: a message's budget pays for its own copies' making. While the field is being
+/// replaced, they always do.
+bool WithinWhatMayBeAdded(uint64_t drawing, uint64_t added, uint64_t copying) {
+    if (replacing) return true;
+    if (grownFrom)
+        return drawing - std::min(drawing, grownFrom->FrameWork(1)) <=
+               CiResourcePool::kMostDrawingAMessage;
+    const MadeInFrame& made = MadeThisFrame();
+    return added <= CiResourcePool::kMostDrawingAMessage - made.drawing &&
+           copying <= CiResourcePool::kMostCopyingAFrame - made.copying;
 }
 
 void ForgetHeld() {
     held = kept;
     ++counting;
-    madeInFrame = -1;
+    madeInFrame = {};
 }
 
 }  // namespace
@@ -160,6 +172,8 @@ void CiResourcePool::Close() {
     unitHolds.clear();
     projHolds.clear();
     ForgetHeld();
+    // The lobby's models that the cache kept through the battle are the lobby's again.
+    RecountUnitHDs();
     refused = false;
     Closed = true;
 }
@@ -206,12 +220,17 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
     return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
            more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
            more.animation <= kMostAnimationSteps && more.bytes <= kMostBytes &&
-           more.running <= kMostRunning && Grown(drawing, added) <= kMostDrawingAMessage;
+           more.running <= kMostRunning &&
+           WithinWhatMayBeAdded(drawing, added, engine::Template::CopyWork(copies));
 }
 
 bool CiResourcePool::Admit(const engine::Footprint& copy) {
     if (!refusing && Admits(copy)) {
-        if (!grownFrom && !replacing) madeThisFrame += DrawingWith(copy).second;
+        if (!grownFrom && !replacing) {
+            MadeInFrame& made = MadeThisFrame();
+            made.drawing += DrawingWith(copy).second;
+            made.copying += engine::Template::CopyWork(copy);
+        }
         held += copy;
         return true;
     }
@@ -220,13 +239,14 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
             "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
             "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, {} "
             "bytes, {} units of their own work a frame, or what a message or a frame may add, {} "
-            "units of drawing a frame : the copy of {} objects, {} renderers' work, {} cameras, "
-            "{} bones, {} triggers, {} solids, {} animation steps, {} bytes and {} units of work "
-            "a frame is not made, nor others that would pass them",
+            "units of drawing a frame, or what a frame may make outside a message, {} units of "
+            "copying : the copy of {} objects, {} renderers' work, {} cameras, {} bones, {} "
+            "triggers, {} solids, {} animation steps, {} bytes, {} units of work a frame and {} "
+            "units of copying is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
-            kMostBytes, kMostRunning, kMostDrawingAMessage, copy.objects, copy.drawing,
-            copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation, copy.bytes,
-            copy.running);
+            kMostBytes, kMostRunning, kMostDrawingAMessage, kMostCopyingAFrame, copy.objects,
+            copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation,
+            copy.bytes, copy.running, engine::Template::CopyWork(copy));
     }
     return false;
 }
@@ -237,6 +257,12 @@ CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds)
 
 void CiResourcePool::Withdraw(const Counted& copy) {
     if (copy.count == counting) held -= copy.holds;
+}
+
+void CiResourcePool::Recount(Counted& copy) {
+    if (copy.count == counting) return;
+    copy.count = counting;
+    held += copy.holds;
 }
 
 engine::Object* CiResourcePool::Admitted(const engine::Template& model, engine::Object* parent) {

@@ -87,11 +87,23 @@ public:
     /// message, and a unit that fires a shot of as many, 13 shots in the attack's message and the
     /// frame in which the clips fire, whose three drawn frames take 0.6 to 1.05 s with the message.
     static constexpr uint64_t kMostDrawingAMessage = uint64_t{5} << 28;
+    /// What making the copies that one frame admits outside a battle message may cost, in the
+    /// units of `core::WorkBudget` that `engine::Template::CopyWork` counts, as a message's budget
+    /// bounds the making of its own: no budget is open as clips fire shots and play effects. Five
+    /// times the heaviest honest frame, a whole team of 1,249 units of the sample's marine firing
+    /// the sample's rocket at once (4.38 Mi; both teams of 500 units of the realistic model of 90
+    /// objects firing the sample's shell, 3.62 Mi). A frame at it spends some 0.3 to 0.5 s making
+    /// them: 100 units whose clips play, in every frame, an effect of 10,000 lights made 54 copies
+    /// in one frame, 1.5 to 2.2 s, where it lets nine a frame be made, each frame under 0.5 s.
+    static constexpr uint64_t kMostCopyingAFrame = uint64_t{22} << 20;
     /// While one lives, copies are admitted only as far as they add `kMostDrawingAMessage` to what
     /// a frame draws of what the battle held when the outermost one opened. Each battle message's
-    /// handling opens one. Outside them, the copies that one frame makes, the shots that units fire
-    /// as their clips play, the effects of their hits, a map or a lobby model, may together add as
-    /// much.
+    /// handling opens one, and its budget pays for its copies' making. Outside them, the copies
+    /// that one frame makes, the shots that units fire as their clips play, the effects that the
+    /// clips play and those of the hits, a map or a lobby model, may together add as much, and
+    /// cost `kMostCopyingAFrame` to make: one that would pass either is not made, and the frame
+    /// goes on without it, as without its template: a unit fires no shot, and its damage lands
+    /// at its next change of state; an effect is not shown.
     class Growth {
     public:
         Growth();
@@ -145,8 +157,8 @@ public:
     /// battle. Every copy of downloaded content passes here before it is made, and is charged to
     /// the open budget with `engine::Template::ChargeCopy` once it is admitted: the battle's
     /// templates and copies, its map, the lobby's map and models and the effect pack. What the
-    /// lobby admits is counted until the next battle opens the pools, whose map replaces it, or,
-    /// for a lobby model, until it leaves the cache (`AdmitUnitHD`).
+    /// lobby admits is counted until the next battle opens the pools, whose map replaces it; a
+    /// lobby model, again in each stay in the lobby, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
@@ -207,9 +219,10 @@ public:
     static void SetUnitHD(int refID, engine::Ref<DiSetUnitHD> unit);
     /// Sets a copy of the downloaded model, which holds its display set at its root, inactive on
     /// the shelf, once it passes `Admit`: null, with nothing made, when it would pass a bound or
-    /// the key is not assigned. What it holds is counted among what the lobby holds until it
-    /// leaves the cache, evicted, replaced or cleared, so that browsing the cards for as long as
-    /// a player likes holds no more than the cache does.
+    /// the key is not assigned. What it holds is counted among what the lobby holds, in every
+    /// stay in the lobby that the cache keeps it through, until it leaves the cache, evicted,
+    /// replaced or cleared, so that browsing the cards for as long as a player likes holds no
+    /// more than the cache does.
     static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
@@ -247,12 +260,17 @@ private:
     /// Takes what left with a copy off what is held, unless the count that held it has been
     /// cleared since, as the opening and the closing of the battle pools clear it.
     static void Withdraw(const Counted& copy);
+    /// Counts again, in the count that is open now, a copy that outlived the count that held it.
+    static void Recount(Counted& copy);
 
     template <typename View>
     static View* CopyOf(const View& original, const engine::Footprint& holds);
 
     /// Takes the lobby model of `refID`, which has left the cache, off what is held.
     static void ForgetUnitHD(int refID);
+    /// Counts the lobby models that are still cached in the count that is open now, as the lobby
+    /// holds them again once a battle has closed the pools.
+    static void RecountUnitHDs();
     static void ForgetLastAccessed();
     static void ForgetLobby();
 };

@@ -115,6 +115,10 @@ void CiResourcePool::ForgetUnitHD(int refID) {
     }
 }
 
+void CiResourcePool::RecountUnitHDs() {
+    for (auto& [id, counted] : unitHDHolds) Recount(counted);
+}
+
 Ref<DiSetUnitHD> CiResourcePool::GetUnitHD(int refID) {
     if (!IsAssigned(refID)) return nullptr;
     lastAccessedUnit = unitHDContainer[refID];

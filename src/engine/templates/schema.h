@@ -68,6 +68,11 @@ struct KindCosts {
     uint64_t frame;
     /// Leaving the world, disabled or destroyed.
     uint64_t leave;
+    /// What grows with where it sits, for a kind that walks what it holds or climbs to the root in
+    /// a frame in which it runs or is switched on (and so in its copy, whose first hooks switch it
+    /// on): units for each object below its own, and for each object above it in the tree.
+    uint64_t each_held = 0;
+    uint64_t each_above = 0;
 };
 
 /// A kind that is made and copied in some 0.6 us, as a volume or a renderer is, does no work of its
@@ -76,6 +81,16 @@ inline constexpr KindCosts kStillKind{.copy = 128, .frame = 0, .leave = 8};
 /// As `kStillKind`, with some 50 ns of its own in each frame: an update, or a widget's walk by the
 /// canvas.
 inline constexpr KindCosts kRunningKind{.copy = 128, .frame = 8, .leave = 8};
+/// `costs` for a kind that walks all that it holds, `each` units an object it meets.
+constexpr KindCosts Walking(KindCosts costs, uint64_t each) {
+    costs.each_held = each;
+    return costs;
+}
+/// `costs` for a kind that climbs to the root, `each` units an object it passes.
+constexpr KindCosts Climbing(KindCosts costs, uint64_t each) {
+    costs.each_above = each;
+    return costs;
+}
 
 struct ComponentType {
     using Factory = std::unique_ptr<Component> (*)();

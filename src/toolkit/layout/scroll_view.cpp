@@ -25,6 +25,8 @@ constexpr float kWheelStrength = 18;
 constexpr float kArrival = 0.5f;
 /// A flick chooses the child that it would reach in this time, but never skips one.
 constexpr float kFlickLeadSeconds = 0.25f;
+/// Measuring what it holds costs some 0.1 us an object, in work units.
+constexpr uint64_t kEachHeld = 24;
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
     panel_key("softness", &Panel::clip_softness);
     schema.Shorthand("size");
     schema.AfterReading(&ScrollView::Prepare);
-    schema.Costs(engine::kRunningKind);
+    // Each frame in which it coasts or shows a bar, and as it starts, it measures all it holds.
+    schema.Costs(engine::Walking(engine::kRunningKind, kEachHeld));
 }
 REGISTER_COMPONENT_AS(ScrollView, "scroll_view");
 
