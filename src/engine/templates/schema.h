@@ -41,7 +41,7 @@ public:
     virtual bool IsUnbound(const void* /*owner*/) const { return false; }
     /// What the value holds outside `owner`: texts, lists, curves.
     virtual uint64_t Bytes(const void* /*owner*/) const { return 0; }
-    /// What a template writes for it; `Other` for a key that its own reader turns into others.
+    /// What a template writes for it, which a key that its own reader turns into others states.
     virtual const FieldShape& Shape() const;
 
     const std::string name;
@@ -230,10 +230,11 @@ public:
         Add<FieldInfo, MemberField<V>>(name, member, kIsRef<V>, read);
     }
 
-    /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields.
-    template <typename Reader>
+    /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields, written as a
+    /// field of type `Written` would be, which is the shape that it states for walks over fields.
+    template <typename Written, typename Reader>
     void Key(const char* name, Reader read) {
-        Add<FieldInfo, KeyField<Reader>>(name, read);
+        Add<FieldInfo, KeyField<Reader>>(name, read, &ShapeOf<Written>());
     }
 
     void Shorthand(const char* field) { type_.shorthand = field; }
@@ -286,13 +287,16 @@ private:
 
     template <typename Reader>
     struct KeyField final : FieldInfo {
-        KeyField(const char* name, Reader read) : FieldInfo(name), read(read) {}
+        KeyField(const char* name, Reader read, const FieldShape* shape)
+            : FieldInfo(name), read(read), shape(shape) {}
 
         void Read(void* owner, const Node& node, const ReadContext& context) const override {
             read(Self(owner), node, context);
         }
+        const FieldShape& Shape() const override { return *shape; }
 
         Reader read;
+        const FieldShape* shape;
     };
 
     template <typename Result, typename... Parameter>

@@ -34,10 +34,10 @@ constexpr uint64_t kEachHeld = 48;
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     OPTIONAL_FIELDS(movement, start, scroll_bar);
     const auto panel_key = [&](const char* key, Vec2 Panel::*field) {
-        schema.Key(key,
-                   [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
-                       view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
-                   });
+        schema.Key<Vec2>(
+            key, [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
+                view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
+            });
     };
     panel_key("size", &Panel::clip_size);
     panel_key("softness", &Panel::clip_softness);
