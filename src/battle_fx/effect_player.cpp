@@ -180,6 +180,9 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
     if (!pool) pool = std::make_shared<PooledPlayers>();
     // The first free one in the order they were made, unless one destroyed comes before it.
     const size_t free = pool->FirstFree();
+    // One destroyed before it ever played has told the pool nothing, and is met here.
+    if (free != SIZE_MAX && !pool->all[free])
+        pool->first_destroyed = std::min(pool->first_destroyed, free);
     if (pool->first_destroyed != SIZE_MAX && pool->first_destroyed <= free)
         return Fail(key, "a pooled one has been destroyed");
     if (free != SIZE_MAX) return pool->all[free].get();

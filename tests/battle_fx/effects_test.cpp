@@ -230,6 +230,19 @@ TEST_F(EffectsTest, AClonePooledAndDestroyedFailsATakeOnlyBeforeTheFirstFreeOne)
     FN_Player::Cleanup();
 }
 
+TEST_F(EffectsTest, AClonePooledNeverPlayedAndDestroyedFailsTheTakeThatMeetsIt) {
+    const FN_Player& source = *Build("{active: false, FN_Player: {LifeTime: 1}}").Get<FN_Player>();
+    FN_Player* first = FN_Player::GetFX(source);
+    ASSERT_TRUE(first);
+    first->object().Destroy();
+    RunFrames();
+    log.Clear();
+    EXPECT_EQ(FN_Player::GetFX(source), nullptr);
+    EXPECT_TRUE(log.Contains("a pooled one has been destroyed"));
+    log.Clear();
+    FN_Player::Cleanup();
+}
+
 TEST_F(EffectsTest, ExportsUseTheTableFormats) {
     EXPECT_THAT(
         Projectile(
