@@ -424,7 +424,9 @@ void CiResourcePool::ClearUnitRecyclePool() { DestroyQueued(unitRecyclePool); }
 
 Ref<BiProjectile> CiResourcePool::InstantiateProjectile(const std::string& name) {
     if (Closed || name.empty()) return nullptr;
-    Ref<BiProjectile> proj = TakeFirst(projRecyclePool[name]);
+    // A message that the field cannot take whole shows none of its shots, not even those waiting
+    // to be used again.
+    Ref<BiProjectile> proj = refusing ? nullptr : TakeFirst(projRecyclePool[name]);
     if (!proj) {
         const Ref<BiProjectile> original = GetProjectile(name);
         if (!original) return nullptr;
@@ -440,8 +442,10 @@ engine::Footprint CiResourcePool::ShotsHolds(const std::string& name, size_t sho
     const Ref<BiProjectile> original = GetProjectile(name);
     if (Closed || !original) return {};
     size_t ready = 0;
+    // Those destroyed since they were put back are passed over when one is taken.
     if (const auto queue = projRecyclePool.find(name); queue != projRecyclePool.end())
-        ready = queue->second.size();
+        ready = static_cast<size_t>(std::ranges::count_if(
+            queue->second, [](const Ref<BiProjectile>& proj) { return proj != nullptr; }));
     return HoldsOf(projHolds, name, *original).Times(shots > ready ? shots - ready : 0);
 }
 
