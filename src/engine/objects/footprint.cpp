@@ -23,6 +23,7 @@ Footprint Footprint::Of(const Object& root) {
     Footprint footprint;
     root.Search(Include::Inactive, [&](const Object& object) {
         ++footprint.objects;
+        footprint.leaving += kObjectLeave;
         footprint.bytes += object.name.size() + object.tag.size();
         footprint.components += object.Components().size();
         for (const auto& component : object.Components()) {
