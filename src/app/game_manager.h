@@ -80,6 +80,8 @@ public:
     /// Clears the window stack and loads a built-in scene in place of the loaded ones.
     static void LoadScene(const std::string& sceneName);
     /// Loads the lobby behind the loading screen; the curtain's fades take `duration` seconds.
+    /// While a load of the lobby runs, it does nothing more: the lobby that loads is the one
+    /// asked for, and two loads at once would each add a lobby.
     static void LoadMainScene(float duration);
     static void RestartGame();
     /// Ends the program after this frame.
@@ -138,4 +140,6 @@ private:
     engine::Ref<CiCardBuilder> bd_Card;
     std::vector<engine::Callback> globalUpdate;
     bool isProcessing = false;
+    /// Whether a load of the lobby runs. One that starts meanwhile waits for it to end.
+    static inline bool loadingLobby_ = false;
 };

@@ -59,6 +59,18 @@ bool ReadTextTables(const engine::HttpResponse& pack) {
     }
 }
 
+/// Raises the flag while it lives, however the routine that holds it ends.
+class LoadingLobby {
+public:
+    explicit LoadingLobby(bool& flag) : flag_(flag) { flag_ = true; }
+    ~LoadingLobby() { flag_ = false; }
+    LoadingLobby(const LoadingLobby&) = delete;
+    LoadingLobby& operator=(const LoadingLobby&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 void MeGM::LoadScene(const std::string& sceneName) {
@@ -76,10 +88,13 @@ void MeGM::RestartGame() {
 
 void MeGM::LoadMainScene(float duration) {
     NUStack::Clear();
-    instance_->StartRoutine(instance_->loadmainscene(duration));
+    if (!instance_->loadingLobby_) instance_->StartRoutine(instance_->loadmainscene(duration));
 }
 
 Routine MeGM::loadmainscene(float duration) {
+    // The lobby reload of a change of language may come while another load runs.
+    while (loadingLobby_) co_await NextFrame();
+    const LoadingLobby loading(loadingLobby_);
     if (!nu_Screen->object().IsActiveInHierarchy()) {
         co_await nu_Curtain->Show(duration);
         co_await nu_Screen->ShowTip();

@@ -175,20 +175,38 @@ void BiHeadQuarter::Apply_QueenUpgradeEffect(int type, float value) {
     }
 }
 
-Ref<BiProjectile> BiHeadQuarter::TakeSkillEffect(ObjectId card) const {
+std::string BiHeadQuarter::SkillEffectOf(ObjectId card) const {
     const auto command = FindCommand(card);
     const auto skill = command ? std::dynamic_pointer_cast<DiSkill>(command->LocalData) : nullptr;
-    if (!skill) return nullptr;
-    return CiResourcePool::InstantiateProjectile(skill->projName);
+    return skill ? skill->projName : std::string();
 }
 
-void BiHeadQuarter::ShowSkillAt(ObjectId card, Vec3 position) const {
+CiResourcePool::WholeCopies BiHeadQuarter::PayForSkillShots(ObjectId card, size_t shots) const {
+    const std::string effect = SkillEffectOf(card);
+    return CiResourcePool::WholeCopies(effect.empty() ? engine::Footprint()
+                                                      : CiResourcePool::ShotsHolds(effect, shots));
+}
+
+Ref<BiProjectile> BiHeadQuarter::TakeSkillEffect(ObjectId card) const {
+    const std::string effect = SkillEffectOf(card);
+    return effect.empty() ? nullptr : CiResourcePool::InstantiateProjectile(effect);
+}
+
+void BiHeadQuarter::FireSkillEffectAt(ObjectId card, Vec3 position) const {
     if (const auto effect = TakeSkillEffect(card)) effect->Fire(position, Team, nullptr);
 }
 
+void BiHeadQuarter::ShowSkillAt(ObjectId card, Vec3 position) const {
+    const auto paid = PayForSkillShots(card, 1);
+    FireSkillEffectAt(card, position);
+}
+
 void BiHeadQuarter::ShowSkillOverBothQueens(ObjectId card) const {
+    const auto shown = std::ranges::count_if(
+        BiBattleInfo::HQs, [](const auto& team) { return team->queen != nullptr; });
+    const auto paid = PayForSkillShots(card, static_cast<size_t>(shown));
     for (const auto& team : BiBattleInfo::HQs) {
-        if (team->queen) ShowSkillAt(card, team->GetQueenPos());
+        if (team->queen) FireSkillEffectAt(card, team->GetQueenPos());
     }
 }
 
@@ -220,14 +238,16 @@ void BiHeadQuarter::Skill_FullMaxEnergy(const PVP_C_SKILL_FULL_MAXENERGY& packet
 }
 
 void BiHeadQuarter::Skill_OverWork22(const PVP_C_SKILL_OVERWORK22& packet) {
+    const auto paid = PayForSkillShots(packet.SkillBase.lCardIdx, 1);
     SetQueenEnergy(packet.nEnergy);
-    ShowSkillAt(packet.SkillBase.lCardIdx, GetQueenPos());
+    FireSkillEffectAt(packet.SkillBase.lCardIdx, GetQueenPos());
 }
 
 void BiHeadQuarter::Skill_OverWork23(const PVP_C_SKILL_OVERWORK23& packet) {
+    const auto paid = PayForSkillShots(packet.SkillBase.lCardIdx, 1);
     SetQueenEnergy(packet.nEnergy);
     SetQueenLife(packet.nQueenHP);
-    ShowSkillAt(packet.SkillBase.lCardIdx, GetQueenPos());
+    FireSkillEffectAt(packet.SkillBase.lCardIdx, GetQueenPos());
 }
 
 void BiHeadQuarter::Skill_OverWork24(const PVP_C_SKILL_OVERWORK24& packet) {
@@ -236,6 +256,7 @@ void BiHeadQuarter::Skill_OverWork24(const PVP_C_SKILL_OVERWORK24& packet) {
 
 void BiHeadQuarter::Skill_MassTeleport(const PVP_C_SKILL_MASSTELEPORT& packet) {
     if (packet.bEffect) {
+        const auto paid = PayForSkillShots(packet.SkillBase.lCardIdx, 1);
         const std::vector path{packet.vecTargetPosition.Get<Vec3>(),
                                packet.vecRecallPosition.Get<Vec3>()};
         if (const auto effect = TakeSkillEffect(packet.SkillBase.lCardIdx))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/resource_pool.h"
 #include "battle_client/messages.h"
 #include "engine/math/math.h"
 #include "engine/objects/ref.h"
@@ -161,8 +162,17 @@ private:
     /// Ends the handling of the message when the team has `kMostUnits` on the field.
     void RequireRoom() const;
 
+    /// The name of the card's effect; empty when the card is no skill of this team.
+    std::string SkillEffectOf(ObjectId card) const;
+    /// Pays for `shots` copies of the card's effect that the message will show, before it changes
+    /// anything: while it lives they draw on that payment, or, where the field cannot take them
+    /// all, none of them is made.
+    CiResourcePool::WholeCopies PayForSkillShots(ObjectId card, size_t shots) const;
     /// Null when the card is no skill of this team, or has no effect.
     engine::Ref<BiProjectile> TakeSkillEffect(ObjectId card) const;
+    /// Of a message that has paid for it.
+    void FireSkillEffectAt(ObjectId card, engine::Vec3 position) const;
+    /// For a message that shows nothing else and changes nothing.
     void ShowSkillAt(ObjectId card, engine::Vec3 position) const;
     /// Each player mostly looks at their own end of the field, and both need to see it.
     void ShowSkillOverBothQueens(ObjectId card) const;

@@ -1,5 +1,9 @@
 #include "battle_fx/effect_player.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
 #include "app/resources/resource_pool.h"
 #include "battle_client/battle_timer.h"
 #include "battle_fx/effect_tools.h"
@@ -108,11 +112,30 @@ void FN_Player::LateUpdate() {
 
 void FN_Player::OnDisable() {
     const std::shared_ptr<PooledPlayers> pool = pool_.lock();
-    if (pool && !std::exchange(listed_free_, true)) pool->ended.emplace_back(this);
+    if (pool && !std::exchange(listed_free_, true)) pool->ListEnded(pooled_at_);
 }
 
 void FN_Player::OnDestroy() {
-    if (const std::shared_ptr<PooledPlayers> pool = pool_.lock()) pool->broken = true;
+    if (const std::shared_ptr<PooledPlayers> pool = pool_.lock())
+        pool->first_destroyed = std::min(pool->first_destroyed, pooled_at_);
+}
+
+void PooledPlayers::ListEnded(size_t at) {
+    ended.push_back(at);
+    std::ranges::push_heap(ended, std::greater{});
+}
+
+size_t PooledPlayers::FirstFree() {
+    // One that has been taken and is playing again leaves the list here. The one that is free
+    // stays in it until then, since a caller may take one and not play it.
+    while (!ended.empty()) {
+        const Ref<FN_Player>& player = all[ended.front()];
+        if (!player || !player->object().IsActive()) return ended.front();
+        player->listed_free_ = false;
+        std::ranges::pop_heap(ended, std::greater{});
+        ended.pop_back();
+    }
+    return SIZE_MAX;
 }
 
 void FN_Player::Prepare() {
@@ -155,16 +178,11 @@ std::string FN_Player::GetServerData() {
 FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source) {
     std::shared_ptr<PooledPlayers>& pool = players_[key];
     if (!pool) pool = std::make_shared<PooledPlayers>();
-    if (pool->broken) return Fail(key, "a pooled one has been destroyed");
-    // One that has been taken and is playing again leaves the list here. The one that is free
-    // stays in it until then, since a caller may take one and not play it.
-    while (!pool->ended.empty()) {
-        const Ref<FN_Player>& player = pool->ended.back();
-        if (!player) return Fail(key, "a pooled one has been destroyed");
-        if (!player->object().IsActive()) return player.get();
-        player->listed_free_ = false;
-        pool->ended.pop_back();
-    }
+    // The first free one in the order they were made, unless one destroyed comes before it.
+    const size_t free = pool->FirstFree();
+    if (pool->first_destroyed != SIZE_MAX && pool->first_destroyed <= free)
+        return Fail(key, "a pooled one has been destroyed");
+    if (free != SIZE_MAX) return pool->all[free].get();
     if (!source || !source->Get<FN_Player>()) return Fail(key, "there is no such effect");
     // A copy of downloaded content, held by the battle as its units are.
     const auto holds = holds_.try_emplace(key, engine::Footprint::Of(*source)).first->second;
@@ -174,9 +192,11 @@ FN_Player* EffectPool::Take(const std::string& key, const engine::Object* source
     clone.SetActive(false);
     FN_Player& player = *clone.Get<FN_Player>();
     player.pool_ = pool;
+    player.pooled_at_ = pool->all.size();
     player.listed_free_ = true;
     pool->all.emplace_back(&player);
-    return pool->ended.emplace_back(&player).get();
+    pool->ListEnded(player.pooled_at_);
+    return &player;
 }
 
 engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::Object* source,
@@ -185,8 +205,9 @@ engine::Footprint EffectPool::TakingHolds(const std::string& key, const engine::
     size_t free = 0;
     if (const auto players = players_.find(key); players != players_.end()) {
         // Each that has ended is on its pool's list until it is taken and plays again.
-        free = std::ranges::count_if(players->second->ended, [](const Ref<FN_Player>& player) {
-            return player && !player->object().IsActive();
+        const PooledPlayers& pool = *players->second;
+        free = std::ranges::count_if(pool.ended, [&](size_t at) {
+            return pool.all[at] && !pool.all[at]->object().IsActive();
         });
     }
     const auto measured = holds_.find(key);

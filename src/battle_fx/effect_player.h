@@ -65,6 +65,7 @@ public:
 
 private:
     friend class EffectPool;
+    friend struct PooledPlayers;
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -80,15 +81,24 @@ private:
     bool hasFadeAction = false;
     /// The pool's clones of its template, when it is one of them, which it rejoins as it ends.
     std::weak_ptr<PooledPlayers> pool_;
+    /// Where it stands among them, in the order they were made.
+    size_t pooled_at_ = 0;
     bool listed_free_ = false;
 };
 
-/// The clones of one template, and those of them that have ended since they were last taken, so
-/// that taking one costs the same however many of them are playing.
+/// The clones of one template in the order they were made, and the places of those that have ended
+/// since they were last taken, the first on top, so that taking the first free one costs the same
+/// however many of them are playing.
 struct PooledPlayers {
-    std::vector<engine::Ref<FN_Player>> all, ended;
-    /// One of them has been destroyed behind the pool's back.
-    bool broken = false;
+    std::vector<engine::Ref<FN_Player>> all;
+    std::vector<size_t> ended;
+    /// The place of the first of them destroyed behind the pool's back, if any: a take that would
+    /// meet it before any free one fails.
+    size_t first_destroyed = SIZE_MAX;
+
+    void ListEnded(size_t at);
+    /// The first free one's place, those taken since they ended dropped; SIZE_MAX when none is.
+    size_t FirstFree();
 };
 
 /// The players cloned from some templates, which are free whenever their object is inactive.

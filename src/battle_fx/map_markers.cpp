@@ -42,7 +42,8 @@ std::string TiPosition::GetServerData() const {
 
 void TiArea::Describe(engine::Schema<TiArea>& schema) {
     FIELDS(AreaID, AreaType, AreaTeam);
-    schema.Costs(engine::kStillKind);
+    // As it is switched on it walks all it holds for the renderers that it sorts.
+    schema.Costs(engine::Walking(engine::kStillKind, 12));
 }
 REGISTER_COMPONENT(TiArea);
 

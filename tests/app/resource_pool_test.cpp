@@ -455,6 +455,107 @@ TEST_F(TheDoor, BrowsingTheLobbysModelsForAsLongAsAPlayerLikesIsNeverRefused) {
     EXPECT_EQ(Pool::Held().objects, 0u);
 }
 
+/// Half the contacts that the field may test, and more, in one model or map.
+constexpr char kHalfTheContacts[] =
+    "children: [{repeat: 1600, sphere_volume: {trigger: true}}, {repeat: 1600, "
+    "sphere_volume: {}}]\n";
+
+/// The lobby roots in the world.
+size_t LiveLobbies() { return engine::World::FindAll<SH_Main>(engine::Include::Inactive).size(); }
+
+TEST_F(TheDoor, TheLobbysModelOnShowIsCountedBesideTheCachesCopyUntilItGoes) {
+    Pool::Close();
+    ASSERT_TRUE(ShowLobbyModel(*this));
+    const engine::Footprint marine =
+        engine::Footprint::Of(SH_Main::Instance()->CurrentUnitHD->object());
+    const engine::Footprint shown = Pool::Held();
+    SH_Main::Clear_Model();
+    const engine::Footprint stored = Pool::Held();
+    // The copy on show was live and not counted: only the cache's own was.
+    EXPECT_EQ(shown.objects, stored.objects + marine.objects);
+
+    // Shown again and again, as a player browses, it is counted once.
+    const Ref<DiSetUnitHD> model = Pool::GetUnitHD(kMarine);
+    ASSERT_TRUE(model);
+    const auto browsed = CpuTimeOf([&] {
+        for (int show = 0; show < 500; ++show) SH_Main::Set_Model(kMarine, *model);
+    });
+    EXPECT_TRUE(SH_Main::Instance()->CurrentUnitHD);
+    EXPECT_EQ(Pool::Held().objects, shown.objects);
+    EXPECT_LT(browsed, std::chrono::seconds(1));
+    std::printf("500 shows of the marine took %.3f s\n", browsed.count() / 1e9);
+    // It leaves the count with the lobby that shows it.
+    const Ref<SH_Main> shown_in = SH_Main::Instance();
+    MeGM::LoadMainScene(0);
+    EXPECT_TRUE(Eventually([&] {
+        RunFrames();
+        return !shown_in && SH_Main::Instance();
+    }));
+    EXPECT_EQ(Pool::Held().objects, stored.objects);
+    SH_Main::Clear_Model();
+    Pool::ClearUnitHDContainer();
+    RunFrames();
+
+    // A model that takes more than half of what the field may test for contacts is stored, but a
+    // second copy of it on show would pass the bound: 3,200 volumes were live beside the cache's,
+    // and 10.2 M contacts when 5 M are allowed.
+    content.OfferTemplate(QD::ResourceExtType::HD, "u_marine",
+                          std::string("name: U_Marine\nuse: models/lobby_unit\nwith: {model: "
+                                      "marine}\n") +
+                              kHalfTheContacts);
+    EXPECT_FALSE(ShowLobbyModel(*this));
+    EXPECT_EQ(LiveVolumes(), 3'200u);
+    EXPECT_LE(Pool::Held().ContactPairs(), Pool::kMostContactPairs);
+    EXPECT_TRUE(log.Contains("would pass what the field may hold"));
+    log.Clear();
+}
+
+TEST_F(TheDoor, TheLobbyLoadedAgainAndAgainHoldsOneLobby) {
+    Pool::Close();
+    const engine::Footprint before = Pool::Held();
+    // The lobby loaded `times` over in one frame, as the login's answer loads it, and then the
+    // frames until the lobby stands, and as many again.
+    const auto load = [&](int times) {
+        const Ref<SH_Main> last = SH_Main::Instance();
+        for (int sent = 0; sent < times; ++sent) MeGM::LoadMainScene(0.3f);
+        int frames = 0;
+        EXPECT_TRUE(Eventually([&] {
+            RunFrames();
+            ++frames;
+            return !last && SH_Main::Instance();
+        }));
+        RunFrames(frames);
+    };
+    // The sample's lobby, to which a player comes back as often as they like.
+    load(1);
+    const engine::Footprint lobby = Pool::Held();
+    EXPECT_GT(lobby.objects, before.objects);
+    const auto spent = CpuTimeOf([&] {
+        for (int stay = 0; stay < 10; ++stay) load(1);
+    });
+    EXPECT_EQ(Pool::Held().objects, lobby.objects);
+    EXPECT_EQ(LiveLobbies(), 1u);
+    std::printf("10 more loads of the lobby took %.2f s\n", spent.count() / 1e9);
+
+    // A lobby map of 1,200 triggers and 1,200 solids, 1.44 M of the 5 M contacts that the field may
+    // test, loaded again: each load added to the count, and the second was refused.
+    content.OfferTemplate(QD::ResourceExtType::None, "lobby",
+                          std::string("name: Lobby\nchildren: [{tag: MainCamera, camera: {}}, "
+                                      "{repeat: 1200, sphere_volume: {trigger: true}}, {repeat: "
+                                      "1200, sphere_volume: {}}]\n"));
+    for (int stay = 0; stay < 5; ++stay) {
+        load(1);
+        EXPECT_EQ(LiveVolumes(), 2'400u) << stay;
+        EXPECT_EQ(Pool::Held().ContactPairs(), 1'440'000u) << stay;
+    }
+    // A server that sends the login's answer again and again at once.
+    load(20);
+    EXPECT_EQ(LiveLobbies(), 1u);
+    EXPECT_EQ(LiveVolumes(), 2'400u);
+    EXPECT_EQ(Pool::Held().ContactPairs(), 1'440'000u);
+    EXPECT_FALSE(log.Contains("would pass what the field may hold"));
+}
+
 TEST_F(TheDoor, AFrameAddsToWhatIsDrawnOutsideAMessageAsMuchAsAMessageMay) {
     Pool::Open();
     // A shot of 5,000 planes, as units copy it when their clips fire.

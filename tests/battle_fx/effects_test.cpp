@@ -208,6 +208,28 @@ TEST_F(EffectsTest, ThePoolTakesAPlayerAtTheSameCostHoweverManyArePlaying) {
     FN_Player::Cleanup();
 }
 
+TEST_F(EffectsTest, AClonePooledAndDestroyedFailsATakeOnlyBeforeTheFirstFreeOne) {
+    const FN_Player& source = *Build("{active: false, FN_Player: {LifeTime: 1}}").Get<FN_Player>();
+    FN_Player* first = FN_Player::GetFX(source);
+    first->Play(nullptr, 0);
+    FN_Player* second = FN_Player::GetFX(source);
+    second->Play(nullptr, 0);
+    ASSERT_NE(first, second);
+    RunFrames(60);
+    second->object().Destroy();
+    RunFrames();
+    // The first free one comes before the one destroyed, and is taken.
+    FN_Player* again = FN_Player::GetFX(source);
+    ASSERT_EQ(again, first);
+    again->Play(nullptr, 0);
+    // With it playing, the walk for a free one meets the one destroyed, and nothing is made.
+    const int objects = World::ObjectCount();
+    EXPECT_EQ(FN_Player::GetFX(source), nullptr);
+    EXPECT_EQ(World::ObjectCount(), objects);
+    log.Clear();
+    FN_Player::Cleanup();
+}
+
 TEST_F(EffectsTest, ExportsUseTheTableFormats) {
     EXPECT_THAT(
         Projectile(

@@ -19,12 +19,12 @@
 #include "engine/templates/schema.h"
 #include "tests/support/honest_korean.h"
 
-/// The children of a unit model that hold a kind: one object with the kind at its heaviest, the
-/// objects that its references point at below it, and `copies` objects more that each hold the
-/// kind with honest fields. Texts are honest Korean; lists, curves and gradients have as many
-/// entries as their share of the size takes; described structs are filled the same way; every
-/// reference points at an object of the model that holds a component of the class it names, made
-/// for it with its own references filled and its other fields short. Numbers, flags, choices,
+/// The children of a unit model that hold a kind, all below one panel: one object with the kind at
+/// its heaviest, the objects that its references point at below it, and `copies` objects more that
+/// each hold the kind with honest fields. Texts are honest Korean; lists, curves and gradients have
+/// as many entries as their share of the size takes; described structs are filled the same way;
+/// every reference points at an object of the model that holds a component of the class it names,
+/// made for it with its own references filled and its other fields short. Numbers, flags, choices,
 /// colours, handlers and assets keep their defaults: they hold nothing that a copy copies.
 class HeaviestFields {
 public:
@@ -37,7 +37,10 @@ public:
                                 size_t honest_bytes = 200) {
         HeaviestFields writer;
         const std::string heaviest = writer.Component(kind, bytes);
-        std::string children = fmt::format("[{{name: k, {}: {}", kind.name, heaviest);
+        // Under a panel, which the canvas lays out and draws with what it holds, on an object of
+        // the world, which the cameras see: each kind sits where it does its work, whatever it is.
+        std::string children = fmt::format(
+            "[{{name: canvas, panel: {{}}, children: [{{name: k, {}: {}", kind.name, heaviest);
         if (!writer.targets_.empty()) {
             children += ", children: [";
             for (size_t target = 0; target < writer.targets_.size(); ++target)
@@ -49,7 +52,7 @@ public:
             children += fmt::format(", {{name: c, repeat: {}, {}: {}}}", copies, kind.name,
                                     writer.Component(kind, honest_bytes));
         }
-        return children + "]";
+        return children + "]}]";
     }
 
     /// Whether a value of the shape holds more the more entries or characters it is given.
@@ -112,11 +115,12 @@ private:
     }
 
     /// Entries that hold nothing more as many as `bytes` takes; entries that grow, as many as
-    /// each of them is long, so that neither the list nor its entries are short.
+    /// each of them is long, so that neither the list nor its entries are short. Two at least, as
+    /// an outline's points or a curve's keys need.
     std::string List(const Shape& element, size_t bytes) {
         const size_t least = Value(element, 0).size() + 2;
         const size_t entries =
-            std::max<size_t>(1, Grows(element) ? std::sqrt(bytes / least) : bytes / least);
+            std::max<size_t>(2, Grows(element) ? std::sqrt(bytes / least) : bytes / least);
         std::string list = "[";
         const std::string same = Grows(element) ? "" : Value(element, 0);
         for (size_t entry = 0; entry < entries; ++entry)

@@ -76,11 +76,11 @@ Routine CiMapBuilder::BuildFrom(engine::HttpRequest::Ptr download, std::string a
     co_await NextFrame();
 
     // The scene that it makes live joins what the battle or the lobby holds, as every copy of
-    // downloaded content does. Its main camera is the battle's own, which the bounds count
-    // already; any other camera draws the field once more.
+    // downloaded content does, in place of the scene that it replaces. Its main camera is the
+    // battle's own, which the bounds count already; any other camera draws the field once more.
     engine::Footprint holds = scene->Holds();
     if (HoldsTheMainCamera(scene->Root())) --holds.cameras;
-    if (!CiResourcePool::Admit(holds))
+    if (!CiResourcePool::AdmitScene(holds))
         co_return Fail(address, "the map would pass what the field may hold");
     const auto load = engine::World::LoadScene(mapName, scene, engine::SceneMode::Alone);
     while (!load->done) co_await NextFrame();

@@ -10,6 +10,7 @@
 #include "battle_hud/tower_counter.h"
 #include "battle_hud/unit_bar.h"
 #include "core/log.h"
+#include "core/work_budget.h"
 #include "engine/templates/template.h"
 #include "ui/item_factory.h"
 
@@ -49,6 +50,8 @@ MadeInFrame madeInFrame;
 bool refused = false;
 /// Which count of what is held is open: each clearing of `held` opens another.
 uint64_t counting = 1;
+/// What the scene of the last map admitted holds, and in which count.
+CiResourcePool::Counted scene;
 
 template <typename Map>
 typename Map::mapped_type Lookup(const Map& map, const typename Map::key_type& key) {
@@ -200,6 +203,19 @@ CiResourcePool::Refusing::~Refusing() {
     if (outermost_) refusing = false;
 }
 
+uint64_t CiResourcePool::WholeCopies::Pay(const engine::Footprint& copies, bool& taken) {
+    taken = Admits(copies);
+    if (!taken) return 0;
+    const uint64_t work = engine::Template::CopyWork(copies);
+    core::ChargeWork(work);
+    return work;
+}
+
+CiResourcePool::WholeCopies::WholeCopies(const engine::Footprint& copies)
+    : paid_(Pay(copies, taken_)) {
+    if (!taken_) refused_.emplace();
+}
+
 namespace {
 
 /// What a frame draws once `copies` join what is held, and what they add to it.
@@ -259,6 +275,17 @@ CiResourcePool::Counted CiResourcePool::Counting(const engine::Footprint& holds)
 
 void CiResourcePool::Withdraw(const Counted& copy) {
     if (copy.count == counting) held -= copy.holds;
+}
+
+bool CiResourcePool::AdmitScene(const engine::Footprint& holds) {
+    Withdraw(scene);
+    if (!Admit(holds)) {
+        // The scene that it would have replaced stays.
+        if (scene.count == counting) held += scene.holds;
+        return false;
+    }
+    scene = Counting(holds);
+    return true;
 }
 
 void CiResourcePool::Recount(Counted& copy) {

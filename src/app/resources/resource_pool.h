@@ -2,6 +2,8 @@
 // projectiles, and the lobby's large models and pictures. For the main thread only.
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "net/packet/object_id.h"
@@ -150,6 +152,25 @@ public:
     private:
         bool outermost_;
     };
+    /// While one lives, the copies that a message makes, which hold `copies` together, draw on the
+    /// work that it paid for them as it opened, before it changed anything, where the field takes
+    /// them all; where it does not, nothing is paid and a `Refusing` is open, so that the message
+    /// goes on as without any of them.
+    class WholeCopies {
+    public:
+        explicit WholeCopies(const engine::Footprint& copies);
+        WholeCopies(const WholeCopies&) = delete;
+        WholeCopies& operator=(const WholeCopies&) = delete;
+        /// Whether the field takes them, and they are paid for.
+        bool Taken() const { return taken_; }
+
+    private:
+        static uint64_t Pay(const engine::Footprint& copies, bool& taken);
+
+        bool taken_ = false;
+        engine::Template::Prepaid paid_;
+        std::optional<Refusing> refused_;
+    };
     /// What the battle's templates and copies hold, for the bounds above.
     static const engine::Footprint& Held();
     /// Whether copies that hold `copies` together would pass no bound, that of the open `Growth`
@@ -167,6 +188,11 @@ public:
     /// lobby admits is counted until the next battle opens the pools, whose map replaces it; a
     /// lobby model, again in each stay in the lobby, until it leaves the cache (`AdmitUnitHD`).
     static bool Admit(const engine::Footprint& copy);
+    /// Counts a map's scene, which replaces the scene of the map loaded before it: what that one
+    /// held comes off the count that holds it, so that loading the lobby again, with no battle in
+    /// between, holds one lobby's map however often it is loaded. False, with the scene it would
+    /// replace still counted, when it would pass a bound.
+    static bool AdmitScene(const engine::Footprint& scene);
     /// A copy of a downloaded template under `parent`, once it passes `Admit`; null, with
     /// nothing made, when it would pass a bound.
     static engine::Object* Admitted(const engine::Template& model, engine::Object* parent);
@@ -231,6 +257,14 @@ public:
     /// replaced or cleared, so that browsing the cards for as long as a player likes holds no
     /// more than the cache does.
     static engine::Ref<DiSetUnitHD> AdmitUnitHD(int refID, const engine::Template& model);
+    /// A live copy under `parent` of `unit`, a lobby model that the cache stores, once it passes
+    /// `Admit`: null, with nothing made, when it would pass a bound. What it holds is counted among
+    /// what the lobby holds, as `shown` says, until the caller lets the copy go and takes it off
+    /// with `Withdraw`.
+    static DiSetUnitHD* CopyUnitHD(const DiSetUnitHD& unit, engine::Object& parent, Counted& shown);
+    /// Takes what left with a copy off what is held, unless the count that held it has been
+    /// cleared since, as the opening and the closing of the battle pools clear it.
+    static void Withdraw(const Counted& copy);
     static engine::Ref<DiSetUnitHD> GetUnitHD(int refID);
     static void RemoveUnitHD(int refID);
     static void ClearUnitHDContainer();
@@ -264,9 +298,6 @@ private:
 
     /// `holds`, as the count that is open now holds it.
     static Counted Counting(const engine::Footprint& holds);
-    /// Takes what left with a copy off what is held, unless the count that held it has been
-    /// cleared since, as the opening and the closing of the battle pools clear it.
-    static void Withdraw(const Counted& copy);
     /// Counts again, in the count that is open now, a copy that outlived the count that held it.
     static void Recount(Counted& copy);
 

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/templates/template.h"
 
 using engine::Ref;
 using engine::Time;
@@ -113,6 +114,15 @@ void CiResourcePool::ForgetUnitHD(int refID) {
         Withdraw(counted->second);
         unitHDHolds.erase(counted);
     }
+}
+
+DiSetUnitHD* CiResourcePool::CopyUnitHD(const DiSetUnitHD& unit, engine::Object& parent,
+                                        Counted& shown) {
+    const engine::Footprint holds = engine::Footprint::Of(unit.object());
+    if (!Admit(holds)) return nullptr;
+    shown = Counting(holds);
+    engine::Template::ChargeCopy(holds);
+    return unit.object().Clone(&parent).Get<DiSetUnitHD>();
 }
 
 void CiResourcePool::RecountUnitHDs() {

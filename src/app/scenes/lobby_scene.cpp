@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/loading_screen.h"
 #include "app/options.h"
+#include "app/resources/resource_pool.h"
 #include "app/sound_manager.h"
 #include "battle_fx/lobby_model.h"
 #include "connection/game_proxy.h"
@@ -97,6 +98,8 @@ void SH_Main::OnCreate() {
 }
 
 void SH_Main::OnDestroy() {
+    // The model on show goes with the scene.
+    CiResourcePool::Withdraw(std::exchange(shownHolds_, {}));
     subscriptions_.clear();
     if (windows_) windows_->Destroy();
 }
@@ -192,7 +195,11 @@ void SH_Main::Show_Models(bool isVisible) {
 void SH_Main::Set_Model(int refID, const DiSetUnitHD& unit) {
     if (!_instance) return;
     Clear_Model();
-    DiSetUnitHD& copy = *unit.object().Clone(_instance->tr_SlotHD.get()).Get<DiSetUnitHD>();
+    // The copy on show is live, beside the cache's own, and is counted as such until it goes.
+    DiSetUnitHD* const shown =
+        CiResourcePool::CopyUnitHD(unit, *_instance->tr_SlotHD, _instance->shownHolds_);
+    if (!shown) return;
+    DiSetUnitHD& copy = *shown;
     copy.SetMaterialQuality(QD::OPTION::GAME::GQ.Get() ? kHighQuality : 0);
     copy.SetShadowQuality(QD::OPTION::GAME::SQ.Get() ? kHighQuality : 0);
     _instance->CurrentUnitHDRefID = refID;
@@ -207,6 +214,7 @@ void SH_Main::Clear_Model() {
     model.SetActive(false);
     model.SetParent(nullptr);
     model.Destroy();
+    CiResourcePool::Withdraw(std::exchange(_instance->shownHolds_, {}));
     _instance->CurrentUnitHDRefID = 0;
     _instance->tr_SlotHD->SetLocalRotation(engine::kNoRotation);
     _instance->tr_SlotHD->SetLocalScale(engine::Vec3(1));

@@ -2,6 +2,7 @@
 // the focused card's model, and opens the place that the player left for a battle.
 #pragma once
 
+#include "app/resources/resource_pool.h"
 #include "app/stay_where.h"
 #include "core/observable.h"
 #include "ui/window.h"
@@ -52,6 +53,8 @@ private:
     static inline engine::Ref<SH_Main> _instance;
 
     engine::Ref<UI_RotateZoom> ui_DragArea;
+    /// What the model on show holds, counted among what the lobby holds while it is shown.
+    CiResourcePool::Counted shownHolds_;
     /// The PVP screen's league ring, which waits out of sight until the lobby has loaded.
     engine::Ref<engine::Object> go_PVPPlanet;
     /// The parent of the lobby's windows, under the game manager.

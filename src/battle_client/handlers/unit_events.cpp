@@ -1,6 +1,5 @@
 // The lists of unit events that each tick of a battle sends. A unit that is not shown is skipped.
 #include <map>
-#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -178,33 +177,11 @@ void Process_PVP_C_MATCH_EVENT_ATTACK(const PVP_C_MATCH_EVENT_ATTACK& message) {
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_EVENT_ATTACK);
 
-/// Charges the work of copies that hold `holds` together, where the field takes them all: null
-/// where it does not, and nothing is charged.
-std::optional<uint64_t> PaidCopies(const engine::Footprint& holds) {
-    if (!CiResourcePool::Admits(holds)) return std::nullopt;
-    const uint64_t copies = engine::Template::CopyWork(holds);
-    core::ChargeWork(copies);
-    return copies;
-}
-
-/// While it lives, a message's copies draw on the work that it paid for them ahead, or, where it
-/// could not pay for them all, none of them is made.
-class WholeCopies {
-public:
-    explicit WholeCopies(std::optional<uint64_t> paid) : paid_(paid.value_or(0)) {
-        if (!paid) refused_.emplace();
-    }
-
-private:
-    engine::Template::Prepaid paid_;
-    std::optional<CiResourcePool::Refusing> refused_;
-};
-
-/// Pays for the shots that the records' abilities will copy, at most one a record whose caster is
-/// on the field, before any ability is shown. Null where the field cannot take them all: the
-/// message then shows none of them, and each record's damage lands at once, as for an ability
-/// whose shot cannot be had. Otherwise the copies' work, paid for already.
-std::optional<uint64_t> PayForTheShots(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
+/// What the shots that the records' abilities will copy hold, at most one a record whose caster is
+/// on the field, to be paid for before any ability is shown. Where the field cannot take them all,
+/// the message shows none of them, and each record's damage lands at once, as for an ability whose
+/// shot cannot be had.
+engine::Footprint ShotsOf(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
     std::map<std::string, size_t> shots;
     for (const auto& skill : message.arrUnitSkill) {
         core::ChargeWork(MessageWork::kRecordHandled);
@@ -216,11 +193,11 @@ std::optional<uint64_t> PayForTheShots(const PVP_C_MATCH_INFO_UNIT_SKILL& messag
     }
     engine::Footprint holds;
     for (const auto& [name, count] : shots) holds += CiResourcePool::ShotsHolds(name, count);
-    return PaidCopies(holds);
+    return holds;
 }
 
 void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& message) {
-    const WholeCopies whole(PayForTheShots(message));
+    const CiResourcePool::WholeCopies whole(ShotsOf(message));
     for (const auto& skill : message.arrUnitSkill) {
         core::ChargeWork(MessageWork::kRecordHandled);
         const PUnitAttack& attack = skill->UnitAttack;
@@ -244,13 +221,13 @@ void Process_PVP_C_MATCH_INFO_UNIT_SKILL(const PVP_C_MATCH_INFO_UNIT_SKILL& mess
 }
 REGISTER_BATTLE_MESSAGE(PVP_C_MATCH_INFO_UNIT_SKILL);
 
-/// Pays for the statuses that the records will show, before any is shown: a unit's first of each
-/// kind in the message that it does not wear already takes a player of the effect pack. Null where
-/// the field cannot take them all: the message then shows none of them, and its changes of life
-/// and speed are made all the same. Otherwise the copies' work, paid for already.
-std::optional<uint64_t> PayForTheStatuses(const PVP_C_MATCH_UNIT_STAT& message) {
+/// What the statuses that the records will show hold, to be paid for before any is shown: a unit's
+/// first of each kind in the message that it does not wear already takes a player of the effect
+/// pack. Where the field cannot take them all, the message shows none of them, and its changes of
+/// life and speed are made all the same.
+engine::Footprint StatusesOf(const PVP_C_MATCH_UNIT_STAT& message) {
     const auto pack = DiEffectPack::GetInstance();
-    if (!pack) return 0;
+    if (!pack) return {};
     std::map<uint8_t, size_t> shown;
     std::set<std::pair<int, uint8_t>> worn;
     for (const auto& stat : message.arrUnitStat) {
@@ -268,11 +245,11 @@ std::optional<uint64_t> PayForTheStatuses(const PVP_C_MATCH_UNIT_STAT& message) 
     engine::Footprint holds;
     for (const auto& [type, count] : shown)
         holds += pack->EffectsHolds(static_cast<NetDefine::UNIT_STAT_TYPE>(type), count);
-    return PaidCopies(holds);
+    return holds;
 }
 
 void Process_PVP_C_MATCH_UNIT_STAT(const PVP_C_MATCH_UNIT_STAT& message) {
-    const WholeCopies whole(PayForTheStatuses(message));
+    const CiResourcePool::WholeCopies whole(StatusesOf(message));
     for (const auto& stat : message.arrUnitStat) {
         if (const auto unit = Find(stat->nUnitIdx)) {
             unit->SetStat(message.unSyncTime, *stat);

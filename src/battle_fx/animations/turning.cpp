@@ -48,7 +48,10 @@ void FX_Billboard::Update() {
     object().SetRotation(rotation);
 }
 
-void Rotate::Describe(engine::Schema<Rotate>& schema) { schema.Costs(engine::kRunningKind); }
+void Rotate::Describe(engine::Schema<Rotate>& schema) {
+    // Its turn in the world climbs to the root each frame.
+    schema.Costs(engine::Climbing(engine::kRunningKind, 4));
+}
 REGISTER_COMPONENT(Rotate);
 
 void Rotate::Update() {

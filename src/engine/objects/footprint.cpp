@@ -19,27 +19,42 @@ static_assert(sizeof(kCounts) / sizeof(kCounts[0]) * sizeof(uint64_t) == sizeof(
 
 }  // namespace
 
+namespace {
+
+/// Adds `object` and all below it, `depth` objects below the root, below ancestors that walk what
+/// they hold at `held_rate` units for each object together: what each of them walks is charged
+/// where the walk meets it, so that the tree is walked once however deep it is.
+void AddTree(Footprint& footprint, const Object& object, uint64_t depth, uint64_t held_rate) {
+    ++footprint.objects;
+    footprint.leaving += Footprint::kObjectLeave;
+    footprint.bytes += object.name.size() + object.tag.size();
+    footprint.components += object.Components().size();
+    footprint.copying += held_rate;
+    footprint.running += held_rate;
+    for (const auto& component : object.Components()) {
+        const ComponentType* type = component->Type();
+        if (type && type->costs) {
+            const KindCosts& costs = *type->costs;
+            const uint64_t climb = costs.each_above * depth;
+            footprint.bytes += type->HeldBytes(component.get());
+            footprint.copying += costs.copy + climb;
+            footprint.running += costs.frame + climb;
+            footprint.leaving += costs.leave;
+            held_rate += costs.each_held;
+        } else {
+            footprint.copying += Footprint::kOwnComponentCopy;
+        }
+        component->AddTo(footprint);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i)
+        AddTree(footprint, *object.Child(i), depth + 1, held_rate);
+}
+
+}  // namespace
+
 Footprint Footprint::Of(const Object& root) {
     Footprint footprint;
-    root.Search(Include::Inactive, [&](const Object& object) {
-        ++footprint.objects;
-        footprint.leaving += kObjectLeave;
-        footprint.bytes += object.name.size() + object.tag.size();
-        footprint.components += object.Components().size();
-        for (const auto& component : object.Components()) {
-            const ComponentType* type = component->Type();
-            if (type && type->costs) {
-                footprint.bytes += type->HeldBytes(component.get());
-                footprint.copying += type->costs->copy;
-                footprint.running += type->costs->frame;
-                footprint.leaving += type->costs->leave;
-            } else {
-                footprint.copying += kOwnComponentCopy;
-            }
-            component->AddTo(footprint);
-        }
-        return false;
-    });
+    AddTree(footprint, root, 0, 0);
     return footprint;
 }
 

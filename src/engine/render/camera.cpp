@@ -29,10 +29,12 @@ std::optional<Vec3> Ray::HitPlane(Vec3 normal, Vec3 point) const {
 void Camera::Describe(Schema<Camera>& schema) {
     FIELDS(depth, culling_mask, clear, background, viewport, field_of_view, orthographic_size,
            near_clip, far_clip);
-    schema.Key("layers", [](Camera& camera, const Node& layers, const ReadContext&) {
-        camera.culling_mask = 0;
-        for (const Node& layer : layers.Elements()) camera.culling_mask |= MaskOf(ReadLayer(layer));
-    });
+    schema.Key<std::vector<int>>("layers",
+                                 [](Camera& camera, const Node& layers, const ReadContext&) {
+                                     camera.culling_mask = 0;
+                                     for (const Node& layer : layers.Elements())
+                                         camera.culling_mask |= MaskOf(ReadLayer(layer));
+                                 });
     schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(Camera, "camera");

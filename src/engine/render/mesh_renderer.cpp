@@ -13,6 +13,17 @@ namespace {
 /// budget of 256 Mi thus builds a million vertices for each camera.
 constexpr uint64_t kVertexDrawWork = 256;
 
+/// One shape of a mesh's list as a walk over the fields of every kind writes it: the outline that
+/// a lathe turns, which holds more vertices the more points it is given. `BuildShapes` reads the
+/// whole of the format, which docs/battle_content.md gives.
+struct WrittenShape {
+    std::vector<Vec2> lathe;
+
+    static void Describe(Schema<WrittenShape>& schema) {
+        schema.Field("lathe", &WrittenShape::lathe);
+    }
+};
+
 }  // namespace
 
 /// Copied into clones, but only ever read from `shapes`.
@@ -27,16 +38,16 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Inherit<Renderer>();
     schema.Field("mesh", &MeshRenderer::mesh_);
     schema.Field("bones", &MeshRenderer::bones_);
-    schema.Key("detail",
-               [](MeshRenderer& renderer, const Node& detail, const ReadContext& context) {
-                   renderer.detail_ = detail.As<bool>();
-                   renderer.Build(context);
-               });
-    schema.Key("shapes",
-               [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
-                   renderer.shapes_ = std::make_shared<Node>(shapes);
-                   renderer.Build(context);
-               });
+    schema.Key<bool>("detail",
+                     [](MeshRenderer& renderer, const Node& detail, const ReadContext& context) {
+                         renderer.detail_ = detail.As<bool>();
+                         renderer.Build(context);
+                     });
+    schema.Key<std::vector<WrittenShape>>(
+        "shapes", [](MeshRenderer& renderer, const Node& shapes, const ReadContext& context) {
+            renderer.shapes_ = std::make_shared<Node>(shapes);
+            renderer.Build(context);
+        });
     schema.Costs(kStillKind);
 }
 REGISTER_COMPONENT_AS(MeshRenderer, "mesh");

@@ -40,7 +40,7 @@ struct ComponentType;
 /// heaviest do. Numbers, flags, colours and names of choices hold nothing outside their field.
 struct FieldShape {
     enum class Of : uint8_t {
-        /// A key that its own reader turns into other fields.
+        /// A value of a type that no other shape describes.
         Other,
         Flag,
         Number,

@@ -41,7 +41,7 @@ public:
     virtual bool IsUnbound(const void* /*owner*/) const { return false; }
     /// What the value holds outside `owner`: texts, lists, curves.
     virtual uint64_t Bytes(const void* /*owner*/) const { return 0; }
-    /// What a template writes for it; `Other` for a key that its own reader turns into others.
+    /// What a template writes for it, which a key that its own reader turns into others states.
     virtual const FieldShape& Shape() const;
 
     const std::string name;
@@ -68,6 +68,11 @@ struct KindCosts {
     uint64_t frame;
     /// Leaving the world, disabled or destroyed.
     uint64_t leave;
+    /// What grows with where it sits, for a kind that walks what it holds or climbs to the root in
+    /// a frame in which it runs or is switched on (and so in its copy, whose first hooks switch it
+    /// on): units for each object below its own, and for each object above it in the tree.
+    uint64_t each_held = 0;
+    uint64_t each_above = 0;
 };
 
 /// A kind that is made and copied in some 0.6 us, as a volume or a renderer is, does no work of its
@@ -76,6 +81,16 @@ inline constexpr KindCosts kStillKind{.copy = 128, .frame = 0, .leave = 8};
 /// As `kStillKind`, with some 50 ns of its own in each frame: an update, or a widget's walk by the
 /// canvas.
 inline constexpr KindCosts kRunningKind{.copy = 128, .frame = 8, .leave = 8};
+/// `costs` for a kind that walks all that it holds, `each` units an object it meets.
+constexpr KindCosts Walking(KindCosts costs, uint64_t each) {
+    costs.each_held = each;
+    return costs;
+}
+/// `costs` for a kind that climbs to the root, `each` units an object it passes.
+constexpr KindCosts Climbing(KindCosts costs, uint64_t each) {
+    costs.each_above = each;
+    return costs;
+}
 
 struct ComponentType {
     using Factory = std::unique_ptr<Component> (*)();
@@ -215,10 +230,11 @@ public:
         Add<FieldInfo, MemberField<V>>(name, member, kIsRef<V>, read);
     }
 
-    /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields.
-    template <typename Reader>
+    /// A key that `read(T&, const Node&, const ReadContext&)` turns into other fields, written as a
+    /// field of type `Written` would be, which is the shape that it states for walks over fields.
+    template <typename Written, typename Reader>
     void Key(const char* name, Reader read) {
-        Add<FieldInfo, KeyField<Reader>>(name, read);
+        Add<FieldInfo, KeyField<Reader>>(name, read, &ShapeOf<Written>());
     }
 
     void Shorthand(const char* field) { type_.shorthand = field; }
@@ -271,13 +287,16 @@ private:
 
     template <typename Reader>
     struct KeyField final : FieldInfo {
-        KeyField(const char* name, Reader read) : FieldInfo(name), read(read) {}
+        KeyField(const char* name, Reader read, const FieldShape* shape)
+            : FieldInfo(name), read(read), shape(shape) {}
 
         void Read(void* owner, const Node& node, const ReadContext& context) const override {
             read(Self(owner), node, context);
         }
+        const FieldShape& Shape() const override { return *shape; }
 
         Reader read;
+        const FieldShape* shape;
     };
 
     template <typename Result, typename... Parameter>

@@ -7,7 +7,8 @@ namespace toolkit {
 void Anchor::Describe(Schema<Anchor>& schema) {
     OPTIONAL_FIELDS(target, side, offset, stretch);
     schema.Shorthand("side");
-    schema.Costs(engine::kRunningKind);
+    // Each frame, and as it is switched on, it looks above it for the widget that it follows.
+    schema.Costs(engine::Climbing(engine::kRunningKind, 12));
 }
 REGISTER_COMPONENT_AS(Anchor, "anchor");
 

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <ranges>
 
+#include "engine/objects/time.h"
 #include "engine/templates/schema.h"
 #include "toolkit/widgets/widget.h"
 
@@ -43,10 +44,15 @@ void Arrangement::Reposition() {
 }
 
 void Arrangement::OnStart() {
-    // A table measures its items, so the arrangements inside them go first.
+    // A table measures its items, so the arrangements inside them go first. Those that start
+    // together are each placed once, by the outermost, however deep they nest.
+    const int64_t frame = engine::Time::Frame();
+    if (placed_at_start_ == frame) return;
     const std::vector<Arrangement*> nested = object().GetAllInChildren<Arrangement>();
     for (Arrangement* arrangement : nested | std::views::reverse) {
-        if (arrangement->IsEnabled()) arrangement->Reposition();
+        if (!arrangement->IsEnabled() || arrangement->placed_at_start_ == frame) continue;
+        arrangement->placed_at_start_ = frame;
+        arrangement->Reposition();
     }
 }
 
@@ -69,7 +75,8 @@ void Grid::Place(const std::vector<Object*>& items, int column_count) {
 void Table::Describe(Schema<Table>& schema) {
     schema.Inherit<Arrangement>();
     FIELDS(gap, align);
-    schema.Costs(engine::kRunningKind);
+    // As it starts it measures all that each of its items holds.
+    schema.Costs(engine::Walking(engine::kRunningKind, 16));
 }
 REGISTER_COMPONENT_AS(Table, "table");
 

@@ -32,6 +32,9 @@ private:
     void OnStart() override;
     /// There is at least one item.
     virtual void Place(const std::vector<Object*>& items, int column_count) = 0;
+
+    /// The frame in which the start of this one or of one around it placed it.
+    int64_t placed_at_start_ = -1;
 };
 
 /// Equal cells. The pivot refers to the cells' middles, so at `TopLeft` the first item is at (0,

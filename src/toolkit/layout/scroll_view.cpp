@@ -25,22 +25,26 @@ constexpr float kWheelStrength = 18;
 constexpr float kArrival = 0.5f;
 /// A flick chooses the child that it would reach in this time, but never skips one.
 constexpr float kFlickLeadSeconds = 0.25f;
+/// Measuring what it holds costs some 0.1 to 0.2 us an object, and twice that on a busy machine,
+/// in work units.
+constexpr uint64_t kEachHeld = 48;
 
 }  // namespace
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     OPTIONAL_FIELDS(movement, start, scroll_bar);
     const auto panel_key = [&](const char* key, Vec2 Panel::*field) {
-        schema.Key(key,
-                   [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
-                       view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
-                   });
+        schema.Key<Vec2>(
+            key, [field](ScrollView& view, const core::Node& node, const engine::ReadContext&) {
+                view.object().GetOrAdd<Panel>().*field = engine::ReadVector(node, 2);
+            });
     };
     panel_key("size", &Panel::clip_size);
     panel_key("softness", &Panel::clip_softness);
     schema.Shorthand("size");
     schema.AfterReading(&ScrollView::Prepare);
-    schema.Costs(engine::kRunningKind);
+    // Each frame in which it coasts or shows a bar, and as it starts, it measures all it holds.
+    schema.Costs(engine::Walking(engine::kRunningKind, kEachHeld));
 }
 REGISTER_COMPONENT_AS(ScrollView, "scroll_view");
 

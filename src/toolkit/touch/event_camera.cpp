@@ -17,13 +17,13 @@ constexpr float kCameraReach = 10;
 
 void EventCamera::Describe(Schema<EventCamera>& schema) {
     FIELDS(event_mask);
-    schema.Key("layers",
-               [](EventCamera& self, const core::Node& layers, const engine::ReadContext&) {
-                   self.EnsureCamera();
-                   engine::LayerMask& mask = self.GetCamera().culling_mask = 0;
-                   for (const core::Node& layer : layers.Elements())
-                       mask |= engine::MaskOf(engine::ReadLayer(layer));
-               });
+    schema.Key<std::vector<int>>(
+        "layers", [](EventCamera& self, const core::Node& layers, const engine::ReadContext&) {
+            self.EnsureCamera();
+            engine::LayerMask& mask = self.GetCamera().culling_mask = 0;
+            for (const core::Node& layer : layers.Elements())
+                mask |= engine::MaskOf(engine::ReadLayer(layer));
+        });
     schema.AfterReading(&EventCamera::EnsureCamera);
     schema.Costs(engine::kRunningKind);
 }

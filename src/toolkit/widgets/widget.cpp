@@ -32,12 +32,14 @@ void Widget::Describe(Schema<Widget>& schema) {
     schema.Field("pivot", &Widget::pivot_);
     schema.Field("color", &Widget::color_);
     schema.Field("depth", &Widget::depth_);
-    schema.Key("width", [](Widget& widget, const core::Node& node, const engine::ReadContext&) {
-        widget.SetWidth(node.As<float>());
-    });
-    schema.Key("alpha", [](Widget& widget, const core::Node& node, const engine::ReadContext&) {
-        widget.SetAlpha(node.As<float>());
-    });
+    schema.Key<float>("width",
+                      [](Widget& widget, const core::Node& node, const engine::ReadContext&) {
+                          widget.SetWidth(node.As<float>());
+                      });
+    schema.Key<float>("alpha",
+                      [](Widget& widget, const core::Node& node, const engine::ReadContext&) {
+                          widget.SetAlpha(node.As<float>());
+                      });
     schema.Shorthand("size");
     schema.Costs(engine::kRunningKind);
 }
