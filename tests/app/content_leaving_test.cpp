@@ -1,5 +1,6 @@
 // Every kind that content may name, whichever library registers it, runs and leaves the world at
 // the cost of each, however many of it and of every other kind the field holds.
+#include "engine/objects/footprint.h"
 #include "engine/templates/registered_components.h"
 #include "tests/app/shell_test_base.h"
 #include "tests/engine/crowd.h"
@@ -64,6 +65,47 @@ TEST_F(ContentLeaving, EveryKindCostsAsMuchBesideAllTheOthersAsAlone) {
         kinds.size(), kGroups * kEach, kField, field_frame.count() / 1e9, worst.first,
         worst.second.c_str());
     // A bare component of some kinds lacks what it is given in a layout, and says so.
+    log.Clear();
+}
+
+TEST_F(ContentLeaving, EveryKindCostsNoMoreToLeaveThanItStates) {
+    // 20,000 objects of each kind that content may name, and 20,000 empty ones, destroyed at once:
+    // what they take is held to what their footprint states for leaving, at some 6 ns a unit and
+    // a margin of a few for a loaded machine. An object's own leaving was stated as nothing, and
+    // each kind's as 8 units, some 50 ns, where the crowds took 0.3 to 4 us an object.
+    constexpr int kGroups = 20;
+    constexpr int kEach = 1000;
+    constexpr double kNanosecondsAUnit = 6;
+    constexpr double kMargin = 4;
+    std::vector<const engine::ComponentType*> kinds = NameableKinds();
+    kinds.push_back(nullptr);  // empty objects
+    std::pair<double, std::string> worst;
+    for (const engine::ComponentType* type : kinds) {
+        const std::string name = type ? type->name : "empty object";
+        std::vector<Object*> roots;
+        engine::Footprint stated;
+        for (int group = 0; group < kGroups; ++group) {
+            Object& root = Object::Create(name);
+            for (int each = 0; each < kEach; ++each) {
+                Object& object = Object::Create(name, &root);
+                if (type) object.Add(type->create());
+            }
+            stated += engine::Footprint::Of(root);
+            roots.push_back(&root);
+        }
+        RunFrames();
+        const auto left = CpuTimeOf([&] {
+            for (Object* root : roots) root->Destroy();
+            RunFrames();
+        });
+        const double ratio = left.count() / (kNanosecondsAUnit * double(stated.leaving));
+        std::printf("%-24s %7.0f ns an object, stated %5.0f units, %5.2f of it\n", name.c_str(),
+                    left.count() / double(kGroups * kEach),
+                    stated.leaving / double(kGroups * kEach), ratio);
+        EXPECT_LT(ratio, kMargin) << name;
+        worst = std::max(worst, {ratio, name});
+    }
+    std::printf("at most %.2f times what a kind states (%s)\n", worst.first, worst.second.c_str());
     log.Clear();
 }
 

@@ -236,7 +236,7 @@ bool CiResourcePool::Admits(const engine::Footprint& copies) {
     return more.objects <= kMostObjects && drawing <= kMostUnitDrawing &&
            more.bones <= kMostBones && more.ContactPairs() <= kMostContactPairs &&
            more.animation <= kMostAnimationSteps && more.bytes <= kMostBytes &&
-           more.running <= kMostRunning &&
+           more.running <= kMostRunning && more.leaving <= kMostLeaving &&
            WithinWhatMayBeAdded(drawing, added, engine::Template::CopyWork(copies));
 }
 
@@ -254,15 +254,17 @@ bool CiResourcePool::Admit(const engine::Footprint& copy) {
         core::LogError(
             "[Error] : downloaded content would pass what the field may hold, {} objects, {} "
             "units of drawing a frame, {} bones, {} contacts and {} animation steps a frame, {} "
-            "bytes, {} units of their own work a frame, or what a message or a frame may add, {} "
+            "bytes, {} units of their own work a frame, {} units of leaving, or what a message or "
+            "a frame may add, {} "
             "units of drawing a frame, or what a frame may make outside a message, {} units of "
             "copying : the copy of {} objects, {} renderers' work, {} cameras, {} bones, {} "
-            "triggers, {} solids, {} animation steps, {} bytes, {} units of work a frame and {} "
-            "units of copying is not made, nor others that would pass them",
+            "triggers, {} solids, {} animation steps, {} bytes, {} units of work a frame, {} "
+            "units of leaving and {} units of copying is not made, nor others that would pass them",
             kMostObjects, kMostUnitDrawing, kMostBones, kMostContactPairs, kMostAnimationSteps,
-            kMostBytes, kMostRunning, kMostDrawingAMessage, kMostCopyingAFrame, copy.objects,
-            copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids, copy.animation,
-            copy.bytes, copy.running, engine::Template::CopyWork(copy));
+            kMostBytes, kMostRunning, kMostLeaving, kMostDrawingAMessage, kMostCopyingAFrame,
+            copy.objects, copy.drawing, copy.cameras, copy.bones, copy.triggers, copy.solids,
+            copy.animation, copy.bytes, copy.running, copy.leaving,
+            engine::Template::CopyWork(copy));
     }
     return false;
 }

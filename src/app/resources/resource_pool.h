@@ -78,6 +78,13 @@ public:
     /// team of the realistic model with its shell ask for 0.13 million, and a name plate of 50
     /// characters on each unit for 3,200 a unit more.
     static constexpr uint64_t kMostRunning = uint64_t{2} << 20;
+    /// What the copies cost when they leave the world, at the battle's end or as they go, as their
+    /// objects and kinds state (`Footprint::leaving`), in work units of some 6 ns: 128 Mi, some 1 s
+    /// of hostile kinds. 500 units a team of the realistic model of 90 objects with its shell in
+    /// flight state 25.4 Mi, a margin of 5.04; the whole field that the drawing bound shows leaves
+    /// 29 Mi in 0.77 s. 54 effects of 10,000 lights, 4.5 s from the battle's end to the lobby, are
+    /// now 5.
+    static constexpr uint64_t kMostLeaving = uint64_t{128} << 20;
     /// What the copies that one battle message admits may add to what a frame draws, in the units
     /// of `kMostUnitDrawing`, since every frame after the message draws them, and as much the
     /// copies that one frame makes outside a message, the shots that units fire as their clips

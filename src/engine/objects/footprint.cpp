@@ -26,6 +26,7 @@ namespace {
 /// where the walk meets it, so that the tree is walked once however deep it is.
 void AddTree(Footprint& footprint, const Object& object, uint64_t depth, uint64_t held_rate) {
     ++footprint.objects;
+    footprint.leaving += Footprint::kObjectLeave;
     footprint.bytes += object.name.size() + object.tag.size();
     footprint.components += object.Components().size();
     footprint.copying += held_rate;

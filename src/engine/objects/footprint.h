@@ -17,6 +17,10 @@ struct Footprint {
     /// What making one of the program's own components in a copy costs, its fields copied and its
     /// hooks run: some 0.6 us, as for a volume or a renderer.
     static constexpr uint64_t kOwnComponentCopy = 128;
+    /// What an object's own leaving costs, its components aside: it is taken out of its parent and
+    /// of the world's lists, and its memory freed: some 0.3 us in a crowd made at once, 1.9 us at
+    /// a battle's end, whose objects were made over many frames.
+    static constexpr uint64_t kObjectLeave = 256;
 
     uint64_t objects = 0;
     /// The components of its objects: each copy makes each of them anew and copies its fields.
@@ -28,7 +32,8 @@ struct Footprint {
     uint64_t copying = 0;
     /// What its components' own work costs each frame in which they run, drawn or not.
     uint64_t running = 0;
-    /// What its components cost when they leave the world.
+    /// What its objects and their components cost when they leave the world, each object's own
+    /// leaving (`kObjectLeave`) and what its components' kinds state.
     uint64_t leaving = 0;
     /// What its renderers cost one camera each frame, those that cast a shadow drawn again.
     uint64_t drawing = 0;

@@ -12,7 +12,9 @@ Roster<Light> running;
 
 void Light::Describe(Schema<Light>& schema) {
     FIELDS(color, sky, bounce, shadows, ground_height, shadow_color);
-    schema.Costs(kStillKind);
+    // Leaving the lights' list costs some 0.4 us in a crowd made at once, and some 11 us a light at
+    // a battle's end, whose lights were made over many frames.
+    schema.Costs(KindCosts{.copy = kStillKind.copy, .frame = kStillKind.frame, .leave = 2048});
 }
 REGISTER_COMPONENT_AS(Light, "light");
 
